@@ -1,0 +1,48 @@
+#pragma once
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "shell/effects.h"
+
+namespace zandrel::testing {
+
+// Records every sound, wait and message in the order they came, and answers
+// message boxes from a script (OK, or the default button, when the script runs out).
+class RecordingEffects : public Effects {
+public:
+    struct Call {
+        enum class Kind { Sound, TransitionSound, Wait, Message };
+        Kind kind = Kind::Sound;
+        std::string text;  // sound file, or message text
+        SoundMode mode = SoundMode::ToEnd;
+        float seconds = 0;
+        MessageRequest message;
+
+        std::string Describe() const;
+    };
+
+    void PlaySoundEffect(const std::string& fileName, SoundMode mode) override;
+    void PlayTransitionSound(const std::string& fileName) override;
+    void WaitSeconds(float seconds) override;
+    MessageAnswer ShowMessage(const MessageRequest& request) override;
+
+    void AnswerNext(MessageAnswer answer) { answers_.push_back(answer); }
+    void Clear() { calls_.clear(); }
+
+    const std::vector<Call>& calls() const { return calls_; }
+    // Sounds (plain and transition), in order.
+    std::vector<std::string> Sounds() const;
+    std::vector<float> Waits() const;
+    std::vector<MessageRequest> Messages() const;
+    // One line per call ("sound deal.wav", "wait 0.05", "message Title: text"),
+    // for asserting the exact order of a whole sequence.
+    std::vector<std::string> Script() const;
+
+private:
+    std::vector<Call> calls_;
+    std::deque<MessageAnswer> answers_;
+};
+
+}  // namespace zandrel::testing
