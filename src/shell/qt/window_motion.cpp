@@ -1,0 +1,104 @@
+#include "shell/qt/window_motion.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+#include "shell/effects.h"
+#include "shell/motion_steps.h"
+#include "ui/twips.h"
+
+namespace zandrel {
+
+namespace {
+
+QRect ScreenOf(const QWidget& window) {
+    const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->geometry() : QRect(0, 0, 1024, 768);
+}
+
+WindowFrame FrameInTwips(const QWidget& window) {
+    return {static_cast<double>(PixelsToTwips(window.x())), static_cast<double>(PixelsToTwips(window.y())),
+            static_cast<double>(PixelsToTwips(window.width())),
+            static_cast<double>(PixelsToTwips(window.height()))};
+}
+
+void Pump() { QCoreApplication::processEvents(); }
+
+void MoveAlong(QWidget& window, Direction direction, const std::vector<double>& steps) {
+    for (double twips : steps) {
+        if (IsVertical(direction)) {
+            window.move(window.x(), TwipsToPixels(twips));
+        } else {
+            window.move(TwipsToPixels(twips), window.y());
+        }
+        Pump();
+    }
+}
+
+void SizeAlong(QWidget& window, Direction direction, const std::vector<double>& steps) {
+    for (double twips : steps) {
+        if (IsVertical(direction)) {
+            window.resize(window.width(), TwipsToPixels(twips));
+        } else {
+            window.resize(TwipsToPixels(twips), window.height());
+        }
+        Pump();
+    }
+}
+
+}  // namespace
+
+void WindowMotion::SlideWindowIn(QWidget& window, const QString& direction) {
+    const QPoint remembered = window.pos();
+    if (const auto parsed = ParseDirection(direction.toStdString())) {
+        const QRect screen = ScreenOf(window);
+        MoveAlong(window, *parsed,
+                  SlideInSteps(FrameInTwips(window), PixelsToTwips(screen.width()),
+                               PixelsToTwips(screen.height()), *parsed));
+        window.move(remembered);
+    }
+    effects_.PlayTransitionSound("ClickBg.wav");
+}
+
+void WindowMotion::SlideWindowOut(QWidget& window, const QString& direction) {
+    effects_.PlayTransitionSound("message2.wav");
+    const QPoint remembered = window.pos();
+    if (const auto parsed = ParseDirection(direction.toStdString())) {
+        const QRect screen = ScreenOf(window);
+        MoveAlong(window, *parsed,
+                  SlideOutSteps(FrameInTwips(window), PixelsToTwips(screen.width()),
+                                PixelsToTwips(screen.height()), *parsed));
+    }
+    window.hide();
+    window.move(remembered);
+}
+
+void WindowMotion::GrowWindow(QWidget& window, const QString& direction) {
+    const QSize full = window.size();
+    if (const auto parsed = ParseDirection(direction.toStdString())) {
+        SizeAlong(window, *parsed, GrowSteps(FrameInTwips(window), *parsed));
+        window.resize(full);
+    }
+    effects_.PlayTransitionSound("ClickBg.wav");
+}
+
+void WindowMotion::ShrinkWindow(QWidget& window, const QString& direction) {
+    const QSize full = window.size();
+    if (const auto parsed = ParseDirection(direction.toStdString())) {
+        SizeAlong(window, *parsed, ShrinkSteps(FrameInTwips(window), *parsed));
+    }
+    window.hide();
+    window.resize(full);
+    effects_.PlayTransitionSound("message2.wav");
+}
+
+void WindowMotion::CenterOverMain(QWidget& window, const QWidget& mainWindow) {
+    const QRect main = mainWindow.frameGeometry();
+    const QSize size = window.frameGeometry().size();
+    window.move(main.left() + main.width() / 2 - size.width() / 2,
+                main.top() + main.height() / 2 - size.height() / 2);
+}
+
+}  // namespace zandrel

@@ -1,0 +1,95 @@
+#include "ui/button_3d.h"
+
+#include <QPainter>
+
+#include "ui/panel_3d.h"
+
+namespace zandrel {
+
+namespace {
+QPixmap Greyed(const QPixmap& picture) {
+    if (picture.isNull()) {
+        return {};
+    }
+    QImage image = picture.toImage().convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const int grey = qGray(line[x]) / 2 + 96;
+            line[x] = qRgba(grey, grey, grey, qAlpha(line[x]) / 2);
+        }
+    }
+    QPixmap greyed = QPixmap::fromImage(image);
+    greyed.setDevicePixelRatio(picture.devicePixelRatio());
+    return greyed;
+}
+}  // namespace
+
+Button3D::Button3D(QWidget* parent, const QString& objectName) : QAbstractButton(parent) {
+    setObjectName(objectName);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void Button3D::setPicture(const QPixmap& picture) {
+    picture_ = picture;
+    disabledPicture_ = Greyed(picture);
+    update();
+}
+
+void Button3D::setBackColor(const QColor& color) {
+    backColor_ = color;
+    update();
+}
+
+void Button3D::setForeColor(const QColor& color) {
+    foreColor_ = color;
+    update();
+}
+
+QSize Button3D::sizeHint() const {
+    const QSize text = fontMetrics().size(Qt::TextShowMnemonic, text());
+    return text + QSize(24, 12);
+}
+
+void Button3D::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const bool sunk = isDown() || isChecked();
+    QColor face = backColor_;
+    if (underMouse() && isEnabled() && !sunk) {
+        face = face.lighter(108);
+    }
+    painter.fillRect(rect(), face);
+    painter.setPen(face.darker(300));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    const int bevel = width() > 24 ? 2 : 1;
+    DrawBevel(painter, rect().adjusted(1, 1, -1, -1), sunk ? Panel3D::Bevel::Inset : Panel3D::Bevel::Raised,
+              bevel, face);
+    const QPoint shift = sunk ? QPoint(1, 1) : QPoint(0, 0);
+    if (!picture_.isNull()) {
+        const QPixmap& shown = isEnabled() ? picture_ : disabledPicture_;
+        const QSizeF size = shown.deviceIndependentSize();
+        const QPointF at((width() - size.width()) / 2.0, (height() - size.height()) / 2.0);
+        painter.drawPixmap(at + shift, shown);
+    }
+    if (!text().isEmpty()) {
+        painter.setPen(isEnabled() ? foreColor_ : face.darker(150));
+        painter.drawText(rect().translated(shift), Qt::AlignCenter | Qt::TextShowMnemonic, text());
+    }
+    if (hasFocus() && width() > 24) {
+        painter.setPen(QPen(face.darker(250), 1, Qt::DotLine));
+        painter.drawRect(rect().adjusted(4, 4, -5, -5));
+    }
+}
+
+void Button3D::enterEvent(QEnterEvent* event) {
+    QAbstractButton::enterEvent(event);
+    emit hovered();
+}
+
+void Button3D::mouseMoveEvent(QMouseEvent* event) {
+    QAbstractButton::mouseMoveEvent(event);
+    emit hovered();
+}
+
+}  // namespace zandrel

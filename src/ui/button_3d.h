@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QColor>
+#include <QPixmap>
+
+namespace zandrel {
+
+// A bevelled push button with a caption or a picture: the toolbar buttons and the
+// buttons of the other windows. It sinks while pressed, greys its picture and
+// caption while disabled, and says when the pointer comes over it.
+class Button3D : public QAbstractButton {
+    Q_OBJECT
+public:
+    explicit Button3D(QWidget* parent = nullptr, const QString& objectName = {});
+
+    void setPicture(const QPixmap& picture);
+    void setBackColor(const QColor& color);
+    QColor backColor() const { return backColor_; }
+    void setForeColor(const QColor& color);
+
+    QSize sizeHint() const override;
+
+signals:
+    void hovered();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    QPixmap picture_;
+    QPixmap disabledPicture_;
+    QColor backColor_{192, 192, 192};
+    QColor foreColor_{0, 0, 0};
+};
+
+}  // namespace zandrel
