@@ -1,0 +1,65 @@
+#include "board/card_library/qt/card_faces.h"
+
+#include <QPaintDevice>
+#include <QPainter>
+#include <cmath>
+
+#include "board/card_library/card_identity.h"
+#include "board/card_library/qt/card_back_painter.h"
+#include "board/card_library/qt/joker_painter.h"
+#include "board/card_library/qt/plain_face_painter.h"
+
+namespace zandrel {
+
+bool CardFaces::HasPicture(int k) {
+    return FaceOf(k).kind != CardFace::Kind::Nothing;
+}
+
+QPixmap CardFaces::Face(int k, qreal devicePixelRatio) const {
+    if (!HasPicture(k) || devicePixelRatio <= 0) {
+        return {};
+    }
+    const std::pair<int, int> key{k, static_cast<int>(std::lround(devicePixelRatio * 100))};
+    auto found = cache_.find(key);
+    if (found == cache_.end()) {
+        found = cache_.emplace(key, Render(k, key.second / 100.0)).first;
+    }
+    return found->second;
+}
+
+void CardFaces::Draw(QPainter& painter, int k, QPoint topLeft) const {
+    if (!HasPicture(k)) {
+        return;
+    }
+    const QPaintDevice* device = painter.device();
+    const qreal ratio = device != nullptr ? device->devicePixelRatio() : 1.0;
+    painter.drawPixmap(topLeft, Face(k, ratio));
+}
+
+QPixmap CardFaces::Render(int k, qreal devicePixelRatio) {
+    // Rounding up keeps the whole card on odd ratios such as 1.25.
+    QPixmap picture(static_cast<int>(std::ceil(kLogicalSize.width() * devicePixelRatio)),
+                    static_cast<int>(std::ceil(kLogicalSize.height() * devicePixelRatio)));
+    picture.setDevicePixelRatio(devicePixelRatio);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
+                           QPainter::SmoothPixmapTransform);
+    const CardFace face = FaceOf(k);
+    switch (face.kind) {
+        case CardFace::Kind::Plain:
+            PaintPlainFace(painter, face.value, face.suit);
+            break;
+        case CardFace::Kind::Joker:
+            PaintJoker(painter, face.variant);
+            break;
+        case CardFace::Kind::Back:
+            PaintCardBack(painter, face.variant);
+            break;
+        case CardFace::Kind::Nothing:
+            break;
+    }
+    return picture;
+}
+
+}  // namespace zandrel
