@@ -2,7 +2,8 @@
 # folder named `qt`, or anywhere under src/ui or src/app, needs Qt; all else is core.
 # New files therefore need no edit here.
 function(zandrel_split_sources root core_var qt_var)
-  file(GLOB_RECURSE all CONFIGURE_DEPENDS "${root}/*.cpp")
+  # Headers are listed too, so that Qt's meta-object compiler sees every Q_OBJECT.
+  file(GLOB_RECURSE all CONFIGURE_DEPENDS "${root}/*.cpp" "${root}/*.h")
   set(core "")
   set(qt "")
   foreach(f IN LISTS all)
