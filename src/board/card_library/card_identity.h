@@ -48,6 +48,11 @@ constexpr CardFace FaceOf(int k) {
     return {};
 }
 
+// The plain card of a value (ace 1 .. king 13) and suit: FaceOf read backwards.
+constexpr CardId PlainCardId(int value, Suit suit) {
+    return static_cast<CardId>(static_cast<int>(suit) * 13 + value);
+}
+
 constexpr bool IsJoker(CardId k) { return k > 100; }
 
 constexpr bool IsRedSuit(Suit s) { return s == Suit::Diamonds || s == Suit::Hearts; }

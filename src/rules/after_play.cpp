@@ -1,0 +1,30 @@
+#include "rules/after_play.h"
+
+namespace zandrel {
+
+MessageRequest AboutJokersMessage() {
+    MessageRequest request;
+    request.text =
+        "Jokers are not wild.  They add to the strategy of the game in that they "
+        "are \"fillers\" and can be removed to drop down cards above them.  "
+        "You may also use Jokers to remove any adjacent card.  To take "
+        "it one step further, Jokers on the bottom row are special in that you "
+        "can remove any other card (not just adjacent cards) along with a Joker "
+        "on the bottom.";
+    request.title = "About Jokers";
+    request.icon = MessageIcon::Information;
+    request.buttons = MessageButtons::Ok;
+    request.defaultButton = MessageAnswer::Ok;
+    return request;
+}
+
+void AfterPlayEvaluation(PlayState& play, GameTally& tally, const RulesContext& context) {
+    if (play.gblPlayResult == PlayResult::kJokerInLargeSet) {
+        context.effects.ShowMessage(AboutJokersMessage());
+        tally.gblElapsedSeconds += kJokerNoteSeconds;
+    }
+    play.lastEvaluatedResult = play.gblPlayResult;
+    play.gblPlayResult = PlayResult::kNone;
+}
+
+}  // namespace zandrel

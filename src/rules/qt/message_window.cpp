@@ -1,0 +1,123 @@
+#include "rules/qt/message_window.h"
+
+#include <QLabel>
+#include <QPainter>
+
+#include "shell/qt/window_motion.h"
+#include "ui/colors.h"
+#include "ui/twips.h"
+
+namespace zandrel {
+
+namespace {
+
+QRect Twips(int left, int top, int width, int height) {
+    return {TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height)};
+}
+
+QRectF TwipsF(double left, double top, double width, double height) {
+    return {left / kTwipsPerPixel, top / kTwipsPerPixel, width / kTwipsPerPixel, height / kTwipsPerPixel};
+}
+
+}  // namespace
+
+MessageWindow::MessageWindow(QWidget& mainWindow, WindowMotion& motion)
+    : QWidget(&mainWindow, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+      motion_(motion),
+      accent_(BgrColor(palette::kMaroon)) {
+    setObjectName("frmMsg");
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setFixedSize(TwipsToPixels(7290), TwipsToPixels(2520));
+
+    firstLine_[1] = MakeLabel("Label1(1)", Qt::black, 1800, Twips(825, 450, 4500, 435));
+    firstLine_[0] = MakeLabel("Label1(0)", BgrColor(palette::kYellow), 1800, Twips(805, 420, 4500, 435));
+    secondLine_[1] = MakeLabel("Label2(1)", Qt::black, 1425, Twips(785, 1200, 5200, 330));
+    secondLine_[0] = MakeLabel("Label2(0)", BgrColor(palette::kYellow), 1425, Twips(875, 1170, 5000, 330));
+    SetFirstLine("No more plays.  You won!");
+    SetSecondLine("Preparing to calculate final score ...");
+
+    WindowMotion::CenterOverMain(*this, mainWindow);
+
+    // Grey bands from black at the top to white at the bottom, over a scale 512 units high.
+    const qreal ratio = mainWindow.devicePixelRatioF();
+    background_ = QPixmap(size() * ratio);
+    background_.setDevicePixelRatio(ratio);
+    QPainter painter(&background_);
+    const qreal unit = height() / 512.0;
+    for (int i = 0; i <= 256; ++i) {
+        const int grey = qMin(i, 255);
+        painter.fillRect(QRectF(0, 2 * i * unit, width(), 2 * unit + 1), QColor(grey, grey, grey));
+    }
+}
+
+QLabel* MessageWindow::MakeLabel(const QString& name, const QColor& color, int pointSizeTimes100,
+                                 QRect area) {
+    auto* label = new QLabel(this);
+    label->setObjectName(name);
+    label->setAlignment(Qt::AlignCenter);
+    label->setAttribute(Qt::WA_TranslucentBackground);
+    QFont font("Liberation Sans");
+    font.setPointSizeF(pointSizeTimes100 / 100.0);
+    font.setBold(true);
+    label->setFont(font);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, color);
+    label->setPalette(palette);
+    label->setGeometry(area.adjusted(-40, -4, 40, 4));
+    return label;
+}
+
+void MessageWindow::SetFirstLine(const QString& text) {
+    for (QLabel* label : firstLine_) {
+        label->setText(text);
+    }
+}
+
+void MessageWindow::SetSecondLine(const QString& text) {
+    for (QLabel* label : secondLine_) {
+        label->setText(text);
+    }
+}
+
+QString MessageWindow::FirstLine() const { return firstLine_[0]->text(); }
+QString MessageWindow::SecondLine() const { return secondLine_[0]->text(); }
+
+void MessageWindow::SetAccentColor(const QColor& color) {
+    accent_ = color;
+    update();
+}
+
+void MessageWindow::ShowAndSlideIn() {
+    show();
+    raise();
+    motion_.SlideWindowIn(*this, "DOWN");
+}
+
+void MessageWindow::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, background_);
+    painter.setRenderHint(QPainter::Antialiasing);
+
+    // Filled ovals behind the two lines, and the outlined ones that frame them.
+    painter.setPen(QPen(Qt::black, 1));
+    painter.setBrush(accent_);
+    painter.drawEllipse(TwipsF(255, 240, 5655, 780));
+    painter.drawEllipse(TwipsF(375, 960, 6255, 735));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(TwipsF(525, 330, 5415, 705));
+    painter.drawEllipse(TwipsF(690, 1030, 5955, 705));
+    painter.drawEllipse(TwipsF(1320, 1920, 12120, 3855));
+
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.drawLine(TwipsF(240, 1995, 3720, 0).topLeft(), TwipsF(240, 1995, 3720, 0).topRight());
+    painter.drawLine(TwipsF(240, 2205, 3120, 0).topLeft(), TwipsF(240, 2205, 3120, 0).topRight());
+    painter.drawLine(TwipsF(240, 2100, 3480, 0).topLeft(), TwipsF(240, 2100, 3480, 0).topRight());
+
+    // The shadow strip along the bottom edge.
+    painter.fillRect(TwipsF(0, 2400, 7260, 255), accent_);
+    painter.setPen(QColor(40, 40, 40));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+}  // namespace zandrel

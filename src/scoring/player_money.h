@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "players/player_record.h"
+
+namespace zandrel {
+
+// The fee every paid deal takes: one entry fee off the bankroll, one more game
+// played. The caller saves the record and refreshes the status line.
+void ChargeEntryFee(PlayerRecord& player);
+
+// Bankroll over games played, to the nearest dollar with halves to the even
+// neighbour; 0 with no games or when the quotient does not fit 16 bits.
+std::int16_t AverageScore(const PlayerRecord& player);
+
+// The main window's status line. The name keeps the roster's single-byte set; a
+// negative average is never shown.
+std::string PlayerStatusText(const PlayerRecord& player);
+
+}  // namespace zandrel
