@@ -1,0 +1,184 @@
+#include "self_player.h"
+
+#include <algorithm>
+#include <array>
+
+#include "hand_guess.h"
+#include "rules/play_state.h"
+
+namespace zandrel::sim {
+
+namespace {
+
+constexpr int kMaxSet = 5;
+
+// Cells as bits: column c, row r is bit (c - 1) * 7 + (r - 1).
+int CellBit(const Board& board, int column, int row) {
+    return (column - 1) * board.gblNumRows + (row - 1);
+}
+
+struct CellMap {
+    std::array<CardId, 64> card{};
+    std::array<std::uint64_t, 64> neighbours{};
+    std::uint64_t occupied = 0;
+};
+
+CellMap MapCells(const Board& board) {
+    CellMap map;
+    for (int c = 1; c <= board.gblColsLeft; ++c) {
+        for (int r = 1; r <= board.gblNumRows; ++r) {
+            const CardId k = board.BoardGrid[c][r];
+            if (k == kNoCard) {
+                continue;
+            }
+            const int bit = CellBit(board, c, r);
+            map.card[bit] = k;
+            map.occupied |= 1ULL << bit;
+        }
+    }
+    for (int c = 1; c <= board.gblColsLeft; ++c) {
+        for (int r = 1; r <= board.gblNumRows; ++r) {
+            const int bit = CellBit(board, c, r);
+            std::uint64_t around = 0;
+            if (c > 1) {
+                around |= 1ULL << CellBit(board, c - 1, r);
+            }
+            if (c < board.gblColsLeft) {
+                around |= 1ULL << CellBit(board, c + 1, r);
+            }
+            if (r > 1) {
+                around |= 1ULL << CellBit(board, c, r - 1);
+            }
+            if (r < board.gblNumRows) {
+                around |= 1ULL << CellBit(board, c, r + 1);
+            }
+            map.neighbours[bit] = around & map.occupied;
+        }
+    }
+    return map;
+}
+
+std::vector<CardId> CardsOf(const CellMap& map, std::uint64_t set) {
+    std::vector<CardId> cards;
+    while (set != 0) {
+        const int bit = __builtin_ctzll(set);
+        cards.push_back(map.card[bit]);
+        set &= set - 1;
+    }
+    return cards;
+}
+
+}  // namespace
+
+Options FindOptions(const Board& board) {
+    const CellMap map = MapCells(board);
+    Options options;
+    std::vector<std::uint64_t> level;
+    for (std::uint64_t rest = map.occupied; rest != 0; rest &= rest - 1) {
+        level.push_back(rest & -rest);
+    }
+    for (int size = 1; size <= kMaxSet && !level.empty(); ++size) {
+        for (std::uint64_t set : level) {
+            std::vector<CardId> cards = CardsOf(map, set);
+            if (size == 1 && !IsJoker(cards[0])) {
+                continue;
+            }
+            const std::int16_t expected = GuessResult(board, cards);
+            if (expected <= PlayResult::kRoyalFlush) {
+                options.accepted.push_back({std::move(cards), expected});
+            } else if (expected == PlayResult::kNotAHand ||
+                       expected == PlayResult::kJokerInLargeSet) {
+                options.refusedTouching.push_back({std::move(cards), expected});
+            }
+        }
+        if (size == kMaxSet) {
+            break;
+        }
+        std::vector<std::uint64_t> next;
+        for (std::uint64_t set : level) {
+            std::uint64_t frontier = 0;
+            for (std::uint64_t rest = set; rest != 0; rest &= rest - 1) {
+                frontier |= map.neighbours[__builtin_ctzll(rest)];
+            }
+            frontier &= ~set;
+            for (; frontier != 0; frontier &= frontier - 1) {
+                next.push_back(set | (frontier & -frontier));
+            }
+        }
+        std::sort(next.begin(), next.end());
+        next.erase(std::unique(next.begin(), next.end()), next.end());
+        level = std::move(next);
+    }
+    // A joker on the bottom row may take any card of the board with it.
+    for (int c = 1; c <= board.gblColsLeft; ++c) {
+        const CardId joker = board.BoardGrid[c][board.gblNumRows];
+        if (!IsJoker(joker)) {
+            continue;
+        }
+        for (std::uint64_t rest = map.occupied; rest != 0; rest &= rest - 1) {
+            const CardId other = map.card[__builtin_ctzll(rest)];
+            if (other != joker) {
+                options.accepted.push_back({{other, joker}, PlayResult::kJokerWithCard});
+            }
+        }
+    }
+    return options;
+}
+
+Choice SelfPlayer::NotTouching(const Board& board) {
+    std::vector<CardId> plain;
+    for (int c = 1; c <= board.gblColsLeft; ++c) {
+        for (int r = 1; r <= board.gblNumRows; ++r) {
+            const CardId k = board.BoardGrid[c][r];
+            if (k != kNoCard && !IsJoker(k)) {
+                plain.push_back(k);
+            }
+        }
+    }
+    std::shuffle(plain.begin(), plain.end(), random_);
+    for (std::size_t i = 0; i < plain.size(); ++i) {
+        for (std::size_t j = i + 1; j < plain.size(); ++j) {
+            std::vector<CardId> pair{plain[i], plain[j]};
+            if (GuessResult(board, pair) == PlayResult::kNotTouching) {
+                return {std::move(pair), PlayResult::kNotTouching};
+            }
+        }
+    }
+    return {};
+}
+
+Choice SelfPlayer::Choose(const Board& board) {
+    Options options = FindOptions(board);
+    if (options.accepted.empty()) {
+        return {};
+    }
+    std::uniform_real_distribution<double> chance(0.0, 1.0);
+    if (chance(random_) < 0.1) {
+        Choice refused;
+        if (chance(random_) < 0.5 || options.refusedTouching.empty()) {
+            refused = NotTouching(board);
+        } else {
+            std::uniform_int_distribution<std::size_t> pick(0, options.refusedTouching.size() - 1);
+            refused = options.refusedTouching[pick(random_)];
+        }
+        if (!refused.cards.empty()) {
+            std::shuffle(refused.cards.begin(), refused.cards.end(), random_);
+            return refused;
+        }
+    }
+    Choice chosen;
+    if (chance(random_) < 0.3) {
+        std::uniform_int_distribution<std::size_t> pick(0, options.accepted.size() - 1);
+        chosen = options.accepted[pick(random_)];
+    } else {
+        std::shuffle(options.accepted.begin(), options.accepted.end(), random_);
+        chosen = *std::max_element(
+            options.accepted.begin(), options.accepted.end(), [](const Choice& a, const Choice& b) {
+                return GuessPoints(a.expected) < GuessPoints(b.expected);
+            });
+    }
+    std::shuffle(chosen.cards.begin(), chosen.cards.end(), random_);
+    return chosen;
+}
+
+}  // namespace zandrel::sim

@@ -1,0 +1,150 @@
+#include "sim_game.h"
+
+#include "board/deal.h"
+#include "board/removal.h"
+#include "board_invariants.h"
+#include "rules/classify.h"
+#include "rules/play_search.h"
+#include "rules/touch_rule.h"
+#include "rules/undo_snapshot.h"
+#include "self_player.h"
+
+namespace zandrel::sim {
+
+namespace {
+
+// The simulator plays with sound off and nobody to read the messages.
+class SilentEffects : public Effects {
+public:
+    void PlaySoundEffect(const std::string&, SoundMode) override {}
+    void PlayTransitionSound(const std::string&) override {}
+    void WaitSeconds(float) override {}
+    MessageAnswer ShowMessage(const MessageRequest&) override { return MessageAnswer::Ok; }
+};
+
+constexpr int kPlayLimit = 500;
+constexpr int kUndoCheckEvery = 7;
+
+void Mark(Board& board, const std::vector<CardId>& cards) {
+    for (std::size_t slot = 0; slot < cards.size(); ++slot) {
+        const CardId k = cards[slot];
+        board.Selection[slot] = k;
+        board.gblSelectionSlot[k] = static_cast<int>(slot);
+        board.cards.SetUser2(k, -1);
+    }
+    board.gblSelectedCount = static_cast<int>(cards.size());
+}
+
+// The player clicks the refused cards again to take the marks off.
+void Unmark(Board& board) {
+    for (CardId& k : board.Selection) {
+        board.cards.SetUser2(k, 0);
+        k = kNoCard;
+    }
+    board.gblSelectedCount = 0;
+}
+
+std::string Describe(const std::vector<CardId>& cards) {
+    std::string text;
+    for (CardId k : cards) {
+        text += (text.empty() ? "" : " ") + std::to_string(k);
+    }
+    return text;
+}
+
+}  // namespace
+
+GameOutcome PlayOneGame(int game, std::uint64_t seed, TraceWriter* trace) {
+    GameOutcome outcome;
+    Board board;
+    board.gblBoardLeft = 40;
+    board.gblBoardTop = 30;
+    SeededRandom random(seed);
+    DealWholeBoard(board, random);
+    GameTally tally;
+    ResetGameTally(tally);
+    SilentEffects effects;
+    RulesContext context{effects, false, {}};
+    PlayState play;
+    UndoSnapshot snapshot;
+    SelfPlayer player(seed * 0x9E3779B97F4A7C15ULL + 1);
+    if (trace != nullptr) {
+        trace->Deal(game, seed, board);
+    }
+    int accepted = 0;
+    auto fail = [&](const std::string& what) {
+        outcome.violation = "game " + std::to_string(game) + " (seed " + std::to_string(seed) +
+                            "), play " + std::to_string(outcome.plays) + ": " + what;
+        return outcome;
+    };
+
+    while (AnyPlayLeft(board)) {
+        if (outcome.plays >= kPlayLimit) {
+            return fail("the game did not end");
+        }
+        const Choice choice = player.Choose(board);
+        if (choice.cards.empty()) {
+            return fail("the searches report a play but no touching set is a play");
+        }
+        const Board before = board;
+        const GameTally tallyBefore = tally;
+        outcome.plays += 1;
+        Mark(board, choice.cards);
+
+        CheckMarkedCardsTouch(board, play, tally, context);
+        bool valid = play.gblPlayValid != 0;
+        std::int16_t code = play.lastEvaluatedResult;
+        if (valid) {
+            const UndoTally setAside = SetAsideTally(tally, board);
+            ClassifyMarkedCards(board, tally, play, context);
+            code = play.lastEvaluatedResult;
+            valid = play.gblPlayValid != 0;
+            if (valid) {
+                snapshot.tally = setAside;
+                SaveUndoBoard(board, snapshot);
+                RemoveMarkedCards(board);
+                CloseColumnsAfterPlay(board);
+                CheckScoreNeeded(tally);
+            }
+        }
+        if (code != choice.expected) {
+            return fail("marked " + Describe(choice.cards) + " expecting result " +
+                        std::to_string(choice.expected) + " but the rules gave " +
+                        std::to_string(code));
+        }
+        if (valid) {
+            accepted += 1;
+        } else {
+            outcome.refused += 1;
+            Unmark(board);
+            if (board.BoardGrid != before.BoardGrid || tally.gblGameScore != tallyBefore.gblGameScore) {
+                return fail("a refused play changed the board or the score");
+            }
+        }
+        if (trace != nullptr) {
+            trace->Play(game, choice.cards, code, valid, tally, board);
+        }
+        if (std::string fault = FindViolation(board, tally); !fault.empty()) {
+            return fail(fault);
+        }
+        if (valid && accepted % kUndoCheckEvery == 0) {
+            Board undone = board;
+            GameTally undoneTally = tally;
+            RestoreUndo(snapshot, undone, undoneTally);
+            if (std::string fault = CompareForUndo(before, tallyBefore, undone, undoneTally);
+                !fault.empty()) {
+                return fail(fault);
+            }
+        }
+    }
+
+    outcome.handScore = tally.gblGameScore;
+    outcome.cardsLeft = board.gblCardsOnBoard;
+    outcome.won = tally.gblGameScore >= ScoringConstants::gblEntryFee;
+    if (trace != nullptr) {
+        trace->End(game, outcome.won, tally, board);
+    }
+    return outcome;
+}
+
+}  // namespace zandrel::sim
