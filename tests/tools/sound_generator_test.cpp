@@ -27,10 +27,10 @@ struct ExpectedSound {
 // Every sound the game asks for, with the longest each may last and still keep its
 // sequence brisk: the deal snap sounds fourteen times per deal, the thud after every removal.
 const ExpectedSound kSounds[] = {
-    {"deal.wav", 0.08},    {"ding.wav", 0.8},    {"Error.wav", 0.5},   {"Bloop2.wav", 0.2},
-    {"Bloop.wav", 0.2},    {"scor1.wav", 0.5},   {"buttup.wav", 0.12}, {"ColGone.wav", 0.5},
-    {"Nervous.wav", 0.6},  {"Schz.wav", 1.3},    {"Shim.wav", 1.3},    {"UpGo4.wav", 0.5},
-    {"TWham.wav", 0.5},    {"message2.wav", 0.3}, {"ClickBg.wav", 0.06}, {"bgclick.wav", 0.06},
+    {"deal.wav", 0.08},   {"ding.wav", 0.8},     {"Error.wav", 0.5},    {"Bloop2.wav", 0.2},
+    {"Bloop.wav", 0.2},   {"scor1.wav", 0.5},    {"buttup.wav", 0.12},  {"ColGone.wav", 0.5},
+    {"Nervous.wav", 0.6}, {"Schz.wav", 1.3},     {"Shim.wav", 1.3},     {"UpGo4.wav", 0.5},
+    {"TWham.wav", 0.5},   {"message2.wav", 0.3}, {"ClickBg.wav", 0.06}, {"bgclick.wav", 0.06},
 };
 
 std::string ReadAll(const fs::path& path) {
@@ -113,7 +113,7 @@ int RunGenerator(const std::vector<std::string>& arguments) {
 }
 
 class SoundGeneratorTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ASSERT_TRUE(fs::exists(GeneratorProgram())) << GeneratorProgram();
         std::string pattern = (fs::temp_directory_path() / "zandrel-sounds-XXXXXX").string();
@@ -161,7 +161,8 @@ TEST_F(SoundGeneratorTest, EverySoundIsDifferent) {
     }
     for (std::size_t a = 0; a < contents.size(); ++a) {
         for (std::size_t b = a + 1; b < contents.size(); ++b) {
-            EXPECT_NE(contents[a], contents[b]) << kSounds[a].fileName << " and " << kSounds[b].fileName;
+            EXPECT_NE(contents[a], contents[b])
+                << kSounds[a].fileName << " and " << kSounds[b].fileName;
         }
     }
 }
@@ -176,7 +177,9 @@ TEST_F(SoundGeneratorTest, RebuildingGivesTheSameFiles) {
     }
 }
 
-TEST_F(SoundGeneratorTest, RefusesToRunWithoutAFolder) { EXPECT_NE(RunGenerator({}), 0); }
+TEST_F(SoundGeneratorTest, RefusesToRunWithoutAFolder) {
+    EXPECT_NE(RunGenerator({}), 0);
+}
 
 }  // namespace
 }  // namespace zandrel

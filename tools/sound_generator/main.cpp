@@ -19,7 +19,8 @@ int main(int argc, char** argv) {
     }
     for (const auto& sound : zandrel::sounds::GameSounds()) {
         const auto path = folder / sound.fileName;
-        if (!zandrel::sounds::WriteMonoWav(path.string(), sound.make(), zandrel::sounds::kSampleRate)) {
+        if (!zandrel::sounds::WriteMonoWav(path.string(), sound.make(),
+                                           zandrel::sounds::kSampleRate)) {
             std::cerr << "cannot write " << path << "\n";
             return 1;
         }

@@ -94,16 +94,21 @@ Samples Error() {
         const double t = TimeOf(static_cast<int>(i));
         const double wobble = 1.0 + 0.015 * std::sin(2.0 * kPi * 14.0 * t);
         const double v = soften.Next(Voiced(p, mix, 98.0 * wobble), 900.0);
-        const double level = std::min(1.0, t / 0.015) * (t > 0.2 ? std::exp(-(t - 0.2) / 0.03) : 1.0);
+        const double level =
+            std::min(1.0, t / 0.015) * (t > 0.2 ? std::exp(-(t - 0.2) / 0.03) : 1.0);
         out[i] = static_cast<float>(v * level);
     }
     Finish(out, 0.5, 0.005, 0.03);
     return out;
 }
 
-Samples Bloop2() { return Pop(380.0, 900.0); }
+Samples Bloop2() {
+    return Pop(380.0, 900.0);
+}
 
-Samples Bloop() { return Pop(900.0, 380.0); }
+Samples Bloop() {
+    return Pop(900.0, 380.0);
+}
 
 Samples Score() {
     // Two bright notes a fifth apart: the goal reached.
@@ -117,7 +122,7 @@ Samples Score() {
         }
         return out;
     };
-    Samples out = note(1046.5, 0.13);   // C6
+    Samples out = note(1046.5, 0.13);           // C6
     MixAt(out, note(1568.0, 0.24), 0.11, 1.0);  // G6
     Finish(out, 0.6, 0.001, 0.04);
     return out;
@@ -282,11 +287,11 @@ Samples WoodClick() {
 
 const std::vector<SoundRecipe>& GameSounds() {
     static const std::vector<SoundRecipe> sounds = {
-        {"deal.wav", Deal},         {"ding.wav", Ding},       {"Error.wav", Error},
-        {"Bloop2.wav", Bloop2},     {"Bloop.wav", Bloop},     {"scor1.wav", Score},
+        {"deal.wav", Deal},         {"ding.wav", Ding},          {"Error.wav", Error},
+        {"Bloop2.wav", Bloop2},     {"Bloop.wav", Bloop},        {"scor1.wav", Score},
         {"buttup.wav", ButtonUp},   {"ColGone.wav", ColumnGone}, {"Nervous.wav", Nervous},
-        {"Schz.wav", Lost},         {"Shim.wav", Won},        {"UpGo4.wav", UpGo},
-        {"TWham.wav", Wham},        {"message2.wav", Swish},  {"ClickBg.wav", Click},
+        {"Schz.wav", Lost},         {"Shim.wav", Won},           {"UpGo4.wav", UpGo},
+        {"TWham.wav", Wham},        {"message2.wav", Swish},     {"ClickBg.wav", Click},
         {"bgclick.wav", WoodClick},
     };
     return sounds;

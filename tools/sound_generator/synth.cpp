@@ -5,9 +5,13 @@
 
 namespace zandrel::sounds {
 
-int SampleCount(double seconds) { return static_cast<int>(std::lround(seconds * kSampleRate)); }
+int SampleCount(double seconds) {
+    return static_cast<int>(std::lround(seconds * kSampleRate));
+}
 
-double TimeOf(int sampleIndex) { return static_cast<double>(sampleIndex) / kSampleRate; }
+double TimeOf(int sampleIndex) {
+    return static_cast<double>(sampleIndex) / kSampleRate;
+}
 
 double Noise::Next() {
     // xorshift32: tiny, fast and identical everywhere, unlike the standard distributions.

@@ -16,37 +16,37 @@ double TimeOf(int sampleIndex);
 // Repeatable white noise in [-1, 1]: the same seed gives the same sounds on every
 // machine, so a rebuild never changes a file.
 class Noise {
-public:
+  public:
     explicit Noise(std::uint32_t seed) : state_(seed == 0 ? 0x9E3779B9u : seed) {}
     double Next();
 
-private:
+  private:
     std::uint32_t state_;
 };
 
 // A sine whose frequency may change from sample to sample without jumps in phase.
 class Oscillator {
-public:
+  public:
     double Next(double hz);
 
-private:
+  private:
     double phase_ = 0;
 };
 
 // Resonant filter (two poles, two zeros) whose centre may move every sample.
 class BandPass {
-public:
+  public:
     double Next(double input, double centreHz, double q);
 
-private:
+  private:
     double x1_ = 0, x2_ = 0, y1_ = 0, y2_ = 0;
 };
 
 class LowPass {
-public:
+  public:
     double Next(double input, double cutoffHz);
 
-private:
+  private:
     double y_ = 0;
 };
 

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+#include "shell/effects.h"
+#include "shell/qt/paced_wait.h"
+#include "shell/qt/sound_player.h"
+
+namespace zandrel {
+
+// The real sounds, waits and message boxes. Sounds come from the program folder;
+// every wait lets the windows keep painting.
+class QtEffects : public Effects {
+  public:
+    // Waits the given number of milliseconds.
+    using Pause = std::function<void(int milliseconds)>;
+
+    explicit QtEffects(const QString& programFolder, Pause pause = PauseWhilePainting);
+
+    void PlaySoundEffect(const std::string& fileName, SoundMode mode) override;
+    void PlayTransitionSound(const std::string& fileName) override;
+    void WaitSeconds(float seconds) override;
+    MessageAnswer ShowMessage(const MessageRequest& request) override;
+
+  private:
+    SoundPlayer sounds_;
+    Pause pause_;
+};
+
+}  // namespace zandrel
