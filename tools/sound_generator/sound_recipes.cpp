@@ -98,7 +98,7 @@ Samples Error() {
             std::min(1.0, t / 0.015) * (t > 0.2 ? std::exp(-(t - 0.2) / 0.03) : 1.0);
         out[i] = static_cast<float>(v * level);
     }
-    Finish(out, 0.5, 0.005, 0.03);
+    Finish(out, 0.3, 0.005, 0.03);
     return out;
 }
 
@@ -173,7 +173,7 @@ Samples Nervous() {
         const double level = std::min(1.0, t / 0.02) * (1.0 - 0.6 * t / seconds);
         out[i] = static_cast<float>(Voiced(p, mix, hz) * level);
     }
-    Finish(out, 0.5, 0.005, 0.06);
+    Finish(out, 0.38, 0.005, 0.06);
     return out;
 }
 
@@ -217,7 +217,7 @@ Samples UpGo() {
         const double level = std::min(1.0, t / 0.03) * (0.6 + 0.4 * t / seconds);
         out[i] = static_cast<float>(Voiced(p, mix, hz) * level);
     }
-    Finish(out, 0.5, 0.005, 0.05);
+    Finish(out, 0.4, 0.005, 0.05);
     return out;
 }
 
