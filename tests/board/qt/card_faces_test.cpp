@@ -118,8 +118,24 @@ TEST_F(CardFacesTest, JokersDifferFromEveryPlainCardAndFromEachOther) {
 
 TEST_F(CardFacesTest, UndealtAndDealtJokersShareTheirPicture) {
     for (int variant = 0; variant < 4; ++variant) {
-        EXPECT_EQ(ImageOf(faces_.Face(53 + variant, 1.0)),
-                  ImageOf(faces_.Face(kFirstDealtJoker + variant, 1.0)));
+        EXPECT_EQ(faces_.Face(53 + variant, 1.0).cacheKey(),
+                  faces_.Face(kFirstDealtJoker + variant, 1.0).cacheKey());
+    }
+}
+
+TEST_F(CardFacesTest, BacksComeInFourDesigns) {
+    std::vector<QImage> designs;
+    for (int k = 57; k <= 60; ++k) {
+        designs.push_back(ImageOf(faces_.Face(k, 1.0)));
+    }
+    for (std::size_t a = 0; a < designs.size(); ++a) {
+        for (std::size_t b = a + 1; b < designs.size(); ++b) {
+            EXPECT_NE(designs[a], designs[b]) << "designs " << a << " and " << b;
+        }
+    }
+    for (int k = 61; k <= kPictureCount; ++k) {
+        EXPECT_EQ(ImageOf(faces_.Face(k, 1.0)), designs[static_cast<std::size_t>((k - 57) % 4)])
+            << "picture " << k;
     }
 }
 

@@ -3,7 +3,6 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
-#include <cmath>
 
 #include "board/card_library/qt/card_canvas.h"
 
@@ -50,10 +49,11 @@ void PaintNavyLattice(QPainter& painter) {
     }
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(214, 226, 255));
-    for (qreal y = 0; y <= kCardHeight; y += step) {
-        const qreal shift = std::fmod(y / step, 2.0) < 1.0 ? 0.0 : step / 2.0;
-        for (qreal x = shift; x <= kCardWidth; x += step) {
-            painter.drawEllipse(QPointF(x, y), 0.8, 0.8);
+    // A bead where every two lines cross.
+    const qreal half = step / 2;
+    for (int row = 0; row * half <= kCardHeight; ++row) {
+        for (qreal x = (row % 2) * half; x <= kCardWidth; x += step) {
+            painter.drawEllipse(QPointF(x, row * half), 0.75, 0.75);
         }
     }
     painter.setClipping(false);

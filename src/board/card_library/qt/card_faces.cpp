@@ -10,6 +10,25 @@
 #include "board/card_library/qt/plain_face_painter.h"
 
 namespace zandrel {
+namespace {
+
+constexpr int kFirstBackPicture = 57;
+
+// Numbers that show the same picture share one rendering: an undealt joker and
+// its dealt number, and every back of one design.
+int SharedPictureNumber(int k) {
+    const CardFace face = FaceOf(k);
+    switch (face.kind) {
+        case CardFace::Kind::Joker:
+            return kFirstDealtJoker + face.variant;
+        case CardFace::Kind::Back:
+            return kFirstBackPicture + face.variant;
+        default:
+            return k;
+    }
+}
+
+}  // namespace
 
 bool CardFaces::HasPicture(int k) {
     return FaceOf(k).kind != CardFace::Kind::Nothing;
@@ -19,10 +38,11 @@ QPixmap CardFaces::Face(int k, qreal devicePixelRatio) const {
     if (!HasPicture(k) || devicePixelRatio <= 0) {
         return {};
     }
-    const std::pair<int, int> key{k, static_cast<int>(std::lround(devicePixelRatio * 100))};
+    const std::pair<int, int> key{SharedPictureNumber(k),
+                                  static_cast<int>(std::lround(devicePixelRatio * 100))};
     auto found = cache_.find(key);
     if (found == cache_.end()) {
-        found = cache_.emplace(key, Render(k, key.second / 100.0)).first;
+        found = cache_.emplace(key, Render(key.first, key.second / 100.0)).first;
     }
     return found->second;
 }

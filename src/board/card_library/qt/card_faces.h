@@ -31,7 +31,7 @@ class CardFaces {
   private:
     static QPixmap Render(int k, qreal devicePixelRatio);
 
-    // Keyed by picture number and the ratio in hundredths, so 1.25 and 1.5
+    // Keyed by the picture shown and the ratio in hundredths, so 1.25 and 1.5
     // screens each get their own sharp copy.
     mutable std::map<std::pair<int, int>, QPixmap> cache_;
 };

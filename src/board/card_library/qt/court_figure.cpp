@@ -248,24 +248,25 @@ void PaintQueen(QPainter& painter, const CourtColours& c) {
     // Gown with a low square neckline of white lace.
     Fill(painter, RobePath(23.5), c.robe, c.line);
     PaintArmFolds(painter, c, 23.5);
-    Fill(painter, Polygon({{kMid - 7, 24.0}, {kMid + 7, 24.0}, {kMid + 5.5, 31}, {kMid - 5.5, 31}}),
+    Fill(painter,
+         Polygon({{kMid - 5.5, 23.8}, {kMid + 5.5, 23.8}, {kMid + 4.0, 28.5}, {kMid - 4.0, 28.5}}),
          c.skin, c.line, 0.4);
     QPainterPath lace;
-    lace.moveTo(kMid - 8, 23.5);
-    lace.lineTo(kMid - 6.2, 31.8);
-    lace.lineTo(kMid + 6.2, 31.8);
-    lace.lineTo(kMid + 8, 23.5);
+    lace.moveTo(kMid - 6.5, 23.5);
+    lace.lineTo(kMid - 4.6, 29.2);
+    lace.lineTo(kMid + 4.6, 29.2);
+    lace.lineTo(kMid + 6.5, 23.5);
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(Qt::white, 1.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.drawPath(lace);
     painter.setPen(QPen(c.gold, 0.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.drawPath(lace);
-    PaintFrontBand(painter, c, 32.0);
+    PaintFrontBand(painter, c, 29.6);
     // Pearl necklace.
     painter.setPen(QPen(c.line, 0.25));
     painter.setBrush(Qt::white);
     for (int pearl = -3; pearl <= 3; ++pearl) {
-        painter.drawEllipse(QPointF(kMid + pearl * 1.6, 25.6 + 0.25 * pearl * pearl), 0.75, 0.75);
+        painter.drawEllipse(QPointF(kMid + pearl * 1.3, 25.2 + 0.2 * pearl * pearl), 0.65, 0.65);
     }
     Fill(painter, Ellipse(QPointF(33.0, 27.5), 2.1, 1.9), c.skin, c.line);
     // A light tiara: a thin band with three peaks and a jewel.

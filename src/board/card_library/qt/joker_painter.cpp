@@ -185,18 +185,18 @@ void PaintHat(QPainter& painter, const JokerScheme& scheme) {
     const qreal cx = kFrame.center().x();
     QPainterPath left;
     left.moveTo(cx - 8.5, 31);
-    left.cubicTo(cx - 12, 24, cx - 16, 18, cx - 18, 13);
-    left.cubicTo(cx - 11, 14, cx - 6, 20, cx - 3, 28);
+    left.cubicTo(cx - 11, 24, cx - 14, 19, cx - 15.5, 14);
+    left.cubicTo(cx - 10, 15, cx - 6, 20, cx - 3, 28);
     left.closeSubpath();
     QPainterPath right;
     right.moveTo(cx + 8.5, 31);
-    right.cubicTo(cx + 12, 24, cx + 16, 18, cx + 18, 13);
-    right.cubicTo(cx + 11, 14, cx + 6, 20, cx + 3, 28);
+    right.cubicTo(cx + 11, 24, cx + 14, 19, cx + 15.5, 14);
+    right.cubicTo(cx + 10, 15, cx + 6, 20, cx + 3, 28);
     right.closeSubpath();
     QPainterPath middle;
     middle.moveTo(cx - 6, 29);
-    middle.cubicTo(cx - 5, 20, cx - 2, 15, cx + 0.5, 10.5);
-    middle.cubicTo(cx + 3, 16, cx + 5, 21, cx + 6, 29);
+    middle.cubicTo(cx - 5, 21, cx - 2, 16.5, cx + 0.5, 13);
+    middle.cubicTo(cx + 3, 17.5, cx + 5, 22, cx + 6, 29);
     middle.closeSubpath();
     Fill(painter, left, scheme.second);
     Fill(painter, right, scheme.third);
@@ -209,7 +209,7 @@ void PaintHat(QPainter& painter, const JokerScheme& scheme) {
     band.closeSubpath();
     Fill(painter, band, kGold, 0.45);
     for (const QPointF bell :
-         {QPointF(cx - 18.5, 12.8), QPointF(cx + 0.5, 9.8), QPointF(cx + 18.5, 12.8)}) {
+         {QPointF(cx - 16, 13.5), QPointF(cx + 0.5, 12.2), QPointF(cx + 16, 13.5)}) {
         Fill(painter, Ellipse(bell, 2.2, 2.2), kGold, 0.45);
         painter.setPen(QPen(kLine, 0.45));
         painter.drawLine(bell + QPointF(-0.9, 0.8), bell + QPointF(0.9, 0.8));
