@@ -1,0 +1,59 @@
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QPainter>
+#include <QPixmap>
+
+#include "board/deal.h"
+#include "board/card_library/qt/card_faces.h"
+#include "board/qt/board_painter.h"
+#include "board/qt/mark_picture.h"
+
+namespace zandrel {
+namespace {
+
+// A full repaint of a dealt board with three marked cards into an 800 x 600
+// window image, faces already cached as they are after the first deal.
+void BM_PaintBoard(benchmark::State& state) {
+    const qreal ratio = static_cast<qreal>(state.range(0));
+    Board board;
+    board.gblClientWidth = 800;
+    board.gblClientHeight = 553;
+    CenterBoard(board, 33, 33, 35);
+    SeededRandom random(7);
+    DealWholeBoard(board, random);
+    for (int slot = 0; slot < 3; ++slot) {
+        const CardId k = board.BoardGrid[slot + 2][7];
+        board.cards.SetUser2(k, -1);
+        board.Selection[slot] = k;
+    }
+    CardFaces faces;
+    const QPixmap mark = MakeMarkPicture(ratio);
+    QPixmap window(QSize(800, 600) * ratio);
+    window.setDevicePixelRatio(ratio);
+    {
+        QPainter warm(&window);
+        PaintBoard(warm, board, faces, mark);
+    }
+    for (auto _ : state) {
+        QPainter painter(&window);
+        PaintBoard(painter, board, faces, mark);
+        painter.end();
+        benchmark::DoNotOptimize(window);
+    }
+}
+BENCHMARK(BM_PaintBoard)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace zandrel
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
