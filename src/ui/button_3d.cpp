@@ -48,8 +48,7 @@ void Button3D::setForeColor(const QColor& color) {
 }
 
 QSize Button3D::sizeHint() const {
-    const QSize text = fontMetrics().size(Qt::TextShowMnemonic, text());
-    return text + QSize(24, 12);
+    return fontMetrics().size(Qt::TextShowMnemonic, text()) + QSize(24, 12);
 }
 
 void Button3D::paintEvent(QPaintEvent*) {
