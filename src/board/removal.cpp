@@ -102,11 +102,16 @@ std::vector<ColumnClosing> CloseEmptyColumns(
     return closings;
 }
 
-std::vector<ColumnClosing> CloseColumnsAfterPlay(Board& board) {
+std::vector<ColumnClosing> CloseColumnsAfterPlay(
+    Board& board, const std::function<void()>& atEachCall,
+    const std::function<void(const ColumnClosing&)>& beforeEach) {
     std::vector<ColumnClosing> closings;
     for (int c = 1; c <= board.gblNumCols; ++c) {
         if (board.gblColCount[c] == 0) {
-            for (const ColumnClosing& closing : CloseEmptyColumns(board)) {
+            if (atEachCall) {
+                atEachCall();
+            }
+            for (const ColumnClosing& closing : CloseEmptyColumns(board, beforeEach)) {
                 closings.push_back(closing);
             }
         }

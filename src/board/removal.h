@@ -55,6 +55,10 @@ std::vector<ColumnClosing> CloseEmptyColumns(
 // After a play: for columns 1..gblNumCols, whenever a column's count is 0, close
 // the empty columns up. Counts beyond the standing columns may be stale, so this
 // may call CloseEmptyColumns when nothing is left to close.
-std::vector<ColumnClosing> CloseColumnsAfterPlay(Board& board);
+// atEachCall runs as each of those calls begins (where the window sounds a column
+// going), beforeEach before each closing as in CloseEmptyColumns.
+std::vector<ColumnClosing> CloseColumnsAfterPlay(
+    Board& board, const std::function<void()>& atEachCall = {},
+    const std::function<void(const ColumnClosing&)>& beforeEach = {});
 
 }  // namespace zandrel
