@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "players/player_record.h"
+
+namespace zandrel {
+
+// Ends every field of a roster record.
+inline constexpr char RecordSeparator = '\x06';
+
+inline constexpr std::int32_t NewPlayerBankroll = 1000;
+inline constexpr std::size_t kMaxPlayerNameLength = 23;
+
+// A name the roster can hold and give back unchanged: 1 to 23 characters of the
+// single-byte set that a player can type, with no blank at either end.
+bool IsValidPlayerName(std::string_view name);
+
+// The six fields in file order, each followed by the separator:
+// "Ann\x06" "1000\x06" "True\x06" "True\x06" "0\x06" "True\x06".
+std::string FormatPlainRecord(const PlayerRecord& player);
+
+// Overwrites the fields of `player` that the record carries; a field whose
+// separator is missing keeps the value it had.
+void ReadPlainRecord(std::string_view plain, PlayerRecord& player);
+
+// The name a record is known by: its first field, or empty when the record has
+// no separator at all (such a line never matches a player).
+std::string RecordName(std::string_view plain);
+
+// The leading number of a stored field ("  -250xyz" -> -250), to the nearest whole
+// number; 0 when the field has no leading number, empty when it does not fit 32 bits.
+std::optional<std::int32_t> ReadLeadingNumber(std::string_view field);
+
+}  // namespace zandrel

@@ -1,0 +1,174 @@
+#include "players/players_file.h"
+
+#include <optional>
+#include <system_error>
+
+#include "players/durable_file.h"
+#include "players/plain_record.h"
+#include "players/record_cipher.h"
+#include "players/text_lines.h"
+
+namespace zandrel {
+
+namespace {
+
+constexpr std::string_view kLineEnding = "\r\n";
+
+// Enough fresh seeds that a record needing to dodge the folded codes always
+// finds one; a usual record takes the first.
+constexpr int kEncipherAttempts = 255;
+
+PlayerRecord NewPlayer(std::string_view name) {
+    PlayerRecord player;
+    player.gblPlayerName = std::string(name);
+    player.gblBankroll = NewPlayerBankroll;
+    player.gblGamesPlayed = 0;
+    player.gblSoundOn = true;
+    player.gblShowInstructions = true;
+    player.gblHandPopups = true;
+    return player;
+}
+
+bool FileExists(const std::filesystem::path& file) {
+    std::error_code error;
+    return std::filesystem::exists(file, error);
+}
+
+}  // namespace
+
+PlayersFile::PlayersFile(std::filesystem::path playersFile, RandomSource& random,
+                         std::string_view key)
+    : gblPlayersFile_(std::move(playersFile)), random_(random), key_(key) {}
+
+std::filesystem::path PlayersFile::TemporaryFile() const {
+    return gblPlayersFile_.parent_path() / "data.tmp";
+}
+
+std::string PlayersFile::Decipher(std::string_view line) const {
+    return RecordCipher("D", key_, TrimTrailingBlanks(line), random_);
+}
+
+std::string PlayersFile::EncipherRecord(const PlayerRecord& record) {
+    const std::string plain = FormatPlainRecord(record);
+    std::string line;
+    for (int attempt = 0; attempt < kEncipherAttempts; ++attempt) {
+        line = RecordCipher("E", key_, plain, random_);
+        if (Decipher(line) == plain) {
+            break;
+        }
+    }
+    return line;
+}
+
+std::vector<std::string> PlayersFile::ReadPlainRecords() const {
+    std::vector<std::string> records;
+    const std::optional<std::string> content = ReadFileBytes(gblPlayersFile_);
+    if (!content) {
+        return records;
+    }
+    for (const TextLine& line : SplitLines(*content)) {
+        if (!TrimTrailingBlanks(line.text).empty()) {
+            records.push_back(Decipher(line.text));
+        }
+    }
+    return records;
+}
+
+bool PlayersFile::HasPlayerNamed(std::string_view name) const {
+    if (name.empty()) {
+        return false;
+    }
+    for (const std::string& plain : ReadPlainRecords()) {
+        if (RecordName(plain) == name) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool PlayersFile::LoadPlayer(std::string_view name, PlayerRecord& player) const {
+    if (!name.empty()) {
+        for (const std::string& plain : ReadPlainRecords()) {
+            PlayerRecord candidate;
+            ReadPlainRecord(plain, candidate);
+            if (candidate.gblPlayerName == name) {
+                player = candidate;
+                return true;
+            }
+        }
+    }
+    player = PlayerRecord();
+    return false;
+}
+
+bool PlayersFile::AppendNewPlayer(std::string_view name, PlayerRecord& player) {
+    if (!IsValidPlayerName(name)) {
+        return false;
+    }
+    std::string content;
+    if (FileExists(gblPlayersFile_)) {
+        std::optional<std::string> existing = ReadFileBytes(gblPlayersFile_);
+        if (!existing) {
+            return false;
+        }
+        content = std::move(*existing);
+        // A last line left without its ending (an edit, or another program's
+        // write cut short) keeps its own line instead of swallowing the new one.
+        if (!content.empty() && content.back() != '\n') {
+            content += kLineEnding;
+        }
+    }
+    const PlayerRecord added = NewPlayer(name);
+    content += EncipherRecord(added);
+    content += kLineEnding;
+    if (!ReplaceFileDurably(gblPlayersFile_, TemporaryFile(), content)) {
+        return false;
+    }
+    player = added;
+    return true;
+}
+
+bool PlayersFile::DeletePlayerRecords(std::string_view name, PlayerRecord& player) {
+    if (!RewritePlayersFile(name, Change::Delete, player)) {
+        return false;
+    }
+    if (name == player.gblPlayerName) {
+        player.gblPlayerName.clear();
+    }
+    return true;
+}
+
+bool PlayersFile::SavePlayerRecord(const PlayerRecord& player) {
+    return RewritePlayersFile(player.gblPlayerName, Change::Save, player);
+}
+
+bool PlayersFile::RewritePlayersFile(std::string_view name, Change change,
+                                     const PlayerRecord& current) {
+    const std::optional<std::string> content = ReadFileBytes(gblPlayersFile_);
+    if (!content) {
+        return false;
+    }
+    std::string rewritten;
+    rewritten.reserve(content->size() + 64);
+    bool matched = false;
+    for (const TextLine& line : SplitLines(*content)) {
+        const bool isTheNamedPlayer = !name.empty() && RecordName(Decipher(line.text)) == name;
+        if (!isTheNamedPlayer) {
+            rewritten += line.text;
+            rewritten += line.ending;
+            continue;
+        }
+        matched = true;
+        if (change == Change::Save) {
+            rewritten += EncipherRecord(current);
+            rewritten += kLineEnding;
+        }
+    }
+    // Nothing to change: the roster stays exactly as it is, without a write.
+    if (!matched) {
+        return true;
+    }
+    return ReplaceFileDurably(gblPlayersFile_, TemporaryFile(), rewritten);
+}
+
+}  // namespace zandrel

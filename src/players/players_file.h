@@ -1,0 +1,71 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "players/player_record.h"
+#include "players/record_key.h"
+#include "shell/random_source.h"
+
+namespace zandrel {
+
+// The roster file players.dat: one enciphered line per player, in the order the
+// players were added. Every change reaches the disk through data.tmp beside it,
+// so the roster is always whole: the old one or the new one, never a mix.
+class PlayersFile {
+  public:
+    enum class Change { Save, Delete };
+
+    PlayersFile(std::filesystem::path playersFile, RandomSource& random,
+                std::string_view key = kRecordKey);
+
+    // gblPlayersFile.
+    const std::filesystem::path& path() const { return gblPlayersFile_; }
+
+    // The deciphered record of every line in file order, for the player list;
+    // blank lines are passed over. Empty when the file is missing or unreadable.
+    std::vector<std::string> ReadPlainRecords() const;
+
+    // Whether a line carries exactly this name (case counts).
+    bool HasPlayerNamed(std::string_view name) const;
+
+    // Makes the first player of that name current. When the file holds no such
+    // player (or cannot be read), no player is current afterwards and the
+    // answer is false.
+    bool LoadPlayer(std::string_view name, PlayerRecord& player) const;
+
+    // Adds a new player (bankroll 1000, no games, every preference on) after the
+    // last line and makes it current. The file is created when missing. False,
+    // with nothing changed, for a name the roster cannot hold or a file error.
+    bool AppendNewPlayer(std::string_view name, PlayerRecord& player);
+
+    // Removes every line of that name; deleting the current player leaves no
+    // player current.
+    bool DeletePlayerRecords(std::string_view name, PlayerRecord& player);
+
+    // Writes the current player's values over every line that carries its name.
+    bool SavePlayerRecord(const PlayerRecord& player);
+
+    // Rewrites the roster with every line of `name` enciphered afresh from
+    // `current` (Save) or left out (Delete); all other lines keep their bytes.
+    // A missing or unreadable roster is left alone and the answer is false.
+    bool RewritePlayersFile(std::string_view name, Change change, const PlayerRecord& current);
+
+    // The file line of a record. Each call draws a new seed; a seed whose line
+    // would not give the record back (the cipher folds codes 0 and 255 together
+    // after certain values) is passed over.
+    std::string EncipherRecord(const PlayerRecord& record);
+
+    std::string Decipher(std::string_view line) const;
+
+  private:
+    std::filesystem::path TemporaryFile() const;
+
+    std::filesystem::path gblPlayersFile_;
+    RandomSource& random_;
+    std::string key_;
+};
+
+}  // namespace zandrel

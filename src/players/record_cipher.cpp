@@ -1,0 +1,112 @@
+#include "players/record_cipher.h"
+
+#include "common/rounding.h"
+
+namespace zandrel {
+
+namespace {
+
+constexpr char kHexDigits[] = "0123456789ABCDEF";
+
+int HexDigitValue(char c) {
+    if (c >= '0' && c <= '9') {
+        return c - '0';
+    }
+    if (c >= 'A' && c <= 'F') {
+        return c - 'A' + 10;
+    }
+    if (c >= 'a' && c <= 'f') {
+        return c - 'a' + 10;
+    }
+    return -1;
+}
+
+// A pair (or a lone last character) as the files hold it: blanks around it are
+// dropped and the leading hex digits count; anything else reads as 0.
+int ReadHexPair(std::string_view pair) {
+    while (!pair.empty() && pair.front() == ' ') {
+        pair.remove_prefix(1);
+    }
+    int value = 0;
+    for (char c : pair) {
+        const int digit = HexDigitValue(c);
+        if (digit < 0) {
+            break;
+        }
+        value = value * 16 + digit;
+    }
+    return value;
+}
+
+// The key runs 1, 2, 3, 1, 2, 3... and starts over on every call.
+class KeyCycle {
+  public:
+    explicit KeyCycle(std::string_view key) : key_(key) {}
+    int Next() {
+        if (key_.empty()) {
+            return 0;
+        }
+        const unsigned char code = static_cast<unsigned char>(key_[position_]);
+        position_ = (position_ + 1) % key_.size();
+        return code;
+    }
+
+  private:
+    std::string_view key_;
+    std::size_t position_ = 0;
+};
+
+std::string Encipher(std::string_view key, std::string_view text, RandomSource& random) {
+    random.Randomize();
+    const long long drawn = RoundHalfEven(random.Rnd() * 10000.0);
+    const int seed = static_cast<int>(drawn % 255) + 1;
+
+    std::string out;
+    out.reserve(2 + 2 * text.size());
+    out += kHexDigits[seed / 16];
+    out += kHexDigits[seed % 16];
+
+    KeyCycle cycle(key);
+    int previous = seed;
+    for (char c : text) {
+        const int code = static_cast<unsigned char>(c);
+        const int value = ((code + previous) % 255) ^ cycle.Next();
+        out += value < 16 ? ' ' : kHexDigits[value / 16];
+        out += kHexDigits[value % 16];
+        previous = value;
+    }
+    return out;
+}
+
+std::string Decipher(std::string_view key, std::string_view text) {
+    std::string out;
+    if (text.size() <= 2) {
+        return out;
+    }
+    out.reserve((text.size() - 1) / 2);
+    int previous = ReadHexPair(text.substr(0, 2));
+    KeyCycle cycle(key);
+    for (std::size_t j = 2; j < text.size(); j += 2) {
+        const int value = ReadHexPair(text.substr(j, 2));
+        const int x = cycle.Next() ^ value;
+        const int code = x <= previous ? 255 + x - previous : x - previous;
+        out += static_cast<char>(static_cast<unsigned char>(code));
+        previous = value;
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string RecordCipher(std::string_view mode, std::string_view key, std::string_view text,
+                         RandomSource& random) {
+    if (mode == "E") {
+        return Encipher(key, text, random);
+    }
+    if (mode == "D") {
+        return Decipher(key, text);
+    }
+    return {};
+}
+
+}  // namespace zandrel

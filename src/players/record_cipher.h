@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "shell/random_source.h"
+
+namespace zandrel {
+
+// Turns a single-byte text into printable hexadecimal and back, keyed by a short
+// text. Mode "E" enciphers with a fresh seed drawn from `random` (reseeded first),
+// "D" deciphers; any other mode, lower case included, gives an empty text.
+// The cipher text is the seed as two zero-padded hex digits, then one pair per
+// character, right-aligned with a space ("3F", " A").
+std::string RecordCipher(std::string_view mode, std::string_view key, std::string_view text,
+                         RandomSource& random);
+
+}  // namespace zandrel

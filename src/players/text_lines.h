@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zandrel {
+
+// One line of a text file as it lies on disk: its text and its own ending
+// ("\r\n", "\n", or nothing for a last line that was never ended).
+struct TextLine {
+    std::string_view text;
+    std::string_view ending;
+};
+
+// Splits at line feeds; a carriage return just before one belongs to the ending.
+std::vector<TextLine> SplitLines(std::string_view content);
+// The lines point into the content, so it must outlive them.
+std::vector<TextLine> SplitLines(std::string&& content) = delete;
+
+// The text without its trailing blanks.
+std::string_view TrimTrailingBlanks(std::string_view text);
+
+// The text without blanks on either side.
+std::string_view TrimBlanks(std::string_view text);
+
+}  // namespace zandrel

@@ -1,0 +1,120 @@
+#include "scoring/top_ten.h"
+
+#include <utility>
+
+#include "common/rounding.h"
+#include "players/durable_file.h"
+#include "players/folders.h"
+#include "players/plain_record.h"
+#include "players/text_lines.h"
+
+namespace zandrel {
+
+namespace {
+
+constexpr const char* kTopTenFileName = "topten.dat";
+constexpr const char* kTemporaryFileName = "topten.tmp";
+constexpr const char* kDefaultName = "*******";
+constexpr std::string_view kLineEnding = "\r\n";
+
+// A line break inside a name would shift every row after it.
+std::string SingleLine(std::string name) {
+    for (char& c : name) {
+        if (c == '\r' || c == '\n') {
+            c = ' ';
+        }
+    }
+    return name;
+}
+
+bool WriteTopTenFile(const std::string& dataFolder, const std::string& content) {
+    return ReplaceFileDurably(TopTenFile(dataFolder),
+                              std::filesystem::path(dataFolder) / kTemporaryFileName, content);
+}
+
+int HalvedGap(int gap) {
+    return static_cast<int>(RoundHalfEven(gap / 2.0));
+}
+
+}  // namespace
+
+std::filesystem::path TopTenFile(const std::string& dataFolder) {
+    return FindFileIgnoringCase(dataFolder, kTopTenFileName)
+        .value_or(std::filesystem::path(dataFolder) / kTopTenFileName);
+}
+
+bool WriteDefaultTopTen(const std::string& dataFolder) {
+    std::string content;
+    for (int row = 0; row < kTopTenRows; ++row) {
+        content += kDefaultName;
+        content += kLineEnding;
+        content += std::to_string(7500 - 500 * row);
+        content += kLineEnding;
+    }
+    return WriteTopTenFile(dataFolder, content);
+}
+
+bool LoadTopTen(const std::string& dataFolder, TopTenList& list) {
+    const std::optional<std::string> content = ReadFileBytes(TopTenFile(dataFolder));
+    if (!content) {
+        return false;
+    }
+    const std::vector<TextLine> lines = SplitLines(*content);
+    list = TopTenList();
+    for (int row = 0; row < kTopTenRows; ++row) {
+        const std::size_t nameLine = 2 * static_cast<std::size_t>(row);
+        if (nameLine < lines.size()) {
+            list.gblTopTen[row].name = std::string(lines[nameLine].text);
+        }
+        if (nameLine + 1 < lines.size()) {
+            list.gblTopTen[row].score =
+                ReadLeadingNumber(TrimBlanks(lines[nameLine + 1].text)).value_or(0);
+        }
+    }
+    return true;
+}
+
+bool SaveTopTen(const std::string& dataFolder, const TopTenList& list) {
+    std::string content;
+    for (const TopTenEntry& entry : list.gblTopTen) {
+        content += SingleLine(entry.name);
+        content += kLineEnding;
+        // The blank before the digits is where a minus sign stands.
+        if (entry.score >= 0) {
+            content += ' ';
+        }
+        content += std::to_string(entry.score);
+        content += ' ';
+        content += kLineEnding;
+    }
+    return WriteTopTenFile(dataFolder, content);
+}
+
+void SortTopTen(TopTenList& list) {
+    auto& rows = list.gblTopTen;
+    const int last = kTopTenRows - 1;
+    int gap = HalvedGap(last);
+    while (gap > 0) {
+        for (int i = gap; i <= last; ++i) {
+            for (int j = i - gap; j >= 0; j -= gap) {
+                if (rows[j].score > rows[j + gap].score) {
+                    break;
+                }
+                std::swap(rows[j], rows[j + gap]);
+            }
+        }
+        gap = HalvedGap(gap);
+    }
+}
+
+bool EnterTopTen(TopTenList& list, const std::string& name, std::int32_t score) {
+    TopTenEntry& tenth = list.gblTopTen[kTopTenRows - 1];
+    if (!(tenth.score < score)) {
+        return false;
+    }
+    tenth = {name, score};
+    SortTopTen(list);
+    return true;
+}
+
+}  // namespace zandrel

@@ -1,0 +1,130 @@
+#include "players/folders.h"
+
+#include <gtest/gtest.h>
+
+#include "players/temp_folder.h"
+
+namespace zandrel {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ReadBytes;
+using testing::TempFolder;
+using testing::WriteBytes;
+
+TEST(FolderNamesTest, EveryFolderEndsWithOneSlash) {
+    EXPECT_EQ(WithTrailingSlash("/opt/zandrel"), "/opt/zandrel/");
+    EXPECT_EQ(WithTrailingSlash("/opt/zandrel/"), "/opt/zandrel/");
+    EXPECT_EQ(WithTrailingSlash(""), "");
+}
+
+TEST(FolderNamesTest, DataFolderPrefersTheDesktopsFolderThenTheHomeNeverTheRoot) {
+    EXPECT_EQ(ChooseDataFolder("/home/ann/.local/share", "/home/ann"),
+              "/home/ann/.local/share/Zandrel/");
+    EXPECT_EQ(ChooseDataFolder("/data/", "/home/ann"), "/data/Zandrel/");
+    EXPECT_EQ(ChooseDataFolder("", "/home/ann"), "/home/ann/.local/share/Zandrel/");
+    EXPECT_EQ(ChooseDataFolder("relative/share", "/home/ann"), "/home/ann/.local/share/Zandrel/");
+    EXPECT_EQ(ChooseDataFolder("/", "/home/ann"), "/home/ann/.local/share/Zandrel/");
+    EXPECT_EQ(ChooseDataFolder("", ""), "");
+    EXPECT_EQ(ChooseDataFolder("", "/"), "");
+    EXPECT_EQ(ChooseDataFolder("", "relative"), "");
+}
+
+TEST(FolderNamesTest, AppFolderIsBesideTheBinaryUnlessInstalled) {
+    TempFolder prefix;
+    fs::create_directories(prefix / "bin");
+    EXPECT_EQ(ChooseAppFolder((prefix / "bin").string()), (prefix / "bin").string() + "/");
+    fs::create_directories(prefix / "share" / "zandrel");
+    EXPECT_EQ(ChooseAppFolder((prefix / "bin").string()),
+              (prefix / "share" / "zandrel").string() + "/");
+}
+
+class SettleFoldersTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        fs::create_directories(app_);
+        fs::create_directories(share_);
+    }
+    Folders Settle() { return SettleFolders(app_.string(), share_.string(), "/nonexistent-home"); }
+    fs::path DataFolder() const { return share_ / "Zandrel"; }
+
+    TempFolder root_;
+    fs::path app_ = root_ / "app";
+    fs::path share_ = root_ / "share";
+};
+
+TEST_F(SettleFoldersTest, FreshInstallCreatesAnEmptyDataFolderAndMovesNothing) {
+    const Folders folders = Settle();
+    EXPECT_EQ(folders.gblAppFolder, app_.string() + "/");
+    EXPECT_EQ(folders.gblDataFolder, DataFolder().string() + "/");
+    EXPECT_EQ(folders.gblPlayersFile, DataFolder().string() + "/players.dat");
+    EXPECT_TRUE(fs::is_directory(DataFolder()));
+    EXPECT_TRUE(fs::is_empty(DataFolder()));
+}
+
+TEST_F(SettleFoldersTest, OldInstallIsMovedOnceAndOnlyOnce) {
+    WriteBytes(app_ / "players.dat", "roster bytes\r\n");
+    WriteBytes(app_ / "TopTen.dat", "*******\r\n7500\r\n");
+    Settle();
+    EXPECT_EQ(ReadBytes(DataFolder() / "players.dat"), "roster bytes\r\n");
+    EXPECT_EQ(ReadBytes(DataFolder() / "topten.dat"), "*******\r\n7500\r\n");
+    EXPECT_FALSE(fs::exists(app_ / "players.dat"));
+    EXPECT_FALSE(fs::exists(app_ / "TopTen.dat"));
+    EXPECT_FALSE(fs::exists(DataFolder() / "move.tmp"));
+
+    // A second start finds the data folder in use and moves nothing.
+    WriteBytes(app_ / "players.dat", "stale copy");
+    Settle();
+    EXPECT_EQ(ReadBytes(DataFolder() / "players.dat"), "roster bytes\r\n");
+    EXPECT_EQ(ReadBytes(app_ / "players.dat"), "stale copy");
+}
+
+TEST_F(SettleFoldersTest, OnlyTheTopTenIsMovedWhenItIsAlone) {
+    WriteBytes(app_ / "topten.dat", "list");
+    Settle();
+    EXPECT_EQ(ReadBytes(DataFolder() / "topten.dat"), "list");
+    EXPECT_FALSE(fs::exists(app_ / "topten.dat"));
+    EXPECT_FALSE(fs::exists(DataFolder() / "players.dat"));
+}
+
+TEST_F(SettleFoldersTest, ADataFolderWithADatFileLeavesTheProgramFolderAlone) {
+    fs::create_directories(DataFolder());
+    WriteBytes(DataFolder() / "NOTES.DAT", "mine");
+    WriteBytes(app_ / "players.dat", "old roster");
+    Settle();
+    EXPECT_EQ(ReadBytes(app_ / "players.dat"), "old roster");
+    EXPECT_FALSE(fs::exists(DataFolder() / "players.dat"));
+}
+
+TEST_F(SettleFoldersTest, AFailedCopyKeepsItsSource) {
+    WriteBytes(app_ / "players.dat", "roster");
+    WriteBytes(app_ / "topten.dat", "list");
+    // A folder where the copy must go makes that copy fail.
+    fs::create_directories(DataFolder() / "players.dat");
+    fs::create_directories(DataFolder() / "ignored");
+    MoveOldDataFiles(app_.string() + "/", DataFolder().string() + "/");
+    EXPECT_EQ(ReadBytes(app_ / "players.dat"), "roster");
+    EXPECT_EQ(ReadBytes(DataFolder() / "topten.dat"), "list");
+    EXPECT_FALSE(fs::exists(app_ / "topten.dat"));
+}
+
+TEST_F(SettleFoldersTest, DatFilesTheGameDoesNotKnowStayWhereTheyAre) {
+    WriteBytes(app_ / "players.dat", "roster");
+    WriteBytes(app_ / "other.dat", "someone else's");
+    Settle();
+    EXPECT_EQ(ReadBytes(app_ / "other.dat"), "someone else's");
+    EXPECT_FALSE(fs::exists(DataFolder() / "other.dat"));
+}
+
+TEST(FindFileIgnoringCaseTest, PrefersTheExactSpelling) {
+    TempFolder folder;
+    WriteBytes(folder / "TOPTEN.DAT", "upper");
+    EXPECT_EQ(FindFileIgnoringCase(folder.path(), "topten.dat"), folder / "TOPTEN.DAT");
+    WriteBytes(folder / "topten.dat", "exact");
+    EXPECT_EQ(FindFileIgnoringCase(folder.path(), "topten.dat"), folder / "topten.dat");
+    EXPECT_EQ(FindFileIgnoringCase(folder.path(), "players.dat"), std::nullopt);
+    EXPECT_EQ(FindFileIgnoringCase(folder / "missing", "players.dat"), std::nullopt);
+}
+
+}  // namespace
+}  // namespace zandrel
