@@ -13,7 +13,7 @@ namespace zandrel {
 namespace {
 
 class SilentEffects : public Effects {
-public:
+  public:
     void PlaySoundEffect(const std::string&, SoundMode) override {}
     void PlayTransitionSound(const std::string&) override {}
     void WaitSeconds(float) override {}
@@ -33,10 +33,10 @@ void Mark(Board& board, std::initializer_list<CardId> cards) {
 // Five cards of each kind the judge can meet in a five-card set.
 void BM_ClassifyMarkedCards_FiveCards(benchmark::State& state) {
     static constexpr std::array<std::array<CardId, 5>, 4> kSets{{
-        {10, 11, 12, 13, 1},    // royal flush in clubs
-        {3, 17, 31, 45, 7},     // 3 4 5 6 7 mixed: straight
-        {13, 26, 39, 5, 18},    // kings full of fives
-        {2, 16, 30, 44, 9},     // nothing
+        {10, 11, 12, 13, 1},  // royal flush in clubs
+        {3, 17, 31, 45, 7},   // 3 4 5 6 7 mixed: straight
+        {13, 26, 39, 5, 18},  // kings full of fives
+        {2, 16, 30, 44, 9},   // nothing
     }};
     SilentEffects effects;
     RulesContext context{effects, false, {}};

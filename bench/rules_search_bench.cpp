@@ -16,7 +16,7 @@ namespace zandrel {
 namespace {
 
 class SilentEffects : public Effects {
-public:
+  public:
     void PlaySoundEffect(const std::string&, SoundMode) override {}
     void PlayTransitionSound(const std::string&) override {}
     void WaitSeconds(float) override {}
@@ -171,7 +171,9 @@ void BM_EveryFailingSearch_FreshDealWithoutJokerScan(benchmark::State& state) {
         i = (i + 1) % boards.size();
     }
 }
-void BM_FindFlush_FreshDeal(benchmark::State& state) { RunOn<FindFlush>(state, Stage::Fresh); }
+void BM_FindFlush_FreshDeal(benchmark::State& state) {
+    RunOn<FindFlush>(state, Stage::Fresh);
+}
 void BM_FindStraight_FreshDeal(benchmark::State& state) {
     RunOn<FindStraight>(state, Stage::Fresh);
 }

@@ -8,18 +8,22 @@ namespace zandrel {
 
 namespace {
 
-int ValueOf(CardId k) { return CardTable::GetCardValue(k); }
-int SuitOf(CardId k) { return CardTable::GetCardSuit(k); }
+int ValueOf(CardId k) {
+    return CardTable::GetCardValue(k);
+}
+int SuitOf(CardId k) {
+    return CardTable::GetCardSuit(k);
+}
 
 // One evaluation of the packed gblPlayCards, n of them.
 class Judge {
-public:
+  public:
     Judge(Board& board, GameTally& tally, PlayState& play, const RulesContext& context)
         : board_(board), tally_(tally), play_(play), context_(context) {}
 
     void Run(int n);
 
-private:
+  private:
     void JudgeTwoCards();
     void JudgeThreeCards();
     void JudgeFourCards();

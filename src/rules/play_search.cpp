@@ -7,10 +7,16 @@ namespace zandrel {
 
 namespace {
 
-int ValueOf(CardId k) { return CardTable::GetCardValue(k); }
-int SuitOf(CardId k) { return CardTable::GetCardSuit(k); }
+int ValueOf(CardId k) {
+    return CardTable::GetCardValue(k);
+}
+int SuitOf(CardId k) {
+    return CardTable::GetCardSuit(k);
+}
 
-bool IsPlainCardOnBoard(const Board& board, CardId k) { return board.cards.GetCardX(k) > 0; }
+bool IsPlainCardOnBoard(const Board& board, CardId k) {
+    return board.cards.GetCardX(k) > 0;
+}
 
 int BoardDistance(const Board& board, CardId a, CardId b) {
     return std::abs(board.cards.GetUser3(a) - board.cards.GetUser3(b)) +
@@ -26,7 +32,7 @@ std::array<CardId, 4> NeighboursOf(const Board& board, CardId k) {
 // the collected cards follows only when the last exploration of a pass collected
 // something, so a group can be missed from one side and found from another start.
 class GroupWalk {
-public:
+  public:
     static constexpr int kGroupSize = 5;
 
     explicit GroupWalk(const Board& board) : board_(board) {}
@@ -75,7 +81,7 @@ public:
         return true;
     }
 
-private:
+  private:
     template <typename Accept>
     bool Explore(CardId explored, Accept accept) {
         for (CardId neighbour : NeighboursOf(board_, explored)) {
@@ -230,8 +236,8 @@ bool FindHighStraight(const Board& board) {
         const bool found = walk.Run(start, true, [&](CardId n, CardId) {
             const int value = ValueOf(n);
             return isHigh(value) && walk.AllCollected([&](CardId m) {
-                       return value != ValueOf(m) && BoardDistance(board, n, m) < 5;
-                   });
+                return value != ValueOf(m) && BoardDistance(board, n, m) < 5;
+            });
         });
         if (found) {
             return true;

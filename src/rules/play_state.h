@@ -27,7 +27,9 @@ inline constexpr std::int16_t kNone = 9999;
 }  // namespace PlayResult
 
 // A card the rules treat as a joker wherever they look at card numbers.
-constexpr bool IsJokerNumber(CardId k) { return k >= kJokerValue; }
+constexpr bool IsJokerNumber(CardId k) {
+    return k >= kJokerValue;
+}
 
 // The rules engine's results, one instance for the whole run.
 struct PlayState {

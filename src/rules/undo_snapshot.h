@@ -34,9 +34,9 @@ constexpr std::int16_t UndoNumberOf(CardId k) {
                : k;
 }
 constexpr CardId CardIdOfUndoNumber(std::int16_t s) {
-    return s > kPlainCards && s <= kDeckSize ? static_cast<CardId>(s - kPlainCards - 1 +
-                                                                   kFirstDealtJoker)
-                                             : s;
+    return s > kPlainCards && s <= kDeckSize
+               ? static_cast<CardId>(s - kPlainCards - 1 + kFirstDealtJoker)
+               : s;
 }
 
 // Set aside as the touch rule passes; kept only if the play is then accepted.

@@ -39,8 +39,8 @@ std::int16_t AverageScore(const PlayerRecord& player) {
 }
 
 std::string PlayerStatusText(const PlayerRecord& player) {
-    std::string text = "Player: " + player.gblPlayerName +
-                       "     Bankroll: " + FormatMoney(player.gblBankroll);
+    std::string text =
+        "Player: " + player.gblPlayerName + "     Bankroll: " + FormatMoney(player.gblBankroll);
     const std::int16_t average = AverageScore(player);
     if (average >= 0) {
         text += "     Average Score: " + FormatMoney(average);

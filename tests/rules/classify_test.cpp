@@ -24,10 +24,12 @@ struct HandCase {
     int label;  // LastHandLabel afterwards
 };
 
-std::ostream& operator<<(std::ostream& out, const HandCase& c) { return out << c.cards; }
+std::ostream& operator<<(std::ostream& out, const HandCase& c) {
+    return out << c.cards;
+}
 
 class ClassifyFixture {
-protected:
+  protected:
     void Judge(const std::string& cards) {
         board = BoardFromText(cards);
         std::istringstream in(cards);
@@ -76,8 +78,8 @@ TEST_P(HandTable, ResultPointsLabelAndCardsTaken) {
     EXPECT_EQ(failedPlays, accepted ? 0 : 1);
     if (accepted) {
         const bool royal = hand.result == PlayResult::kRoyalFlush;
-        EXPECT_EQ(effects.Sounds(), royal ? std::vector<std::string>{"ding.wav"}
-                                          : std::vector<std::string>{});
+        EXPECT_EQ(effects.Sounds(),
+                  royal ? std::vector<std::string>{"ding.wav"} : std::vector<std::string>{});
     } else {
         EXPECT_EQ(effects.Sounds(), std::vector<std::string>{"Error.wav"});
         EXPECT_TRUE(effects.Messages().empty());
@@ -86,40 +88,39 @@ TEST_P(HandTable, ResultPointsLabelAndCardsTaken) {
 
 INSTANTIATE_TEST_SUITE_P(
     EveryResult, HandTable,
-    ::testing::Values(
-        HandCase{"X", PlayResult::kSingleJoker, 0, -1},
-        HandCase{"X 5D", PlayResult::kJokerWithCard, 0, -1},
-        HandCase{"5D X", PlayResult::kJokerWithCard, 0, -1},
-        HandCase{"X X", PlayResult::kJokerWithCard, 0, -1},
-        HandCase{"9H 9S", PlayResult::kOnePair, 50, 0},
-        HandCase{"9H 8H", PlayResult::kNotAHand, 0, -1},
-        HandCase{"7C 7D 9H 9S", PlayResult::kTwoPairs, 125, 1},
-        HandCase{"7C 9H 7D 9S", PlayResult::kTwoPairs, 125, 1},
-        HandCase{"7C 7D 7H 9S", PlayResult::kNotAHand, 0, -1},
-        HandCase{"7C 7D 9H JS", PlayResult::kNotAHand, 0, -1},
-        HandCase{"2C 5D 9H JS", PlayResult::kNotAHand, 0, -1},
-        HandCase{"8C 8D 8H", PlayResult::kThreeOfAKind, 175, 2},
-        HandCase{"8C 8D 9H", PlayResult::kNotAHand, 0, -1},
-        HandCase{"3C 4D 5H 6S 7C", PlayResult::kStraight, 200, 3},
-        HandCase{"7C 3D 6H 4S 5C", PlayResult::kStraight, 200, 3},
-        HandCase{"AC 2D 3H 4S 5C", PlayResult::kStraight, 200, 3},
-        HandCase{"TC JD QH KS AC", PlayResult::kStraight, 200, 3},
-        HandCase{"AH KS QD JC TH", PlayResult::kStraight, 200, 3},
-        HandCase{"2H 5H 9H JH KH", PlayResult::kFlush, 200, 4},
-        HandCase{"2H 2S 9H 9D 2C", PlayResult::kFullHouse, 250, 5},
-        HandCase{"KH KS KD 5C 5D", PlayResult::kFullHouse, 250, 5},
-        HandCase{"KH KS KD KC", PlayResult::kFourOfAKind, 500, 6},
-        HandCase{"KH KS KD KC 5D", PlayResult::kNotAHand, 0, -1},
-        HandCase{"5D KH KS KD KC", PlayResult::kNotAHand, 0, -1},
-        HandCase{"AS 2S 3S 4S 5S", PlayResult::kStraightFlush, 1000, 7},
-        HandCase{"9D KD TD QD JD", PlayResult::kStraightFlush, 1000, 7},
-        HandCase{"TS JS QS KS AS", PlayResult::kRoyalFlush, 2000, 8},
-        HandCase{"7C 8D 9H TS KC", PlayResult::kNotAHand, 0, -1},
-        HandCase{"QC KD AH 2S 3C", PlayResult::kNotAHand, 0, -1},
-        HandCase{"2C 3D 3H 4S 9C", PlayResult::kNotAHand, 0, -1},
-        HandCase{"2C 3D 3H 4S 5C", PlayResult::kNotAHand, 0, -1},
-        HandCase{"2H 5H 5S 9H 9C", PlayResult::kNotAHand, 0, -1},
-        HandCase{"3H 3S 3D 3C", PlayResult::kFourOfAKind, 500, 6}));
+    ::testing::Values(HandCase{"X", PlayResult::kSingleJoker, 0, -1},
+                      HandCase{"X 5D", PlayResult::kJokerWithCard, 0, -1},
+                      HandCase{"5D X", PlayResult::kJokerWithCard, 0, -1},
+                      HandCase{"X X", PlayResult::kJokerWithCard, 0, -1},
+                      HandCase{"9H 9S", PlayResult::kOnePair, 50, 0},
+                      HandCase{"9H 8H", PlayResult::kNotAHand, 0, -1},
+                      HandCase{"7C 7D 9H 9S", PlayResult::kTwoPairs, 125, 1},
+                      HandCase{"7C 9H 7D 9S", PlayResult::kTwoPairs, 125, 1},
+                      HandCase{"7C 7D 7H 9S", PlayResult::kNotAHand, 0, -1},
+                      HandCase{"7C 7D 9H JS", PlayResult::kNotAHand, 0, -1},
+                      HandCase{"2C 5D 9H JS", PlayResult::kNotAHand, 0, -1},
+                      HandCase{"8C 8D 8H", PlayResult::kThreeOfAKind, 175, 2},
+                      HandCase{"8C 8D 9H", PlayResult::kNotAHand, 0, -1},
+                      HandCase{"3C 4D 5H 6S 7C", PlayResult::kStraight, 200, 3},
+                      HandCase{"7C 3D 6H 4S 5C", PlayResult::kStraight, 200, 3},
+                      HandCase{"AC 2D 3H 4S 5C", PlayResult::kStraight, 200, 3},
+                      HandCase{"TC JD QH KS AC", PlayResult::kStraight, 200, 3},
+                      HandCase{"AH KS QD JC TH", PlayResult::kStraight, 200, 3},
+                      HandCase{"2H 5H 9H JH KH", PlayResult::kFlush, 200, 4},
+                      HandCase{"2H 2S 9H 9D 2C", PlayResult::kFullHouse, 250, 5},
+                      HandCase{"KH KS KD 5C 5D", PlayResult::kFullHouse, 250, 5},
+                      HandCase{"KH KS KD KC", PlayResult::kFourOfAKind, 500, 6},
+                      HandCase{"KH KS KD KC 5D", PlayResult::kNotAHand, 0, -1},
+                      HandCase{"5D KH KS KD KC", PlayResult::kNotAHand, 0, -1},
+                      HandCase{"AS 2S 3S 4S 5S", PlayResult::kStraightFlush, 1000, 7},
+                      HandCase{"9D KD TD QD JD", PlayResult::kStraightFlush, 1000, 7},
+                      HandCase{"TS JS QS KS AS", PlayResult::kRoyalFlush, 2000, 8},
+                      HandCase{"7C 8D 9H TS KC", PlayResult::kNotAHand, 0, -1},
+                      HandCase{"QC KD AH 2S 3C", PlayResult::kNotAHand, 0, -1},
+                      HandCase{"2C 3D 3H 4S 9C", PlayResult::kNotAHand, 0, -1},
+                      HandCase{"2C 3D 3H 4S 5C", PlayResult::kNotAHand, 0, -1},
+                      HandCase{"2H 5H 5S 9H 9C", PlayResult::kNotAHand, 0, -1},
+                      HandCase{"3H 3S 3D 3C", PlayResult::kFourOfAKind, 500, 6}));
 
 class JokerAmongMany : public ClassifyFixture, public ::testing::TestWithParam<const char*> {};
 

@@ -36,7 +36,9 @@ struct HintCase {
     std::string entries;
 };
 
-std::ostream& operator<<(std::ostream& out, const HintCase& c) { return out << c.name; }
+std::ostream& operator<<(std::ostream& out, const HintCase& c) {
+    return out << c.name;
+}
 
 class Hints : public ::testing::TestWithParam<HintCase> {};
 
@@ -46,13 +48,13 @@ TEST_P(Hints, OneRhymePerKindInOrderThenTheNote) {
 
 INSTANTIATE_TEST_SUITE_P(
     Boards, Hints,
-    ::testing::Values(
-        HintCase{"NoPlay", "9H 4C\n2D 9S", "Sorry, there are no valid plays left."},
-        HintCase{"JokerAndAPair", "7H 2C\n7S X", kJokerEntry + kPairEntry},
-        HintCase{"TwoPairsInARow", "9H 4C 9S 4D", kTwoPairsEntry},
-        HintCase{"FlushThatIsAStraight", "3H 4H 5H 6H 7H", kFlushEntry + kStraightEntry},
-        HintCase{"RoyalRow", "TS JS QS KS AS", kFlushEntry + kHighEntry},
-        HintCase{"MixedTenToAce", "TC JD QH KS AC", kHighEntry}));
+    ::testing::Values(HintCase{"NoPlay", "9H 4C\n2D 9S", "Sorry, there are no valid plays left."},
+                      HintCase{"JokerAndAPair", "7H 2C\n7S X", kJokerEntry + kPairEntry},
+                      HintCase{"TwoPairsInARow", "9H 4C 9S 4D", kTwoPairsEntry},
+                      HintCase{"FlushThatIsAStraight", "3H 4H 5H 6H 7H",
+                               kFlushEntry + kStraightEntry},
+                      HintCase{"RoyalRow", "TS JS QS KS AS", kFlushEntry + kHighEntry},
+                      HintCase{"MixedTenToAce", "TC JD QH KS AC", kHighEntry}));
 
 TEST(HintMessage, TitledGameHintWithAnInformationIcon) {
     const MessageRequest message = HintMessage(BoardFromText("9H 4C 9S 4D"));

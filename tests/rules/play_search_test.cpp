@@ -17,7 +17,9 @@ struct SearchCase {
     bool joker, pair, twoPairs, flush, straight, highStraight;
 };
 
-std::ostream& operator<<(std::ostream& out, const SearchCase& c) { return out << c.name; }
+std::ostream& operator<<(std::ostream& out, const SearchCase& c) {
+    return out << c.name;
+}
 
 class Searches : public ::testing::TestWithParam<SearchCase> {};
 
@@ -51,13 +53,13 @@ INSTANTIATE_TEST_SUITE_P(
         SearchCase{"TenToAce", "TC JD QH KS AC", false, false, false, false, false, true},
         SearchCase{"SevenTooFarFromTwo", "2C 3D 4H 5S 7C", false, false, false, false, false,
                    false},
-        SearchCase{"StraightDownAColumnAndAcross", "5D\n6C\n7H 8S 9D", false, false, false,
-                   false, true, false},
+        SearchCase{"StraightDownAColumnAndAcross", "5D\n6C\n7H 8S 9D", false, false, false, false,
+                   true, false},
         SearchCase{"JokerAlone", "X", true, false, false, false, false, false},
         SearchCase{"JokerBesideCardsWithNoPlay", "9H X\n2D 5S", true, false, false, false, false,
                    false},
-        SearchCase{"TwoJokersAroundACardFindTwoPairs", "X 4C 9D\n7S X 4H", true, false, true,
-                   false, false, false},
+        SearchCase{"TwoJokersAroundACardFindTwoPairs", "X 4C 9D\n7S X 4H", true, false, true, false,
+                   false, false},
         SearchCase{"EmptyBoard", "", false, false, false, false, false, false}));
 
 TEST(Searches, PastTheStandingColumnsNothingIsSeen) {

@@ -34,7 +34,9 @@ struct TouchCase {
     bool refused;
 };
 
-std::ostream& operator<<(std::ostream& out, const TouchCase& c) { return out << c.name; }
+std::ostream& operator<<(std::ostream& out, const TouchCase& c) {
+    return out << c.name;
+}
 
 std::vector<CardId> ReadMarks(const char* text) {
     std::vector<CardId> cards;

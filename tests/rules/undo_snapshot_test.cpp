@@ -19,7 +19,7 @@ using testing::MarkCards;
 // Plays the marked cards the way the play request does, keeping the undo
 // snapshot of an accepted play.
 class UndoFixture : public ::testing::Test {
-protected:
+  protected:
     bool Play(std::initializer_list<CardId> cards) {
         MarkCards(board, cards);
         CheckMarkedCardsTouch(board, play, tally, context);

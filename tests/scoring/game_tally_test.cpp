@@ -54,6 +54,10 @@ struct TimerCase {
     std::int16_t bonus;
 };
 
+std::ostream& operator<<(std::ostream& out, const TimerCase& c) {
+    return out << c.seconds << " s";
+}
+
 class TimerBonusTable : public ::testing::TestWithParam<TimerCase> {};
 
 TEST_P(TimerBonusTable, FiveDollarsASecondNeverBelowZero) {
@@ -64,10 +68,10 @@ TEST_P(TimerBonusTable, FiveDollarsASecondNeverBelowZero) {
 
 INSTANTIATE_TEST_SUITE_P(Seconds, TimerBonusTable,
                          ::testing::Values(TimerCase{0, 2000}, TimerCase{1, 1995},
-                                           TimerCase{9, 1955}, TimerCase{399, 5},
-                                           TimerCase{400, 0}, TimerCase{459, 0},
-                                           TimerCase{7000, 0}, TimerCase{13507, 0},
-                                           TimerCase{86400 * 30, 0}, TimerCase{INT32_MAX, 0}));
+                                           TimerCase{9, 1955}, TimerCase{399, 5}, TimerCase{400, 0},
+                                           TimerCase{459, 0}, TimerCase{7000, 0},
+                                           TimerCase{13507, 0}, TimerCase{86400 * 30, 0},
+                                           TimerCase{INT32_MAX, 0}));
 
 TEST(CountDifferentHands, KindsMadeAtLeastOnce) {
     GameTally tally;
@@ -97,7 +101,9 @@ struct FinalCase {
     std::int32_t expected;
 };
 
-std::ostream& operator<<(std::ostream& out, const FinalCase& c) { return out << c.name; }
+std::ostream& operator<<(std::ostream& out, const FinalCase& c) {
+    return out << c.name;
+}
 
 class FinalScores : public ::testing::TestWithParam<FinalCase> {};
 

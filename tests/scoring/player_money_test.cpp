@@ -21,6 +21,10 @@ struct AverageCase {
     std::int16_t average;
 };
 
+std::ostream& operator<<(std::ostream& out, const AverageCase& c) {
+    return out << c.bankroll << " over " << c.games;
+}
+
 class AverageTable : public ::testing::TestWithParam<AverageCase> {};
 
 TEST_P(AverageTable, RoundedHalfToEvenAndZeroOutOfRange) {
@@ -42,8 +46,7 @@ TEST(ChargeEntryFee, NewPlayerDealsToANilBankroll) {
     ChargeEntryFee(player);
     EXPECT_EQ(player.gblBankroll, 0);
     EXPECT_EQ(player.gblGamesPlayed, 1);
-    EXPECT_EQ(PlayerStatusText(player),
-              "Player: Ann     Bankroll: $0     Average Score: $0");
+    EXPECT_EQ(PlayerStatusText(player), "Player: Ann     Bankroll: $0     Average Score: $0");
 }
 
 TEST(ChargeEntryFee, DebtStopsAtTheEdgeInsteadOfWrapping) {

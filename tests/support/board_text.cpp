@@ -153,7 +153,9 @@ void MarkCards(Board& board, std::initializer_list<CardId> cards) {
     }
 }
 
-CardId CardAt(const Board& board, int column, int row) { return board.BoardGrid[column][row]; }
+CardId CardAt(const Board& board, int column, int row) {
+    return board.BoardGrid[column][row];
+}
 
 std::string BoardToText(const Board& board) {
     std::string text;

@@ -166,6 +166,10 @@ struct GuessCase {
     std::int16_t expected;
 };
 
+std::ostream& operator<<(std::ostream& out, const GuessCase& c) {
+    return out << c.marked;
+}
+
 class Guesses : public ::testing::TestWithParam<GuessCase> {};
 
 TEST_P(Guesses, ThePlayersOwnReading) {
@@ -195,6 +199,10 @@ struct Corruption {
     std::function<void(Board&, GameTally&)> apply;
 };
 
+std::ostream& operator<<(std::ostream& out, const Corruption& c) {
+    return out << c.name;
+}
+
 class InvariantChecks : public ::testing::TestWithParam<Corruption> {};
 
 TEST_P(InvariantChecks, NameTheFault) {
@@ -213,12 +221,12 @@ INSTANTIATE_TEST_SUITE_P(
         Corruption{"Hole", [](Board& b, GameTally&) { b.BoardGrid[2][4] = kNoCard; }},
         Corruption{"WrongColumnField",
                    [](Board& b, GameTally&) { b.cards.SetUser3(b.BoardGrid[3][3], 4); }},
-        Corruption{"WrongY",
-                   [](Board& b, GameTally&) { b.cards.SetCardY(b.BoardGrid[3][3], 1); }},
+        Corruption{"WrongY", [](Board& b, GameTally&) { b.cards.SetCardY(b.BoardGrid[3][3], 1); }},
         Corruption{"StillMarked",
                    [](Board& b, GameTally&) { b.cards.SetUser2(b.BoardGrid[1][7], -1); }},
-        Corruption{"BottomCardBlocked",
-                   [](Board& b, GameTally&) { b.cards.AdjustCardBlocked(b.BoardGrid[6][7], true); }},
+        Corruption{
+            "BottomCardBlocked",
+            [](Board& b, GameTally&) { b.cards.AdjustCardBlocked(b.BoardGrid[6][7], true); }},
         Corruption{"CountOff", [](Board& b, GameTally&) { b.gblColCount[5] = 6; }},
         Corruption{"CardsOnBoardOff", [](Board& b, GameTally&) { b.gblCardsOnBoard = 55; }},
         Corruption{"StandingColumnsOff", [](Board& b, GameTally&) { b.gblColsLeft = 7; }},

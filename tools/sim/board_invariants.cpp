@@ -63,8 +63,7 @@ std::string FindViolation(const Board& board, const GameTally& tally) {
         }
         if (c <= board.gblColsLeft && board.gblColCount[c] != inColumn) {
             return "column " + std::to_string(c) + " counts " +
-                   std::to_string(board.gblColCount[c]) + " but holds " +
-                   std::to_string(inColumn);
+                   std::to_string(board.gblColCount[c]) + " but holds " + std::to_string(inColumn);
         }
         total += inColumn;
     }

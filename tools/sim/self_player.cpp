@@ -172,10 +172,10 @@ Choice SelfPlayer::Choose(const Board& board) {
         chosen = options.accepted[pick(random_)];
     } else {
         std::shuffle(options.accepted.begin(), options.accepted.end(), random_);
-        chosen = *std::max_element(
-            options.accepted.begin(), options.accepted.end(), [](const Choice& a, const Choice& b) {
-                return GuessPoints(a.expected) < GuessPoints(b.expected);
-            });
+        chosen = *std::max_element(options.accepted.begin(), options.accepted.end(),
+                                   [](const Choice& a, const Choice& b) {
+                                       return GuessPoints(a.expected) < GuessPoints(b.expected);
+                                   });
     }
     std::shuffle(chosen.cards.begin(), chosen.cards.end(), random_);
     return chosen;

@@ -27,13 +27,13 @@ Options FindOptions(const Board& board);
 // The simulated player: mostly the best hand it can see, sometimes any accepted
 // set, and about one play in ten a set that should be refused.
 class SelfPlayer {
-public:
+  public:
     explicit SelfPlayer(std::uint64_t seed) : random_(seed) {}
 
     // Empty cards when the player sees no accepted play at all.
     Choice Choose(const Board& board);
 
-private:
+  private:
     Choice NotTouching(const Board& board);
 
     std::mt19937_64 random_;

@@ -15,7 +15,7 @@ namespace {
 
 // The simulator plays with sound off and nobody to read the messages.
 class SilentEffects : public Effects {
-public:
+  public:
     void PlaySoundEffect(const std::string&, SoundMode) override {}
     void PlayTransitionSound(const std::string&) override {}
     void WaitSeconds(float) override {}
@@ -117,7 +117,8 @@ GameOutcome PlayOneGame(int game, std::uint64_t seed, TraceWriter* trace) {
         } else {
             outcome.refused += 1;
             Unmark(board);
-            if (board.BoardGrid != before.BoardGrid || tally.gblGameScore != tallyBefore.gblGameScore) {
+            if (board.BoardGrid != before.BoardGrid ||
+                tally.gblGameScore != tallyBefore.gblGameScore) {
                 return fail("a refused play changed the board or the score");
             }
         }

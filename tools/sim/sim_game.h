@@ -9,7 +9,7 @@
 namespace zandrel::sim {
 
 struct GameOutcome {
-    int plays = 0;    // every set judged, accepted or refused
+    int plays = 0;  // every set judged, accepted or refused
     int refused = 0;
     bool won = false;
     std::int32_t handScore = 0;

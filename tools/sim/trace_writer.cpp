@@ -41,9 +41,8 @@ void TraceWriter::Play(int game, const std::vector<CardId>& marked, int code, bo
     for (std::size_t i = 0; i < marked.size(); ++i) {
         out_ << (i > 0 ? "," : "") << marked[i];
     }
-    out_ << R"(],"code":)" << code << R"(,"valid":)" << (valid ? "true" : "false")
-         << R"(,"score":)" << tally.gblGameScore << R"(,"cards":)" << board.gblCardsOnBoard
-         << R"(,"grid":)";
+    out_ << R"(],"code":)" << code << R"(,"valid":)" << (valid ? "true" : "false") << R"(,"score":)"
+         << tally.gblGameScore << R"(,"cards":)" << board.gblCardsOnBoard << R"(,"grid":)";
     Grid(board);
     out_ << "}\n";
 }

@@ -11,7 +11,7 @@ namespace zandrel::sim {
 
 // One JSON object per line: the deal, each play, the end of each game.
 class TraceWriter {
-public:
+  public:
     explicit TraceWriter(std::ostream& out) : out_(out) {}
 
     void Deal(int game, std::uint64_t seed, const Board& board);
@@ -19,7 +19,7 @@ public:
               const GameTally& tally, const Board& board);
     void End(int game, bool won, const GameTally& tally, const Board& board);
 
-private:
+  private:
     void Grid(const Board& board);
 
     std::ostream& out_;
