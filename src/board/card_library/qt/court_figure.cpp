@@ -11,10 +11,11 @@ namespace zandrel {
 namespace {
 
 // The frame sits between the corner indices; each figure is drawn in the top
-// half of it, in coordinates local to that half.
-constexpr QRectF kFrame(15.0, 8.0, 41.0, 80.0);
-constexpr qreal kHalfWidth = 41.0;
-constexpr qreal kHalfHeight = 40.0;
+// half of it, in coordinates local to that half. Its edges sit on half pixels
+// so the thin frame line stays sharp at ratio 1.
+constexpr QRectF kFrame(15.5, 8.5, 40.0, 79.0);
+constexpr qreal kHalfWidth = 40.0;
+constexpr qreal kHalfHeight = 39.5;
 constexpr qreal kMid = kHalfWidth / 2.0;
 
 struct CourtColours {
@@ -367,8 +368,10 @@ void PaintFigure(QPainter& painter, int value, const CourtColours& colours) {
 void PaintHalf(QPainter& painter, int value, Suit suit, const CourtColours& colours) {
     painter.setClipRect(QRectF(kFrame.left(), kFrame.top(), kFrame.width(), kHalfHeight));
     painter.translate(kFrame.topLeft());
-    PaintFigure(painter, value, colours);
     PaintSuit(painter, suit, QPointF(4.2, 4.6), 6.0);
+    // A little headroom keeps crowns and plumes clear of the frame.
+    painter.translate(0, 1.2);
+    PaintFigure(painter, value, colours);
 }
 
 }  // namespace
@@ -384,7 +387,7 @@ void PaintCourtPicture(QPainter& painter, int value, Suit suit) {
     painter.save();
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(colours.accent, 0.5));
-    painter.drawRect(kFrame.adjusted(1.2, 1.2, -1.2, -1.2));
+    painter.drawRect(kFrame.adjusted(1.0, 1.0, -1.0, -1.0));
     painter.setPen(QPen(colours.line, 0.8));
     painter.drawRect(kFrame);
     painter.setPen(QPen(colours.line, 0.5));

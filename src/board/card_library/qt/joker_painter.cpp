@@ -28,7 +28,7 @@ JokerScheme SchemeFor(int variant) {
     return schemes[static_cast<std::size_t>(variant) % schemes.size()];
 }
 
-constexpr QRectF kFrame(15.0, 8.0, 41.0, 80.0);
+constexpr QRectF kFrame(15.5, 8.5, 40.0, 79.0);
 constexpr QColor kLine(36, 30, 36);
 constexpr QColor kGold(240, 190, 40);
 
@@ -233,7 +233,7 @@ void PaintJoker(QPainter& painter, int variant) {
     PaintHat(painter, scheme);
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(scheme.main, 0.6));
-    painter.drawRect(kFrame.adjusted(1.2, 1.2, -1.2, -1.2));
+    painter.drawRect(kFrame.adjusted(1.0, 1.0, -1.0, -1.0));
     painter.setPen(QPen(kLine, 0.8));
     painter.drawRect(kFrame);
     painter.restore();
