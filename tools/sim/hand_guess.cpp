@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <functional>
+#include <utility>
 
 #include "rules/play_state.h"
 #include "scoring/hand_kind.h"
@@ -11,13 +13,23 @@ namespace zandrel::sim {
 
 namespace {
 
+// At most five numbers: a plain insertion sort, by the given order.
+template <typename Before>
+void SortFew(std::array<int, 5>& numbers, int n, Before before) {
+    for (int i = 1; i < n; ++i) {
+        for (int j = i; j > 0 && before(numbers[j], numbers[j - 1]); --j) {
+            std::swap(numbers[j], numbers[j - 1]);
+        }
+    }
+}
+
 bool Touching(const Board& board, CardId a, CardId b) {
     const int dc = std::abs(board.cards.GetUser3(a) - board.cards.GetUser3(b));
     const int dr = std::abs(board.cards.GetUser4(a) - board.cards.GetUser4(b));
     return dc + dr == 1;
 }
 
-bool PassesTouch(const Board& board, const std::vector<CardId>& marked) {
+bool PassesTouch(const Board& board, std::span<const CardId> marked) {
     for (CardId k : marked) {
         if (IsJoker(k) && board.cards.GetUser4(k) == board.gblNumRows) {
             return true;
@@ -35,22 +47,23 @@ bool PassesTouch(const Board& board, const std::vector<CardId>& marked) {
     return pairs >= static_cast<int>(marked.size()) - 1;
 }
 
-std::int16_t GuessPokerHand(const std::vector<CardId>& marked) {
-    std::vector<int> values;
+std::int16_t GuessPokerHand(std::span<const CardId> marked) {
+    std::array<int, 5> values{};
     std::array<int, 14> countOf{};
-    for (CardId k : marked) {
-        const int v = FaceOf(k).value;
-        values.push_back(v);
-        countOf[v] += 1;
+    const int n = static_cast<int>(marked.size());
+    for (int i = 0; i < n; ++i) {
+        values[i] = FaceOf(marked[i]).value;
+        countOf[values[i]] += 1;
     }
-    std::sort(values.begin(), values.end());
-    std::vector<int> groups;
+    SortFew(values, n, std::less<>());
+    std::array<int, 5> groups{};
+    int groupCount = 0;
     for (int c : countOf) {
         if (c > 0) {
-            groups.push_back(c);
+            groups[groupCount++] = c;
         }
     }
-    std::sort(groups.rbegin(), groups.rend());
+    SortFew(groups, groupCount, std::greater<>());
     switch (marked.size()) {
         case 2:
             return groups[0] == 2 ? PlayResult::kOnePair : PlayResult::kNotAHand;
@@ -60,8 +73,8 @@ std::int16_t GuessPokerHand(const std::vector<CardId>& marked) {
             if (groups[0] == 4) {
                 return PlayResult::kFourOfAKind;
             }
-            return groups.size() == 2 && groups[0] == 2 ? PlayResult::kTwoPairs
-                                                        : PlayResult::kNotAHand;
+            return groupCount == 2 && groups[0] == 2 ? PlayResult::kTwoPairs
+                                                     : PlayResult::kNotAHand;
         default:
             break;
     }
@@ -69,8 +82,8 @@ std::int16_t GuessPokerHand(const std::vector<CardId>& marked) {
     for (CardId k : marked) {
         flush = flush && FaceOf(k).suit == FaceOf(marked[0]).suit;
     }
-    const bool distinct = groups.size() == 5;
-    const bool tenToAce = values == std::vector<int>{1, 10, 11, 12, 13};
+    const bool distinct = groupCount == 5;
+    const bool tenToAce = values == std::array<int, 5>{1, 10, 11, 12, 13};
     const bool straight = distinct && (values[4] - values[0] == 4 || tenToAce);
     if (flush && straight) {
         return tenToAce ? PlayResult::kRoyalFlush : PlayResult::kStraightFlush;
@@ -86,7 +99,7 @@ std::int16_t GuessPokerHand(const std::vector<CardId>& marked) {
 
 }  // namespace
 
-std::int16_t GuessResult(const Board& board, const std::vector<CardId>& marked) {
+std::int16_t GuessResult(const Board& board, std::span<const CardId> marked) {
     if (!PassesTouch(board, marked)) {
         return PlayResult::kNotTouching;
     }

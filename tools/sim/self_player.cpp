@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 
 #include "hand_guess.h"
 #include "rules/play_state.h"
@@ -58,11 +59,17 @@ CellMap MapCells(const Board& board) {
     return map;
 }
 
-std::vector<CardId> CardsOf(const CellMap& map, std::uint64_t set) {
-    std::vector<CardId> cards;
-    while (set != 0) {
-        const int bit = __builtin_ctzll(set);
-        cards.push_back(map.card[bit]);
+struct SmallSet {
+    std::array<CardId, kMaxSet> cards{};
+    int size = 0;
+    std::span<const CardId> View() const { return {cards.data(), static_cast<std::size_t>(size)}; }
+    std::vector<CardId> ToVector() const { return {cards.begin(), cards.begin() + size}; }
+};
+
+SmallSet CardsOf(const CellMap& map, std::uint64_t set) {
+    SmallSet cards;
+    while (set != 0 && cards.size < kMaxSet) {
+        cards.cards[cards.size++] = map.card[__builtin_ctzll(set)];
         set &= set - 1;
     }
     return cards;
@@ -79,16 +86,16 @@ Options FindOptions(const Board& board) {
     }
     for (int size = 1; size <= kMaxSet && !level.empty(); ++size) {
         for (std::uint64_t set : level) {
-            std::vector<CardId> cards = CardsOf(map, set);
-            if (size == 1 && !IsJoker(cards[0])) {
+            const SmallSet cards = CardsOf(map, set);
+            if (size == 1 && !IsJoker(cards.cards[0])) {
                 continue;
             }
-            const std::int16_t expected = GuessResult(board, cards);
+            const std::int16_t expected = GuessResult(board, cards.View());
             if (expected <= PlayResult::kRoyalFlush) {
-                options.accepted.push_back({std::move(cards), expected});
+                options.accepted.push_back({cards.ToVector(), expected});
             } else if (expected == PlayResult::kNotAHand ||
                        expected == PlayResult::kJokerInLargeSet) {
-                options.refusedTouching.push_back({std::move(cards), expected});
+                options.refusedTouching.push_back({cards.ToVector(), expected});
             }
         }
         if (size == kMaxSet) {
