@@ -18,11 +18,6 @@ bool IsPlainCardOnBoard(const Board& board, CardId k) {
     return board.cards.GetCardX(k) > 0;
 }
 
-int BoardDistance(const Board& board, CardId a, CardId b) {
-    return std::abs(board.cards.GetUser3(a) - board.cards.GetUser3(b)) +
-           std::abs(board.cards.GetUser4(a) - board.cards.GetUser4(b));
-}
-
 std::array<CardId, 4> NeighboursOf(const Board& board, CardId k) {
     return {CardAbove(board, k), CardBelow(board, k), CardLeft(board, k), CardRight(board, k)};
 }
@@ -35,13 +30,21 @@ class GroupWalk {
   public:
     static constexpr int kGroupSize = 5;
 
+    // A collected card with what the searches compare, read once.
+    struct Spot {
+        CardId card = kNoCard;
+        int value = 0;
+        int column = 0;
+        int row = 0;
+    };
+
     explicit GroupWalk(const Board& board) : board_(board) {}
 
     template <typename Accept>
     bool Run(CardId start, bool startCollected, Accept accept) {
         count_ = 0;
         if (startCollected) {
-            list_[count_++] = start;
+            list_[count_++] = SpotOf(start);
         }
         int position = 0;
         int last = count_;
@@ -52,7 +55,7 @@ class GroupWalk {
             const int passEnd = count_;
             for (int k = position; k < passEnd; ++k) {
                 last = count_;
-                if (Explore(list_[position], accept)) {
+                if (Explore(list_[position].card, accept)) {
                     return true;
                 }
                 position += 1;
@@ -63,7 +66,7 @@ class GroupWalk {
 
     bool Collected(CardId k) const {
         for (int i = 0; i < count_; ++i) {
-            if (list_[i] == k) {
+            if (list_[i].card == k) {
                 return true;
             }
         }
@@ -85,8 +88,12 @@ class GroupWalk {
     template <typename Accept>
     bool Explore(CardId explored, Accept accept) {
         for (CardId neighbour : NeighboursOf(board_, explored)) {
-            if (neighbour != kNoCard && accept(neighbour, explored)) {
-                list_[count_++] = neighbour;
+            if (neighbour == kNoCard) {
+                continue;
+            }
+            const Spot spot = SpotOf(neighbour);
+            if (accept(spot, explored)) {
+                list_[count_++] = spot;
                 if (count_ == kGroupSize) {
                     return true;
                 }
@@ -95,10 +102,18 @@ class GroupWalk {
         return false;
     }
 
+    Spot SpotOf(CardId k) const {
+        return {k, ValueOf(k), board_.cards.GetUser3(k), board_.cards.GetUser4(k)};
+    }
+
     const Board& board_;
-    std::array<CardId, kGroupSize> list_{};
+    std::array<Spot, kGroupSize> list_{};
     int count_ = 0;
 };
+
+int BoardDistance(const GroupWalk::Spot& a, const GroupWalk::Spot& b) {
+    return std::abs(a.column - b.column) + std::abs(a.row - b.row);
+}
 
 }  // namespace
 
@@ -190,13 +205,14 @@ bool FindTwoPairs(const Board& board) {
 }
 
 bool FindFlush(const Board& board) {
+    using Spot = GroupWalk::Spot;
     GroupWalk walk(board);
     for (CardId start = 1; start <= kPlainCards; ++start) {
         if (!IsPlainCardOnBoard(board, start)) {
             continue;
         }
-        const bool found = walk.Run(start, false, [&](CardId n, CardId explored) {
-            return SuitOf(n) == SuitOf(explored) && !walk.Collected(n);
+        const bool found = walk.Run(start, false, [&](const Spot& n, CardId explored) {
+            return SuitOf(n.card) == SuitOf(explored) && !walk.Collected(n.card);
         });
         if (found) {
             return true;
@@ -206,17 +222,16 @@ bool FindFlush(const Board& board) {
 }
 
 bool FindStraight(const Board& board) {
+    using Spot = GroupWalk::Spot;
     GroupWalk walk(board);
     for (CardId start = 1; start <= kPlainCards; ++start) {
         if (!IsPlainCardOnBoard(board, start)) {
             continue;
         }
-        const bool found = walk.Run(start, true, [&](CardId n, CardId) {
-            const int value = ValueOf(n);
-            return walk.AllCollected([&](CardId m) {
-                const int other = ValueOf(m);
-                return value != other && std::abs(value - other) < 5 &&
-                       BoardDistance(board, n, m) < 5;
+        const bool found = walk.Run(start, true, [&](const Spot& n, CardId) {
+            return walk.AllCollected([&](const Spot& m) {
+                return n.value != m.value && std::abs(n.value - m.value) < 5 &&
+                       BoardDistance(n, m) < 5;
             });
         });
         if (found) {
@@ -227,16 +242,16 @@ bool FindStraight(const Board& board) {
 }
 
 bool FindHighStraight(const Board& board) {
+    using Spot = GroupWalk::Spot;
     auto isHigh = [](int value) { return value == 1 || (value >= 10 && value <= 13); };
     GroupWalk walk(board);
     for (CardId start = 1; start <= kPlainCards; ++start) {
         if (!IsPlainCardOnBoard(board, start) || !isHigh(ValueOf(start))) {
             continue;
         }
-        const bool found = walk.Run(start, true, [&](CardId n, CardId) {
-            const int value = ValueOf(n);
-            return isHigh(value) && walk.AllCollected([&](CardId m) {
-                return value != ValueOf(m) && BoardDistance(board, n, m) < 5;
+        const bool found = walk.Run(start, true, [&](const Spot& n, CardId) {
+            return isHigh(n.value) && walk.AllCollected([&](const Spot& m) {
+                return n.value != m.value && BoardDistance(n, m) < 5;
             });
         });
         if (found) {
