@@ -52,6 +52,18 @@ std::string FormatPlayerEntry(std::string_view plainRecord) {
            FormatMoney(AverageScore(stored));
 }
 
+std::string ExpandTabs(std::string_view entry, std::size_t tabWidth) {
+    std::string shown;
+    for (char c : entry) {
+        if (c == '\t') {
+            shown.append(tabWidth - shown.size() % tabWidth, ' ');
+        } else {
+            shown += c;
+        }
+    }
+    return shown;
+}
+
 std::string EntryName(std::string_view entry) {
     return std::string(Column(entry, 0));
 }

@@ -11,6 +11,10 @@ namespace zandrel {
 // font lines the columns up.
 std::string FormatPlayerEntry(std::string_view plainRecord);
 
+// The row as a fixed-pitch list shows it: each TAB replaced by the blanks that
+// reach the next multiple of `tabWidth` characters.
+std::string ExpandTabs(std::string_view entry, std::size_t tabWidth);
+
 // The name at the head of a list row: the text before its first TAB, without
 // the blanks around it.
 std::string EntryName(std::string_view entry);

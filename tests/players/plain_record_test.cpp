@@ -163,6 +163,19 @@ TEST(PlayerEntryTest, AverageIsComputedFromTheStoredFields) {
     }
 }
 
+TEST(PlayerEntryTest, TabsLineTheColumnsUpAtFixedStops) {
+    const std::string shortName =
+        ExpandTabs(FormatPlayerEntry(Record({"Ann", "1000", "True", "True", "0", "True"})), 8);
+    const std::string longName = ExpandTabs(
+        FormatPlayerEntry(Record({std::string(23, 'W'), "-25000", "True", "True", "4", "True"})),
+        8);
+    EXPECT_EQ(shortName.find('$'), 32u);
+    EXPECT_EQ(longName.find('$') - 1, 32u);
+    EXPECT_EQ(shortName.rfind('$'), 48u);
+    EXPECT_EQ(longName.rfind('$') - 1, 48u);
+    EXPECT_EQ(ExpandTabs("a\tb\t\tc", 4), "a   b       c");
+}
+
 TEST(PlayerEntryTest, UnreadableRecordListsWithAnEmptyName) {
     const std::string entry = FormatPlayerEntry("garbage");
     EXPECT_EQ(entry, std::string(25, ' ') + "\t$0" + std::string(10, ' ') + "\t$0");

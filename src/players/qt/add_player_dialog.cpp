@@ -1,0 +1,145 @@
+#include "players/qt/add_player_dialog.h"
+
+#include <QLineEdit>
+#include <QPainter>
+#include <QValidator>
+#include <algorithm>
+
+#include "players/player_record.h"
+#include "players/players_file.h"
+#include "players/text_lines.h"
+#include "players/windows1252.h"
+#include "shell/effects.h"
+#include "shell/qt/window_motion.h"
+#include "ui/button_3d.h"
+#include "ui/colors.h"
+#include "ui/twips.h"
+
+namespace zandrel {
+
+namespace {
+
+// Lets through only characters that the roster's single-byte set holds and that
+// a name may carry: nothing typed or pasted can be mangled in the files.
+class StorableNameValidator : public QValidator {
+  public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override {
+        for (const QChar c : input) {
+            unsigned char code = 0;
+            if (c.isSurrogate() || !CodePointToWindows1252(c.unicode(), code) ||
+                !IsStorableNameByte(code)) {
+                return Invalid;
+            }
+        }
+        return Acceptable;
+    }
+};
+
+std::string ToSingleByte(const QString& text) {
+    std::string bytes;
+    return Utf8ToWindows1252(text.toStdString(), bytes) ? bytes : std::string();
+}
+
+}  // namespace
+
+frmAddPlayer::frmAddPlayer(const PlayerWindowsContext& context, QWidget* parent)
+    : QDialog(parent ? parent : &context.mainWindow,
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      context_(context) {
+    setObjectName("frmAddPlayer");
+    setWindowTitle("Add Player's Name");
+    setFixedSize(TwipsToPixels(5295), TwipsToPixels(2055));
+    setAutoFillBackground(true);
+    QPalette shade = palette();
+    shade.setColor(QPalette::Window, BgrColor(0x00C0FFC0));
+    setPalette(shade);
+
+    txtPlayerName_ = new QLineEdit(this);
+    txtPlayerName_->setObjectName("txtPlayerName");
+    txtPlayerName_->setMaxLength(23);
+    txtPlayerName_->setValidator(new StorableNameValidator(txtPlayerName_));
+    txtPlayerName_->setGeometry(TwipsToPixels(1500), TwipsToPixels(420), TwipsToPixels(3480),
+                                TwipsToPixels(375));
+    // Enter in the name box is taken as the Ok button.
+    connect(txtPlayerName_, &QLineEdit::returnPressed, this, &frmAddPlayer::OnOk);
+
+    const char* captions[] = {"&Ok", "&Cancel"};
+    for (int i = 0; i < 2; ++i) {
+        btnOkCancel_[i] = new Button3D(this, QString("btnOkCancel(%1)").arg(i));
+        btnOkCancel_[i]->setText(captions[i]);
+        btnOkCancel_[i]->setGeometry(TwipsToPixels(1500 + 1800 * i), TwipsToPixels(1080),
+                                     TwipsToPixels(1500), TwipsToPixels(495));
+    }
+    connect(btnOkCancel_[0], &QAbstractButton::clicked, this, &frmAddPlayer::OnOk);
+    connect(btnOkCancel_[1], &QAbstractButton::clicked, this, &frmAddPlayer::OnCancel);
+
+    const QRect main = context.mainWindow.geometry();
+    move(main.x() + TwipsToPixels(100), main.y() + TwipsToPixels(1300));
+    txtPlayerName_->setFocus();
+}
+
+std::string frmAddPlayer::AskForNewName(const PlayerWindowsContext& context) {
+    frmAddPlayer dialog(context);
+    dialog.exec();
+    return dialog.gblPlayerName();
+}
+
+void frmAddPlayer::paintEvent(QPaintEvent*) {
+    // Yellow at the top fading to black, in bands of a 512-unit-high scale.
+    if (background_.size() != size()) {
+        background_ = QPixmap(size());
+        background_.fill(Qt::black);
+        QPainter bands(&background_);
+        const double unit = height() / 512.0;
+        for (int i = 256, y = 0; i >= 0; --i, y += 2) {
+            const int level = std::min(i, 255);
+            bands.fillRect(QRectF(0, y * unit, width(), 2 * unit + 1), QColor(level, level, 0));
+        }
+    }
+    QPainter(this).drawPixmap(0, 0, background_);
+}
+
+void frmAddPlayer::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!grown_) {
+        grown_ = true;
+        context_.motion.GrowWindow(*this, "DOWN");
+    }
+}
+
+void frmAddPlayer::OnOk() {
+    const std::string typed = ToSingleByte(txtPlayerName_->text());
+    const std::string name(TrimBlanks(typed));
+    if (context_.roster.HasPlayerNamed(name)) {
+        MessageRequest refusal;
+        refusal.text = "A player by the name of  " + Windows1252ToUtf8(name) + " already exists.";
+        refusal.title = "Player Name Already Exists";
+        refusal.icon = MessageIcon::Critical;
+        context_.effects.ShowMessage(refusal);
+        txtPlayerName_->setFocus();
+        txtPlayerName_->selectAll();
+        return;
+    }
+    chosenName_ = name;
+    Leave();
+}
+
+void frmAddPlayer::OnCancel() {
+    chosenName_.clear();
+    Leave();
+}
+
+void frmAddPlayer::reject() {
+    OnCancel();
+}
+
+void frmAddPlayer::Leave() {
+    if (context_.player.gblSoundOn) {
+        context_.effects.PlaySoundEffect("message2.wav", SoundMode::ToEnd);
+    }
+    context_.motion.ShrinkWindow(*this, "UP");
+    done(chosenName_.empty() ? Rejected : Accepted);
+}
+
+}  // namespace zandrel

@@ -1,0 +1,395 @@
+#include "players/qt/player_list_window.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QFontDatabase>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPainter>
+#include <algorithm>
+
+#include "players/player_entry.h"
+#include "players/player_record.h"
+#include "players/players_file.h"
+#include "players/qt/add_player_dialog.h"
+#include "players/windows1252.h"
+#include "shell/qt/window_motion.h"
+#include "ui/button_3d.h"
+#include "ui/colors.h"
+#include "ui/twips.h"
+
+namespace zandrel {
+
+namespace {
+
+constexpr std::size_t kTabWidth = 8;
+constexpr int kEntryRole = Qt::UserRole;
+
+// The list keeps its rows in alphabetical order without regard to case.
+class PlayerEntryItem : public QListWidgetItem {
+  public:
+    using QListWidgetItem::QListWidgetItem;
+    bool operator<(const QListWidgetItem& other) const override {
+        return text().compare(other.text(), Qt::CaseInsensitive) < 0;
+    }
+};
+
+QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, QColor color) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    QPalette colours = label->palette();
+    colours.setColor(QPalette::WindowText, color);
+    label->setPalette(colours);
+    return label;
+}
+
+QString Shown(const std::string& singleByte) {
+    return QString::fromStdString(Windows1252ToUtf8(singleByte));
+}
+
+}  // namespace
+
+frmPlayerList::frmPlayerList(const PlayerWindowsContext& context, PlayerListHooks hooks,
+                             bool gameInProgress)
+    : QDialog(&context.mainWindow, Qt::Dialog | Qt::FramelessWindowHint),
+      context_(context),
+      hooks_(std::move(hooks)),
+      gameInProgress_(gameInProgress) {
+    setObjectName("frmPlayerList");
+    setFixedSize(TwipsToPixels(7935), TwipsToPixels(6885));
+    BuildMenus();
+    BuildControls();
+    WindowMotion::CenterOverMain(*this, context.mainWindow);
+    move(x(), y() + TwipsToPixels(250));
+    FillList();
+}
+
+void frmPlayerList::BuildMenus() {
+    auto* bar = new QMenuBar(this);
+    bar->setObjectName("MenuBar");
+    auto action = [this](QMenu* menu, const char* name, const char* text, auto slot) {
+        QAction* item = menu->addAction(text);
+        item->setObjectName(name);
+        connect(item, &QAction::triggered, this, slot);
+        return item;
+    };
+    QMenu* file = bar->addMenu("&File");
+    file->setObjectName("MenuFile");
+    menuFileAddPlayer_ =
+        action(file, "MenuFileAddPlayer", "&Add a Player", [this] { AddPlayer(); });
+    menuFileDeletePlayer_ =
+        action(file, "MenuFileDeletePlayer", "&Delete Player", [this] { DeletePlayer(); });
+    file->addSeparator();
+    action(file, "MenuFileExit", "E&xit", [this] {
+        if (hooks_.exitGame) {
+            hooks_.exitGame();
+        }
+        if (!context_.mainWindow.isVisible()) {
+            done(Rejected);
+        }
+    });
+
+    auto withClick = [this](const std::function<void()>& show) {
+        return [this, show] {
+            PlayClick();
+            if (show) {
+                show();
+            }
+        };
+    };
+    QMenu* view = bar->addMenu("&View");
+    view->setObjectName("MenuView");
+    action(view, "MenuViewTopTen", "&Top Ten List", withClick(hooks_.showTopTen));
+
+    QMenu* help = bar->addMenu("&Help");
+    help->setObjectName("MenuHelp");
+    QAction* contents = action(help, "MenuHelpContents", "&Contents", [this] {
+        if (hooks_.showHelpContents) {
+            hooks_.showHelpContents();
+        }
+    });
+    contents->setShortcut(Qt::Key_F1);
+    addAction(contents);
+    action(help, "MenuHelpOverview", "Overview/&Quick Start", withClick(hooks_.showQuickStart));
+    help->addSeparator();
+    action(help, "MenuHelpCheckForUpdates", "Check for &Updates", [this] {
+        if (hooks_.checkForUpdates) {
+            hooks_.checkForUpdates();
+        }
+    });
+    action(help, "MenuHelpAbout", "&About", withClick(hooks_.showAbout));
+    bar->setGeometry(0, 0, width(), bar->sizeHint().height());
+}
+
+void frmPlayerList::BuildControls() {
+    const int top = TwipsToPixels(300);
+    const QString title = QCoreApplication::applicationName() + " Player List";
+    QFont titleFont = font();
+    titleFont.setPointSize(18);
+    titleFont.setBold(true);
+    QLabel* shadow = MakeLabel(this, "lblProgramTitleBottom", title, Qt::black);
+    QLabel* titleTop = MakeLabel(this, "lblProgramTitleTop", title, BgrColor(palette::kYellow));
+    for (QLabel* label : {shadow, titleTop}) {
+        label->setFont(titleFont);
+        label->setAlignment(Qt::AlignCenter);
+    }
+    titleTop->setGeometry(0, top + TwipsToPixels(60), width(), TwipsToPixels(480));
+    shadow->setGeometry(titleTop->geometry().translated(TwipsToPixels(25), TwipsToPixels(35)));
+
+    lblSelectInstructions_ = MakeLabel(this, "lblSelectInstructions", {}, Qt::white);
+    lblSelectInstructions_->setWordWrap(true);
+    QFont instructionsFont("Arial");
+    instructionsFont.setPointSizeF(9.75);
+    lblSelectInstructions_->setFont(instructionsFont);
+    lblSelectInstructions_->setGeometry(TwipsToPixels(360), top + TwipsToPixels(660),
+                                        TwipsToPixels(7200), TwipsToPixels(900));
+
+    QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    fixed.setStyleHint(QFont::Monospace);
+    fixed.setFixedPitch(true);
+    const QRect listRect(TwipsToPixels(360), top + TwipsToPixels(1860), TwipsToPixels(7095),
+                         TwipsToPixels(3180));
+    QLabel* listShadow = MakeLabel(this, "Label4(1)", {}, Qt::black);
+    listShadow->setAutoFillBackground(true);
+    QPalette black = listShadow->palette();
+    black.setColor(QPalette::Window, Qt::black);
+    listShadow->setPalette(black);
+    listShadow->setGeometry(listRect.translated(TwipsToPixels(60), TwipsToPixels(45)));
+
+    lstNames_ = new QListWidget(this);
+    lstNames_->setObjectName("lstNames");
+    lstNames_->setFont(fixed);
+    lstNames_->setSortingEnabled(true);
+    lstNames_->setGeometry(listRect);
+    lstNames_->installEventFilter(this);
+    connect(lstNames_, &QListWidget::itemDoubleClicked, this, [this] { ChoosePlayer(); });
+
+    // The headings stand over the columns the TAB stops make in the fixed-pitch list.
+    QFont bold = font();
+    bold.setBold(true);
+    const int character = QFontMetrics(fixed).horizontalAdvance(' ');
+    const int textLeft = listRect.x() + lstNames_->frameWidth() + 2;
+    const int headingTop = listRect.y() - TwipsToPixels(270);
+    const std::pair<const char*, const char*> headings[] = {
+        {"Label1", "Player Name:"}, {"Label3", "Bankroll:"}, {"Label4(0)", "Average Score:"}};
+    const int columns[] = {0, 4 * static_cast<int>(kTabWidth), 6 * static_cast<int>(kTabWidth)};
+    for (int i = 0; i < 3; ++i) {
+        QLabel* heading = MakeLabel(this, headings[i].first, headings[i].second, Qt::white);
+        heading->setFont(bold);
+        heading->move(textLeft + columns[i] * character, headingTop);
+        heading->adjustSize();
+    }
+
+    btnClose_ = new Button3D(this, "btnClose");
+    btnClose_->setText("&Close Window");
+    btnClose_->setGeometry(TwipsToPixels(5520), top + TwipsToPixels(5220), TwipsToPixels(1935),
+                           TwipsToPixels(495));
+    btnClose_->setVisible(false);
+    connect(btnClose_, &QAbstractButton::clicked, this, &frmPlayerList::CloseWindow);
+}
+
+void frmPlayerList::ShowCloseButton() {
+    btnClose_->setVisible(true);
+}
+
+void frmPlayerList::paintEvent(QPaintEvent*) {
+    // Black at the top to red at the bottom, 257 bands on a 512-unit-high scale.
+    if (background_.size() != size()) {
+        background_ = QPixmap(size());
+        background_.fill(BgrColor(0x00000040));
+        QPainter bands(&background_);
+        const double unit = height() / 512.0;
+        for (int i = 0; i <= 256; ++i) {
+            bands.fillRect(QRectF(0, 3 * i * unit, width(), 2 * unit + 1),
+                           QColor(std::min(i, 255), 0, 0));
+        }
+    }
+    QPainter(this).drawPixmap(0, 0, background_);
+}
+
+bool frmPlayerList::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate) {
+        Activate();
+    }
+    return QDialog::event(event);
+}
+
+bool frmPlayerList::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == lstNames_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            ChoosePlayer();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void frmPlayerList::Activate() {
+    menuFileAddPlayer_->setEnabled(!gameInProgress_);
+    menuFileDeletePlayer_->setEnabled(!gameInProgress_);
+    if (gameInProgress_) {
+        lblSelectInstructions_->setText(
+            "GAME IN PROGRESS: The following is a list of players and their current scores.  "
+            "Please note, however, that you may not change players while a game is in progress.");
+        btnClose_->setFocus();
+    } else {
+        lblSelectInstructions_->setText(
+            "To select a player and begin the game, highlight the player's name and press Enter "
+            "on your keyboard, or doublclick the player's name.  Use the &File pull-down menu "
+            "above to add or delete players from the list.");
+        lstNames_->setFocus();
+        QKeyEvent space(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " ");
+        QCoreApplication::sendEvent(lstNames_, &space);
+    }
+    if (!activatedOnce_) {
+        activatedOnce_ = true;
+        context_.motion.SlideWindowIn(*this, "DOWN");
+    }
+}
+
+void frmPlayerList::FillList() {
+    lstNames_->clear();
+    const std::vector<std::string> records = context_.roster.ReadPlainRecords();
+    if (records.empty()) {
+        AddPlayer();
+        return;
+    }
+    for (const std::string& plain : records) {
+        const std::string entry = FormatPlayerEntry(plain);
+        auto* item = new PlayerEntryItem(Shown(ExpandTabs(entry, kTabWidth)));
+        item->setData(kEntryRole, QByteArray::fromStdString(entry));
+        lstNames_->addItem(item);
+    }
+}
+
+std::string frmPlayerList::HighlightedEntry() const {
+    const QListWidgetItem* item = lstNames_->currentItem();
+    if (item == nullptr || !item->isSelected()) {
+        return {};
+    }
+    return item->data(kEntryRole).toByteArray().toStdString();
+}
+
+void frmPlayerList::SelectEntryNamed(const std::string& name) {
+    for (int row = 0; row < lstNames_->count(); ++row) {
+        QListWidgetItem* item = lstNames_->item(row);
+        if (EntryName(item->data(kEntryRole).toByteArray().toStdString()) == name) {
+            lstNames_->setCurrentItem(item);
+            return;
+        }
+    }
+}
+
+void frmPlayerList::Say(const std::string& text, const std::string& title, MessageIcon icon) {
+    MessageRequest message;
+    message.text = text;
+    message.title = title;
+    message.icon = icon;
+    context_.effects.ShowMessage(message);
+}
+
+void frmPlayerList::PlayClick() {
+    context_.effects.PlaySoundEffect("ClickBg.wav", SoundMode::ToEnd);
+}
+
+void frmPlayerList::ChoosePlayer() {
+    if (gameInProgress_) {
+        Say("You may not change players while a game is in progress.  Select the \"Close "
+            "Window\" option when you are ready to return to the game.",
+            "GAME IN PROGRESS", MessageIcon::Critical);
+        return;
+    }
+    SelectPlayer();
+}
+
+void frmPlayerList::SelectPlayer() {
+    if (context_.player.gblSoundOn) {
+        context_.effects.PlaySoundEffect("bgclick.wav", SoundMode::ToEnd);
+    }
+    const std::string name = EntryName(HighlightedEntry());
+    if (name.empty()) {
+        Say("Please select a player from the list, or add a new one using the \"File\" "
+            "pull-down menu.",
+            "No Player Selected", MessageIcon::Information);
+        return;
+    }
+    // The roster changed under the list (or the line cannot be found): show it afresh.
+    if (!context_.roster.LoadPlayer(name, context_.player)) {
+        FillList();
+        return;
+    }
+    context_.mainWindow.update();
+    if (context_.player.gblSoundOn) {
+        context_.effects.PlaySoundEffect("message2.wav", SoundMode::ToEnd);
+    }
+    context_.motion.SlideWindowOut(*this, "LEFT");
+    done(Accepted);
+}
+
+void frmPlayerList::AddPlayer() {
+    context_.player.gblPlayerName.clear();
+    PlayClick();
+    const std::string name =
+        hooks_.askForNewName ? hooks_.askForNewName() : frmAddPlayer::AskForNewName(context_);
+    if (name.empty()) {
+        return;
+    }
+    lstNames_->setFocus();
+    context_.roster.AppendNewPlayer(name, context_.player);
+    FillList();
+    SelectEntryNamed(name);
+}
+
+void frmPlayerList::DeletePlayer() {
+    const std::string entry = HighlightedEntry();
+    const std::string name = EntryName(entry);
+    if (name.empty()) {
+        Say("Please select a player from the list.", "No Player Selected",
+            MessageIcon::Information);
+        return;
+    }
+    MessageRequest question;
+    question.text = "Delete " + Windows1252ToUtf8(name) + " and his/her bankroll of " +
+                    EntryBankrollText(entry) + " now?";
+    question.title = "Delete Player?";
+    question.icon = MessageIcon::Question;
+    question.buttons = MessageButtons::YesNo;
+    question.defaultButton = MessageAnswer::Yes;
+    if (context_.effects.ShowMessage(question) != MessageAnswer::Yes) {
+        return;
+    }
+    context_.roster.DeletePlayerRecords(name, context_.player);
+    FillList();
+}
+
+void frmPlayerList::CloseWindow() {
+    if (context_.player.gblPlayerName.empty()) {
+        MessageRequest question;
+        question.text = "You have not selected a player yet.  Do you wish to exit the game?";
+        question.title = "No Player Selected";
+        question.icon = MessageIcon::Question;
+        question.buttons = MessageButtons::YesNo;
+        question.defaultButton = MessageAnswer::No;
+        if (context_.effects.ShowMessage(question) == MessageAnswer::Yes) {
+            if (hooks_.exitGame) {
+                hooks_.exitGame();
+            }
+            done(Rejected);
+        } else {
+            lstNames_->setFocus();
+        }
+        return;
+    }
+    if (context_.player.gblSoundOn) {
+        context_.effects.PlaySoundEffect("message2.wav", SoundMode::ToEnd);
+    }
+    context_.motion.SlideWindowOut(*this, "UP");
+    done(Accepted);
+}
+
+void frmPlayerList::reject() {}
+
+}  // namespace zandrel

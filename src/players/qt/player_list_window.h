@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QDialog>
+#include <QPixmap>
+#include <string>
+
+#include "players/qt/player_windows_context.h"
+#include "shell/effects.h"
+
+class QAction;
+class QLabel;
+class QListWidget;
+class QListWidgetItem;
+
+namespace zandrel {
+
+class Button3D;
+
+// frmPlayerList: where a player is chosen, added or deleted. At start-up it can
+// only be left by choosing a player or by leaving the game; opened from the main
+// window during play it only shows the players and offers "Close Window".
+class frmPlayerList : public QDialog {
+    Q_OBJECT
+  public:
+    // Loading: titles, background, placed over the main window, list filled. An
+    // empty roster goes straight to adding a player.
+    frmPlayerList(const PlayerWindowsContext& context, PlayerListHooks hooks, bool gameInProgress);
+
+    // The main window's player-list command shows the button; at start-up it stays hidden.
+    void ShowCloseButton();
+
+    // The steps taken each time the window becomes active.
+    void Activate();
+
+    // Double click or Enter on the list.
+    void ChoosePlayer();
+    void AddPlayer();
+    void DeletePlayer();
+    void CloseWindow();
+
+  public slots:
+    // Escape and the window manager cannot close it; only its commands do.
+    void reject() override;
+
+  protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    void BuildControls();
+    void BuildMenus();
+    void FillList();
+    void SelectPlayer();
+    void SelectEntryNamed(const std::string& name);
+    std::string HighlightedEntry() const;
+    void Say(const std::string& text, const std::string& title, MessageIcon icon);
+    void PlayClick();
+
+    PlayerWindowsContext context_;
+    PlayerListHooks hooks_;
+    bool gameInProgress_;
+    bool activatedOnce_ = false;
+
+    QLabel* lblSelectInstructions_ = nullptr;
+    QListWidget* lstNames_ = nullptr;
+    Button3D* btnClose_ = nullptr;
+    QAction* menuFileAddPlayer_ = nullptr;
+    QAction* menuFileDeletePlayer_ = nullptr;
+    QPixmap background_;
+};
+
+}  // namespace zandrel

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+class QWidget;
+
+namespace zandrel {
+
+class Effects;
+class PlayersFile;
+class WindowMotion;
+struct PlayerRecord;
+
+// The other windows the player list opens from its menus, and the way out of
+// the game; the main window hands these in.
+struct PlayerListHooks {
+    std::function<void()> showTopTen;
+    std::function<void()> showQuickStart;
+    std::function<void()> showAbout;
+    std::function<void()> showHelpContents;
+    std::function<void()> checkForUpdates;
+    // Closes the main window, which ends the program by its closing rules.
+    std::function<void()> exitGame;
+    // Asks for a new player's name (single-byte set); empty means nothing to add.
+    // Left empty, the add-player dialog asks.
+    std::function<std::string()> askForNewName;
+};
+
+// What both player windows work on: the roster, the current player, and the
+// seams for sounds, messages and window movements.
+struct PlayerWindowsContext {
+    PlayersFile& roster;
+    PlayerRecord& player;
+    Effects& effects;
+    WindowMotion& motion;
+    QWidget& mainWindow;
+};
+
+}  // namespace zandrel
