@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPainter>
+#include <QRegularExpression>
 #include <algorithm>
 
 #include "players/player_entry.h"
@@ -43,6 +44,14 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, QCo
     colours.setColor(QPalette::WindowText, color);
     label->setPalette(colours);
     return label;
+}
+
+// A caption's "&" marks its access key: the letter after it is underlined.
+void SetCaption(QLabel& label, const QString& caption) {
+    QString shown = caption.toHtmlEscaped();
+    shown.replace(QRegularExpression("&amp;(.)"), "<u>\\1</u>");
+    label.setProperty("caption", caption);
+    label.setText(shown);
 }
 
 QString Shown(const std::string& singleByte) {
@@ -140,6 +149,7 @@ void frmPlayerList::BuildControls() {
 
     lblSelectInstructions_ = MakeLabel(this, "lblSelectInstructions", {}, Qt::white);
     lblSelectInstructions_->setWordWrap(true);
+    lblSelectInstructions_->setTextFormat(Qt::RichText);
     QFont instructionsFont("Arial");
     instructionsFont.setPointSizeF(9.75);
     lblSelectInstructions_->setFont(instructionsFont);
@@ -205,6 +215,18 @@ void frmPlayerList::paintEvent(QPaintEvent*) {
             bands.fillRect(QRectF(0, 3 * i * unit, width(), 2 * unit + 1),
                            QColor(std::min(i, 255), 0, 0));
         }
+        // Red ovals running off the edges, and a dark-red rounded panel behind the list.
+        bands.setRenderHint(QPainter::Antialiasing);
+        bands.setPen(Qt::NoPen);
+        bands.setBrush(BgrColor(0x000000C0));
+        bands.drawEllipse(QPoint(0, height()), TwipsToPixels(1400), TwipsToPixels(900));
+        bands.drawEllipse(QPoint(width(), height()), TwipsToPixels(1100), TwipsToPixels(700));
+        bands.drawEllipse(QPoint(width(), 0), TwipsToPixels(900), TwipsToPixels(600));
+        bands.setBrush(BgrColor(palette::kMaroon));
+        bands.drawRoundedRect(
+            lstNames_->geometry().adjusted(-TwipsToPixels(120), -TwipsToPixels(420),
+                                           TwipsToPixels(180), TwipsToPixels(150)),
+            12, 12);
     }
     QPainter(this).drawPixmap(0, 0, background_);
 }
@@ -231,12 +253,14 @@ void frmPlayerList::Activate() {
     menuFileAddPlayer_->setEnabled(!gameInProgress_);
     menuFileDeletePlayer_->setEnabled(!gameInProgress_);
     if (gameInProgress_) {
-        lblSelectInstructions_->setText(
+        SetCaption(
+            *lblSelectInstructions_,
             "GAME IN PROGRESS: The following is a list of players and their current scores.  "
             "Please note, however, that you may not change players while a game is in progress.");
         btnClose_->setFocus();
     } else {
-        lblSelectInstructions_->setText(
+        SetCaption(
+            *lblSelectInstructions_,
             "To select a player and begin the game, highlight the player's name and press Enter "
             "on your keyboard, or doublclick the player's name.  Use the &File pull-down menu "
             "above to add or delete players from the list.");

@@ -135,6 +135,11 @@ TEST_F(PlayerWindowsTest, EnterOnAHighlightedNameMakesThatPlayerCurrent) {
     AddToRoster("Bob", 4200);
     auto list = OpenList();
     list->Activate();
+    EXPECT_TRUE(list->findChild<QAction*>("MenuFileAddPlayer")->isEnabled());
+    EXPECT_EQ(list->findChild<QLabel*>("lblSelectInstructions")->property("caption").toString(),
+              "To select a player and begin the game, highlight the player's name and press "
+              "Enter on your keyboard, or doublclick the player's name.  Use the &File "
+              "pull-down menu above to add or delete players from the list.");
     Highlight(*list, "Bob");
     QTest::keyClick(List(*list), Qt::Key_Return);
     EXPECT_EQ(player.gblPlayerName, "Bob");
@@ -165,9 +170,10 @@ TEST_F(PlayerWindowsTest, DuringAGameTheListOnlyShowsThePlayers) {
     list->Activate();
     EXPECT_FALSE(list->findChild<QAction*>("MenuFileAddPlayer")->isEnabled());
     EXPECT_FALSE(list->findChild<QAction*>("MenuFileDeletePlayer")->isEnabled());
-    EXPECT_TRUE(list->findChild<QLabel*>("lblSelectInstructions")
-                    ->text()
-                    .startsWith("GAME IN PROGRESS: The following is a list"));
+    EXPECT_EQ(list->findChild<QLabel*>("lblSelectInstructions")->property("caption").toString(),
+              "GAME IN PROGRESS: The following is a list of players and their current scores.  "
+              "Please note, however, that you may not change players while a game is in "
+              "progress.");
     Highlight(*list, "Bob");
     QTest::keyClick(List(*list), Qt::Key_Return);
     ASSERT_EQ(effects.Messages().size(), 1u);
