@@ -14,6 +14,7 @@
 #include "board/card_library/qt/card_faces.h"
 #include "board/qt/board_surface.h"
 #include "board/qt/mark_picture.h"
+#include "players/players_file.h"
 #include "scoring/money.h"
 #include "shell/effects.h"
 #include "ui/button_3d.h"
@@ -52,13 +53,16 @@ MainWindow::MainWindow(MainWindowServices services, QWidget* parent)
     : QMainWindow(parent),
       services_(std::move(services)),
       motion_(services_.effects),
-      faces_(std::make_unique<CardFaces>()) {
+      faces_(std::make_unique<CardFaces>()),
+      roster_(std::make_unique<PlayersFile>((services_.dataFolder + "players.dat").toStdString(),
+                                            services_.random)) {
     setObjectName("frmMain");
     setWindowTitle("Zandrel");
     setFont(WindowFont());
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     BuildMenus();
     BuildControls();
+    ConnectPlay();
 }
 
 MainWindow::~MainWindow() = default;
@@ -262,13 +266,6 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     }
     event->accept();
     services_.endProgram();
-}
-
-void MainWindow::changeEvent(QEvent* event) {
-    QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
-        RepaintWholeWindow();
-    }
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {

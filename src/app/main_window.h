@@ -8,7 +8,10 @@
 
 #include "board/board.h"
 #include "board/card_library/deck_lock.h"
+#include "board/removal.h"
 #include "players/player_record.h"
+#include "rules/play_state.h"
+#include "rules/undo_snapshot.h"
 #include "scoring/game_tally.h"
 #include "shell/qt/window_motion.h"
 
@@ -25,6 +28,7 @@ class Button3D;
 class CardFaces;
 class Effects;
 class Panel3D;
+class PlayersFile;
 class RandomSource;
 
 // What the main window is handed from outside: the effects and the chance it
@@ -61,6 +65,24 @@ public:
     void EnableToolButton(int index);
     void DisableToolButton(int index);
 
+    // The player's mouse on the board: a press asks which card lies under the
+    // pointer; a release marks, unmarks or plays.
+    void HandleRelease(Qt::MouseButton button);
+    void CountFailedPlay();
+    void CheckForEndOfGame();
+
+    // True while a play, a deal or another sequence is running: further plays,
+    // clicks and commands are ignored until it ends, so nothing is scored twice.
+    bool Busy() const { return busy_ > 0; }
+    int FailedPlayCount() const { return failedPlayCount_; }
+
+    // Commands, as the menus and the toolbar run them.
+    void RunHint();
+    void RunUndo();
+    void RunGameStats(bool paused);
+    // One second of the game clock.
+    void TimerTick();
+
     Board& board() { return board_; }
     GameTally& tally() { return tally_; }
     PlayerRecord& player() { return player_; }
@@ -90,6 +112,40 @@ private:
     void PumpEvents();
     bool SoundOn() const { return player_.gblSoundOn; }
     int WindowWidthTwips() const;
+    int ScreenWidthTwips() const;
+    // Writes the current player's money and preferences back to the roster.
+    void SavePlayerRecord();
+
+    void ConnectPlay();
+    void ConnectCommand(QAction* action, void (MainWindow::*command)());
+    void MarkCard(CardId card);
+    void UnmarkCard(CardId card);
+    // False when the judge refused the marked cards as a hand.
+    bool PlayMarkedCards();
+    void ShowRemovalOnScreen(const CardRemoval& removal);
+    void SlideColumnsLeft(const ColumnClosing& closing);
+    void TidyBoardAfterPlay();
+    void ResetHandPanel(int k);
+    void FlashHandPanel(int k);
+    void ShowScoreNeededReached();
+    void ApplyTimerStartRule();
+    template <typename Window>
+    void OpenGameWindow(Window& window);
+    void PlayWinSequence();
+    void RunCardCascade();
+    QRect ColumnArea(int column) const;
+    QColor EraseColor() const;
+
+    class BusyScope {
+    public:
+        explicit BusyScope(MainWindow& window) : window_(window) { ++window_.busy_; }
+        ~BusyScope() { --window_.busy_; }
+        BusyScope(const BusyScope&) = delete;
+        BusyScope& operator=(const BusyScope&) = delete;
+
+    private:
+        MainWindow& window_;
+    };
 
     MainWindowServices services_;
     WindowMotion motion_;
@@ -100,6 +156,7 @@ private:
     Board board_;
     GameTally tally_;
     PlayerRecord player_;
+    std::unique_ptr<PlayersFile> roster_;
 
     BoardSurface* surface_ = nullptr;
     Panel3D* c_Title = nullptr;
@@ -137,6 +194,14 @@ private:
     QAction* MenuHelpAbout = nullptr;
 
     bool holdingSize_ = false;
+
+    PlayState play_;
+    UndoSnapshot undo_;
+    CardId PressedCard = kNoCard;
+    int failedPlayCount_ = 0;
+    std::array<QPixmap, Board::kSlots> pic_save{};
+    bool gblNewDealRequested = false;
+    int busy_ = 0;
 };
 
 }  // namespace zandrel

@@ -27,6 +27,8 @@ QRect AvailableScreen(const QWidget& window) {
 
 int MainWindow::WindowWidthTwips() const { return PixelsToTwips(width()); }
 
+int MainWindow::ScreenWidthTwips() const { return PixelsToTwips(AvailableScreen(*this).width()); }
+
 void MainWindow::ChooseScreenSize() {
     const QRect screen = AvailableScreen(*this);
     board_.gblCardWidth = CardTable::kCardWidth;

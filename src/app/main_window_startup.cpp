@@ -8,6 +8,7 @@
 #include "scoring/money.h"
 #include "scoring/player_money.h"
 #include "shell/effects.h"
+#include "players/players_file.h"
 #include "ui/panel_3d.h"
 
 namespace zandrel {
@@ -65,8 +66,19 @@ void MainWindow::ShowPlayerStatus() {
 
 void MainWindow::ChargeEntryFee() {
     zandrel::ChargeEntryFee(player_);
+    SavePlayerRecord();
     ShowPlayerStatus();
     c_PlayerStatus->show();
+}
+
+}  // namespace zandrel
+
+namespace zandrel {
+
+void MainWindow::SavePlayerRecord() {
+    if (!player_.gblPlayerName.empty()) {
+        roster_->SavePlayerRecord(player_);
+    }
 }
 
 }  // namespace zandrel

@@ -4,6 +4,7 @@
 
 #include <QTemporaryDir>
 #include <memory>
+#include <string_view>
 
 #include "app/main_window.h"
 #include "shell/random_source.h"
@@ -15,17 +16,24 @@ namespace zandrel::testing {
 // shuffle and its own temporary folders.
 class MainWindowTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(folder.isValid());
-        window = std::make_unique<MainWindow>(MainWindowServices{
-            effects, random, folder.path() + "/", folder.path() + "/", [this] { ++programEnds; }});
-    }
+    void SetUp() override;
 
     // Runs the start-up order through to the first deal.
-    void LoadWithSound(bool soundOn) {
-        window->player().gblSoundOn = soundOn;
-        ASSERT_TRUE(window->Load());
-    }
+    void LoadWithSound(bool soundOn);
+
+    // Loads, then lays the board written as text (see BoardFromText) in place of
+    // the dealt one, at the window's own geometry, and forgets the recorded calls.
+    void LoadBoard(std::string_view rows, bool soundOn = true);
+
+    // Where to click to hit a card: inside its top strip, which shows even when covered.
+    QPoint PointOn(CardId card) const;
+    void LeftClick(CardId card);
+    void LeftClickAt(QPoint point);
+    void RightClick();
+
+    // Runs `press` on the next modal window once it is up (for buttons of dialogs
+    // shown with exec()).
+    static void WhenModalShows(std::function<void(QWidget&)> press);
 
     template <typename T>
     T* Find(const char* name) {

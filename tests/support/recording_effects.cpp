@@ -35,29 +35,36 @@ std::string RecordingEffects::Call::Describe() const {
 void RecordingEffects::PlaySoundEffect(const std::string& fileName, SoundMode mode) {
     Call call = Make(Call::Kind::Sound, fileName);
     call.mode = mode;
-    calls_.push_back(call);
+    Record(call);
 }
 
 void RecordingEffects::PlayTransitionSound(const std::string& fileName) {
-    calls_.push_back(Make(Call::Kind::TransitionSound, fileName));
+    Record(Make(Call::Kind::TransitionSound, fileName));
 }
 
 void RecordingEffects::WaitSeconds(float seconds) {
     Call call = Make(Call::Kind::Wait, {});
     call.seconds = seconds;
-    calls_.push_back(call);
+    Record(call);
 }
 
 MessageAnswer RecordingEffects::ShowMessage(const MessageRequest& request) {
     Call call = Make(Call::Kind::Message, request.text);
     call.message = request;
-    calls_.push_back(call);
+    Record(call);
     if (answers_.empty()) {
         return request.buttons == MessageButtons::Ok ? MessageAnswer::Ok : request.defaultButton;
     }
     const MessageAnswer answer = answers_.front();
     answers_.pop_front();
     return answer;
+}
+
+void RecordingEffects::Record(const Call& call) {
+    calls_.push_back(call);
+    if (onCall) {
+        onCall(calls_.back());
+    }
 }
 
 std::vector<std::string> RecordingEffects::Sounds() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,9 @@ public:
     void WaitSeconds(float seconds) override;
     MessageAnswer ShowMessage(const MessageRequest& request) override;
 
+    // Runs after every recorded call, for tests that act in the middle of a sequence.
+    std::function<void(const Call&)> onCall;
+
     void AnswerNext(MessageAnswer answer) { answers_.push_back(answer); }
     void Clear() { calls_.clear(); }
 
@@ -41,6 +45,8 @@ public:
     std::vector<std::string> Script() const;
 
 private:
+    void Record(const Call& call);
+
     std::vector<Call> calls_;
     std::deque<MessageAnswer> answers_;
 };

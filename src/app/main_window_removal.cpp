@@ -1,0 +1,95 @@
+#include <QCoreApplication>
+
+#include "app/main_window.h"
+#include "board/qt/board_surface.h"
+#include "shell/effects.h"
+#include "ui/colors.h"
+#include "ui/panel_3d.h"
+
+namespace zandrel {
+
+QColor MainWindow::EraseColor() const { return BgrColor(palette::kDarkNavy); }
+
+// A column's whole area, from the top of row 1 to the foot of a full column's bottom card.
+QRect MainWindow::ColumnArea(int column) const {
+    return QRect(board_.CellX(column), board_.CellY(1), board_.gblCardWidth,
+                 (board_.gblNumRows - 1) * board_.gblRowOffset + board_.gblCardHeight);
+}
+
+void MainWindow::ShowRemovalOnScreen(const CardRemoval& removal) {
+    const int offset = board_.gblRowOffset;
+    const int width = board_.gblCardWidth;
+    const int stripTop = board_.CellY(1);
+    switch (removal.screenCase) {
+        case RemovalScreenCase::ColumnEmptied:
+            surface_->FillRect(QRect(removal.x, removal.y, width, board_.gblCardHeight), EraseColor());
+            return;
+        case RemovalScreenCase::BottomCard:
+            surface_->MoveArea(QRect(removal.x, stripTop, width, removal.row * offset),
+                               QPoint(removal.x, stripTop + offset));
+            surface_->DrawCard(removal.newBottomCard, board_.cards.GetCardX(removal.newBottomCard),
+                               board_.cards.GetCardY(removal.newBottomCard));
+            break;
+        case RemovalScreenCase::UpperCard:
+            surface_->MoveArea(QRect(removal.x, stripTop, width, (removal.row - 1) * offset),
+                               QPoint(removal.x, stripTop + offset));
+            break;
+    }
+    surface_->FillRect(QRect(removal.x, board_.CellY(removal.newTopRow) - offset, width, offset),
+                       EraseColor());
+    if (SoundOn()) {
+        services_.effects.PlaySoundEffect("buttup.wav", SoundMode::ToEnd);
+    } else {
+        services_.effects.WaitSeconds(0.05f);
+    }
+}
+
+// The columns right of an emptied one slide one place left, nearest first.
+void MainWindow::SlideColumnsLeft(const ColumnClosing& closing) {
+    for (int v = closing.column; v <= closing.lastMovedColumn - 1; ++v) {
+        PumpEvents();
+        surface_->MoveArea(ColumnArea(v + 1), ColumnArea(v).topLeft());
+        surface_->FillRect(ColumnArea(v + 1), EraseColor());
+    }
+}
+
+void MainWindow::TidyBoardAfterPlay() {
+    CloseColumnsAfterPlay(
+        board_,
+        [this] {
+            if (!ColumnGoneSoundDue(board_)) {
+                return;
+            }
+            if (SoundOn()) {
+                services_.effects.PlaySoundEffect("ColGone.wav", SoundMode::ToEnd);
+            } else {
+                services_.effects.WaitSeconds(0.2f);
+            }
+        },
+        [this](const ColumnClosing& closing) { SlideColumnsLeft(closing); });
+    RepaintWholeWindow();
+    for (int flash = 0; flash < 4; ++flash) {
+        FlashHandPanel(play_.LastHandLabel);
+    }
+    play_.LastHandLabel = -1;
+}
+
+void MainWindow::ResetHandPanel(int k) {
+    if (k >= 0 && k < kHandKinds) {
+        lblHand[k]->setBackColor(BgrColor(palette::kHandResting));
+    }
+}
+
+// Leaves the panel lit: the hand just made stays yellow until the next deal or an undo.
+void MainWindow::FlashHandPanel(int k) {
+    if (k < 0 || k >= kHandKinds) {
+        return;
+    }
+    lblHand[k]->setBackColor(BgrColor(palette::kYellow));
+    services_.effects.WaitSeconds(0.1f);
+    ResetHandPanel(k);
+    services_.effects.WaitSeconds(0.1f);
+    lblHand[k]->setBackColor(BgrColor(palette::kYellow));
+}
+
+}  // namespace zandrel

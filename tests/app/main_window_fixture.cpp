@@ -1,0 +1,75 @@
+#include "app/main_window_fixture.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+
+#include "board/qt/board_surface.h"
+#include "support/board_text.h"
+
+namespace zandrel::testing {
+
+void MainWindowTest::SetUp() {
+    ASSERT_TRUE(folder.isValid());
+    window = std::make_unique<MainWindow>(MainWindowServices{
+        effects, random, folder.path() + "/", folder.path() + "/", [this] { ++programEnds; }});
+}
+
+void MainWindowTest::LoadWithSound(bool soundOn) {
+    window->player().gblSoundOn = soundOn;
+    ASSERT_TRUE(window->Load());
+}
+
+void MainWindowTest::LoadBoard(std::string_view rows, bool soundOn) {
+    LoadWithSound(soundOn);
+    Board& board = window->board();
+    Board laid = BoardFromText(rows);
+    laid.gblBoardLeft = board.gblBoardLeft;
+    laid.gblBoardTop = board.gblBoardTop;
+    laid.gblRowOffset = board.gblRowOffset;
+    laid.gblClientWidth = board.gblClientWidth;
+    laid.gblClientHeight = board.gblClientHeight;
+    laid.cards.SetOffSet(board.gblRowOffset);
+    for (int c = 1; c <= laid.gblNumCols; ++c) {
+        for (int r = 1; r <= laid.gblNumRows; ++r) {
+            const CardId k = laid.BoardGrid[c][r];
+            if (k != kNoCard) {
+                laid.cards.ReturnDrag(k, laid.CellX(c), laid.CellY(r));
+            }
+        }
+    }
+    board = laid;
+    window->RepaintWholeWindow();
+    effects.Clear();
+}
+
+QPoint MainWindowTest::PointOn(CardId card) const {
+    const Board& board = window->board();
+    return {board.cards.GetCardX(card) + 35, board.cards.GetCardY(card) + 8};
+}
+
+void MainWindowTest::LeftClick(CardId card) { LeftClickAt(PointOn(card)); }
+
+void MainWindowTest::LeftClickAt(QPoint point) {
+    QTest::mouseClick(&window->surface(), Qt::LeftButton, Qt::NoModifier, point);
+}
+
+void MainWindowTest::RightClick() {
+    QTest::mouseClick(&window->surface(), Qt::RightButton, Qt::NoModifier, QPoint(5, 60));
+}
+
+void MainWindowTest::WhenModalShows(std::function<void(QWidget&)> press) {
+    auto* poll = new QTimer;
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, [poll, press] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal != nullptr && modal->isVisible()) {
+            poll->stop();
+            poll->deleteLater();
+            press(*modal);
+        }
+    });
+    poll->start();
+}
+
+}  // namespace zandrel::testing
