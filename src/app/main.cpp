@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "app/main_window.h"
+#include "players/folders.h"
 #include "shell/qt/qt_effects.h"
 #include "shell/random_source.h"
 
@@ -12,13 +13,16 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName("Zandrel");
     QApplication::setApplicationVersion(ZANDREL_VERSION_TEXT);
 
-    const QString appFolder = QCoreApplication::applicationDirPath() + "/";
-    const QString dataFolder =
-        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Zandrel/";
-    QDir().mkpath(dataFolder);
+    const zandrel::Folders folders = zandrel::SettleFolders(
+        QCoreApplication::applicationDirPath().toStdString(),
+        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation).toStdString(),
+        QDir::homePath().toStdString());
+    const QString appFolder = QString::fromStdString(folders.gblAppFolder);
+    const QString dataFolder = QString::fromStdString(folders.gblDataFolder);
 
     zandrel::QtEffects effects(appFolder);
     zandrel::ClockRandom random;
+    // Nothing is written on the way out: every change reached the disk when it was made.
     zandrel::MainWindow window({effects, random, appFolder, dataFolder, [] { std::exit(0); }});
     if (!window.Load()) {
         return 1;

@@ -10,6 +10,8 @@
 #include "board/card_library/deck_lock.h"
 #include "board/removal.h"
 #include "players/player_record.h"
+#include "players/qt/player_windows_context.h"
+#include "scoring/top_ten.h"
 #include "rules/play_state.h"
 #include "rules/undo_snapshot.h"
 #include "scoring/game_tally.h"
@@ -17,6 +19,7 @@
 
 class QAction;
 class QCheckBox;
+class QDialog;
 class QLabel;
 class QMenu;
 class QTimer;
@@ -80,6 +83,7 @@ public:
     void RunHint();
     void RunUndo();
     void RunGameStats(bool paused);
+    void RunPlayerList();
     // One second of the game clock.
     void TimerTick();
 
@@ -115,6 +119,8 @@ private:
     int ScreenWidthTwips() const;
     // Writes the current player's money and preferences back to the roster.
     void SavePlayerRecord();
+    PlayerWindowsContext PlayerWindows();
+    PlayerListHooks PlayerHooks();
 
     void ConnectPlay();
     void ConnectCommand(QAction* action, void (MainWindow::*command)());
@@ -129,8 +135,9 @@ private:
     void FlashHandPanel(int k);
     void ShowScoreNeededReached();
     void ApplyTimerStartRule();
-    template <typename Window>
-    void OpenGameWindow(Window& window);
+    // How the main window opens its other windows: the board covered, a click,
+    // the clock stopped while the window is up.
+    void OpenGameWindow(QDialog& window);
     void PlayWinSequence();
     void RunCardCascade();
     QRect ColumnArea(int column) const;
@@ -157,6 +164,7 @@ private:
     GameTally tally_;
     PlayerRecord player_;
     std::unique_ptr<PlayersFile> roster_;
+    TopTenList topTen_;
 
     BoardSurface* surface_ = nullptr;
     Panel3D* c_Title = nullptr;

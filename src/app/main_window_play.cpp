@@ -40,6 +40,7 @@ void MainWindow::ConnectPlay() {
     connect(Timer1, &QTimer::timeout, this, &MainWindow::TimerTick);
     ConnectCommand(MenuViewHint, &MainWindow::RunHint);
     ConnectCommand(MenuFileUndo, &MainWindow::RunUndo);
+    ConnectCommand(MenuViewPlayerList, &MainWindow::RunPlayerList);
     connect(MenuViewGameStats, &QAction::triggered, this, [this] {
         if (!Busy()) {
             RunGameStats(false);

@@ -1,5 +1,6 @@
 #include <QCheckBox>
 #include <QPainter>
+#include <ctime>
 
 #include "app/main_window.h"
 #include "board/qt/board_painter.h"
@@ -9,6 +10,8 @@
 #include "scoring/player_money.h"
 #include "shell/effects.h"
 #include "players/players_file.h"
+#include "players/qt/player_list_window.h"
+#include "scoring/top_ten_startup.h"
 #include "ui/panel_3d.h"
 
 namespace zandrel {
@@ -21,7 +24,9 @@ bool MainWindow::Load() {
     chkSound->hide();
     setWindowTitle("Zandrel");
 
-    if (deckLock_.InitializeDeck((services_.dataFolder + "zandrel.lock").toStdString()) == 0) {
+    // With no data folder nothing is written, so there is nothing for two copies to spoil.
+    if (!services_.dataFolder.isEmpty() &&
+        deckLock_.InitializeDeck((services_.dataFolder + "zandrel.lock").toStdString()) == 0) {
         MessageRequest refusal;
         refusal.text =
             "Another application is using QCARD.DLL -- if you feel Windows is making a mistake "
@@ -34,17 +39,49 @@ bool MainWindow::Load() {
 
     CaptionHandPanels();
     lblTimer->setCaption("  Timer Bonus: " + Money(ScoringConstants::gblTimerBonusStart) + "  ");
+    CheckTopTenAtStartup(services_.dataFolder.toStdString(), topTen_, services_.effects,
+                         std::time(nullptr));
 
     ChooseScreenSize();
     show();
     surface_->PaintBackground();
     LayoutMainWindow();
 
+    frmPlayerList players(PlayerWindows(), PlayerHooks(), board_.gblGameInProgress);
+    players.exec();
+    if (player_.gblPlayerName.empty()) {
+        // The player left the game from the list instead of choosing a player.
+        return false;
+    }
+
     StartNewDeal();
     show();
     raise();
     activateWindow();
     return true;
+}
+
+PlayerWindowsContext MainWindow::PlayerWindows() {
+    return {*roster_, player_, services_.effects, motion_, *this};
+}
+
+PlayerListHooks MainWindow::PlayerHooks() {
+    PlayerListHooks hooks;
+    hooks.exitGame = [this] { close(); };
+    return hooks;
+}
+
+// The player list from the View menu: a player may be changed only between games,
+// and a new player pays the entry fee at once.
+void MainWindow::RunPlayerList() {
+    BusyScope busy(*this);
+    const std::string before = player_.gblPlayerName;
+    frmPlayerList players(PlayerWindows(), PlayerHooks(), board_.gblGameInProgress);
+    players.ShowCloseButton();
+    OpenGameWindow(players);
+    if (!player_.gblPlayerName.empty() && player_.gblPlayerName != before) {
+        StartNewDeal();
+    }
 }
 
 void MainWindow::CaptionHandPanels() {

@@ -25,8 +25,7 @@ void MainWindow::ApplyTimerStartRule() {
     }
 }
 
-template <typename Window>
-void MainWindow::OpenGameWindow(Window& window) {
+void MainWindow::OpenGameWindow(QDialog& window) {
     if (board_.gblGameInProgress) {
         pic_covercards->show();
         pic_covercards->raise();

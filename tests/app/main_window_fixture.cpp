@@ -1,10 +1,14 @@
 #include "app/main_window_fixture.h"
 
 #include <QApplication>
+#include <algorithm>
+#include <QListWidget>
 #include <QTest>
 #include <QTimer>
 
 #include "board/qt/board_surface.h"
+#include "players/players_file.h"
+#include "players/qt/player_list_window.h"
 #include "support/board_text.h"
 
 namespace zandrel::testing {
@@ -16,8 +20,28 @@ void MainWindowTest::SetUp() {
 }
 
 void MainWindowTest::LoadWithSound(bool soundOn) {
-    window->player().gblSoundOn = soundOn;
+    // A roster of one, chosen from the player list as the game starts.
+    SeededRandom cipherRandom(3);
+    PlayersFile roster((folder.path() + "/players.dat").toStdString(), cipherRandom);
+    PlayerRecord tester;
+    ASSERT_TRUE(roster.AppendNewPlayer(kPlayerName, tester));
+    tester.gblSoundOn = soundOn;
+    ASSERT_TRUE(roster.SavePlayerRecord(tester));
+
+    // The list is ready once it has slid in, which ends with its click.
+    const auto slidIn = [this] {
+        const auto sounds = effects.Sounds();
+        return std::find(sounds.begin(), sounds.end(), "ClickBg.wav") != sounds.end();
+    };
+    WhenModalShows(
+        [this](QWidget& list) {
+            list.findChild<QListWidget*>("lstNames")->setCurrentRow(0);
+            static_cast<frmPlayerList&>(list).ChoosePlayer();
+            effects.Clear();
+        },
+        slidIn);
     ASSERT_TRUE(window->Load());
+    ASSERT_EQ(window->player().gblPlayerName, kPlayerName);
 }
 
 void MainWindowTest::LoadBoard(std::string_view rows, bool soundOn) {
@@ -58,12 +82,13 @@ void MainWindowTest::RightClick() {
     QTest::mouseClick(&window->surface(), Qt::RightButton, Qt::NoModifier, QPoint(5, 60));
 }
 
-void MainWindowTest::WhenModalShows(std::function<void(QWidget&)> press) {
+void MainWindowTest::WhenModalShows(std::function<void(QWidget&)> press,
+                                    std::function<bool()> ready) {
     auto* poll = new QTimer;
     poll->setInterval(10);
-    QObject::connect(poll, &QTimer::timeout, [poll, press] {
+    QObject::connect(poll, &QTimer::timeout, [poll, press, ready] {
         QWidget* modal = QApplication::activeModalWidget();
-        if (modal != nullptr && modal->isVisible()) {
+        if (modal != nullptr && modal->isVisible() && (!ready || ready())) {
             poll->stop();
             poll->deleteLater();
             press(*modal);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -31,9 +32,12 @@ protected:
     void LeftClickAt(QPoint point);
     void RightClick();
 
-    // Runs `press` on the next modal window once it is up (for buttons of dialogs
-    // shown with exec()).
-    static void WhenModalShows(std::function<void(QWidget&)> press);
+    // Runs `press` on the next modal window once it is up and `ready` agrees (for
+    // buttons of dialogs shown with exec()).
+    static void WhenModalShows(std::function<void(QWidget&)> press,
+                               std::function<bool()> ready = {});
+
+    static constexpr const char* kPlayerName = "Tester";
 
     template <typename T>
     T* Find(const char* name) {

@@ -12,6 +12,7 @@
 #include "board/card_library/qt/card_faces.h"
 #include "board/qt/board_surface.h"
 #include "board/qt/mark_picture.h"
+#include "players/players_file.h"
 #include "ui/button_3d.h"
 #include "ui/panel_3d.h"
 
@@ -234,6 +235,26 @@ TEST_F(MainWindowTest, LayoutSpacesTheHandPanelsEvenlyAboveTheStatusBar) {
         const auto* left = Find<Button3D>(QString("Command3D2(%1)").arg(order[i]).toUtf8());
         EXPECT_EQ(right->x() - left->x(), 20);
     }
+}
+
+}  // namespace
+}  // namespace zandrel::testing
+
+namespace zandrel::testing {
+namespace {
+
+TEST_F(MainWindowTest, FirstDealChargesTheChosenPlayerAndSavesTheRoster) {
+    LoadWithSound(false);
+    EXPECT_EQ(Find<Panel3D>("c_PlayerStatus")->caption(),
+              "Player: Tester     Bankroll: $0     Average Score: $0");
+    EXPECT_TRUE(Find<Panel3D>("c_PlayerStatus")->isVisible());
+
+    SeededRandom cipherRandom(5);
+    PlayersFile roster((folder.path() + "/players.dat").toStdString(), cipherRandom);
+    PlayerRecord stored;
+    ASSERT_TRUE(roster.LoadPlayer("Tester", stored));
+    EXPECT_EQ(stored.gblBankroll, 0);
+    EXPECT_EQ(stored.gblGamesPlayed, 1);
 }
 
 }  // namespace
