@@ -19,6 +19,8 @@ void MainWindowTest::SetUp() {
         effects, random, folder.path() + "/", folder.path() + "/", [this] { ++programEnds; }});
 }
 
+void MainWindowTest::TearDown() { polls_.clear(); }
+
 void MainWindowTest::LoadWithSound(bool soundOn) {
     // A roster of one, chosen from the player list as the game starts.
     SeededRandom cipherRandom(3);
@@ -82,19 +84,33 @@ void MainWindowTest::RightClick() {
     QTest::mouseClick(&window->surface(), Qt::RightButton, Qt::NoModifier, QPoint(5, 60));
 }
 
+namespace {
+// The window an exec() is waiting on. Not the application's active modal widget:
+// on the offscreen platform nothing becomes active until something has been.
+QWidget* ShownModalWindow() {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && window->windowModality() != Qt::NonModal) {
+            return window;
+        }
+    }
+    return nullptr;
+}
+}  // namespace
+
 void MainWindowTest::WhenModalShows(std::function<void(QWidget&)> press,
                                     std::function<bool()> ready) {
-    auto* poll = new QTimer;
+    auto poll = std::make_unique<QTimer>();
     poll->setInterval(10);
-    QObject::connect(poll, &QTimer::timeout, [poll, press, ready] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal != nullptr && modal->isVisible() && (!ready || ready())) {
-            poll->stop();
-            poll->deleteLater();
+    QTimer* timer = poll.get();
+    QObject::connect(timer, &QTimer::timeout, [timer, press, ready] {
+        QWidget* modal = ShownModalWindow();
+        if (modal != nullptr && (!ready || ready())) {
+            timer->stop();
             press(*modal);
         }
     });
-    poll->start();
+    timer->start();
+    polls_.push_back(std::move(poll));
 }
 
 }  // namespace zandrel::testing

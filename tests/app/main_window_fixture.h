@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+#include <QTimer>
 #include <functional>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "app/main_window.h"
 #include "shell/random_source.h"
@@ -18,6 +20,7 @@ namespace zandrel::testing {
 class MainWindowTest : public ::testing::Test {
 protected:
     void SetUp() override;
+    void TearDown() override;
 
     // Runs the start-up order through to the first deal.
     void LoadWithSound(bool soundOn);
@@ -34,8 +37,8 @@ protected:
 
     // Runs `press` on the next modal window once it is up and `ready` agrees (for
     // buttons of dialogs shown with exec()).
-    static void WhenModalShows(std::function<void(QWidget&)> press,
-                               std::function<bool()> ready = {});
+    // A test's waiting presses end with the test.
+    void WhenModalShows(std::function<void(QWidget&)> press, std::function<bool()> ready = {});
 
     static constexpr const char* kPlayerName = "Tester";
 
@@ -49,6 +52,9 @@ protected:
     SeededRandom random{42};
     int programEnds = 0;
     std::unique_ptr<MainWindow> window;
+
+private:
+    std::vector<std::unique_ptr<QTimer>> polls_;
 };
 
 }  // namespace zandrel::testing

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QTimer>
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 
 #include "app/main_window_fixture.h"
@@ -109,6 +110,17 @@ TEST_F(MainWindowTest, SameDealReplaysTheBoardAndChargesNothing) {
 // Where on the surface each logical pixel of a card face lands, as an image.
 QImage SurfaceImage(MainWindow& window) { return window.surface().canvas().toImage(); }
 
+// Drawing a face onto the surface may round a channel by one.
+::testing::AssertionResult SameColor(const QColor& shown, const QColor& drawn) {
+    const int worst = std::max({std::abs(shown.red() - drawn.red()), std::abs(shown.green() - drawn.green()),
+                                std::abs(shown.blue() - drawn.blue())});
+    if (worst <= 2) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << "shown " << shown.name().toStdString() << ", drawn "
+                                         << drawn.name().toStdString();
+}
+
 TEST_F(MainWindowTest, RepaintAfterClearingDrawsEveryCardAndMark) {
     LoadWithSound(false);
     Board& board = window->board();
@@ -129,17 +141,17 @@ TEST_F(MainWindowTest, RepaintAfterClearingDrawsEveryCardAndMark) {
         const QPoint at(board.cards.GetCardX(bottom), board.cards.GetCardY(bottom));
         // The lower half of each bottom card lies under no mark and no other card.
         for (const QPoint inCard : {QPoint(35, 70), QPoint(10, 90), QPoint(60, 60)}) {
-            EXPECT_EQ(shown.pixelColor(at + inCard), face.pixelColor(inCard)) << "column " << c;
+            EXPECT_TRUE(SameColor(shown.pixelColor(at + inCard), face.pixelColor(inCard))) << "column " << c;
         }
         const CardId top = board.BoardGrid[c][1];
         const QImage topFace = faces.Face(top, shown.devicePixelRatio()).toImage();
         const QPoint topAt(board.cards.GetCardX(top), board.cards.GetCardY(top));
-        EXPECT_EQ(shown.pixelColor(topAt + QPoint(8, 8)), topFace.pixelColor(QPoint(8, 8)));
+        EXPECT_TRUE(SameColor(shown.pixelColor(topAt + QPoint(8, 8)), topFace.pixelColor(QPoint(8, 8))));
     }
     const QImage mark = MakeMarkPicture(shown.devicePixelRatio()).toImage();
     const QPoint markAt(board.cards.GetCardX(marked) + kMarkOffsetX,
                         board.cards.GetCardY(marked) + kMarkOffsetY);
-    EXPECT_EQ(shown.pixelColor(markAt + QPoint(20, 10)), mark.pixelColor(QPoint(20, 10)));
+    EXPECT_TRUE(SameColor(shown.pixelColor(markAt + QPoint(20, 10)), mark.pixelColor(QPoint(20, 10))));
 }
 
 TEST_F(MainWindowTest, RepaintWithNoGameInProgressShowsOnlyTheBackground) {
