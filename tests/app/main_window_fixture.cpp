@@ -30,18 +30,11 @@ void MainWindowTest::LoadWithSound(bool soundOn) {
     tester.gblSoundOn = soundOn;
     ASSERT_TRUE(roster.SavePlayerRecord(tester));
 
-    // The list is ready once it has slid in, which ends with its click.
-    const auto slidIn = [this] {
-        const auto sounds = effects.Sounds();
-        return std::find(sounds.begin(), sounds.end(), "ClickBg.wav") != sounds.end();
-    };
-    WhenModalShows(
-        [this](QWidget& list) {
-            list.findChild<QListWidget*>("lstNames")->setCurrentRow(0);
-            static_cast<frmPlayerList&>(list).ChoosePlayer();
-            effects.Clear();
-        },
-        slidIn);
+    WhenModalShows([this](QWidget& list) {
+        list.findChild<QListWidget*>("lstNames")->setCurrentRow(0);
+        static_cast<frmPlayerList&>(list).ChoosePlayer();
+        effects.Clear();
+    });
     ASSERT_TRUE(window->Load());
     ASSERT_EQ(window->player().gblPlayerName, kPlayerName);
 }
@@ -97,14 +90,23 @@ QWidget* ShownModalWindow() {
 }
 }  // namespace
 
-void MainWindowTest::WhenModalShows(std::function<void(QWidget&)> press,
-                                    std::function<bool()> ready) {
+int MainWindowTest::SlidesIn() const {
+    const auto& calls = effects.calls();
+    return static_cast<int>(std::count_if(calls.begin(), calls.end(), [](const auto& call) {
+        return call.kind == RecordingEffects::Call::Kind::TransitionSound && call.text == "ClickBg.wav";
+    }));
+}
+
+void MainWindowTest::WhenModalShows(std::function<void(QWidget&)> press) {
+    // Every window here arrives by a movement that ends with a click; a button
+    // pressed before that is ignored, as a player's would be.
+    const int arrivedBefore = SlidesIn();
     auto poll = std::make_unique<QTimer>();
     poll->setInterval(10);
     QTimer* timer = poll.get();
-    QObject::connect(timer, &QTimer::timeout, [timer, press, ready] {
+    QObject::connect(timer, &QTimer::timeout, [this, timer, press, arrivedBefore] {
         QWidget* modal = ShownModalWindow();
-        if (modal != nullptr && (!ready || ready())) {
+        if (modal != nullptr && SlidesIn() > arrivedBefore) {
             timer->stop();
             press(*modal);
         }

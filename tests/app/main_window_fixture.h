@@ -35,10 +35,9 @@ protected:
     void LeftClickAt(QPoint point);
     void RightClick();
 
-    // Runs `press` on the next modal window once it is up and `ready` agrees (for
-    // buttons of dialogs shown with exec()).
-    // A test's waiting presses end with the test.
-    void WhenModalShows(std::function<void(QWidget&)> press, std::function<bool()> ready = {});
+    // Runs `press` on the next modal window once it has come in (for buttons of
+    // dialogs shown with exec()). A test's waiting presses end with the test.
+    void WhenModalShows(std::function<void(QWidget&)> press);
 
     static constexpr const char* kPlayerName = "Tester";
 
@@ -54,6 +53,9 @@ protected:
     std::unique_ptr<MainWindow> window;
 
 private:
+    // How many window movements have ended so far.
+    int SlidesIn() const;
+
     std::vector<std::unique_ptr<QTimer>> polls_;
 };
 
