@@ -5,29 +5,19 @@
 
 #include "board/deal.h"
 #include "board/removal.h"
+#include "board/selection.h"
 #include "rules/classify.h"
 #include "rules/play_search.h"
 #include "rules/touch_rule.h"
+#include "shell/silent_effects.h"
 
 namespace zandrel {
 namespace {
 
-class SilentEffects : public Effects {
-  public:
-    void PlaySoundEffect(const std::string&, SoundMode) override {}
-    void PlayTransitionSound(const std::string&) override {}
-    void WaitSeconds(float) override {}
-    MessageAnswer ShowMessage(const MessageRequest&) override { return MessageAnswer::Ok; }
-};
-
 void Mark(Board& board, std::initializer_list<CardId> cards) {
-    int slot = 0;
     for (CardId k : cards) {
-        board.Selection[slot] = k;
-        board.gblSelectionSlot[k] = slot++;
-        board.cards.SetUser2(k, -1);
+        MarkCard(board, k);
     }
-    board.gblSelectedCount = slot;
 }
 
 // Five cards of each kind the judge can meet in a five-card set.

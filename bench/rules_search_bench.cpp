@@ -8,20 +8,14 @@
 
 #include "board/deal.h"
 #include "board/removal.h"
+#include "board/selection.h"
 #include "rules/classify.h"
 #include "rules/play_search.h"
 #include "rules/touch_rule.h"
+#include "shell/silent_effects.h"
 
 namespace zandrel {
 namespace {
-
-class SilentEffects : public Effects {
-  public:
-    void PlaySoundEffect(const std::string&, SoundMode) override {}
-    void PlayTransitionSound(const std::string&) override {}
-    void WaitSeconds(float) override {}
-    MessageAnswer ShowMessage(const MessageRequest&) override { return MessageAnswer::Ok; }
-};
 
 // Tries the marked set on a copy; plays it for real when the rules accept it.
 bool TryPlay(Board& board, GameTally& tally, const std::vector<CardId>& cards) {
@@ -30,12 +24,9 @@ bool TryPlay(Board& board, GameTally& tally, const std::vector<CardId>& cards) {
     Board trial = board;
     GameTally trialTally = tally;
     PlayState play;
-    for (std::size_t slot = 0; slot < cards.size(); ++slot) {
-        trial.Selection[slot] = cards[slot];
-        trial.gblSelectionSlot[cards[slot]] = static_cast<int>(slot);
-        trial.cards.SetUser2(cards[slot], -1);
+    for (CardId k : cards) {
+        MarkCard(trial, k);
     }
-    trial.gblSelectedCount = static_cast<int>(cards.size());
     CheckMarkedCardsTouch(trial, play, trialTally, context);
     if (play.gblPlayValid == 0) {
         return false;

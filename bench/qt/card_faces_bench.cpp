@@ -1,6 +1,5 @@
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 
 #include "board/card_library/card_identity.h"
 #include "board/card_library/qt/card_faces.h"
@@ -39,17 +38,3 @@ BENCHMARK(BM_CachedLookupOfAllPictures)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace zandrel
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -5,6 +5,7 @@
 #include "app/main_window.h"
 #include "board/qt/board_surface.h"
 #include "board/qt/mark_picture.h"
+#include "board/selection.h"
 #include "rules/after_play.h"
 #include "rules/classify.h"
 #include "rules/rules_context.h"
@@ -95,14 +96,7 @@ void MainWindow::MarkCard(CardId card) {
     if (SoundOn()) {
         services_.effects.PlaySoundEffect("Bloop2.wav", SoundMode::ToEnd);
     }
-    int slot = 0;
-    while (board_.cards.GetUser2(board_.Selection[slot]) != 0) {
-        ++slot;
-    }
-    board_.Selection[slot] = card;
-    board_.gblSelectedCount += 1;
-    board_.gblSelectionSlot[card] = slot;
-    board_.cards.SetUser2(card, -1);
+    const int slot = zandrel::MarkCard(board_, card);
     const QPoint at(board_.cards.GetCardX(card) + kMarkOffsetX, board_.cards.GetCardY(card) + kMarkOffsetY);
     pic_save[slot] = surface_->Grab(QRect(at, QSize(kSavedWidth, kSavedHeight)));
     surface_->DrawPicture(markPicture_, at);
@@ -112,10 +106,7 @@ void MainWindow::UnmarkCard(CardId card) {
     if (SoundOn()) {
         services_.effects.PlaySoundEffect("Bloop.wav", SoundMode::ToEnd);
     }
-    const int slot = board_.gblSelectionSlot[card];
-    board_.cards.SetUser2(card, 0);
-    board_.Selection[slot] = kNoCard;
-    board_.gblSelectedCount -= 1;
+    const int slot = zandrel::UnmarkCard(board_, card);
     surface_->DrawPicture(pic_save[slot], QPoint(board_.cards.GetCardX(card) + kMarkOffsetX,
                                                  board_.cards.GetCardY(card) + kMarkOffsetY));
 }

@@ -1,5 +1,7 @@
 #include "support/board_text.h"
 
+#include "board/selection.h"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -141,15 +143,8 @@ Board BoardFromText(std::string_view rows) {
 }
 
 void MarkCards(Board& board, std::initializer_list<CardId> cards) {
-    int slot = 0;
     for (CardId k : cards) {
-        while (board.Selection[slot] != kNoCard) {
-            slot += 1;
-        }
-        board.Selection[slot] = k;
-        board.gblSelectionSlot[k] = slot;
-        board.cards.SetUser2(k, -1);
-        board.gblSelectedCount += 1;
+        MarkCard(board, k);
     }
 }
 

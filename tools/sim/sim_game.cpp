@@ -2,46 +2,35 @@
 
 #include "board/deal.h"
 #include "board/removal.h"
+#include "board/selection.h"
 #include "board_invariants.h"
 #include "rules/classify.h"
 #include "rules/play_search.h"
 #include "rules/touch_rule.h"
 #include "rules/undo_snapshot.h"
 #include "self_player.h"
+#include "shell/silent_effects.h"
 
 namespace zandrel::sim {
 
 namespace {
 
-// The simulator plays with sound off and nobody to read the messages.
-class SilentEffects : public Effects {
-  public:
-    void PlaySoundEffect(const std::string&, SoundMode) override {}
-    void PlayTransitionSound(const std::string&) override {}
-    void WaitSeconds(float) override {}
-    MessageAnswer ShowMessage(const MessageRequest&) override { return MessageAnswer::Ok; }
-};
-
 constexpr int kPlayLimit = 500;
 constexpr int kUndoCheckEvery = 7;
 
 void Mark(Board& board, const std::vector<CardId>& cards) {
-    for (std::size_t slot = 0; slot < cards.size(); ++slot) {
-        const CardId k = cards[slot];
-        board.Selection[slot] = k;
-        board.gblSelectionSlot[k] = static_cast<int>(slot);
-        board.cards.SetUser2(k, -1);
+    for (CardId k : cards) {
+        MarkCard(board, k);
     }
-    board.gblSelectedCount = static_cast<int>(cards.size());
 }
 
 // The player clicks the refused cards again to take the marks off.
 void Unmark(Board& board) {
-    for (CardId& k : board.Selection) {
-        board.cards.SetUser2(k, 0);
-        k = kNoCard;
+    for (CardId k : board.Selection) {
+        if (board.cards.GetUser2(k) == -1) {
+            UnmarkCard(board, k);
+        }
     }
-    board.gblSelectedCount = 0;
 }
 
 std::string Describe(const std::vector<CardId>& cards) {
