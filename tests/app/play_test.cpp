@@ -7,6 +7,7 @@
 
 #include "app/main_window_fixture.h"
 #include "board/qt/board_surface.h"
+#include "rules/qt/message_window.h"
 #include "support/board_text.h"
 #include "ui/button_3d.h"
 #include "ui/colors.h"
@@ -319,6 +320,42 @@ TEST_F(MainWindowTest, ScoreTurnsGreenOnceWhenItReachesTheFee) {
     const auto sounds = effects.Sounds();
     EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "scor1.wav"), 1);
     EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "ding.wav"), 1);
+}
+
+TEST_F(MainWindowTest, AWonGameCelebratesAndStopsTheGame) {
+    LoadBoard("AS KS QS JS 10S");
+    QString celebration;
+    effects.onCall = [&](const RecordingEffects::Call& call) {
+        if (call.text == "Shim.wav") {
+            celebration = window->findChild<MessageWindow*>("frmMsg")->FirstLine();
+        }
+    };
+    for (const char* card : {"AS", "KS", "QS", "JS", "10S"}) {
+        LeftClick(CardFromText(card));
+    }
+    RightClick();
+    effects.onCall = nullptr;
+
+    EXPECT_EQ(celebration, "No more plays.  You Won!!!");
+    EXPECT_FALSE(window->board().gblGameInProgress);
+    EXPECT_EQ(window->tally().gblGameScore, 2000);
+    EXPECT_EQ(Find<Panel3D>("c_score")->foreColor(), BgrColor(palette::kGreen));
+    EXPECT_FALSE(window->tally().gblScoreboardDue);
+    for (const char* command : {"MenuFileRestart", "MenuFileUndo", "MenuFilePauseGame",
+                                "MenuFileRefreshScreen", "MenuViewGameStats", "MenuViewHint"}) {
+        EXPECT_FALSE(Find<QAction>(command)->isEnabled()) << command;
+    }
+    for (int index : {2, 3, 4, 7}) {
+        EXPECT_FALSE(Find<Button3D>(QString("Command3D2(%1)").arg(index).toUtf8())->isEnabled());
+    }
+    EXPECT_FALSE(Find<Panel3D>("lblHand(8)")->isVisible());
+    EXPECT_FALSE(Find<QTimer>("Timer1")->isActive());
+    EXPECT_TRUE(window->isEnabled());
+    // The royal flush rings before it is scored; the fanfare of the fee reached is
+    // not heard once the game is over.
+    const auto sounds = effects.Sounds();
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "scor1.wav"), 0);
+    EXPECT_EQ(sounds.back(), "message2.wav");
 }
 
 }  // namespace
