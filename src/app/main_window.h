@@ -84,6 +84,8 @@ public:
     void RunUndo();
     void RunGameStats(bool paused);
     void RunPlayerList();
+    void RunNewGame();
+    void RunRestart();
     // One second of the game clock.
     void TimerTick();
 

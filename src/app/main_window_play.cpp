@@ -42,6 +42,8 @@ void MainWindow::ConnectPlay() {
     ConnectCommand(MenuViewHint, &MainWindow::RunHint);
     ConnectCommand(MenuFileUndo, &MainWindow::RunUndo);
     ConnectCommand(MenuViewPlayerList, &MainWindow::RunPlayerList);
+    ConnectCommand(MenuFileNewGame, &MainWindow::RunNewGame);
+    ConnectCommand(MenuFileRestart, &MainWindow::RunRestart);
     connect(MenuViewGameStats, &QAction::triggered, this, [this] {
         if (!Busy()) {
             RunGameStats(false);

@@ -360,3 +360,51 @@ TEST_F(MainWindowTest, AWonGameCelebratesAndStopsTheGame) {
 
 }  // namespace
 }  // namespace zandrel::testing
+
+namespace zandrel::testing {
+namespace {
+
+struct RestartCase {
+    MessageAnswer answer;
+    bool sameCards;
+    int gamesPlayedAfter;
+};
+
+class RestartTest : public MainWindowTest, public ::testing::WithParamInterface<RestartCase> {};
+
+TEST_P(RestartTest, AnswersDecideTheDealAndTheFee) {
+    LoadWithSound(false);
+    const auto grid = window->board().BoardGrid;
+    const RestartCase& c = GetParam();
+    effects.AnswerNext(c.answer);
+    Find<QAction>("MenuFileRestart")->trigger();
+    const auto messages = effects.Messages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].title, "New Game or Same Deal?");
+    EXPECT_EQ(messages[0].buttons, MessageButtons::YesNoCancel);
+    EXPECT_EQ(window->board().BoardGrid == grid, c.sameCards);
+    EXPECT_EQ(window->player().gblGamesPlayed, c.gamesPlayedAfter);
+    EXPECT_TRUE(window->board().gblGameInProgress);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, RestartTest,
+                         ::testing::Values(RestartCase{MessageAnswer::Yes, true, 1},
+                                           RestartCase{MessageAnswer::No, false, 2},
+                                           RestartCase{MessageAnswer::Cancel, true, 1}));
+
+TEST_F(MainWindowTest, NewGameAnsweredNoLeavesTheGameAsItWas) {
+    LoadWithSound(false);
+    const CardId k = window->board().BoardGrid[2][7];
+    LeftClick(k);
+    const auto grid = window->board().BoardGrid;
+    effects.AnswerNext(MessageAnswer::No);
+    Find<QAction>("MenuFileNewGame")->trigger();
+    ASSERT_EQ(effects.Messages().size(), 1u);
+    EXPECT_EQ(effects.Messages()[0].title, "Exit Game?");
+    EXPECT_EQ(window->board().BoardGrid, grid);
+    EXPECT_EQ(window->board().cards.GetUser2(k), -1);
+    EXPECT_EQ(window->player().gblGamesPlayed, 1);
+}
+
+}  // namespace
+}  // namespace zandrel::testing
