@@ -1,13 +1,11 @@
 #include "ui/panel_3d.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 
 namespace zandrel {
 
-Panel3D::Panel3D(QWidget* parent, const QString& objectName) : QWidget(parent) {
+Panel3D::Panel3D(QWidget* parent, const QString& objectName) : MouseReportingWidget(parent) {
     setObjectName(objectName);
-    setMouseTracking(true);
 }
 
 void Panel3D::setCaption(const QString& caption) {
@@ -104,15 +102,5 @@ void Panel3D::paintEvent(QPaintEvent*) {
     painter.setPen(text);
     painter.drawText(textRect, flags, displayText());
 }
-
-void Panel3D::mousePressEvent(QMouseEvent* event) {
-    emit mousePressed(event->button(), event->position().toPoint());
-}
-
-void Panel3D::mouseReleaseEvent(QMouseEvent* event) {
-    emit mouseReleased(event->button(), event->position().toPoint());
-}
-
-void Panel3D::mouseMoveEvent(QMouseEvent* event) { emit mouseMoved(event->position().toPoint()); }
 
 }  // namespace zandrel

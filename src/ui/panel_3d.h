@@ -1,15 +1,15 @@
 #pragma once
 
 #include <QColor>
-#include <QWidget>
+#include "ui/mouse_reporting_widget.h"
 
 namespace zandrel {
 
 // A raised or sunken panel with a caption: the toolbar strip, the status panels,
 // the hand panels and the panels of the other windows. Carriage returns in the
-// caption break lines. Mouse presses, releases and moves are passed on so that a
-// window can react to a right click or a hover on the panel.
-class Panel3D : public QWidget {
+// caption break lines. Its mouse events are passed on, so that a window can react
+// to a right click or a hover on the panel.
+class Panel3D : public MouseReportingWidget {
     Q_OBJECT
 public:
     enum class Bevel { None, Raised, Inset };
@@ -32,16 +32,8 @@ public:
     void setAlignment(Qt::Alignment alignment);
     void setShadowText(bool shadow);
 
-signals:
-    void mousePressed(Qt::MouseButton button, QPoint position);
-    void mouseReleased(Qt::MouseButton button, QPoint position);
-    void mouseMoved(QPoint position);
-
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
     QString caption_;

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QTest>
 #include <QTimer>
 #include <algorithm>
 
@@ -404,6 +405,23 @@ TEST_F(MainWindowTest, NewGameAnsweredNoLeavesTheGameAsItWas) {
     EXPECT_EQ(window->board().BoardGrid, grid);
     EXPECT_EQ(window->board().cards.GetUser2(k), -1);
     EXPECT_EQ(window->player().gblGamesPlayed, 1);
+}
+
+}  // namespace
+}  // namespace zandrel::testing
+
+namespace zandrel::testing {
+namespace {
+
+TEST_F(MainWindowTest, ARightClickOnAHandPanelPlaysTheMarkedCards) {
+    LoadBoard(kPairBoard);
+    LeftClick(CardFromText("9H"));
+    LeftClick(CardFromText("9S"));
+    QTest::mouseClick(Find<Panel3D>("lblHand(4)"), Qt::LeftButton);
+    EXPECT_EQ(window->tally().gblGameScore, 0);
+    QTest::mouseClick(Find<Panel3D>("lblHand(4)"), Qt::RightButton);
+    EXPECT_EQ(window->tally().gblGameScore, 50);
+    EXPECT_EQ(window->board().gblSelectedCount, 0);
 }
 
 }  // namespace

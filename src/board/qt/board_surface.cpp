@@ -1,15 +1,15 @@
 #include "board/qt/board_surface.h"
 
-#include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include "board/card_library/qt/card_faces.h"
 
 namespace zandrel {
 
-BoardSurface::BoardSurface(CardFaces& faces, QWidget* parent) : QWidget(parent), faces_(faces) {
+BoardSurface::BoardSurface(CardFaces& faces, QWidget* parent)
+    : MouseReportingWidget(parent), faces_(faces) {
     setObjectName("BoardSurface");
-    setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
@@ -95,15 +95,5 @@ void BoardSurface::resizeEvent(QResizeEvent*) {
         PaintBackground();
     }
 }
-
-void BoardSurface::mousePressEvent(QMouseEvent* event) {
-    emit mousePressed(event->button(), event->position().toPoint());
-}
-
-void BoardSurface::mouseReleaseEvent(QMouseEvent* event) {
-    emit mouseReleased(event->button(), event->position().toPoint());
-}
-
-void BoardSurface::mouseMoveEvent(QMouseEvent* event) { emit mouseMoved(event->position().toPoint()); }
 
 }  // namespace zandrel

@@ -2,7 +2,8 @@
 
 #include <QPixmap>
 #include <functional>
-#include <QWidget>
+
+#include "ui/mouse_reporting_widget.h"
 
 class QPainter;
 
@@ -13,7 +14,7 @@ class CardFaces;
 // The main window's client area, which the board is drawn straight onto. What
 // is drawn stays on the surface until the surface is cleared; clearing brings
 // back the gradient background painted once at start-up, never a plain colour.
-class BoardSurface : public QWidget {
+class BoardSurface : public MouseReportingWidget {
     Q_OBJECT
 public:
     BoardSurface(CardFaces& faces, QWidget* parent = nullptr);
@@ -37,17 +38,9 @@ public:
     const QPixmap& canvas() const { return canvas_; }
     CardFaces& faces() { return faces_; }
 
-signals:
-    void mousePressed(Qt::MouseButton button, QPoint position);
-    void mouseReleased(Qt::MouseButton button, QPoint position);
-    void mouseMoved(QPoint position);
-
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
     QPixmap NewPixmap() const;

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QWidget>
+
+namespace zandrel {
+
+// A widget that passes its mouse presses, releases and moves on as signals, so a
+// window can react to a click or a hover on it without a subclass of its own.
+class MouseReportingWidget : public QWidget {
+    Q_OBJECT
+public:
+    explicit MouseReportingWidget(QWidget* parent = nullptr);
+
+signals:
+    void mousePressed(Qt::MouseButton button, QPoint position);
+    void mouseReleased(Qt::MouseButton button, QPoint position);
+    void mouseMoved(QPoint position);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+};
+
+}  // namespace zandrel
