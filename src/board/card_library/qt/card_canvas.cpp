@@ -50,4 +50,17 @@ void PaintBothWays(QPainter& painter, const std::function<void()>& paintHalf) {
     painter.restore();
 }
 
+void Fill(QPainter& painter, const QPainterPath& path, const QColor& fill, const QColor& line,
+          qreal lineWidth) {
+    painter.setPen(QPen(line, lineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(fill);
+    painter.drawPath(path);
+}
+
+QPainterPath Ellipse(QPointF centre, qreal rx, qreal ry) {
+    QPainterPath path;
+    path.addEllipse(centre, rx, ry);
+    return path;
+}
+
 }  // namespace zandrel

@@ -36,6 +36,12 @@ QPainterPath TextOutline(const QString& text, const QFont& font, QPointF topCent
 
 // Cards read the same from either end: `paintHalf` runs once as is and once
 // turned half a circle about the card's centre.
+// Fills a shape and draws its outline with round ends and joins, as the figures are drawn.
+void Fill(QPainter& painter, const QPainterPath& path, const QColor& fill, const QColor& line,
+          qreal lineWidth = 0.5);
+
+QPainterPath Ellipse(QPointF centre, qreal rx, qreal ry);
+
 void PaintBothWays(QPainter& painter, const std::function<void()>& paintHalf);
 
 }  // namespace zandrel

@@ -58,19 +58,6 @@ CourtColours ColoursFor(Suit suit) {
     return colours;
 }
 
-void Fill(QPainter& painter, const QPainterPath& path, const QColor& fill, const QColor& line,
-          qreal lineWidth = 0.5) {
-    painter.setPen(QPen(line, lineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.setBrush(fill);
-    painter.drawPath(path);
-}
-
-QPainterPath Ellipse(QPointF centre, qreal rx, qreal ry) {
-    QPainterPath path;
-    path.addEllipse(centre, rx, ry);
-    return path;
-}
-
 QPainterPath Polygon(std::initializer_list<QPointF> points) {
     QPainterPath path;
     path.addPolygon(QPolygonF(QList<QPointF>(points)));

@@ -32,18 +32,6 @@ constexpr QRectF kFrame(15.5, 8.5, 40.0, 79.0);
 constexpr QColor kLine(36, 30, 36);
 constexpr QColor kGold(240, 190, 40);
 
-void Fill(QPainter& painter, const QPainterPath& path, const QColor& fill, qreal lineWidth = 0.55) {
-    painter.setPen(QPen(kLine, lineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.setBrush(fill);
-    painter.drawPath(path);
-}
-
-QPainterPath Ellipse(QPointF centre, qreal rx, qreal ry) {
-    QPainterPath path;
-    path.addEllipse(centre, rx, ry);
-    return path;
-}
-
 QPainterPath Star(QPointF centre, qreal outer, qreal inner) {
     QPainterPath star;
     for (int point = 0; point < 10; ++point) {
@@ -72,7 +60,7 @@ void PaintCornerWord(QPainter& painter, const JokerScheme& scheme) {
         painter.drawPath(glyph);
         top = glyph.boundingRect().bottom() + 1.6;
     }
-    Fill(painter, Star(QPointF(8.0, top + 3.6), 3.6, 1.5), scheme.second, 0.4);
+    Fill(painter, Star(QPointF(8.0, top + 3.6), 3.6, 1.5), scheme.second, kLine, 0.4);
 }
 
 void PaintBackdrop(QPainter& painter, const JokerScheme& scheme) {
@@ -110,7 +98,7 @@ void PaintBody(QPainter& painter, const JokerScheme& scheme) {
     body.lineTo(cx + 19, 88);
     body.cubicTo(cx + 19, 60, cx + 18, 50, cx + 9, 47);
     body.closeSubpath();
-    Fill(painter, body, scheme.main);
+    Fill(painter, body, scheme.main, kLine, 0.55);
     painter.save();
     painter.setClipPath(body);
     painter.setPen(Qt::NoPen);
@@ -136,7 +124,7 @@ void PaintBody(QPainter& painter, const JokerScheme& scheme) {
     painter.drawPath(body);
     // Buttons down the front.
     for (int button = 0; button < 3; ++button) {
-        Fill(painter, Ellipse(QPointF(cx, 62 + button * 8.0), 1.5, 1.5), kGold, 0.4);
+        Fill(painter, Ellipse(QPointF(cx, 62 + button * 8.0), 1.5, 1.5), kGold, kLine, 0.4);
     }
 }
 
@@ -154,14 +142,14 @@ void PaintRuff(QPainter& painter, const JokerScheme& scheme) {
     }
     ruff.lineTo(cx + 14, 45);
     ruff.quadTo(cx, 41, cx - 14, 45);
-    Fill(painter, ruff, Qt::white, 0.5);
-    Fill(painter, Ellipse(QPointF(cx, 48), 2.2, 2.2), scheme.third, 0.4);
+    Fill(painter, ruff, Qt::white, kLine, 0.5);
+    Fill(painter, Ellipse(QPointF(cx, 48), 2.2, 2.2), scheme.third, kLine, 0.4);
 }
 
 void PaintHead(QPainter& painter, const JokerScheme& scheme) {
     const qreal cx = kFrame.center().x();
     const QPointF face(cx, 36.5);
-    Fill(painter, Ellipse(face, 7.8, 8.6), QColor(250, 232, 214));
+    Fill(painter, Ellipse(face, 7.8, 8.6), QColor(250, 232, 214), kLine, 0.55);
     // A painted smile, rosy cheeks and a pointed grin.
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(236, 110, 120, 150));
@@ -171,13 +159,13 @@ void PaintHead(QPainter& painter, const JokerScheme& scheme) {
     painter.drawEllipse(face + QPointF(-2.8, -1.6), 0.9, 1.2);
     painter.drawEllipse(face + QPointF(2.8, -1.6), 0.9, 1.2);
     painter.setBrush(scheme.third);
-    Fill(painter, Star(face + QPointF(-2.8, -4.8), 1.4, 0.6), scheme.third, 0.2);
+    Fill(painter, Star(face + QPointF(-2.8, -4.8), 1.4, 0.6), scheme.third, kLine, 0.2);
     QPainterPath grin;
     grin.moveTo(face + QPointF(-4.2, 3.0));
     grin.quadTo(face + QPointF(0, 7.8), face + QPointF(4.2, 3.0));
     grin.quadTo(face + QPointF(0, 5.0), face + QPointF(-4.2, 3.0));
-    Fill(painter, grin, QColor(200, 30, 50), 0.4);
-    Fill(painter, Ellipse(face + QPointF(0, 1.3), 1.4, 1.3), QColor(230, 60, 70), 0.35);
+    Fill(painter, grin, QColor(200, 30, 50), kLine, 0.4);
+    Fill(painter, Ellipse(face + QPointF(0, 1.3), 1.4, 1.3), QColor(230, 60, 70), kLine, 0.35);
 }
 
 // The three-pointed cap, each point a different colour and tipped with a bell.
@@ -198,19 +186,19 @@ void PaintHat(QPainter& painter, const JokerScheme& scheme) {
     middle.cubicTo(cx - 5, 21, cx - 2, 16.5, cx + 0.5, 13);
     middle.cubicTo(cx + 3, 17.5, cx + 5, 22, cx + 6, 29);
     middle.closeSubpath();
-    Fill(painter, left, scheme.second);
-    Fill(painter, right, scheme.third);
-    Fill(painter, middle, scheme.main);
+    Fill(painter, left, scheme.second, kLine, 0.55);
+    Fill(painter, right, scheme.third, kLine, 0.55);
+    Fill(painter, middle, scheme.main, kLine, 0.55);
     QPainterPath band;
     band.moveTo(cx - 9.5, 33.5);
     band.quadTo(cx, 25.5, cx + 9.5, 33.5);
     band.lineTo(cx + 9, 30.5);
     band.quadTo(cx, 23.5, cx - 9, 30.5);
     band.closeSubpath();
-    Fill(painter, band, kGold, 0.45);
+    Fill(painter, band, kGold, kLine, 0.45);
     for (const QPointF bell :
          {QPointF(cx - 16, 13.5), QPointF(cx + 0.5, 12.2), QPointF(cx + 16, 13.5)}) {
-        Fill(painter, Ellipse(bell, 2.2, 2.2), kGold, 0.45);
+        Fill(painter, Ellipse(bell, 2.2, 2.2), kGold, kLine, 0.45);
         painter.setPen(QPen(kLine, 0.45));
         painter.drawLine(bell + QPointF(-0.9, 0.8), bell + QPointF(0.9, 0.8));
         painter.setPen(Qt::NoPen);
