@@ -1,62 +1,47 @@
 #include <QAction>
 
+#include "app/game_menus.h"
+#include "app/game_table.h"
 #include "app/main_window.h"
-#include "board/qt/board_surface.h"
-#include "scoring/money.h"
-#include "shell/effects.h"
+#include "app/toolbar.h"
 
 namespace zandrel {
 
-void MainWindow::RunNewGame() {
-    BusyScope busy(*this);
-    if (board_.gblGameInProgress) {
-        MessageRequest question;
-        question.text =
-            "There are more plays left (the game will automatically notify you if there are not "
-            "any more plays left).  Are you sure you want to forfeit game and the " +
-            FormatMoney(ScoringConstants::gblEntryFee) + " entry fee?";
-        question.title = "Exit Game?";
-        question.icon = MessageIcon::Question;
-        question.buttons = MessageButtons::YesNo;
-        question.defaultButton = MessageAnswer::Yes;
-        if (services_.effects.ShowMessage(question) != MessageAnswer::Yes) {
-            return;
-        }
-        board_.Selection.fill(kNoCard);
-        board_.gblSelectedCount = 0;
-        board_.gblGameInProgress = false;
-    }
-    StartNewDeal();
+void MainWindow::ConnectCommands() {
+    GameMenus& m = *menus_;
+    GameTable& table = *table_;
+    ConnectCommand(m.MenuFileNewGame, [&table] { table.RunNewGame(); });
+    ConnectCommand(m.MenuFileRestart, [&table] { table.RunRestart(); });
+    ConnectCommand(m.MenuFilePauseGame, [&table] { table.RunGameStats(true); });
+    ConnectCommand(m.MenuFileUndo, [&table] { table.RunUndo(); });
+    ConnectCommand(m.MenuFileRefreshScreen, [&table] { table.RepaintWholeWindow(); });
+    ConnectCommand(m.MenuFileExit, [this] { close(); });
+    ConnectCommand(m.MenuViewGameStats, [&table] { table.RunGameStats(false); });
+    ConnectCommand(m.MenuViewHint, [&table] { table.RunHint(); });
+    ConnectCommand(m.MenuViewPlayerList, [this] { RunPlayerList(); });
+
+    connect(toolbar_, &Toolbar::buttonClicked, this, [this](int index) {
+        QAction* const actions[] = {
+            menus_->MenuViewTopTenScores,
+            menus_->MenuViewPlayerList,
+            menus_->MenuFileUndo,
+            menus_->MenuViewGameStats,
+            menus_->MenuViewHint,
+            menus_->MenuHelpContents,
+            board().gblGameInProgress ? menus_->MenuFileRestart : menus_->MenuFileNewGame,
+            menus_->MenuFilePauseGame};
+        actions[index]->trigger();
+    });
 }
 
-void MainWindow::RunRestart() {
-    BusyScope busy(*this);
-    if (!board_.gblGameInProgress) {
-        StartNewDeal();
-        return;
-    }
-    MessageRequest question;
-    question.text =
-        "Would you like to start the current game again from the beginning?\r\r"
-        "Yes = redeal the same hand without forfeiting the entry fee.\r"
-        "No = deal a new hand and forfeit the entry fee for the current game.\r"
-        "Cancel = return to the game in progress without redealing at all.\r\r\r\r";
-    question.title = "New Game or Same Deal?";
-    question.icon = MessageIcon::Question;
-    question.buttons = MessageButtons::YesNoCancel;
-    question.defaultButton = MessageAnswer::Yes;
-    pic_covercards->show();
-    pic_covercards->raise();
-    const MessageAnswer answer = services_.effects.ShowMessage(question);
-    pic_covercards->hide();
-    if (answer == MessageAnswer::Yes) {
-        board_.gblSameDeal = true;
-        surface_->ClearToBackground();
-        DealBoard();
-    } else if (answer == MessageAnswer::No) {
-        board_.gblGameInProgress = false;
-        StartNewDeal();
-    }
+// A command chosen while a sequence runs is dropped: it would start a second
+// sequence inside the first.
+void MainWindow::ConnectCommand(QAction* action, std::function<void()> command) {
+    connect(action, &QAction::triggered, this, [this, command = std::move(command)] {
+        if (!Busy()) {
+            command();
+        }
+    });
 }
 
 }  // namespace zandrel

@@ -1,14 +1,13 @@
-#include <QCheckBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
 #include <QTimer>
 
+#include "app/game_table.h"
 #include "app/main_window.h"
+#include "app/status_bar.h"
+#include "app/toolbar.h"
 #include "board/qt/board_surface.h"
-#include "common/rounding.h"
-#include "ui/button_3d.h"
-#include "ui/panel_3d.h"
 #include "ui/twips.h"
 
 namespace zandrel {
@@ -25,97 +24,68 @@ QRect AvailableScreen(const QWidget& window) {
 
 }  // namespace
 
-int MainWindow::WindowWidthTwips() const { return PixelsToTwips(width()); }
-
-int MainWindow::ScreenWidthTwips() const { return PixelsToTwips(AvailableScreen(*this).width()); }
+QSize MainWindow::WantedSize() const {
+    const QRect screen = AvailableScreen(*this);
+    if (PixelsToTwips(screen.width()) <= kWideScreenTwips) {
+        return screen.size();
+    }
+    return {TwipsToPixels(kWindowWidthTwips), TwipsToPixels(kWindowHeightTwips)};
+}
 
 void MainWindow::ChooseScreenSize() {
     const QRect screen = AvailableScreen(*this);
-    board_.gblCardWidth = CardTable::kCardWidth;
-    board_.gblCardHeight = CardTable::kCardHeight;
+    const bool small = PixelsToTwips(screen.width()) < kSmallScreenTwips;
+    table_->UseScreenSize(small);
     resize(TwipsToPixels(kWindowWidthTwips), TwipsToPixels(kWindowHeightTwips));
-    if (PixelsToTwips(screen.width()) >= kSmallScreenTwips) {
-        board_.gblRowOffset = 50;
-        move(screen.center() - QPoint(width() / 2, height() / 2));
-    } else {
-        board_.gblRowOffset = 38;
+    if (small) {
         setGeometry(screen);
-        pnlHandDefinition->move(pnlHandDefinition->x(), TwipsToPixels(150));
+    } else {
+        move(screen.center() - QPoint(width() / 2, height() / 2));
     }
+    // The window manager then offers neither a border to drag nor a maximise box.
+    setFixedSize(WantedSize());
 }
 
 void MainWindow::LayoutMainWindow() {
-    const int w = WindowWidthTwips();
-    const int titleHeight = c_Title->height();
-
-    pic_covercards->setGeometry(0, titleHeight, w, Panel3D1->y() - titleHeight);
-
-    board_.gblClientWidth = surface_->width();
-    board_.gblClientHeight = surface_->height();
-
-    board_.gblNumCols = 8;
-    board_.gblNumRows = 7;
-    DisableToolButton(3);
-    DisableToolButton(2);
-    DisableToolButton(4);
-    pic_ClearCards->resize(pic_ClearCards->width(),
-                           (board_.gblNumRows - 1) * board_.gblRowOffset + board_.gblCardHeight + 5);
-
-    // Toolbar buttons from the right, 300 twips apart, in the order 5 4 6 2 3 0 1 7.
-    const int buttonTop = (titleHeight - Command3D2[5]->height()) / 2;
-    double left = w - PixelsToTwips(Command3D2[5]->width()) - 300;
-    Command3D2[5]->move(TwipsToPixels(left), buttonTop);
-    for (int index : {4, 6, 2, 3, 0, 1, 7}) {
-        left -= 300;
-        Command3D2[index]->move(TwipsToPixels(left), buttonTop);
+    const int w = PixelsToTwips(width());
+    HoldWindowSize();
+    for (int index : {3, 2, 4}) {
+        toolbar_->DisableToolButton(index);
     }
-    pnlToolbarCaption->move(
-        TwipsToPixels(left - PixelsToTwips(pnlToolbarCaption->width()) - 100),
-        (titleHeight - pnlToolbarCaption->height()) / 2);
+    toolbar_->LayOut(w);
+    table_->LayOut(w);
+}
 
-    c_score->move(TwipsToPixels(w - PixelsToTwips(c_score->width()) - 200),
-                  (Panel3D1->height() - c_score->height()) / 2);
-    c_PlayerStatus->move(6, (Panel3D1->height() - c_PlayerStatus->height()) / 2);
-
-    board_.gblSelectedCount = 0;
-
-    const int handWidth = lblHand[0]->width();
-    const int gap = static_cast<int>(RoundHalfEven((surface_->width() - 9.0 * handWidth) / 10.0));
-    const int handTop = static_cast<int>(
-        RoundHalfEven(surface_->height() - (Panel3D1->height() + 1.25 * lblHand[0]->height())));
-    lblHand[0]->move(w > 10999 ? gap : -10, handTop);
-    for (int i = 1; i < 9; ++i) {
-        lblHand[i]->move(lblHand[i - 1]->x() + gap + lblHand[i]->width(), handTop);
-    }
-
-    const int timerTop = (titleHeight - lblTimer->height()) / 2;
-    lblTimer->move(w > 10999 ? c_Title->width() / 2 - lblTimer->width() / 2 : 2, timerTop);
-    lblTimer->raise();
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    table_->ApplyTimerStartRule();
+    HoldWindowSize();
 }
 
 // Keeps the controls that hang on the window's edges in place whenever the
-// client area changes size.
+// client area changes size, brings the window back to its one size, and draws
+// the board again: resizing the surface left only its background.
 void MainWindow::HoldWindowSize() {
-    if (isMinimized() || holdingSize_ || Panel3D1 == nullptr) {
+    if (isMinimized() || status_ == nullptr) {
         return;
     }
-    Panel3D1->setGeometry(0, surface_->height() - TwipsToPixels(495), surface_->width(),
-                          TwipsToPixels(495));
-    lblFilledStatus[0]->setGeometry(0, c_Title->height(), surface_->width(), 4);
-    lblFilledStatus[1]->setGeometry(0, Panel3D1->y() - 4, surface_->width(), 4);
-
-    const QRect screen = AvailableScreen(*this);
-    QSize wanted(TwipsToPixels(kWindowWidthTwips), TwipsToPixels(kWindowHeightTwips));
-    if (PixelsToTwips(screen.width()) <= kWideScreenTwips) {
-        wanted = screen.size();
-    }
-    if (size() != wanted) {
-        holdingSize_ = true;
+    status_->LayOut(surface_->width(), surface_->height());
+    lblFilledStatus[0]->setGeometry(0, toolbar_->Height(), surface_->width(), 4);
+    lblFilledStatus[1]->setGeometry(0, status_->Top() - 4, surface_->width(), 4);
+    table_->RepaintWholeWindow();
+    if (size() != WantedSize()) {
         // Resizing from inside a resize is not honoured; spring back once this one is done.
-        QTimer::singleShot(0, this, [this, wanted] {
-            resize(wanted);
-            holdingSize_ = false;
-        });
+        QTimer::singleShot(0, this, &MainWindow::RestoreSize);
+    }
+}
+
+void MainWindow::RestoreSize() {
+    const Qt::WindowStates grown = Qt::WindowMaximized | Qt::WindowFullScreen;
+    if (windowState() & grown) {
+        setWindowState(windowState() & ~grown);
+    }
+    if (!isMinimized() && size() != WantedSize()) {
+        resize(WantedSize());
     }
 }
 

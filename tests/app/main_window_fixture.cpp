@@ -1,10 +1,10 @@
 #include "app/main_window_fixture.h"
 
 #include <QApplication>
-#include <algorithm>
 #include <QListWidget>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 
 #include "board/qt/board_surface.h"
 #include "players/players_file.h"
@@ -19,7 +19,9 @@ void MainWindowTest::SetUp() {
         effects, random, folder.path() + "/", folder.path() + "/", [this] { ++programEnds; }});
 }
 
-void MainWindowTest::TearDown() { polls_.clear(); }
+void MainWindowTest::TearDown() {
+    polls_.clear();
+}
 
 void MainWindowTest::LoadWithSound(bool soundOn) {
     // A roster of one, chosen from the player list as the game starts.
@@ -58,7 +60,7 @@ void MainWindowTest::LoadBoard(std::string_view rows, bool soundOn) {
         }
     }
     board = laid;
-    window->RepaintWholeWindow();
+    window->table().RepaintWholeWindow();
     effects.Clear();
 }
 
@@ -67,7 +69,9 @@ QPoint MainWindowTest::PointOn(CardId card) const {
     return {board.cards.GetCardX(card) + 35, board.cards.GetCardY(card) + 8};
 }
 
-void MainWindowTest::LeftClick(CardId card) { LeftClickAt(PointOn(card)); }
+void MainWindowTest::LeftClick(CardId card) {
+    LeftClickAt(PointOn(card));
+}
 
 void MainWindowTest::LeftClickAt(QPoint point) {
     QTest::mouseClick(&window->surface(), Qt::LeftButton, Qt::NoModifier, point);
@@ -93,7 +97,8 @@ QWidget* ShownModalWindow() {
 int MainWindowTest::SlidesIn() const {
     const auto& calls = effects.calls();
     return static_cast<int>(std::count_if(calls.begin(), calls.end(), [](const auto& call) {
-        return call.kind == RecordingEffects::Call::Kind::TransitionSound && call.text == "ClickBg.wav";
+        return call.kind == RecordingEffects::Call::Kind::TransitionSound &&
+               call.text == "ClickBg.wav";
     }));
 }
 

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/game_table.h"
 #include "app/main_window.h"
 #include "shell/random_source.h"
 #include "support/recording_effects.h"
@@ -18,7 +19,7 @@ namespace zandrel::testing {
 // A main window on the offscreen platform, with recorded effects, a fixed
 // shuffle and its own temporary folders.
 class MainWindowTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override;
     void TearDown() override;
 
@@ -52,7 +53,7 @@ protected:
     int programEnds = 0;
     std::unique_ptr<MainWindow> window;
 
-private:
+  private:
     // How many window movements have ended so far.
     int SlidesIn() const;
 

@@ -101,24 +101,27 @@ TEST_F(MainWindowTest, SameDealReplaysTheBoardAndChargesNothing) {
     const auto first = window->board().BoardGrid;
     const auto bankroll = window->player().gblBankroll;
     window->board().gblSameDeal = true;
-    window->DealBoard();
+    window->table().DealBoard();
     EXPECT_EQ(window->board().BoardGrid, first);
     EXPECT_EQ(window->player().gblBankroll, bankroll);
     EXPECT_FALSE(window->board().gblSameDeal);
 }
 
 // Where on the surface each logical pixel of a card face lands, as an image.
-QImage SurfaceImage(MainWindow& window) { return window.surface().canvas().toImage(); }
+QImage SurfaceImage(MainWindow& window) {
+    return window.surface().canvas().toImage();
+}
 
 // Drawing a face onto the surface may round a channel by one.
 ::testing::AssertionResult SameColor(const QColor& shown, const QColor& drawn) {
-    const int worst = std::max({std::abs(shown.red() - drawn.red()), std::abs(shown.green() - drawn.green()),
-                                std::abs(shown.blue() - drawn.blue())});
+    const int worst =
+        std::max({std::abs(shown.red() - drawn.red()), std::abs(shown.green() - drawn.green()),
+                  std::abs(shown.blue() - drawn.blue())});
     if (worst <= 2) {
         return ::testing::AssertionSuccess();
     }
-    return ::testing::AssertionFailure() << "shown " << shown.name().toStdString() << ", drawn "
-                                         << drawn.name().toStdString();
+    return ::testing::AssertionFailure()
+           << "shown " << shown.name().toStdString() << ", drawn " << drawn.name().toStdString();
 }
 
 TEST_F(MainWindowTest, RepaintAfterClearingDrawsEveryCardAndMark) {
@@ -131,7 +134,7 @@ TEST_F(MainWindowTest, RepaintAfterClearingDrawsEveryCardAndMark) {
     board.gblSelectedCount = 1;
 
     window->surface().ClearToBackground();
-    window->RepaintWholeWindow();
+    window->table().RepaintWholeWindow();
 
     const QImage shown = SurfaceImage(*window);
     CardFaces faces;
@@ -141,24 +144,28 @@ TEST_F(MainWindowTest, RepaintAfterClearingDrawsEveryCardAndMark) {
         const QPoint at(board.cards.GetCardX(bottom), board.cards.GetCardY(bottom));
         // The lower half of each bottom card lies under no mark and no other card.
         for (const QPoint inCard : {QPoint(35, 70), QPoint(10, 90), QPoint(60, 60)}) {
-            EXPECT_TRUE(SameColor(shown.pixelColor(at + inCard), face.pixelColor(inCard))) << "column " << c;
+            EXPECT_TRUE(SameColor(shown.pixelColor(at + inCard), face.pixelColor(inCard)))
+                << "column " << c;
         }
         const CardId top = board.BoardGrid[c][1];
         const QImage topFace = faces.Face(top, shown.devicePixelRatio()).toImage();
         const QPoint topAt(board.cards.GetCardX(top), board.cards.GetCardY(top));
-        EXPECT_TRUE(SameColor(shown.pixelColor(topAt + QPoint(8, 8)), topFace.pixelColor(QPoint(8, 8))));
+        EXPECT_TRUE(
+            SameColor(shown.pixelColor(topAt + QPoint(8, 8)), topFace.pixelColor(QPoint(8, 8))));
     }
     const QImage mark = MakeMarkPicture(shown.devicePixelRatio()).toImage();
     const QPoint markAt(board.cards.GetCardX(marked) + kMarkOffsetX,
                         board.cards.GetCardY(marked) + kMarkOffsetY);
-    EXPECT_TRUE(SameColor(shown.pixelColor(markAt + QPoint(20, 10)), mark.pixelColor(QPoint(20, 10))));
+    EXPECT_TRUE(
+        SameColor(shown.pixelColor(markAt + QPoint(20, 10)), mark.pixelColor(QPoint(20, 10))));
 }
 
 TEST_F(MainWindowTest, RepaintWithNoGameInProgressShowsOnlyTheBackground) {
     LoadWithSound(false);
-    const QPoint cardCentre(window->board().gblBoardLeft + 71 + 35, window->board().gblBoardTop + 7 * 50 + 48);
+    const QPoint cardCentre(window->board().gblBoardLeft + 71 + 35,
+                            window->board().gblBoardTop + 7 * 50 + 48);
     window->board().gblGameInProgress = false;
-    window->RepaintWholeWindow();
+    window->table().RepaintWholeWindow();
     const QColor shown = SurfaceImage(*window).pixelColor(cardCentre);
     EXPECT_EQ(shown.red(), 0);
     EXPECT_EQ(shown.green(), 0);
@@ -167,7 +174,7 @@ TEST_F(MainWindowTest, RepaintWithNoGameInProgressShowsOnlyTheBackground) {
 TEST_F(MainWindowTest, BackgroundRunsFromBlackToBlue) {
     LoadWithSound(false);
     window->board().gblGameInProgress = false;
-    window->RepaintWholeWindow();
+    window->table().RepaintWholeWindow();
     const QImage shown = SurfaceImage(*window);
     const int x = 5;
     const QColor top = shown.pixelColor(x, 40);
@@ -184,7 +191,8 @@ struct CloseCase {
     bool expectEnd;
 };
 
-class MainWindowCloseTest : public MainWindowTest, public ::testing::WithParamInterface<CloseCase> {};
+class MainWindowCloseTest : public MainWindowTest,
+                            public ::testing::WithParamInterface<CloseCase> {};
 
 TEST_P(MainWindowCloseTest, AsksOnlyWhileAGameIsOn) {
     LoadWithSound(false);
@@ -199,7 +207,8 @@ TEST_P(MainWindowCloseTest, AsksOnlyWhileAGameIsOn) {
     const auto messages = effects.Messages();
     ASSERT_EQ(messages.size(), c.expectQuestion ? 1u : 0u);
     if (c.expectQuestion) {
-        EXPECT_EQ(messages[0].text, "Do you want to forfeit the current game and the $1,000 entry fee?");
+        EXPECT_EQ(messages[0].text,
+                  "Do you want to forfeit the current game and the $1,000 entry fee?");
         EXPECT_EQ(messages[0].title, "Exit Current Game?");
         EXPECT_EQ(messages[0].icon, MessageIcon::Question);
         EXPECT_EQ(messages[0].buttons, MessageButtons::YesNo);
@@ -222,8 +231,10 @@ TEST_F(MainWindowTest, SecondCopyIsRefusedWithTheStartUpMessage) {
     const auto messages = effects.Messages();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].text,
-              "Another application is using QCARD.DLL -- if you feel Windows is making a mistake "
-              "reporting this, just restart your computer to correct this problem.");
+              "Another copy of Zandrel is using the game's data -- close it and start the game "
+              "again, or, "
+              "if you feel no other copy is running, just restart your computer to correct this "
+              "problem.");
     EXPECT_EQ(messages[0].title, "Zandrel");
     EXPECT_EQ(messages[0].buttons, MessageButtons::Ok);
     EXPECT_FALSE(window->board().gblGameInProgress);
@@ -267,6 +278,66 @@ TEST_F(MainWindowTest, FirstDealChargesTheChosenPlayerAndSavesTheRoster) {
     ASSERT_TRUE(roster.LoadPlayer("Tester", stored));
     EXPECT_EQ(stored.gblBankroll, 0);
     EXPECT_EQ(stored.gblGamesPlayed, 1);
+}
+
+}  // namespace
+}  // namespace zandrel::testing
+
+namespace zandrel::testing {
+namespace {
+
+// The foot of every column's bottom card shows its own face.
+void ExpectEveryBottomCardShown(MainWindow& window) {
+    const Board& board = window.board();
+    const QImage shown = SurfaceImage(window);
+    CardFaces faces;
+    for (int c = 1; c <= board.gblColsLeft; ++c) {
+        const CardId bottom = board.BoardGrid[c][7];
+        const QImage face = faces.Face(bottom, shown.devicePixelRatio()).toImage();
+        const QPoint at(board.cards.GetCardX(bottom), board.cards.GetCardY(bottom));
+        EXPECT_TRUE(
+            SameColor(shown.pixelColor(at + QPoint(35, 70)), face.pixelColor(QPoint(35, 70))))
+            << "column " << c;
+    }
+}
+
+void SettleWindow() {
+    for (int i = 0; i < 5; ++i) {
+        QCoreApplication::processEvents();
+    }
+}
+
+// A window manager that ignores the window's size limits lets the border be
+// dragged: the window springs back and the board is drawn again.
+TEST_F(MainWindowTest, AResizeThatSpringsBackLeavesEveryCardOnView) {
+    LoadWithSound(false);
+    const QSize size = window->size();
+    window->setMinimumSize(0, 0);
+    window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    window->resize(size + QSize(120, 90));
+    SettleWindow();
+
+    EXPECT_EQ(window->size(), size);
+    ExpectEveryBottomCardShown(*window);
+}
+
+TEST_F(MainWindowTest, MaximisingIsRefusedAndLeavesTheWindowWhole) {
+    LoadWithSound(false);
+    const QSize size = window->size();
+    EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(window->minimumSize(), window->maximumSize()) << "the border could be dragged";
+
+    window->showMaximized();
+    SettleWindow();
+
+    EXPECT_FALSE(window->isMaximized());
+    EXPECT_EQ(window->size(), size);
+    const auto* status = Find<Panel3D>("Panel3D1");
+    EXPECT_TRUE(status->isVisible());
+    EXPECT_EQ(status->y() + status->height(), window->surface().height());
+    EXPECT_TRUE(Find<Panel3D>("c_PlayerStatus")->isVisible());
+    EXPECT_TRUE(Find<Panel3D>("c_score")->isVisible());
+    ExpectEveryBottomCardShown(*window);
 }
 
 }  // namespace

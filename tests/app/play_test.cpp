@@ -76,7 +76,7 @@ TEST_F(MainWindowTest, MarksFillTheLowestFreeSlotAndASixthIsRefused) {
     EXPECT_EQ(board.cards.GetUser2(sixth), 0);
     EXPECT_EQ(board.gblSelectedCount, 5);
     EXPECT_THAT(effects.Sounds(), ElementsAre("Error.wav"));
-    EXPECT_EQ(window->FailedPlayCount(), 1);
+    EXPECT_EQ(window->table().FailedPlayCount(), 1);
 }
 
 TEST_F(MainWindowTest, UnmarkingPutsBackWhatLayUnderTheMark) {
@@ -96,10 +96,10 @@ TEST_F(MainWindowTest, TwoRefusedHandsInARowReachTheFailedActionThreshold) {
     LeftClick(CardAt(board, 1, 7));
     LeftClick(CardAt(board, 2, 7));
     RightClick();
-    EXPECT_EQ(window->FailedPlayCount(), 2);
+    EXPECT_EQ(window->table().FailedPlayCount(), 2);
     RightClick();
     // The third count in a row is the threshold: the count starts over.
-    EXPECT_EQ(window->FailedPlayCount(), 1);
+    EXPECT_EQ(window->table().FailedPlayCount(), 1);
     EXPECT_EQ(board.gblSelectedCount, 2);
     EXPECT_EQ(window->tally().gblGameScore, 0);
     const auto sounds = effects.Sounds();
@@ -156,9 +156,10 @@ TEST_F(MainWindowTest, AnEmptiedColumnClosesUpWithOneSound) {
 }
 
 TEST_F(MainWindowTest, EmptyingTheLastColumnMakesNoSound) {
-    LoadBoard("2C 2H 4H 5S 7C 8D 5C .\n"
-              "9H KS QD KC 2D 3H 9D 9C",
-              false);
+    LoadBoard(
+        "2C 2H 4H 5S 7C 8D 5C .\n"
+        "9H KS QD KC 2D 3H 9D 9C",
+        false);
     Board& board = window->board();
     LeftClick(CardFromText("5C"));  // unmarked below, just a bystander
     LeftClick(CardFromText("5C"));
@@ -189,7 +190,8 @@ TEST_F(MainWindowTest, UndoBringsAClosedColumnBackAndOnlyOnce) {
     EXPECT_EQ(board.BoardGrid, before);
     EXPECT_EQ(board.gblColsLeft, 8);
     for (CardId k = 1; k <= 52; ++k) {
-        EXPECT_EQ(std::make_pair(board.cards.GetCardX(k), board.cards.GetCardY(k)), places[k - 1]) << k;
+        EXPECT_EQ(std::make_pair(board.cards.GetCardX(k), board.cards.GetCardY(k)), places[k - 1])
+            << k;
     }
     ExpectCardsAgreeWithGrid(board);
     EXPECT_EQ(window->tally().gblGameScore, 0);
@@ -210,18 +212,20 @@ TEST_F(MainWindowTest, UndoRightAfterTheDealDoesNothing) {
 }
 
 TEST_F(MainWindowTest, HintGivesTheRhymesAndCostsNineSeconds) {
-    LoadBoard("2C 7H KD 4S 9C QH 5D 8S\n"
-              "9H 9S 3D JC 6H AS 10D 2H");
+    LoadBoard(
+        "2C 7H KD 4S 9C QH 5D 8S\n"
+        "9H 9S 3D JC 6H AS 10D 2H");
     Find<QAction>("MenuViewHint")->trigger();
     const auto messages = effects.Messages();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].title, "Game Hint");
     EXPECT_EQ(messages[0].icon, MessageIcon::Information);
-    EXPECT_EQ(messages[0].text,
-              "\u00bb We read in the Bible that Noah had a bunch:\r"
-              "    if you can't find one of these, then you must be out to lunch!\r\r\r\r"
-              "NOTE: 50 points are deducted from the 'Timer Bonus' when you use hints.  "
-              "If you're stuck, it may be a small price to pay for a quick hint (the choice is yours).");
+    EXPECT_EQ(
+        messages[0].text,
+        "\u00bb We read in the Bible that Noah had a bunch:\r"
+        "    if you can't find one of these, then you must be out to lunch!\r\r\r\r"
+        "NOTE: 50 points are deducted from the 'Timer Bonus' when you use hints.  "
+        "If you're stuck, it may be a small price to pay for a quick hint (the choice is yours).");
     EXPECT_EQ(window->tally().gblElapsedSeconds, 9);
     Find<QAction>("MenuViewHint")->trigger();
     EXPECT_EQ(window->tally().gblElapsedSeconds, 18);
@@ -248,16 +252,16 @@ TEST_F(MainWindowTest, TheClockWaitsForTheFirstPlayAndStopsWhileAWindowIsOpen) {
     EXPECT_EQ(effects.Sounds().front(), "ClickBg.wav");
 
     for (int second = 0; second < 400; ++second) {
-        window->TimerTick();
+        window->table().TimerTick();
     }
     EXPECT_EQ(Find<Panel3D>("lblTimer")->caption(), "  Timer Bonus: NONE  ");
-    window->TimerTick();
+    window->table().TimerTick();
     EXPECT_EQ(Find<Panel3D>("lblTimer")->caption(), "  Timer Bonus: NONE  ");
 }
 
 TEST_F(MainWindowTest, BonusCountsDownByFiveDollarsASecond) {
     LoadWithSound(false);
-    window->TimerTick();
+    window->table().TimerTick();
     EXPECT_EQ(Find<Panel3D>("lblTimer")->caption(), "  Timer Bonus: $1,995  ");
 }
 
@@ -309,8 +313,9 @@ TEST_F(MainWindowTest, RightClicksDuringARemovalScoreThePlayOnce) {
 }
 
 TEST_F(MainWindowTest, ScoreTurnsGreenOnceWhenItReachesTheFee) {
-    LoadBoard("AS KS QS JS 10S 2D\n"
-              "2C 7H 4D 9C 3H 2H");
+    LoadBoard(
+        "AS KS QS JS 10S 2D\n"
+        "2C 7H 4D 9C 3H 2H");
     window->tally().gblGameScore = 0;
     for (const char* card : {"AS", "KS", "QS", "JS", "10S"}) {
         LeftClick(CardFromText(card));

@@ -16,7 +16,8 @@ QRect Twips(int left, int top, int width, int height) {
 }
 
 QRectF TwipsF(double left, double top, double width, double height) {
-    return {left / kTwipsPerPixel, top / kTwipsPerPixel, width / kTwipsPerPixel, height / kTwipsPerPixel};
+    return {left / kTwipsPerPixel, top / kTwipsPerPixel, width / kTwipsPerPixel,
+            height / kTwipsPerPixel};
 }
 
 }  // namespace
@@ -30,9 +31,11 @@ MessageWindow::MessageWindow(QWidget& mainWindow, WindowMotion& motion)
     setFixedSize(TwipsToPixels(7290), TwipsToPixels(2520));
 
     firstLine_[1] = MakeLabel("Label1(1)", Qt::black, 1800, Twips(825, 450, 4500, 435));
-    firstLine_[0] = MakeLabel("Label1(0)", BgrColor(palette::kYellow), 1800, Twips(805, 420, 4500, 435));
+    firstLine_[0] =
+        MakeLabel("Label1(0)", BgrColor(palette::kYellow), 1800, Twips(805, 420, 4500, 435));
     secondLine_[1] = MakeLabel("Label2(1)", Qt::black, 1425, Twips(785, 1200, 5200, 330));
-    secondLine_[0] = MakeLabel("Label2(0)", BgrColor(palette::kYellow), 1425, Twips(875, 1170, 5000, 330));
+    secondLine_[0] =
+        MakeLabel("Label2(0)", BgrColor(palette::kYellow), 1425, Twips(875, 1170, 5000, 330));
     SetFirstLine("No more plays.  You won!");
     SetSecondLine("Preparing to calculate final score ...");
 
@@ -79,8 +82,12 @@ void MessageWindow::SetSecondLine(const QString& text) {
     }
 }
 
-QString MessageWindow::FirstLine() const { return firstLine_[0]->text(); }
-QString MessageWindow::SecondLine() const { return secondLine_[0]->text(); }
+QString MessageWindow::FirstLine() const {
+    return firstLine_[0]->text();
+}
+QString MessageWindow::SecondLine() const {
+    return secondLine_[0]->text();
+}
 
 void MessageWindow::SetAccentColor(const QColor& color) {
     accent_ = color;
@@ -98,14 +105,16 @@ void MessageWindow::paintEvent(QPaintEvent*) {
     painter.drawPixmap(0, 0, background_);
     painter.setRenderHint(QPainter::Antialiasing);
 
-    // Filled ovals behind the two lines, and the outlined ones that frame them.
+    // Black ovals set a little right of and below the coloured ones behind the
+    // two lines, so each coloured oval stands on its own shadow.
     painter.setPen(QPen(Qt::black, 1));
+    painter.setBrush(Qt::black);
+    painter.drawEllipse(TwipsF(525, 330, 5415, 705));
+    painter.drawEllipse(TwipsF(690, 1030, 5955, 705));
     painter.setBrush(accent_);
     painter.drawEllipse(TwipsF(255, 240, 5655, 780));
     painter.drawEllipse(TwipsF(375, 960, 6255, 735));
     painter.setBrush(Qt::NoBrush);
-    painter.drawEllipse(TwipsF(525, 330, 5415, 705));
-    painter.drawEllipse(TwipsF(690, 1030, 5955, 705));
     painter.drawEllipse(TwipsF(1320, 1920, 12120, 3855));
 
     painter.setRenderHint(QPainter::Antialiasing, false);

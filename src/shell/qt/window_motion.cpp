@@ -19,12 +19,15 @@ QRect ScreenOf(const QWidget& window) {
 }
 
 WindowFrame FrameInTwips(const QWidget& window) {
-    return {static_cast<double>(PixelsToTwips(window.x())), static_cast<double>(PixelsToTwips(window.y())),
+    return {static_cast<double>(PixelsToTwips(window.x())),
+            static_cast<double>(PixelsToTwips(window.y())),
             static_cast<double>(PixelsToTwips(window.width())),
             static_cast<double>(PixelsToTwips(window.height()))};
 }
 
-void Pump() { QCoreApplication::processEvents(); }
+void Pump() {
+    QCoreApplication::processEvents();
+}
 
 void MoveAlong(QWidget& window, Direction direction, const std::vector<double>& steps) {
     for (double twips : steps) {
@@ -36,6 +39,29 @@ void MoveAlong(QWidget& window, Direction direction, const std::vector<double>& 
         Pump();
     }
 }
+
+// Rolling a window up or down changes its size, which a window of fixed size
+// refuses: its limits are lifted for the roll and put back once it is whole
+// again or hidden.
+class SizeLimitsLifted {
+  public:
+    explicit SizeLimitsLifted(QWidget& window)
+        : window_(window), smallest_(window.minimumSize()), largest_(window.maximumSize()) {
+        window_.setMinimumSize(0, 0);
+        window_.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
+    ~SizeLimitsLifted() {
+        window_.setMinimumSize(smallest_);
+        window_.setMaximumSize(largest_);
+    }
+    SizeLimitsLifted(const SizeLimitsLifted&) = delete;
+    SizeLimitsLifted& operator=(const SizeLimitsLifted&) = delete;
+
+  private:
+    QWidget& window_;
+    QSize smallest_;
+    QSize largest_;
+};
 
 void SizeAlong(QWidget& window, Direction direction, const std::vector<double>& steps) {
     for (double twips : steps) {
@@ -78,6 +104,7 @@ void WindowMotion::SlideWindowOut(QWidget& window, const QString& direction) {
 void WindowMotion::GrowWindow(QWidget& window, const QString& direction) {
     const QSize full = window.size();
     if (const auto parsed = ParseDirection(direction.toStdString())) {
+        const SizeLimitsLifted lifted(window);
         SizeAlong(window, *parsed, GrowSteps(FrameInTwips(window), *parsed));
         window.resize(full);
     }
@@ -86,11 +113,14 @@ void WindowMotion::GrowWindow(QWidget& window, const QString& direction) {
 
 void WindowMotion::ShrinkWindow(QWidget& window, const QString& direction) {
     const QSize full = window.size();
-    if (const auto parsed = ParseDirection(direction.toStdString())) {
-        SizeAlong(window, *parsed, ShrinkSteps(FrameInTwips(window), *parsed));
+    {
+        const SizeLimitsLifted lifted(window);
+        if (const auto parsed = ParseDirection(direction.toStdString())) {
+            SizeAlong(window, *parsed, ShrinkSteps(FrameInTwips(window), *parsed));
+        }
+        window.hide();
+        window.resize(full);
     }
-    window.hide();
-    window.resize(full);
     effects_.PlayTransitionSound("message2.wav");
 }
 

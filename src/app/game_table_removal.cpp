@@ -1,6 +1,6 @@
 #include <QCoreApplication>
 
-#include "app/main_window.h"
+#include "app/game_table.h"
 #include "board/qt/board_surface.h"
 #include "shell/effects.h"
 #include "ui/colors.h"
@@ -8,52 +8,56 @@
 
 namespace zandrel {
 
-QColor MainWindow::EraseColor() const { return BgrColor(palette::kDarkNavy); }
+QColor GameTable::EraseColor() const {
+    return BgrColor(palette::kDarkNavy);
+}
 
 // A column's whole area, from the top of row 1 to the foot of a full column's bottom card.
-QRect MainWindow::ColumnArea(int column) const {
+QRect GameTable::ColumnArea(int column) const {
     return QRect(board_.CellX(column), board_.CellY(1), board_.gblCardWidth,
                  (board_.gblNumRows - 1) * board_.gblRowOffset + board_.gblCardHeight);
 }
 
-void MainWindow::ShowRemovalOnScreen(const CardRemoval& removal) {
+void GameTable::ShowRemovalOnScreen(const CardRemoval& removal) {
     const int offset = board_.gblRowOffset;
     const int width = board_.gblCardWidth;
     const int stripTop = board_.CellY(1);
     switch (removal.screenCase) {
         case RemovalScreenCase::ColumnEmptied:
-            surface_->FillRect(QRect(removal.x, removal.y, width, board_.gblCardHeight), EraseColor());
+            context_.surface.FillRect(QRect(removal.x, removal.y, width, board_.gblCardHeight),
+                                      EraseColor());
             return;
         case RemovalScreenCase::BottomCard:
-            surface_->MoveArea(QRect(removal.x, stripTop, width, removal.row * offset),
-                               QPoint(removal.x, stripTop + offset));
-            surface_->DrawCard(removal.newBottomCard, board_.cards.GetCardX(removal.newBottomCard),
-                               board_.cards.GetCardY(removal.newBottomCard));
+            context_.surface.MoveArea(QRect(removal.x, stripTop, width, removal.row * offset),
+                                      QPoint(removal.x, stripTop + offset));
+            context_.surface.DrawCard(removal.newBottomCard,
+                                      board_.cards.GetCardX(removal.newBottomCard),
+                                      board_.cards.GetCardY(removal.newBottomCard));
             break;
         case RemovalScreenCase::UpperCard:
-            surface_->MoveArea(QRect(removal.x, stripTop, width, (removal.row - 1) * offset),
-                               QPoint(removal.x, stripTop + offset));
+            context_.surface.MoveArea(QRect(removal.x, stripTop, width, (removal.row - 1) * offset),
+                                      QPoint(removal.x, stripTop + offset));
             break;
     }
-    surface_->FillRect(QRect(removal.x, board_.CellY(removal.newTopRow) - offset, width, offset),
-                       EraseColor());
+    context_.surface.FillRect(
+        QRect(removal.x, board_.CellY(removal.newTopRow) - offset, width, offset), EraseColor());
     if (SoundOn()) {
-        services_.effects.PlaySoundEffect("buttup.wav", SoundMode::ToEnd);
+        context_.effects.PlaySoundEffect("buttup.wav", SoundMode::ToEnd);
     } else {
-        services_.effects.WaitSeconds(0.05f);
+        context_.effects.WaitSeconds(0.05f);
     }
 }
 
 // The columns right of an emptied one slide one place left, nearest first.
-void MainWindow::SlideColumnsLeft(const ColumnClosing& closing) {
+void GameTable::SlideColumnsLeft(const ColumnClosing& closing) {
     for (int v = closing.column; v <= closing.lastMovedColumn - 1; ++v) {
         PumpEvents();
-        surface_->MoveArea(ColumnArea(v + 1), ColumnArea(v).topLeft());
-        surface_->FillRect(ColumnArea(v + 1), EraseColor());
+        context_.surface.MoveArea(ColumnArea(v + 1), ColumnArea(v).topLeft());
+        context_.surface.FillRect(ColumnArea(v + 1), EraseColor());
     }
 }
 
-void MainWindow::TidyBoardAfterPlay() {
+void GameTable::TidyBoardAfterPlay() {
     CloseColumnsAfterPlay(
         board_,
         [this] {
@@ -61,9 +65,9 @@ void MainWindow::TidyBoardAfterPlay() {
                 return;
             }
             if (SoundOn()) {
-                services_.effects.PlaySoundEffect("ColGone.wav", SoundMode::ToEnd);
+                context_.effects.PlaySoundEffect("ColGone.wav", SoundMode::ToEnd);
             } else {
-                services_.effects.WaitSeconds(0.2f);
+                context_.effects.WaitSeconds(0.2f);
             }
         },
         [this](const ColumnClosing& closing) { SlideColumnsLeft(closing); });
@@ -74,21 +78,21 @@ void MainWindow::TidyBoardAfterPlay() {
     play_.LastHandLabel = -1;
 }
 
-void MainWindow::ResetHandPanel(int k) {
+void GameTable::ResetHandPanel(int k) {
     if (k >= 0 && k < kHandKinds) {
         lblHand[k]->setBackColor(BgrColor(palette::kHandResting));
     }
 }
 
 // Leaves the panel lit: the hand just made stays yellow until the next deal or an undo.
-void MainWindow::FlashHandPanel(int k) {
+void GameTable::FlashHandPanel(int k) {
     if (k < 0 || k >= kHandKinds) {
         return;
     }
     lblHand[k]->setBackColor(BgrColor(palette::kYellow));
-    services_.effects.WaitSeconds(0.1f);
+    context_.effects.WaitSeconds(0.1f);
     ResetHandPanel(k);
-    services_.effects.WaitSeconds(0.1f);
+    context_.effects.WaitSeconds(0.1f);
     lblHand[k]->setBackColor(BgrColor(palette::kYellow));
 }
 

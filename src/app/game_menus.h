@@ -1,0 +1,39 @@
+#pragma once
+
+class QAction;
+class QMenu;
+class QMenuBar;
+
+namespace zandrel {
+
+// frmMain's menu bar: the Game, View and Help menus with their items and shortcuts.
+class GameMenus {
+  public:
+    explicit GameMenus(QMenuBar& bar);
+
+    // All three menus at once: they close while a deal is laid out.
+    void SetMenusEnabled(bool enabled);
+    // The items that only make sense while a game is on the board.
+    void SetInGameCommandsEnabled(bool enabled);
+
+    QMenu* MenuGame = nullptr;
+    QMenu* MenuView = nullptr;
+    QMenu* MenuHelp = nullptr;
+    QAction* MenuFileNewGame = nullptr;
+    QAction* MenuFileRestart = nullptr;
+    QAction* MenuFilePauseGame = nullptr;
+    QAction* MenuFileUndo = nullptr;
+    QAction* MenuFileRefreshScreen = nullptr;
+    QAction* MenuFileUseHandPopups = nullptr;
+    QAction* MenuFileExit = nullptr;
+    QAction* MenuViewGameStats = nullptr;
+    QAction* MenuViewHint = nullptr;
+    QAction* MenuViewPlayerList = nullptr;
+    QAction* MenuViewTopTenScores = nullptr;
+    QAction* MenuHelpContents = nullptr;
+    QAction* MenuHelpOverview = nullptr;
+    QAction* MenuCheckForUpdates = nullptr;
+    QAction* MenuHelpAbout = nullptr;
+};
+
+}  // namespace zandrel

@@ -1,0 +1,225 @@
+#include "app/game_table.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScreen>
+#include <QTimer>
+
+#include "app/game_menus.h"
+#include "app/status_bar.h"
+#include "app/toolbar.h"
+#include "board/qt/board_painter.h"
+#include "board/qt/board_surface.h"
+#include "board/qt/mark_picture.h"
+#include "common/rounding.h"
+#include "players/player_record.h"
+#include "scoring/hand_kind.h"
+#include "scoring/money.h"
+#include "scoring/player_money.h"
+#include "ui/colors.h"
+#include "ui/panel_3d.h"
+#include "ui/twips.h"
+
+namespace zandrel {
+
+namespace {
+
+QString Indexed(const char* name, int index) {
+    return QString("%1(%2)").arg(name).arg(index);
+}
+
+QString Money(long long amount) {
+    return QString::fromStdString(FormatMoney(amount));
+}
+
+QFont HandPanelFont(const QFont& windowFont) {
+    // Slightly smaller than the window's own font so "Straight Flush" fits on one line.
+    QFont font = windowFont;
+    font.setPointSizeF(7.5);
+    return font;
+}
+
+}  // namespace
+
+GameTable::GameTable(GameTableContext context)
+    : QObject(&context.window), context_(std::move(context)) {
+    BuildControls();
+    ConnectPlay();
+}
+
+GameTable::~GameTable() = default;
+
+void GameTable::BuildControls() {
+    BoardSurface& surface = context_.surface;
+
+    lblTimer = new Panel3D(&surface, "lblTimer");
+    lblTimer->resize(TwipsToPixels(2415), TwipsToPixels(360));
+    lblTimer->setBackColor(QColor(16, 32, 96));
+    lblTimer->setForeColor(QColor(255, 230, 120));
+    lblTimer->setBevelOuter(Panel3D::Bevel::Inset);
+    lblTimer->setAccessibleName("Timer bonus");
+    lblTimer->setCaption("  Timer Bonus: " + Money(ScoringConstants::gblTimerBonusStart) + "  ");
+    lblTimer->hide();
+
+    for (int k = 0; k < kHandKinds; ++k) {
+        lblHand[k] = new Panel3D(&surface, Indexed("lblHand", k));
+        lblHand[k]->resize(TwipsToPixels(1215), TwipsToPixels(525));
+        lblHand[k]->setBackColor(BgrColor(palette::kHandResting));
+        lblHand[k]->setBevelWidth(2);
+        lblHand[k]->setFont(HandPanelFont(context_.window.font()));
+        const HandInfo& hand = kHandTable[k];
+        const QString name =
+            QString::fromUtf8(hand.name.data(), static_cast<int>(hand.name.size()));
+        lblHand[k]->setCaption(name + "\r" + Money(hand.points));
+        lblHand[k]->setAccessibleName(name);
+        lblHand[k]->hide();
+    }
+
+    pic_covercards = new QWidget(&surface);
+    pic_covercards->setObjectName("pic_covercards");
+    pic_covercards->setAutoFillBackground(true);
+    QPalette navy = pic_covercards->palette();
+    navy.setColor(QPalette::Window, BgrColor(palette::kNavy));
+    pic_covercards->setPalette(navy);
+    pic_covercards->hide();
+
+    pic_ClearCards = new QWidget(&surface);
+    pic_ClearCards->setObjectName("pic_ClearCards");
+    QPalette darkNavy = pic_ClearCards->palette();
+    darkNavy.setColor(QPalette::Window, BgrColor(palette::kDarkNavy));
+    pic_ClearCards->setPalette(darkNavy);
+    pic_ClearCards->setAutoFillBackground(true);
+    pic_ClearCards->resize(TwipsToPixels(1095), 1);
+    pic_ClearCards->hide();
+
+    pnlHandDefinition = new Panel3D(&surface, "pnlHandDefinition");
+    pnlHandDefinition->setGeometry(TwipsToPixels(1080), TwipsToPixels(4920), TwipsToPixels(7095),
+                                   TwipsToPixels(1935));
+    pnlHandDefinition->hide();
+
+    markPicture_ = MakeMarkPicture(surface.devicePixelRatioF());
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName("Timer1");
+    Timer1->setInterval(1000);
+}
+
+void GameTable::LayOut(int windowWidthTwips) {
+    BoardSurface& surface = context_.surface;
+    const int titleHeight = context_.toolbar.Height();
+    const int statusTop = context_.status.Top();
+    const int statusHeight = context_.status.Height();
+
+    pic_covercards->setGeometry(0, titleHeight, surface.width(), statusTop - titleHeight);
+
+    board_.gblClientWidth = surface.width();
+    board_.gblClientHeight = surface.height();
+    board_.gblNumCols = 8;
+    board_.gblNumRows = 7;
+    pic_ClearCards->resize(pic_ClearCards->width(), (board_.gblNumRows - 1) * board_.gblRowOffset +
+                                                        board_.gblCardHeight + 5);
+    board_.gblSelectedCount = 0;
+
+    const int handWidth = lblHand[0]->width();
+    const int gap = static_cast<int>(RoundHalfEven((surface.width() - 9.0 * handWidth) / 10.0));
+    const int handTop = static_cast<int>(
+        RoundHalfEven(surface.height() - (statusHeight + 1.25 * lblHand[0]->height())));
+    lblHand[0]->move(windowWidthTwips > 10999 ? gap : -10, handTop);
+    for (int i = 1; i < kHandKinds; ++i) {
+        lblHand[i]->move(lblHand[i - 1]->x() + gap + lblHand[i]->width(), handTop);
+    }
+
+    const int timerTop = (titleHeight - lblTimer->height()) / 2;
+    lblTimer->move(windowWidthTwips > 10999
+                       ? context_.toolbar.c_Title->width() / 2 - lblTimer->width() / 2
+                       : 2,
+                   timerTop);
+    lblTimer->raise();
+}
+
+void GameTable::UseScreenSize(bool smallScreen) {
+    board_.gblCardWidth = CardTable::kCardWidth;
+    board_.gblCardHeight = CardTable::kCardHeight;
+    board_.gblRowOffset = smallScreen ? 38 : 50;
+    if (smallScreen) {
+        pnlHandDefinition->move(pnlHandDefinition->x(), TwipsToPixels(150));
+    }
+}
+
+void GameTable::RepaintWholeWindow() {
+    BoardSurface& surface = context_.surface;
+    surface.ClearToBackground();
+    surface.Draw([this, &surface](QPainter& painter) {
+        PaintBoard(painter, board_, surface.faces(), markPicture_);
+    });
+}
+
+bool GameTable::SoundOn() const {
+    return context_.player.gblSoundOn;
+}
+
+void GameTable::PumpEvents() {
+    QCoreApplication::processEvents();
+}
+
+void GameTable::ShowScore() {
+    context_.status.ShowScore(tally_.gblGameScore);
+}
+
+void GameTable::ChargeEntryFee() {
+    zandrel::ChargeEntryFee(context_.player);
+    context_.savePlayerRecord();
+    context_.status.ShowPlayerStatus(context_.player);
+}
+
+void GameTable::SetUndoEnabled(bool enabled) {
+    context_.menus.MenuFileUndo->setEnabled(enabled);
+    if (enabled) {
+        context_.toolbar.EnableToolButton(2);
+    } else {
+        context_.toolbar.DisableToolButton(2);
+    }
+}
+
+void GameTable::CoverBoard() {
+    pic_covercards->show();
+    pic_covercards->raise();
+}
+
+void GameTable::UncoverBoard() {
+    pic_covercards->hide();
+}
+
+namespace {
+
+QRect AvailableScreen(const QWidget& window) {
+    const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
+}  // namespace
+
+int GameTable::WindowWidthTwips() const {
+    return PixelsToTwips(context_.window.width());
+}
+
+int GameTable::ScreenWidthTwips() const {
+    return PixelsToTwips(AvailableScreen(context_.window).width());
+}
+
+GameTable::BusyScope::BusyScope(GameTable& table) : table_(table) {
+    if (table_.busy_++ == 0) {
+        table_.context_.window.setCursor(Qt::BusyCursor);
+    }
+}
+
+GameTable::BusyScope::~BusyScope() {
+    if (--table_.busy_ == 0) {
+        table_.context_.window.unsetCursor();
+        table_.SequenceEnded();
+    }
+}
+
+}  // namespace zandrel

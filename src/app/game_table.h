@@ -1,0 +1,185 @@
+#pragma once
+
+#include <QObject>
+#include <QPixmap>
+#include <QPoint>
+#include <array>
+#include <functional>
+#include <vector>
+
+#include "board/board.h"
+#include "board/removal.h"
+#include "rules/play_state.h"
+#include "rules/undo_snapshot.h"
+#include "scoring/game_tally.h"
+
+class QDialog;
+class QTimer;
+class QWidget;
+
+namespace zandrel {
+
+class BoardSurface;
+class Effects;
+class GameMenus;
+class Panel3D;
+class RandomSource;
+class StatusBar;
+class Toolbar;
+class WindowMotion;
+struct PlayerRecord;
+
+// What the table is handed by the main window: the seams it works through, the
+// window it lives on, the current player, and the menus, toolbar and status bar
+// its sequences switch on and off.
+struct GameTableContext {
+    Effects& effects;
+    RandomSource& random;
+    WindowMotion& motion;
+    QWidget& window;
+    BoardSurface& surface;
+    GameMenus& menus;
+    Toolbar& toolbar;
+    StatusBar& status;
+    PlayerRecord& player;
+    // Writes the current player's money and preferences back to the roster.
+    std::function<void()> savePlayerRecord;
+    // Ends the program through the main window's own closing rules.
+    std::function<void()> closeWindow;
+};
+
+// The board and its play sequences: the deal, marking and playing cards,
+// removal and column closing, hints, undo, the game clock and the end of a
+// game. Every sequence pumps events, so each runs under the busy guard: while
+// one runs, further clicks, keys and commands change nothing.
+class GameTable : public QObject {
+    Q_OBJECT
+  public:
+    explicit GameTable(GameTableContext context);
+    ~GameTable() override;
+
+    void StartNewDeal();
+    void DealBoard();
+    // Clears the board to its background and draws every card and mark again.
+    void RepaintWholeWindow();
+    // The hand panels, the timer and the cover, for a board between the toolbar
+    // and the status bar.
+    void LayOut(int windowWidthTwips);
+    // Card size and row spacing for the screen; a small screen packs the rows
+    // closer and lifts the hand definitions.
+    void UseScreenSize(bool smallScreen);
+
+    // The player's mouse on the board: a press asks which card lies under the
+    // pointer; a release marks, unmarks or plays.
+    void HandlePress(QPoint at);
+    void HandleRelease(Qt::MouseButton button);
+    void CountFailedPlay();
+    void CheckForEndOfGame();
+
+    void RunHint();
+    void RunUndo();
+    void RunGameStats(bool paused);
+    void RunNewGame();
+    void RunRestart();
+    // How the main window opens its other windows: the board covered, a click,
+    // the clock stopped while the window is up.
+    void OpenGameWindow(QDialog& window);
+
+    // One second of the game clock.
+    void TimerTick();
+    // The clock runs only while a game is on, a card has left the board and no
+    // window opened from the main window is up. A running clock is left alone,
+    // so a play never throws away the part of a second already counted.
+    void ApplyTimerStartRule();
+    void StopClock();
+
+    bool Busy() const { return busy_ > 0; }
+    int FailedPlayCount() const { return failedPlayCount_; }
+
+    Board& board() { return board_; }
+    GameTally& tally() { return tally_; }
+    BoardSurface& surface() { return context_.surface; }
+
+    // Holds the table busy for as long as it lives. The outermost guard shows
+    // the busy pointer over the window; when it ends, the left clicks that came
+    // in during a play are applied.
+    class BusyScope {
+      public:
+        explicit BusyScope(GameTable& table);
+        ~BusyScope();
+        BusyScope(const BusyScope&) = delete;
+        BusyScope& operator=(const BusyScope&) = delete;
+
+      private:
+        GameTable& table_;
+    };
+
+  private:
+    struct DeferredClick {
+        CardId card;
+        QPoint at;
+        int deal;
+    };
+
+    void BuildControls();
+    void ConnectPlay();
+    bool SoundOn() const;
+    void PumpEvents();
+    void ShowScore();
+    void ChargeEntryFee();
+    void RunShuffleAnimation();
+    void DealCardsOntoBoard();
+    void RippleHandPanels();
+    void MarkCard(CardId card);
+    void UnmarkCard(CardId card);
+    void RefuseSixthCard();
+    // False when the judge refused the marked cards as a hand.
+    bool PlayMarkedCards();
+    void ShowRemovalOnScreen(const CardRemoval& removal);
+    void SlideColumnsLeft(const ColumnClosing& closing);
+    void TidyBoardAfterPlay();
+    void ResetHandPanel(int k);
+    void FlashHandPanel(int k);
+    void ShowScoreNeededReached();
+    void EndLostGame();
+    void PlayWinSequence();
+    void RunCardCascade();
+    void SetUndoEnabled(bool enabled);
+    void CoverBoard();
+    void UncoverBoard();
+    void SequenceEnded();
+    QRect ColumnArea(int column) const;
+    QColor EraseColor() const;
+    int WindowWidthTwips() const;
+    int ScreenWidthTwips() const;
+
+    GameTableContext context_;
+
+    Board board_;
+    GameTally tally_;
+    PlayState play_;
+    UndoSnapshot undo_;
+
+    QPixmap markPicture_;
+    std::array<QPixmap, Board::kSlots> pic_save{};
+    Panel3D* lblTimer = nullptr;
+    std::array<Panel3D*, 9> lblHand{};
+    QWidget* pic_covercards = nullptr;
+    QWidget* pic_ClearCards = nullptr;
+    Panel3D* pnlHandDefinition = nullptr;
+    QTimer* Timer1 = nullptr;
+
+    CardId PressedCard = kNoCard;
+    QPoint pressedAt_;
+    int failedPlayCount_ = 0;
+    bool gblNewDealRequested = false;
+    int busy_ = 0;
+    int gameWindowsOpen_ = 0;
+    // Counts deals, so that a click that waited through a play is dropped when
+    // a new deal has laid other cards where it landed.
+    int dealsLaid_ = 0;
+    bool playRunning_ = false;
+    std::vector<DeferredClick> deferredClicks_;
+};
+
+}  // namespace zandrel

@@ -1,0 +1,59 @@
+#include "app/game_table.h"
+#include "board/qt/board_surface.h"
+#include "scoring/money.h"
+#include "shell/effects.h"
+
+namespace zandrel {
+
+void GameTable::RunNewGame() {
+    BusyScope busy(*this);
+    if (board_.gblGameInProgress) {
+        MessageRequest question;
+        question.text =
+            "There are more plays left (the game will automatically notify you if there are not "
+            "any more plays left).  Are you sure you want to forfeit game and the " +
+            FormatMoney(ScoringConstants::gblEntryFee) + " entry fee?";
+        question.title = "Exit Game?";
+        question.icon = MessageIcon::Question;
+        question.buttons = MessageButtons::YesNo;
+        question.defaultButton = MessageAnswer::Yes;
+        if (context_.effects.ShowMessage(question) != MessageAnswer::Yes) {
+            return;
+        }
+        board_.Selection.fill(kNoCard);
+        board_.gblSelectedCount = 0;
+        board_.gblGameInProgress = false;
+    }
+    StartNewDeal();
+}
+
+void GameTable::RunRestart() {
+    BusyScope busy(*this);
+    if (!board_.gblGameInProgress) {
+        StartNewDeal();
+        return;
+    }
+    MessageRequest question;
+    question.text =
+        "Would you like to start the current game again from the beginning?\r\r"
+        "Yes = redeal the same hand without forfeiting the entry fee.\r"
+        "No = deal a new hand and forfeit the entry fee for the current game.\r"
+        "Cancel = return to the game in progress without redealing at all.\r\r\r\r";
+    question.title = "New Game or Same Deal?";
+    question.icon = MessageIcon::Question;
+    question.buttons = MessageButtons::YesNoCancel;
+    question.defaultButton = MessageAnswer::Yes;
+    CoverBoard();
+    const MessageAnswer answer = context_.effects.ShowMessage(question);
+    UncoverBoard();
+    if (answer == MessageAnswer::Yes) {
+        board_.gblSameDeal = true;
+        context_.surface.ClearToBackground();
+        DealBoard();
+    } else if (answer == MessageAnswer::No) {
+        board_.gblGameInProgress = false;
+        StartNewDeal();
+    }
+}
+
+}  // namespace zandrel
