@@ -53,8 +53,10 @@ MainWindow::MainWindow(MainWindowServices services, QWidget* parent)
     setObjectName("frmMain");
     setWindowTitle("Zandrel");
     setFont(WindowFont());
-    // A fixed single border: the board is laid out for one size only.
-    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+    // A fixed single border with no maximise box: the board is laid out for one size only.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
     menus_ = std::make_unique<GameMenus>(*menuBar());
     BuildControls();
     ConnectCommands();
