@@ -1,0 +1,132 @@
+#include "shell/update_check.h"
+
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <utility>
+
+#include "shell/desktop_launcher.h"
+#include "shell/effects.h"
+
+namespace zandrel {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+MessageRequest AdministratorMessage() {
+    MessageRequest message;
+    message.text = std::string("ERROR: Although some updates may exist, you must be logged in ") +
+                   "as an 'Administrator' of this system to make any updates.  " +
+                   "Please log in as a system 'Administrator' and try again.  ";
+    message.title = "Administrator Privileges Error";
+    message.icon = MessageIcon::Critical;
+    message.buttons = MessageButtons::Ok;
+    return message;
+}
+
+MessageRequest VersionCheckQuestion(const std::string& greeting, const ProgramIdentity& program) {
+    MessageRequest question;
+    question.text =
+        greeting + program.productName + " version " + program.versionText + "\r\r" +
+        "Your web browser should be pointing to information showing the most recent updates.  " +
+        "If there is a later version of the program with updates or new features that you would "
+        "like, " +
+        "you are encouraged to download and install that version before continuing." + "\r\r" +
+        "Select 'Yes' if you are satisfied with the version you have and wish to continue " +
+        "now.  Select 'No' if you do not have the latest version and wish to download " +
+        "and install the latest version before your continue.";
+    question.title = "Version Check";
+    question.icon = MessageIcon::Question;
+    question.buttons = MessageButtons::YesNo;
+    question.defaultButton = MessageAnswer::Yes;
+    return question;
+}
+
+MessageRequest BrowserErrorMessage(const std::string& historyPage) {
+    MessageRequest message;
+    message.text =
+        std::string(
+            "An error occured trying to launch your web browser.  This problem is likely "
+            "because ") +
+        "your system does not have a default web browser set up, or " +
+        "you are not connected to the Internet.  It is recommended you try to correct the " +
+        "problem and then try again.  Otherwise, you will need to manually launch your browser " +
+        "and/or connect to the Internet and then go to " + historyPage;
+    message.title = "Error Launching Browser";
+    message.icon = MessageIcon::Critical;
+    message.buttons = MessageButtons::Ok;
+    return message;
+}
+
+std::string WriteTestStamp() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[32] = {};
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
+    return text;
+}
+
+}  // namespace
+
+bool ProgramFolderIsWritable(const std::string& appFolder, const std::string& stamp) {
+    // A relative folder would test, and later start, whatever lies in the current folder.
+    if (appFolder.empty() || !fs::path(appFolder).is_absolute()) {
+        return false;
+    }
+    const fs::path testFile = fs::path(appFolder) / kWriteTestName;
+    bool written = false;
+    {
+        std::ofstream out(testFile, std::ios::binary | std::ios::trunc);
+        out << stamp;
+        out.close();
+        written = !out.fail();
+    }
+    std::error_code error;
+    // A test file left behind by an earlier run must not pass for this one: the
+    // write itself has to succeed.
+    written = written && fs::is_regular_file(testFile, error);
+    fs::remove(testFile, error);
+    return written;
+}
+
+UpdateCheck::UpdateCheck(UpdateSite site, ProgramIdentity program, std::string appFolder,
+                         Effects& effects, DesktopLauncher& desktop)
+    : site_(std::move(site)),
+      program_(std::move(program)),
+      appFolder_(std::move(appFolder)),
+      effects_(effects),
+      desktop_(desktop) {}
+
+AfterUpdateCheck UpdateCheck::CheckForUpdates() {
+    return Check("You current have ");
+}
+
+AfterUpdateCheck UpdateCheck::UpdateStalenessPrompt(const StalenessFacts& facts) {
+    const auto question = StalenessQuestion(program_, facts);
+    if (!question || effects_.ShowMessage(*question) != MessageAnswer::Yes) {
+        return AfterUpdateCheck::GoOn;
+    }
+    return Check("You currently have ");
+}
+
+AfterUpdateCheck UpdateCheck::Check(const std::string& greeting) {
+    if (!ProgramFolderIsWritable(appFolder_, WriteTestStamp())) {
+        effects_.ShowMessage(AdministratorMessage());
+        return AfterUpdateCheck::GoOn;
+    }
+    if (desktop_.StartProgram(appFolder_ + kUpdaterName, {UpdaterParameterText(site_, program_)},
+                              appFolder_)) {
+        return AfterUpdateCheck::EndProgram;
+    }
+    if (desktop_.OpenPage(site_.historyPage)) {
+        return effects_.ShowMessage(VersionCheckQuestion(greeting, program_)) == MessageAnswer::No
+                   ? AfterUpdateCheck::EndProgram
+                   : AfterUpdateCheck::GoOn;
+    }
+    effects_.ShowMessage(BrowserErrorMessage(site_.historyPage));
+    return AfterUpdateCheck::GoOn;
+}
+
+}  // namespace zandrel

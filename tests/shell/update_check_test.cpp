@@ -1,0 +1,280 @@
+#include "shell/update_check.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "players/temp_folder.h"
+#include "support/civil_dates.h"
+#include "support/recording_desktop.h"
+#include "support/recording_effects.h"
+
+namespace zandrel {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using testing::RecordingDesktop;
+using testing::RecordingEffects;
+using testing::TempFolder;
+
+const UpdateSite kSite{"123456789012", "https://games.example.org/zandrel/",
+                       "https://games.example.org/zandrel/history.htm"};
+const ProgramIdentity kProgram{"Zandrel", "1.4.2"};
+
+const std::string kAdministratorText =
+    "ERROR: Although some updates may exist, you must be logged in as an 'Administrator' of this "
+    "system to make any updates.  Please log in as a system 'Administrator' and try again.  ";
+
+std::string VersionCheckText(const std::string& greeting) {
+    return greeting +
+           "Zandrel version 1.4.2\r\rYour web browser should be pointing to information showing "
+           "the most recent updates.  If there is a later version of the program with updates or "
+           "new features that you would like, you are encouraged to download and install that "
+           "version before continuing.\r\rSelect 'Yes' if you are satisfied with the version you "
+           "have and wish to continue now.  Select 'No' if you do not have the latest version and "
+           "wish to download and install the latest version before your continue.";
+}
+
+const std::string kBrowserErrorText =
+    "An error occured trying to launch your web browser.  This problem is likely because your "
+    "system does not have a default web browser set up, or you are not connected to the "
+    "Internet.  It is recommended you try to correct the problem and then try again.  Otherwise, "
+    "you will need to manually launch your browser and/or connect to the Internet and then go to "
+    "https://games.example.org/zandrel/history.htm";
+
+enum class Folder { Writable, ReadOnly, Missing, PlainFile };
+
+struct CheckCase {
+    const char* name;
+    Folder folder;
+    bool updaterStarts;
+    bool browserStarts;
+    MessageAnswer answer;
+    AfterUpdateCheck expected;
+    std::vector<std::string> titles;  // every message, in order
+    int starts;                       // updater starts tried
+    int pages;                        // pages opened
+};
+
+class UpdateCheckOutcome : public ::testing::TestWithParam<CheckCase> {
+  protected:
+    // The program folder as the case wants it, ending with '/'.
+    std::string ProgramFolder(Folder folder) {
+        switch (folder) {
+            case Folder::Writable:
+                return temp.slashed();
+            case Folder::ReadOnly:
+                fs::permissions(temp.path(), fs::perms::owner_read | fs::perms::owner_exec);
+                return temp.slashed();
+            case Folder::Missing:
+                return (temp / "gone").string() + "/";
+            case Folder::PlainFile:
+                testing::WriteBytes(temp / "program", "not a folder");
+                return (temp / "program").string() + "/";
+        }
+        return {};
+    }
+
+    void TearDown() override { fs::permissions(temp.path(), fs::perms::owner_all); }
+
+    TempFolder temp;
+    RecordingEffects effects;
+    RecordingDesktop desktop;
+};
+
+TEST_P(UpdateCheckOutcome, ShowsItsMessagesAndSaysWhetherTheProgramEnds) {
+    const CheckCase& c = GetParam();
+    const std::string folder = ProgramFolder(c.folder);
+    if (c.folder == Folder::ReadOnly && access(temp.path().c_str(), W_OK) == 0) {
+        GTEST_SKIP() << "this account writes into read-only folders (root)";
+    }
+    desktop.programsStart = c.updaterStarts;
+    desktop.pagesOpen = c.browserStarts;
+    effects.AnswerNext(c.answer);
+
+    UpdateCheck check(kSite, kProgram, folder, effects, desktop);
+    EXPECT_EQ(check.CheckForUpdates(), c.expected);
+
+    std::vector<std::string> titles;
+    for (const MessageRequest& message : effects.Messages()) {
+        titles.push_back(message.title);
+    }
+    EXPECT_EQ(titles, c.titles);
+    EXPECT_EQ(effects.calls().size(), c.titles.size()) << "nothing but messages";
+    EXPECT_EQ(static_cast<int>(desktop.starts().size()), c.starts);
+    EXPECT_EQ(static_cast<int>(desktop.pages().size()), c.pages);
+    EXPECT_FALSE(fs::exists(fs::path(folder) / "su-test.tmp"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, UpdateCheckOutcome,
+                         ::testing::Values(CheckCase{"ReadOnlyFolder",
+                                                     Folder::ReadOnly,
+                                                     true,
+                                                     true,
+                                                     MessageAnswer::Yes,
+                                                     AfterUpdateCheck::GoOn,
+                                                     {"Administrator Privileges Error"},
+                                                     0,
+                                                     0},
+                                           CheckCase{"MissingFolder",
+                                                     Folder::Missing,
+                                                     true,
+                                                     true,
+                                                     MessageAnswer::Yes,
+                                                     AfterUpdateCheck::GoOn,
+                                                     {"Administrator Privileges Error"},
+                                                     0,
+                                                     0},
+                                           CheckCase{"FolderIsAFile",
+                                                     Folder::PlainFile,
+                                                     true,
+                                                     true,
+                                                     MessageAnswer::Yes,
+                                                     AfterUpdateCheck::GoOn,
+                                                     {"Administrator Privileges Error"},
+                                                     0,
+                                                     0},
+                                           CheckCase{"UpdaterStarts",
+                                                     Folder::Writable,
+                                                     true,
+                                                     true,
+                                                     MessageAnswer::Yes,
+                                                     AfterUpdateCheck::EndProgram,
+                                                     {},
+                                                     1,
+                                                     0},
+                                           CheckCase{"BrowserThenYes",
+                                                     Folder::Writable,
+                                                     false,
+                                                     true,
+                                                     MessageAnswer::Yes,
+                                                     AfterUpdateCheck::GoOn,
+                                                     {"Version Check"},
+                                                     1,
+                                                     1},
+                                           CheckCase{"BrowserThenNo",
+                                                     Folder::Writable,
+                                                     false,
+                                                     true,
+                                                     MessageAnswer::No,
+                                                     AfterUpdateCheck::EndProgram,
+                                                     {"Version Check"},
+                                                     1,
+                                                     1},
+                                           CheckCase{"NeitherStarts",
+                                                     Folder::Writable,
+                                                     false,
+                                                     false,
+                                                     MessageAnswer::Ok,
+                                                     AfterUpdateCheck::GoOn,
+                                                     {"Error Launching Browser"},
+                                                     1,
+                                                     1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class UpdateCheckTest : public ::testing::Test {
+  protected:
+    UpdateCheck Check() { return UpdateCheck(kSite, kProgram, temp.slashed(), effects, desktop); }
+
+    TempFolder temp;
+    RecordingEffects effects;
+    RecordingDesktop desktop;
+};
+
+TEST_F(UpdateCheckTest, AdministratorMessageIsCriticalWithOnlyAnOkButton) {
+    UpdateCheck check(kSite, kProgram, (temp / "gone").string() + "/", effects, desktop);
+    check.CheckForUpdates();
+    ASSERT_EQ(effects.Messages().size(), 1u);
+    const MessageRequest message = effects.Messages()[0];
+    EXPECT_EQ(message.text, kAdministratorText);
+    EXPECT_EQ(message.icon, MessageIcon::Critical);
+    EXPECT_EQ(message.buttons, MessageButtons::Ok);
+}
+
+TEST_F(UpdateCheckTest, UpdaterIsStartedFromTheProgramFolderWithOneArgument) {
+    desktop.programsStart = true;
+    Check().CheckForUpdates();
+    ASSERT_EQ(desktop.starts().size(), 1u);
+    const RecordingDesktop::Start& start = desktop.starts()[0];
+    EXPECT_EQ(start.program, temp.slashed() + "s-update");
+    EXPECT_THAT(start.arguments,
+                ElementsAre("123456789012 | https://games.example.org/zandrel/update/v1.rtf | "
+                            "1.4.2 | Zandrel"));
+    EXPECT_EQ(start.workingFolder, temp.slashed());
+}
+
+TEST_F(UpdateCheckTest, WriteTestLeavesNoFileBehindAndIgnoresAStaleOne) {
+    testing::WriteBytes(temp / "su-test.tmp", "left by an earlier run");
+    desktop.programsStart = true;
+    EXPECT_EQ(Check().CheckForUpdates(), AfterUpdateCheck::EndProgram);
+    EXPECT_FALSE(fs::exists(temp / "su-test.tmp"));
+}
+
+TEST_F(UpdateCheckTest, RelativeProgramFolderStartsNothing) {
+    desktop.programsStart = true;
+    UpdateCheck check(kSite, kProgram, "bin/", effects, desktop);
+    EXPECT_EQ(check.CheckForUpdates(), AfterUpdateCheck::GoOn);
+    EXPECT_THAT(desktop.starts(), IsEmpty());
+    EXPECT_THAT(desktop.pages(), IsEmpty());
+}
+
+TEST_F(UpdateCheckTest, VersionCheckQuestionAfterTheHistoryPageOpens) {
+    desktop.pagesOpen = true;
+    Check().CheckForUpdates();
+    EXPECT_THAT(desktop.pages(), ElementsAre("https://games.example.org/zandrel/history.htm"));
+    ASSERT_EQ(effects.Messages().size(), 1u);
+    const MessageRequest question = effects.Messages()[0];
+    EXPECT_EQ(question.text, VersionCheckText("You current have "));
+    EXPECT_EQ(question.icon, MessageIcon::Question);
+    EXPECT_EQ(question.buttons, MessageButtons::YesNo);
+}
+
+TEST_F(UpdateCheckTest, BrowserErrorNamesTheHistoryPage) {
+    Check().CheckForUpdates();
+    ASSERT_EQ(effects.Messages().size(), 1u);
+    EXPECT_EQ(effects.Messages()[0].text, kBrowserErrorText);
+    EXPECT_EQ(effects.Messages()[0].icon, MessageIcon::Critical);
+}
+
+StalenessFacts FactsDaysOld(int days) {
+    StalenessFacts facts;
+    facts.programFileDate = {2020, 1, 1};
+    facts.today = testing::DaysAfter(facts.programFileDate, days);
+    facts.shortDate = "1/1/20";
+    facts.thousandsSeparator = ",";
+    return facts;
+}
+
+TEST_F(UpdateCheckTest, StalenessOfferNoRunsNothingElse) {
+    desktop.programsStart = true;
+    effects.AnswerNext(MessageAnswer::No);
+    EXPECT_EQ(Check().UpdateStalenessPrompt(FactsDaysOld(200)), AfterUpdateCheck::GoOn);
+    EXPECT_EQ(effects.Messages().size(), 1u);
+    EXPECT_THAT(desktop.starts(), IsEmpty());
+}
+
+TEST_F(UpdateCheckTest, StalenessOfferYesChecksAndGreetsWithCurrently) {
+    desktop.pagesOpen = true;
+    effects.AnswerNext(MessageAnswer::Yes);
+    effects.AnswerNext(MessageAnswer::Yes);
+    EXPECT_EQ(Check().UpdateStalenessPrompt(FactsDaysOld(200)), AfterUpdateCheck::GoOn);
+    ASSERT_EQ(effects.Messages().size(), 2u);
+    EXPECT_EQ(effects.Messages()[1].text, VersionCheckText("You currently have "));
+    EXPECT_EQ(desktop.starts().size(), 1u);
+}
+
+TEST_F(UpdateCheckTest, YoungProgramIsNotOffered) {
+    desktop.programsStart = true;
+    EXPECT_EQ(Check().UpdateStalenessPrompt(FactsDaysOld(180)), AfterUpdateCheck::GoOn);
+    EXPECT_THAT(effects.calls(), IsEmpty());
+    EXPECT_THAT(desktop.starts(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace zandrel
