@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QDialog>
+#include <QPixmap>
+
+class QLabel;
+
+namespace zandrel {
+
+class Effects;
+class Panel3D;
+class WindowMotion;
+
+// frmTitle: the short animation shown once at start-up, before a player is
+// chosen. It slides in, lays out the greeting and the program's name tile by tile
+// with a dealing sound per tile, grows a bar under the name and flattens it,
+// unrolls a panel and slides out. It takes no input and closes by itself; every
+// sound plays whatever any player's sound preference is, since no player has
+// been chosen yet.
+class frmTitle : public QDialog {
+    Q_OBJECT
+  public:
+    static constexpr int kWidthTwips = 8280;
+    static constexpr int kHeightTwips = 5400;
+    // The words the two rows of tiles spell.
+    static constexpr const char* kFirstRowWord = "GAME";
+    static constexpr const char* kSecondRowWord = "ZANDREL";
+
+    // Loading: borderless, centred over the main window.
+    frmTitle(QWidget& mainWindow, WindowMotion& motion, Effects& effects);
+
+    // How many tiles of each row (0 or 1) have been laid so far.
+    int TilesLaid(int row) const { return row == 0 ? firstRowLaid_ : secondRowLaid_; }
+
+  public slots:
+    // Escape and the window manager's close change nothing: the animation ends it.
+    void reject() override;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+  private:
+    void BuildControls();
+    // The whole animation, run once the window is first shown.
+    void Animate();
+    void LayFirstRow();
+    void LaySecondRow();
+    void FlattenBar();
+    void UnrollPanel();
+    // The pictures for the ratio of the screen the window is on now.
+    void PreparePictures(qreal devicePixelRatio);
+    void PaintTiles(QPainter& painter, const QPixmap& row, int laid, QPoint firstTile) const;
+
+    WindowMotion& motion_;
+    Effects& effects_;
+    bool started_ = false;
+    bool finished_ = false;
+    bool backgroundShown_ = false;
+    int firstRowLaid_ = 0;
+    int secondRowLaid_ = 0;
+
+    qreal picturesRatio_ = 0;
+    QPixmap ImageBackground;
+    QPixmap Picture1;
+    QPixmap Picture2;
+
+    QLabel* lblWelcome = nullptr;
+    QWidget* Shape1 = nullptr;
+    Panel3D* Panel3D2 = nullptr;
+};
+
+}  // namespace zandrel
