@@ -5,6 +5,7 @@
 
 #include "app/main_window.h"
 #include "players/folders.h"
+#include "shell/qt/qt_desktop_launcher.h"
 #include "shell/qt/qt_effects.h"
 #include "shell/random_source.h"
 
@@ -22,8 +23,10 @@ int main(int argc, char** argv) {
 
     zandrel::QtEffects effects(appFolder);
     zandrel::ClockRandom random;
+    zandrel::QtDesktopLauncher desktop;
     // Nothing is written on the way out: every change reached the disk when it was made.
-    zandrel::MainWindow window({effects, random, appFolder, dataFolder, [] { std::exit(0); }});
+    zandrel::MainWindow window({effects, random, appFolder, dataFolder, [] { std::exit(0); },
+                                desktop, QCoreApplication::applicationFilePath()});
     if (!window.Load()) {
         return 1;
     }

@@ -16,6 +16,7 @@
 #include "players/players_file.h"
 #include "scoring/money.h"
 #include "shell/effects.h"
+#include "shell/qt/update_commands.h"
 #include "ui/colors.h"
 
 namespace zandrel {
@@ -48,6 +49,10 @@ MainWindow::MainWindow(MainWindowServices services, QWidget* parent)
       services_(std::move(services)),
       motion_(services_.effects),
       faces_(std::make_unique<CardFaces>()),
+      updates_(std::make_unique<UpdateCommands>(UpdateCommandsContext{
+          services_.effects, services_.desktop, {"Zandrel", ZANDREL_VERSION_TEXT},
+          services_.appFolder, services_.dataFolder, services_.programFile,
+          [this] { EndProgramForUpdate(); }})),
       roster_(std::make_unique<PlayersFile>((services_.dataFolder + "players.dat").toStdString(),
                                             services_.random)) {
     setObjectName("frmMain");

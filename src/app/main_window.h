@@ -17,6 +17,7 @@ namespace zandrel {
 
 class BoardSurface;
 class CardFaces;
+class DesktopLauncher;
 class Effects;
 class GameMenus;
 class GameTable;
@@ -24,17 +25,21 @@ class PlayersFile;
 class RandomSource;
 class StatusBar;
 class Toolbar;
+class UpdateCommands;
 struct Board;
 struct GameTally;
 
 // What the main window is handed from outside: the effects and the chance it
-// works through, the two folders, and how the program ends.
+// works through, the two folders, how the program ends, and the way out to the
+// desktop with the program's own file for the update check.
 struct MainWindowServices {
     Effects& effects;
     RandomSource& random;
-    QString appFolder;   // sounds and help; ends with '/'
+    QString appFolder;   // sounds, help and the updater; ends with '/'
     QString dataFolder;  // the roster, the top ten and the lock; ends with '/'
     std::function<void()> endProgram;
+    DesktopLauncher& desktop;
+    QString programFile;  // the running program, whose date tells its age
 };
 
 // frmMain: the window around the game table, with its menu bar, toolbar strip
@@ -50,11 +55,16 @@ class MainWindow : public QMainWindow {
     ~MainWindow() override;
 
     // The start-up order, ending with the first deal. False when the program
-    // must end instead: another copy holds the card library, or no player was chosen.
+    // must end instead: another copy holds the card library, the update offer
+    // made way for a newer version, or no player was chosen.
     bool Load();
     void LayoutMainWindow();
 
     void RunPlayerList();
+    // "Check for Updates" from any window: hands over to the updater, or shows the
+    // release history; ends the program, the player's record saved, when it must
+    // make way for a newer version.
+    void CheckForUpdates();
 
     GameTable& table() { return *table_; }
     Board& board();
@@ -79,6 +89,10 @@ class MainWindow : public QMainWindow {
     void CloseFromGame();
     // Writes the current player's money and preferences back to the roster.
     void SavePlayerRecord();
+    // The title animation, with the game table held busy so nothing starts under it.
+    void ShowTitle();
+    // Saves the current player's record and ends the program by its normal way out.
+    void EndProgramForUpdate();
     PlayerWindowsContext PlayerWindows();
     PlayerListHooks PlayerHooks();
     QSize WantedSize() const;
@@ -87,6 +101,7 @@ class MainWindow : public QMainWindow {
     WindowMotion motion_;
     DeckLock deckLock_;
     std::unique_ptr<CardFaces> faces_;
+    std::unique_ptr<UpdateCommands> updates_;
 
     PlayerRecord player_;
     std::unique_ptr<PlayersFile> roster_;

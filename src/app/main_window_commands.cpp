@@ -19,6 +19,7 @@ void MainWindow::ConnectCommands() {
     ConnectCommand(m.MenuViewGameStats, [&table] { table.RunGameStats(false); });
     ConnectCommand(m.MenuViewHint, [&table] { table.RunHint(); });
     ConnectCommand(m.MenuViewPlayerList, [this] { RunPlayerList(); });
+    ConnectCommand(m.MenuCheckForUpdates, [this] { CheckForUpdates(); });
 
     connect(toolbar_, &Toolbar::buttonClicked, this, [this](int index) {
         QAction* const actions[] = {

@@ -9,6 +9,8 @@
 #include "players/qt/player_list_window.h"
 #include "scoring/top_ten_startup.h"
 #include "shell/effects.h"
+#include "shell/qt/title_window.h"
+#include "shell/qt/update_commands.h"
 
 namespace zandrel {
 
@@ -38,6 +40,10 @@ bool MainWindow::Load() {
     show();
     surface_->PaintBackground();
     LayoutMainWindow();
+    if (!updates_->OfferAtFirstStart()) {
+        return false;
+    }
+    ShowTitle();
 
     frmPlayerList players(PlayerWindows(), PlayerHooks(), board().gblGameInProgress);
     players.exec();
@@ -53,6 +59,12 @@ bool MainWindow::Load() {
     return true;
 }
 
+void MainWindow::ShowTitle() {
+    GameTable::BusyScope busy(*table_);
+    frmTitle title(*this, motion_, services_.effects);
+    title.exec();
+}
+
 PlayerWindowsContext MainWindow::PlayerWindows() {
     return {*roster_, player_, services_.effects, motion_, *this};
 }
@@ -60,6 +72,7 @@ PlayerWindowsContext MainWindow::PlayerWindows() {
 PlayerListHooks MainWindow::PlayerHooks() {
     PlayerListHooks hooks;
     hooks.exitGame = [this] { close(); };
+    hooks.checkForUpdates = [this] { CheckForUpdates(); };
     return hooks;
 }
 

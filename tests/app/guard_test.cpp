@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QDialog>
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
@@ -33,7 +34,8 @@ TEST_F(MainWindowTest, CommandsAndClicksDuringTheFirstDealChangeNothing) {
                 ++commandsSent;
             }
         }
-        if (call.text == "deal.wav" && clicksSent == 0) {
+        // The title deals its tiles with the same sound before the board's deal.
+        if (call.text == "deal.wav" && clicksSent == 0 && Find<QDialog>("frmTitle") == nullptr) {
             const Board& board = window->board();
             const CardId dealt = board.BoardGrid[1][1];
             LeftClickAt({board.cards.GetCardX(dealt) + 35, board.cards.GetCardY(dealt) + 8});

@@ -15,8 +15,9 @@ namespace zandrel::testing {
 
 void MainWindowTest::SetUp() {
     ASSERT_TRUE(folder.isValid());
-    window = std::make_unique<MainWindow>(MainWindowServices{
-        effects, random, folder.path() + "/", folder.path() + "/", [this] { ++programEnds; }});
+    window = std::make_unique<MainWindow>(
+        MainWindowServices{effects, random, folder.path() + "/", folder.path() + "/",
+                           [this] { ++programEnds; }, desktop, folder.path() + "/zandrel"});
 }
 
 void MainWindowTest::TearDown() {
@@ -32,11 +33,14 @@ void MainWindowTest::LoadWithSound(bool soundOn) {
     tester.gblSoundOn = soundOn;
     ASSERT_TRUE(roster.SavePlayerRecord(tester));
 
-    WhenModalShows([this](QWidget& list) {
-        list.findChild<QListWidget*>("lstNames")->setCurrentRow(0);
-        static_cast<frmPlayerList&>(list).ChoosePlayer();
-        effects.Clear();
-    });
+    // The title comes in and goes by itself; the player list comes in after it.
+    WhenModalShows(
+        [this](QWidget& list) {
+            list.findChild<QListWidget*>("lstNames")->setCurrentRow(0);
+            static_cast<frmPlayerList&>(list).ChoosePlayer();
+            effects.Clear();
+        },
+        2);
     ASSERT_TRUE(window->Load());
     ASSERT_EQ(window->player().gblPlayerName, kPlayerName);
 }
@@ -102,16 +106,16 @@ int MainWindowTest::SlidesIn() const {
     }));
 }
 
-void MainWindowTest::WhenModalShows(std::function<void(QWidget&)> press) {
+void MainWindowTest::WhenModalShows(std::function<void(QWidget&)> press, int arrivals) {
     // Every window here arrives by a movement that ends with a click; a button
     // pressed before that is ignored, as a player's would be.
     const int arrivedBefore = SlidesIn();
     auto poll = std::make_unique<QTimer>();
     poll->setInterval(10);
     QTimer* timer = poll.get();
-    QObject::connect(timer, &QTimer::timeout, [this, timer, press, arrivedBefore] {
+    QObject::connect(timer, &QTimer::timeout, [this, timer, press, arrivedBefore, arrivals] {
         QWidget* modal = ShownModalWindow();
-        if (modal != nullptr && SlidesIn() > arrivedBefore) {
+        if (modal != nullptr && SlidesIn() >= arrivedBefore + arrivals) {
             timer->stop();
             press(*modal);
         }

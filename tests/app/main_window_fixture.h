@@ -12,6 +12,7 @@
 #include "app/game_table.h"
 #include "app/main_window.h"
 #include "shell/random_source.h"
+#include "support/recording_desktop.h"
 #include "support/recording_effects.h"
 
 namespace zandrel::testing {
@@ -37,8 +38,9 @@ class MainWindowTest : public ::testing::Test {
     void RightClick();
 
     // Runs `press` on the next modal window once it has come in (for buttons of
-    // dialogs shown with exec()). A test's waiting presses end with the test.
-    void WhenModalShows(std::function<void(QWidget&)> press);
+    // dialogs shown with exec()); with `arrivals` above 1, on the window that comes
+    // in after that many others. A test's waiting presses end with the test.
+    void WhenModalShows(std::function<void(QWidget&)> press, int arrivals = 1);
 
     static constexpr const char* kPlayerName = "Tester";
 
@@ -49,6 +51,7 @@ class MainWindowTest : public ::testing::Test {
 
     QTemporaryDir folder;
     RecordingEffects effects;
+    RecordingDesktop desktop;
     SeededRandom random{42};
     int programEnds = 0;
     std::unique_ptr<MainWindow> window;

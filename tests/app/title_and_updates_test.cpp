@@ -1,0 +1,183 @@
+#include <gmock/gmock.h>
+
+#include <QAction>
+#include <QDateTime>
+#include <QDialog>
+#include <QFile>
+#include <QTest>
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/main_window_fixture.h"
+#include "players/players_file.h"
+#include "players/qt/player_list_window.h"
+#include "shell/first_start.h"
+
+namespace zandrel::testing {
+namespace {
+
+using ::testing::Contains;
+using ::testing::IsEmpty;
+
+class TitleAndUpdatesTest : public MainWindowTest {
+  protected:
+    bool TitleShowing() { return Find<QDialog>("frmTitle") != nullptr; }
+
+    // The program file, dated `days` ago at noon.
+    void AgeProgramFile(int days) {
+        QFile file(folder.path() + "/zandrel");
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("the program");
+        // Written out first, or closing the file would date it today again.
+        ASSERT_TRUE(file.flush());
+        ASSERT_TRUE(file.setFileTime(QDateTime(QDate::currentDate().addDays(-days), QTime(12, 0)),
+                                     QFileDevice::FileModificationTime));
+    }
+
+    PlayerRecord RecordOnDisk() {
+        SeededRandom cipherRandom(5);
+        PlayersFile roster((folder.path() + "/players.dat").toStdString(), cipherRandom);
+        PlayerRecord record;
+        EXPECT_TRUE(roster.LoadPlayer(kPlayerName, record));
+        return record;
+    }
+
+    std::vector<std::string> MessageTitles() const {
+        std::vector<std::string> titles;
+        for (const MessageRequest& message : effects.Messages()) {
+            titles.push_back(message.title);
+        }
+        return titles;
+    }
+};
+
+TEST_F(TitleAndUpdatesTest, TitlePlaysAllItsSoundsBeforeThePlayerListWithSoundOff) {
+    std::vector<std::string> titleSounds;
+    bool listDuringTitle = false;
+    effects.onCall = [&](const RecordingEffects::Call& call) {
+        if (TitleShowing() && call.kind != RecordingEffects::Call::Kind::Wait) {
+            titleSounds.push_back(call.text);
+            listDuringTitle |= Find<QDialog>("frmPlayerList") != nullptr;
+        }
+    };
+    LoadWithSound(false);
+    effects.onCall = nullptr;
+
+    EXPECT_EQ(std::count(titleSounds.begin(), titleSounds.end(), "deal.wav"), 13);
+    EXPECT_EQ(titleSounds.size(), 20u);
+    EXPECT_EQ(titleSounds.front(), "ClickBg.wav");
+    EXPECT_EQ(titleSounds.back(), "buttup.wav");
+    EXPECT_FALSE(listDuringTitle);
+    EXPECT_FALSE(TitleShowing()) << "the title closed by itself";
+}
+
+TEST_F(TitleAndUpdatesTest, CommandsAndClicksDuringTheTitleChangeNothing) {
+    bool busyDuringTitle = false;
+    int deals = 0;
+    effects.onCall = [&](const RecordingEffects::Call& call) {
+        if (TitleShowing() && call.text == "deal.wav" && ++deals == 3) {
+            busyDuringTitle = window->Busy();
+            for (const char* command : {"MenuCheckForUpdates", "MenuViewPlayerList",
+                                        "MenuFileNewGame", "MenuViewGameStats"}) {
+                Find<QAction>(command)->trigger();
+            }
+            LeftClickAt({100, 100});
+            RightClick();
+        }
+    };
+    LoadWithSound(true);
+    effects.onCall = nullptr;
+
+    EXPECT_TRUE(busyDuringTitle);
+    EXPECT_THAT(desktop.starts(), IsEmpty());
+    EXPECT_EQ(window->player().gblGamesPlayed, 1);
+    EXPECT_EQ(window->board().gblCardsOnBoard, 56);
+}
+
+TEST_F(TitleAndUpdatesTest, UpdaterThatStartsEndsTheProgramWithTheRecordSaved) {
+    LoadWithSound(true);
+    window->player().gblBankroll = 123456;
+    desktop.programsStart = true;
+    Find<QAction>("MenuCheckForUpdates")->trigger();
+
+    EXPECT_EQ(programEnds, 1);
+    EXPECT_EQ(RecordOnDisk().gblBankroll, 123456);
+    ASSERT_EQ(desktop.starts().size(), 1u);
+    EXPECT_EQ(desktop.starts()[0].program, (folder.path() + "/s-update").toStdString());
+    EXPECT_EQ(desktop.starts()[0].workingFolder, (folder.path() + "/").toStdString());
+    EXPECT_THAT(effects.Messages(), IsEmpty());
+}
+
+TEST_F(TitleAndUpdatesTest, VersionCheckNoEndsTheProgramYesGoesOn) {
+    LoadWithSound(true);
+    desktop.pagesOpen = true;
+    effects.AnswerNext(MessageAnswer::Yes);
+    Find<QAction>("MenuCheckForUpdates")->trigger();
+    EXPECT_EQ(programEnds, 0);
+    EXPECT_TRUE(window->board().gblGameInProgress);
+
+    effects.AnswerNext(MessageAnswer::No);
+    Find<QAction>("MenuCheckForUpdates")->trigger();
+    EXPECT_EQ(programEnds, 1);
+    EXPECT_EQ(MessageTitles(), std::vector<std::string>(2, "Version Check"));
+}
+
+TEST_F(TitleAndUpdatesTest, PlayerListChecksForUpdatesToo) {
+    LoadWithSound(true);
+    WhenModalShows([this](QWidget& list) {
+        list.findChild<QAction*>("MenuHelpCheckForUpdates")->trigger();
+        static_cast<frmPlayerList&>(list).CloseWindow();
+    });
+    window->RunPlayerList();
+    EXPECT_THAT(MessageTitles(), Contains("Error Launching Browser"));
+    EXPECT_EQ(desktop.starts().size(), 1u);
+    EXPECT_EQ(programEnds, 0);
+}
+
+TEST_F(TitleAndUpdatesTest, OldProgramIsOfferedACheckBeforeTheTitleAtTheFirstStart) {
+    AgeProgramFile(200);
+    std::vector<std::string> beforeTitle;
+    bool titleSeen = false;
+    effects.onCall = [&](const RecordingEffects::Call& call) {
+        titleSeen |= TitleShowing();
+        if (!titleSeen) {
+            beforeTitle.push_back(call.kind == RecordingEffects::Call::Kind::Message
+                                      ? "message " + call.message.title
+                                      : call.Describe());
+        }
+    };
+    effects.AnswerNext(MessageAnswer::No);
+    LoadWithSound(true);
+    effects.onCall = nullptr;
+
+    EXPECT_EQ(std::count(beforeTitle.begin(), beforeTitle.end(), "message Version Check"), 1);
+    EXPECT_THAT(desktop.starts(), IsEmpty());
+}
+
+TEST_F(TitleAndUpdatesTest, NoOfferOnceTheComputerHasStartedTheProgram) {
+    AgeProgramFile(200);
+    ASSERT_TRUE(ClaimFirstStart((folder.path() + "/").toStdString()));
+    std::vector<std::string> messages;
+    effects.onCall = [&](const RecordingEffects::Call& call) {
+        if (call.kind == RecordingEffects::Call::Kind::Message) {
+            messages.push_back(call.message.title);
+        }
+    };
+    LoadWithSound(true);
+    effects.onCall = nullptr;
+    EXPECT_THAT(messages, IsEmpty());
+}
+
+TEST_F(TitleAndUpdatesTest, OfferThatStartsTheUpdaterEndsTheProgramBeforeTheTitle) {
+    AgeProgramFile(200);
+    desktop.programsStart = true;
+    effects.AnswerNext(MessageAnswer::Yes);
+    EXPECT_FALSE(window->Load());
+    EXPECT_EQ(programEnds, 1);
+    EXPECT_EQ(desktop.starts().size(), 1u);
+    EXPECT_THAT(effects.Sounds(), IsEmpty()) << "no title after the program ended";
+}
+
+}  // namespace
+}  // namespace zandrel::testing
