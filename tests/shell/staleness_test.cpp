@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,11 @@ struct DaysCase {
     CivilDate to;
     int days;
 };
+
+void PrintTo(const DaysCase& c, std::ostream* out) {
+    *out << c.from.year << "-" << c.from.month << "-" << c.from.day << " to " << c.to.year << "-"
+         << c.to.month << "-" << c.to.day;
+}
 
 class DaysBetweenTable : public ::testing::TestWithParam<DaysCase> {};
 
@@ -39,6 +45,10 @@ struct ThousandsCase {
     const char* separator;
     const char* text;
 };
+
+void PrintTo(const ThousandsCase& c, std::ostream* out) {
+    *out << c.n << " with '" << c.separator << "'";
+}
 
 class ThousandsTable : public ::testing::TestWithParam<ThousandsCase> {};
 
@@ -98,6 +108,10 @@ struct VersionCase {
     const char* version;
     const char* infoAddress;
 };
+
+void PrintTo(const VersionCase& c, std::ostream* out) {
+    *out << c.version;
+}
 
 class UpdaterParameterTable : public ::testing::TestWithParam<VersionCase> {};
 

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,10 @@ struct CheckCase {
     int starts;                       // updater starts tried
     int pages;                        // pages opened
 };
+
+void PrintTo(const CheckCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class UpdateCheckOutcome : public ::testing::TestWithParam<CheckCase> {
   protected:

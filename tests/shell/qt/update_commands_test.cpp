@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QTime>
 #include <filesystem>
+#include <ostream>
 #include <string>
 
 #include "players/temp_folder.h"
@@ -103,6 +104,10 @@ struct LocaleCase {
     QLocale::Territory territory;
     const char* count;
 };
+
+void PrintTo(const LocaleCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class UpdateOfferLocale : public UpdateCommandsTest,
                           public ::testing::WithParamInterface<LocaleCase> {};
