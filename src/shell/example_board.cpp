@@ -45,8 +45,9 @@ std::array<CardId, 2> ExampleTens() {
     return {PlainCardId(10, Suit::Hearts), PlainCardId(10, Suit::Clubs)};
 }
 
-Board ExampleBoard(int width, int height) {
+Board ExampleBoard(int width, int height, int rowOffset) {
     Board board;
+    board.gblRowOffset = rowOffset;
     ResetBoardForDeal(board);
     PrepareDeck(board);
     LayDeckOrder(board);

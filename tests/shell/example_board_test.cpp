@@ -14,9 +14,10 @@ namespace {
 
 constexpr int kWidth = 690;
 constexpr int kHeight = 425;
+constexpr int kRowOffset = 38;
 
 TEST(ExampleBoard, HoldsEveryCardOfTheDeckOnceAsADealLaysThem) {
-    const Board board = ExampleBoard(kWidth, kHeight);
+    const Board board = ExampleBoard(kWidth, kHeight, kRowOffset);
     std::set<CardId> seen;
     for (int c = 1; c <= board.gblNumCols; ++c) {
         for (int r = 1; r <= board.gblNumRows; ++r) {
@@ -44,8 +45,14 @@ TEST(ExampleBoard, HoldsEveryCardOfTheDeckOnceAsADealLaysThem) {
 }
 
 TEST(ExampleBoard, StandsInsideThePicture) {
-    for (const auto& [width, height] : {std::pair{kWidth, kHeight}, std::pair{600, 400}}) {
-        const Board board = ExampleBoard(width, height);
+    struct Size {
+        int width, height, rowOffset;
+    };
+    for (const auto& [width, height, rowOffset] :
+         {Size{kWidth, kHeight, kRowOffset}, Size{600, 400, 50}, Size{690, 340, 38}}) {
+        const Board board = ExampleBoard(width, height, rowOffset);
+        EXPECT_EQ(board.gblRowOffset, rowOffset);
+        EXPECT_EQ(board.cards.OffSet(), rowOffset);
         const int left = board.CellX(1);
         const int right = board.CellX(board.gblNumCols) + board.gblCardWidth;
         const int top = board.CellY(1);
@@ -60,7 +67,7 @@ TEST(ExampleBoard, StandsInsideThePicture) {
 }
 
 TEST(ExampleBoard, TheTwoTensStandSideBySideOnTheBottomRowAndAreMarked) {
-    const Board board = ExampleBoard(kWidth, kHeight);
+    const Board board = ExampleBoard(kWidth, kHeight, kRowOffset);
     const auto tens = ExampleTens();
     EXPECT_EQ(CardTable::GetCardValue(tens[0]), 10);
     EXPECT_EQ(CardTable::GetCardValue(tens[1]), 10);
@@ -74,7 +81,7 @@ TEST(ExampleBoard, TheTwoTensStandSideBySideOnTheBottomRowAndAreMarked) {
 }
 
 TEST(ExampleBoard, TheMarkedTensPlayAsOnePair) {
-    Board board = ExampleBoard(kWidth, kHeight);
+    Board board = ExampleBoard(kWidth, kHeight, kRowOffset);
     testing::RecordingEffects effects;
     int failed = 0;
     const RulesContext context{effects, true, [&failed] { ++failed; }};
@@ -93,7 +100,7 @@ TEST(ExampleBoard, TheMarkedTensPlayAsOnePair) {
 // The picture teaches one play: nowhere else on the bottom row do two equal values
 // stand side by side.
 TEST(ExampleBoard, TheTensAreTheOnlyPairOnTheBottomRow) {
-    const Board board = ExampleBoard(kWidth, kHeight);
+    const Board board = ExampleBoard(kWidth, kHeight, kRowOffset);
     const int bottom = board.gblNumRows;
     int pairs = 0;
     for (int c = 1; c < board.gblNumCols; ++c) {

@@ -1,0 +1,158 @@
+#include "shell/qt/about_window.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+
+#include "board/card_library/card_identity.h"
+#include "shell/effects.h"
+#include "shell/qt/card_fan_picture.h"
+#include "shell/qt/window_motion.h"
+#include "ui/button_3d.h"
+#include "ui/colors.h"
+#include "ui/twips.h"
+
+namespace zandrel {
+
+namespace {
+
+// Designed 6645 x 5475 twips overall, inside a fixed dialog frame.
+constexpr int kInsideWidth = (6645 - 2 * 45) / kTwipsPerPixel;
+constexpr int kInsideHeight = (5475 - 2 * 45 - 285) / kTwipsPerPixel;
+constexpr int kMargin = 18;
+constexpr int kPictureSide = 110;
+constexpr std::uint32_t kLightCyan = 0x00FFFFC0;
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QFont& font, const QColor& colour) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setFont(font);
+    QPalette colours = label->palette();
+    colours.setColor(QPalette::WindowText, colour);
+    label->setPalette(colours);
+    return label;
+}
+
+}  // namespace
+
+frmAbout::frmAbout(QWidget& owner, const QWidget& mainWindow, Effects& effects, bool soundOn,
+                   std::function<void()> checkForUpdates)
+    : QDialog(&owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      effects_(effects),
+      soundOn_(soundOn),
+      checkForUpdates_(std::move(checkForUpdates)) {
+    const QString product = QCoreApplication::applicationName();
+    setObjectName("frmAbout");
+    setWindowTitle("About " + product);
+    setModal(true);
+    setFixedSize(kInsideWidth, kInsideHeight);
+    BuildControls();
+
+    WindowMotion::CenterOverMain(*this, mainWindow);
+    PaintBackground();
+    findChild<QLabel*>("lblProgramTitleTop")->setText(product);
+    findChild<QLabel*>("lblProgramTitleBottom")->setText(product);
+}
+
+void frmAbout::BuildControls() {
+    QFont titleFont("Liberation Sans");
+    titleFont.setPointSize(24);
+    titleFont.setBold(true);
+    const QRect titleArea(kMargin, 40, kInsideWidth - 2 * kMargin - kPictureSide, 48);
+    QLabel* shadow = MakeLabel(this, "lblProgramTitleBottom", titleFont, Qt::black);
+    shadow->setGeometry(titleArea.translated(TwipsToPixels(30), TwipsToPixels(30)));
+    QLabel* title = MakeLabel(this, "lblProgramTitleTop", titleFont, BgrColor(kLightCyan));
+    title->setGeometry(titleArea);
+
+    QFont versionFont("Liberation Sans");
+    versionFont.setPointSizeF(11);
+    versionFont.setBold(true);
+    lblVersion_ = MakeLabel(this, "lblVersion", versionFont, BgrColor(kLightCyan));
+    lblVersion_->setGeometry(kMargin + 2, titleArea.bottom() + 8, titleArea.width(), 24);
+
+    auto* image = new QLabel(this);
+    image->setObjectName("Image1(1)");
+    image->setPixmap(CardFanPicture(
+        {PlainCardId(1, Suit::Spades), kFirstDealtJoker, PlainCardId(13, Suit::Hearts)}, 76,
+        kPictureSide, devicePixelRatioF()));
+    image->setGeometry(kInsideWidth - kMargin - kPictureSide, kMargin, kPictureSide, kPictureSide);
+
+    btnOk_ = new Button3D(this, "btnOk");
+    btnOk_->setText("&OK");
+    const QSize okSize(TwipsToPixels(1335), TwipsToPixels(435));
+    btnOk_->setGeometry(QRect(
+        QPoint(kInsideWidth - kMargin - okSize.width(), kInsideHeight - kMargin - okSize.height()),
+        okSize));
+
+    auto* btnCheckForUpdates = new QPushButton("Check for &Updates Online ...", this);
+    btnCheckForUpdates->setObjectName("btnCheckForUpdates");
+    QFont small("Arial");
+    small.setPointSize(9);
+    btnCheckForUpdates->setFont(small);
+    btnCheckForUpdates->setGeometry(kMargin, btnOk_->y(), TwipsToPixels(3000), okSize.height());
+
+    connect(btnOk_, &Button3D::clicked, this, &frmAbout::CloseWindow);
+    connect(btnCheckForUpdates, &QPushButton::clicked, this, [this] {
+        if (checkForUpdates_) {
+            checkForUpdates_();
+        }
+    });
+    btnOk_->setFocus();
+}
+
+void frmAbout::PaintBackground() {
+    // 256 bands two units high on a scale 512 units high: bright blue at the top,
+    // black at the bottom, filling the window exactly.
+    const qreal ratio = devicePixelRatioF();
+    background_ = QPixmap(size() * ratio);
+    background_.setDevicePixelRatio(ratio);
+    QPainter painter(&background_);
+    const qreal unit = height() / 512.0;
+    qreal y = 0;
+    for (int b = 255; b >= 0; --b) {
+        painter.fillRect(QRectF(0, y * unit, width(), 2 * unit + 1), QColor(0, 0, b));
+        y += 2;
+    }
+}
+
+bool frmAbout::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate) {
+        Activate();
+    }
+    return QDialog::event(event);
+}
+
+void frmAbout::Activate() {
+    lblVersion_->setText("Version " + QCoreApplication::applicationVersion());
+    btnOk_->repaint();
+}
+
+void frmAbout::CloseWindow() {
+    // The sound lets other clicks through; the window closes once.
+    if (closingByButton_) {
+        return;
+    }
+    closingByButton_ = true;
+    if (soundOn_) {
+        effects_.PlaySoundEffect("message2.wav", SoundMode::ToEnd);
+    }
+    done(Accepted);
+}
+
+void frmAbout::paintEvent(QPaintEvent*) {
+    QPainter(this).drawPixmap(0, 0, background_);
+}
+
+void frmAbout::reject() {}
+
+void frmAbout::closeEvent(QCloseEvent* event) {
+    if (closingByButton_) {
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+}  // namespace zandrel

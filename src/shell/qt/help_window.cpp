@@ -1,0 +1,209 @@
+#include "shell/qt/help_window.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QScreen>
+#include <QSplitter>
+#include <QStyle>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "shell/effects.h"
+#include "shell/help_topics.h"
+#include "shell/qt/window_motion.h"
+
+namespace zandrel {
+
+namespace {
+
+constexpr int kPageRole = Qt::UserRole;
+
+// Pages are read from the help folder only; a page that has gone missing shows a
+// note in its place instead of an empty window.
+class HelpBrowser : public QTextBrowser {
+  public:
+    using QTextBrowser::QTextBrowser;
+
+    QVariant loadResource(int type, const QUrl& name) override {
+        if (type == QTextDocument::HtmlResource && name.isLocalFile() &&
+            !QFileInfo::exists(name.toLocalFile())) {
+            return QStringLiteral(
+                       "<html><body><h2>This help page is missing</h2><p>The page <b>%1</b> "
+                       "could not be found in the help folder. Use <b>Back</b> or the "
+                       "contents to go on reading.</p></body></html>")
+                .arg(name.fileName().toHtmlEscaped());
+        }
+        return QTextBrowser::loadResource(type, name);
+    }
+};
+
+QString ReadText(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    return QString::fromUtf8(file.readAll());
+}
+
+// Centred over the window that asked, but never off the screen: the help is larger
+// than the quick start that may ask for it.
+void PlaceOverOwner(QWidget& window, const QWidget& owner) {
+    WindowMotion::CenterOverMain(window, owner);
+    const QScreen* screen = owner.screen() ? owner.screen() : QGuiApplication::primaryScreen();
+    if (screen == nullptr) {
+        return;
+    }
+    const QRect room = screen->availableGeometry();
+    const QSize size = window.frameGeometry().size();
+    window.move(qBound(room.left(), window.x(), qMax(room.left(), room.right() - size.width())),
+                qBound(room.top(), window.y(), qMax(room.top(), room.bottom() - size.height())));
+}
+
+QString PageOf(const QUrl& url) {
+    return url.adjusted(QUrl::RemoveFragment).fileName();
+}
+
+}  // namespace
+
+HelpWindow::HelpWindow(QWidget& owner, const QString& helpFolder)
+    : QWidget(&owner, Qt::Window), helpFolder_(helpFolder) {
+    setObjectName("frmHelp");
+    setWindowTitle(QCoreApplication::applicationName() + " Help");
+    setAttribute(Qt::WA_DeleteOnClose);
+    resize(860, 640);
+    BuildControls();
+    FillContents();
+}
+
+void HelpWindow::BuildControls() {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 6, 6, 6);
+    auto* buttons = new QHBoxLayout;
+    auto button = [this, buttons](const char* name, const QString& text,
+                                  QStyle::StandardPixmap icon) {
+        auto* b = new QToolButton(this);
+        b->setObjectName(name);
+        b->setText(text);
+        b->setIcon(style()->standardIcon(icon));
+        b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        b->setAutoRaise(true);
+        buttons->addWidget(b);
+        return b;
+    };
+    QToolButton* btnContents = button("btnContents", "&Contents", QStyle::SP_DirHomeIcon);
+    btnBack_ = button("btnBack", "&Back", QStyle::SP_ArrowBack);
+    btnForward_ = button("btnForward", "&Forward", QStyle::SP_ArrowForward);
+    buttons->addStretch();
+    layout->addLayout(buttons);
+
+    auto* splitter = new QSplitter(this);
+    lstContents_ = new QListWidget(splitter);
+    lstContents_->setObjectName("lstContents");
+    txtPage_ = new HelpBrowser(splitter);
+    txtPage_->setObjectName("txtPage");
+    txtPage_->setOpenExternalLinks(false);
+    txtPage_->setSearchPaths({helpFolder_});
+    splitter->addWidget(lstContents_);
+    splitter->addWidget(txtPage_);
+    splitter->setStretchFactor(1, 1);
+    splitter->setSizes({210, 640});
+    layout->addWidget(splitter, 1);
+
+    btnBack_->setEnabled(false);
+    btnForward_->setEnabled(false);
+    connect(btnContents, &QToolButton::clicked, this,
+            [this] { ShowPage(QString::fromStdString(HelpTopicPage(kHelpContentsTopic))); });
+    connect(btnBack_, &QToolButton::clicked, txtPage_, &QTextBrowser::backward);
+    connect(btnForward_, &QToolButton::clicked, txtPage_, &QTextBrowser::forward);
+    connect(txtPage_, &QTextBrowser::backwardAvailable, btnBack_, &QToolButton::setEnabled);
+    connect(txtPage_, &QTextBrowser::forwardAvailable, btnForward_, &QToolButton::setEnabled);
+    connect(txtPage_, &QTextBrowser::sourceChanged, this, &HelpWindow::FollowSource);
+    connect(lstContents_, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { ShowPage(item->data(kPageRole).toString()); });
+    connect(lstContents_, &QListWidget::itemActivated, this,
+            [this](QListWidgetItem* item) { ShowPage(item->data(kPageRole).toString()); });
+}
+
+// The list beside the page follows the contents page: its links to other pages, in
+// the order it gives them, so the two never disagree.
+void HelpWindow::FillContents() {
+    const QString contentsPage = QString::fromStdString(HelpTopicPage(kHelpContentsTopic));
+    QTextDocument contents;
+    contents.setHtml(ReadText(helpFolder_ + contentsPage));
+    auto add = [this](const QString& title, const QString& page) {
+        auto* item = new QListWidgetItem(title, lstContents_);
+        item->setData(kPageRole, page);
+    };
+    add("Contents", contentsPage);
+    QStringList listed{contentsPage};
+    for (QTextBlock block = contents.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const QString href = fragment.charFormat().anchorHref();
+            const QString page = PageOf(QUrl(href));
+            if (!fragment.charFormat().isAnchor() || page.isEmpty() || listed.contains(page)) {
+                continue;
+            }
+            listed << page;
+            add(fragment.text().trimmed(), page);
+        }
+    }
+}
+
+void HelpWindow::ShowPage(const QString& page) {
+    // Read as a link, so that "hands.html#flush" opens the page at that place.
+    txtPage_->setSource(QUrl::fromLocalFile(helpFolder_).resolved(QUrl(page)));
+}
+
+void HelpWindow::FollowSource(const QUrl& source) {
+    const QString page = PageOf(source);
+    const QString title = txtPage_->documentTitle();
+    setWindowTitle(QCoreApplication::applicationName() + " Help" +
+                   (title.isEmpty() ? QString() : " - " + title));
+    for (int row = 0; row < lstContents_->count(); ++row) {
+        QListWidgetItem* item = lstContents_->item(row);
+        if (item->data(kPageRole).toString() == page) {
+            const QSignalBlocker quiet(lstContents_);
+            lstContents_->setCurrentItem(item);
+            return;
+        }
+    }
+    lstContents_->clearSelection();
+}
+
+HelpSystem::HelpSystem(const QString& programFolder, Effects& effects)
+    : helpFolder_(programFolder + kHelpFolderName + "/"), effects_(effects) {}
+
+void HelpSystem::ShowHelpTopic(QWidget& owner, int topic) {
+    const QString page = QString::fromStdString(HelpTopicPage(topic));
+    if (!QFileInfo::exists(helpFolder_ + page)) {
+        MessageRequest missing;
+        missing.text = "The help pages of " + QCoreApplication::applicationName().toStdString() +
+                       " could not be found.\r\rThey belong in the folder " +
+                       QDir::toNativeSeparators(helpFolder_).toStdString() +
+                       "\r\rInstalling the game again puts them back.";
+        missing.title = QCoreApplication::applicationName().toStdString() + " Help";
+        missing.icon = MessageIcon::Exclamation;
+        effects_.ShowMessage(missing);
+        return;
+    }
+    auto* window = owner.findChild<HelpWindow*>(QString(), Qt::FindDirectChildrenOnly);
+    if (window == nullptr) {
+        window = new HelpWindow(owner, helpFolder_);
+        PlaceOverOwner(*window, owner);
+    }
+    window->ShowPage(page);
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+}  // namespace zandrel
