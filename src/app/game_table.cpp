@@ -15,6 +15,7 @@
 #include "board/qt/mark_picture.h"
 #include "common/rounding.h"
 #include "players/player_record.h"
+#include "rules/qt/hand_definition_panel.h"
 #include "scoring/hand_kind.h"
 #include "scoring/money.h"
 #include "scoring/player_money.h"
@@ -94,10 +95,7 @@ void GameTable::BuildControls() {
     pic_ClearCards->resize(TwipsToPixels(1095), 1);
     pic_ClearCards->hide();
 
-    pnlHandDefinition = new Panel3D(&surface, "pnlHandDefinition");
-    pnlHandDefinition->setGeometry(TwipsToPixels(1080), TwipsToPixels(4920), TwipsToPixels(7095),
-                                   TwipsToPixels(1935));
-    pnlHandDefinition->hide();
+    pnlHandDefinition = new HandDefinitionPanel(&surface);
 
     markPicture_ = MakeMarkPicture(surface.devicePixelRatioF());
 

@@ -22,6 +22,7 @@ namespace zandrel {
 class BoardSurface;
 class Effects;
 class GameMenus;
+class HandDefinitionPanel;
 class Panel3D;
 class RandomSource;
 class StatusBar;
@@ -46,6 +47,9 @@ struct GameTableContext {
     std::function<void()> savePlayerRecord;
     // Ends the program through the main window's own closing rules.
     std::function<void()> closeWindow;
+    // Opens the quick start for a player who seems stuck, without the question
+    // of showing it at start-up.
+    std::function<void()> openQuickStartAfterFailures;
 };
 
 // The board and its play sequences: the deal, marking and playing cards,
@@ -84,6 +88,9 @@ class GameTable : public QObject {
     // How the main window opens its other windows: the board covered, a click,
     // the clock stopped while the window is up.
     void OpenGameWindow(QDialog& window);
+    // The navy cover that hides the cards while a window or a question is up.
+    void CoverBoard();
+    void UncoverBoard();
 
     // One second of the game clock.
     void TimerTick();
@@ -145,8 +152,6 @@ class GameTable : public QObject {
     void PlayWinSequence();
     void RunCardCascade();
     void SetUndoEnabled(bool enabled);
-    void CoverBoard();
-    void UncoverBoard();
     void SequenceEnded();
     QRect ColumnArea(int column) const;
     QColor EraseColor() const;
@@ -166,7 +171,7 @@ class GameTable : public QObject {
     std::array<Panel3D*, 9> lblHand{};
     QWidget* pic_covercards = nullptr;
     QWidget* pic_ClearCards = nullptr;
-    Panel3D* pnlHandDefinition = nullptr;
+    HandDefinitionPanel* pnlHandDefinition = nullptr;
     QTimer* Timer1 = nullptr;
 
     CardId PressedCard = kNoCard;

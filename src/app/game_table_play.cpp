@@ -8,8 +8,10 @@
 #include "players/player_record.h"
 #include "rules/after_play.h"
 #include "rules/classify.h"
+#include "rules/qt/hand_definition_panel.h"
 #include "rules/rules_context.h"
 #include "rules/touch_rule.h"
+#include "scoring/hand_kind.h"
 #include "shell/effects.h"
 #include "ui/colors.h"
 #include "ui/panel_3d.h"
@@ -32,6 +34,11 @@ void GameTable::ConnectPlay() {
             if (button == Qt::RightButton) {
                 HandleRelease(Qt::RightButton);
             }
+        });
+    }
+    for (int k = 0; k < kHandKinds; ++k) {
+        connect(lblHand[k], &Panel3D::mouseMoved, this, [this, k] {
+            pnlHandDefinition->ShowHandDefinition(k, context_.player.gblHandPopups);
         });
     }
     connect(&context_.surface, &BoardSurface::mouseMoved, pnlHandDefinition, &QWidget::hide);
@@ -150,6 +157,9 @@ bool GameTable::PlayMarkedCards() {
 
 void GameTable::CountFailedPlay() {
     if (failedPlayCount_ == 2) {
+        if (context_.openQuickStartAfterFailures) {
+            context_.openQuickStartAfterFailures();
+        }
         failedPlayCount_ = 0;
     } else {
         failedPlayCount_ += 1;

@@ -16,6 +16,7 @@
 #include "players/players_file.h"
 #include "scoring/money.h"
 #include "shell/effects.h"
+#include "shell/qt/help_window.h"
 #include "shell/qt/update_commands.h"
 #include "ui/colors.h"
 
@@ -49,10 +50,14 @@ MainWindow::MainWindow(MainWindowServices services, QWidget* parent)
       services_(std::move(services)),
       motion_(services_.effects),
       faces_(std::make_unique<CardFaces>()),
-      updates_(std::make_unique<UpdateCommands>(UpdateCommandsContext{
-          services_.effects, services_.desktop, {"Zandrel", ZANDREL_VERSION_TEXT},
-          services_.appFolder, services_.dataFolder, services_.programFile,
-          [this] { EndProgramForUpdate(); }})),
+      updates_(std::make_unique<UpdateCommands>(
+          UpdateCommandsContext{services_.effects,
+                                services_.desktop,
+                                {"Zandrel", ZANDREL_VERSION_TEXT},
+                                services_.appFolder,
+                                services_.dataFolder,
+                                services_.programFile,
+                                [this] { EndProgramForUpdate(); }})),
       roster_(std::make_unique<PlayersFile>((services_.dataFolder + "players.dat").toStdString(),
                                             services_.random)) {
     setObjectName("frmMain");
@@ -63,6 +68,7 @@ MainWindow::MainWindow(MainWindowServices services, QWidget* parent)
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     menus_ = std::make_unique<GameMenus>(*menuBar());
+    help_ = std::make_unique<HelpSystem>(services_.appFolder, services_.effects);
     BuildControls();
     ConnectCommands();
 }
@@ -100,7 +106,8 @@ void MainWindow::BuildControls() {
 
     table_ = new GameTable({services_.effects, services_.random, motion_, *this, *surface_, *menus_,
                             *toolbar_, *status_, player_, [this] { SavePlayerRecord(); },
-                            [this] { CloseFromGame(); }});
+                            [this] { CloseFromGame(); }, [this] { RunQuickStart(true); }});
+    BuildPreferences();
 
     connect(surface_, &BoardSurface::mouseMoved, toolbar_, &Toolbar::HideCaption);
 }

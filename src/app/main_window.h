@@ -21,6 +21,8 @@ class DesktopLauncher;
 class Effects;
 class GameMenus;
 class GameTable;
+class HelpSystem;
+class PlayerPreferences;
 class PlayersFile;
 class RandomSource;
 class StatusBar;
@@ -65,6 +67,10 @@ class MainWindow : public QMainWindow {
     // release history; ends the program, the player's record saved, when it must
     // make way for a newer version.
     void CheckForUpdates();
+    // The quick start from the Help menu, or for a player who seems stuck (then
+    // without the question of showing it at start-up).
+    void RunQuickStart(bool hideDoNotShow);
+    void RunAbout();
 
     GameTable& table() { return *table_; }
     Board& board();
@@ -95,6 +101,10 @@ class MainWindow : public QMainWindow {
     void EndProgramForUpdate();
     PlayerWindowsContext PlayerWindows();
     PlayerListHooks PlayerHooks();
+    void BuildPreferences();
+    void ConnectHelpCommands();
+    void ShowQuickStart(QWidget& owner, bool hideDoNotShow);
+    void ShowAbout(QWidget& owner);
     QSize WantedSize() const;
 
     MainWindowServices services_;
@@ -113,6 +123,8 @@ class MainWindow : public QMainWindow {
     std::unique_ptr<StatusBar> status_;
     std::array<QLabel*, 2> lblFilledStatus{};
     GameTable* table_ = nullptr;
+    std::unique_ptr<HelpSystem> help_;
+    PlayerPreferences* preferences_ = nullptr;
 
     bool closingFromGame_ = false;
 };

@@ -20,6 +20,7 @@ void MainWindow::ConnectCommands() {
     ConnectCommand(m.MenuViewHint, [&table] { table.RunHint(); });
     ConnectCommand(m.MenuViewPlayerList, [this] { RunPlayerList(); });
     ConnectCommand(m.MenuCheckForUpdates, [this] { CheckForUpdates(); });
+    ConnectHelpCommands();
 
     connect(toolbar_, &Toolbar::buttonClicked, this, [this](int index) {
         QAction* const actions[] = {

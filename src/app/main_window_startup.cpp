@@ -7,8 +7,11 @@
 #include "board/qt/board_surface.h"
 #include "players/players_file.h"
 #include "players/qt/player_list_window.h"
+#include "players/qt/player_preferences.h"
 #include "scoring/top_ten_startup.h"
 #include "shell/effects.h"
+#include "shell/help_topics.h"
+#include "shell/qt/help_window.h"
 #include "shell/qt/title_window.h"
 #include "shell/qt/update_commands.h"
 
@@ -53,6 +56,7 @@ bool MainWindow::Load() {
     }
 
     table_->StartNewDeal();
+    preferences_->ApplyPlayerPreferences();
     show();
     raise();
     activateWindow();
@@ -73,6 +77,11 @@ PlayerListHooks MainWindow::PlayerHooks() {
     PlayerListHooks hooks;
     hooks.exitGame = [this] { close(); };
     hooks.checkForUpdates = [this] { CheckForUpdates(); };
+    hooks.showQuickStart = [this](QWidget& owner) { ShowQuickStart(owner, false); };
+    hooks.showAbout = [this](QWidget& owner) { ShowAbout(owner); };
+    hooks.showHelpContents = [this](QWidget& owner) {
+        help_->ShowHelpTopic(owner, kHelpContentsTopic);
+    };
     return hooks;
 }
 
@@ -85,6 +94,7 @@ void MainWindow::RunPlayerList() {
     players.ShowCloseButton();
     table_->OpenGameWindow(players);
     if (!player_.gblPlayerName.empty() && player_.gblPlayerName != before) {
+        preferences_->ApplyPlayerPreferences();
         table_->StartNewDeal();
     }
 }

@@ -25,12 +25,18 @@ void MainWindowTest::TearDown() {
 }
 
 void MainWindowTest::LoadWithSound(bool soundOn) {
+    LoadWithPreferences(soundOn, false, true);
+}
+
+void MainWindowTest::LoadWithPreferences(bool soundOn, bool showInstructions, bool handPopups) {
     // A roster of one, chosen from the player list as the game starts.
     SeededRandom cipherRandom(3);
     PlayersFile roster((folder.path() + "/players.dat").toStdString(), cipherRandom);
     PlayerRecord tester;
     ASSERT_TRUE(roster.AppendNewPlayer(kPlayerName, tester));
     tester.gblSoundOn = soundOn;
+    tester.gblShowInstructions = showInstructions;
+    tester.gblHandPopups = handPopups;
     ASSERT_TRUE(roster.SavePlayerRecord(tester));
 
     // The title comes in and goes by itself; the player list comes in after it.

@@ -24,8 +24,11 @@ class MainWindowTest : public ::testing::Test {
     void SetUp() override;
     void TearDown() override;
 
-    // Runs the start-up order through to the first deal.
+    // Runs the start-up order through to the first deal, for a player who has
+    // asked not to see the quick start.
     void LoadWithSound(bool soundOn);
+    // The same for a player with these three preferences.
+    void LoadWithPreferences(bool soundOn, bool showInstructions, bool handPopups);
 
     // Loads, then lays the board written as text (see BoardFromText) in place of
     // the dealt one, at the window's own geometry, and forgets the recorded calls.

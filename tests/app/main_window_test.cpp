@@ -82,7 +82,11 @@ TEST_F(MainWindowTest, NewDealShufflesChargesAndRingsInOrder) {
     EXPECT_EQ(script[14], "sound message2.wav");
     EXPECT_EQ(script[15], "transition message2.wav");
     EXPECT_EQ(script[16], "wait 0.01");
-    EXPECT_EQ(script.back(), "sound-async ding.wav");
+    // The deal ends on its bell; then the player's preferences check the sound box,
+    // which clicks.
+    ASSERT_GE(script.size(), 2u);
+    EXPECT_EQ(script[script.size() - 2], "sound-async ding.wav");
+    EXPECT_EQ(script.back(), "sound Clickbg.wav");
     EXPECT_EQ(CountWaits(effects, 0.025f), 27);
 }
 

@@ -1,14 +1,17 @@
 #include <gmock/gmock.h>
 
 #include <QAction>
+#include <QCheckBox>
 #include <QLabel>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
 
 #include "app/main_window_fixture.h"
+#include "app/quick_start_closer.h"
 #include "board/qt/board_surface.h"
 #include "rules/qt/message_window.h"
+#include "shell/qt/instructions_window.h"
 #include "support/board_text.h"
 #include "ui/button_3d.h"
 #include "ui/colors.h"
@@ -93,12 +96,20 @@ TEST_F(MainWindowTest, TwoRefusedHandsInARowReachTheFailedActionThreshold) {
     // 2C and 7H touch but make no hand: each refusal counts twice.
     LoadBoard("2C 7H KD 4S 9C QH 5D 8S");
     const Board& board = window->board();
+    bool boxHidden = false;
+    QuickStartCloser closer([&](frmInstructions& quickStart) {
+        boxHidden = !quickStart.findChild<QCheckBox*>("chkDoNotShow")->isVisibleTo(&quickStart);
+    });
     LeftClick(CardAt(board, 1, 7));
     LeftClick(CardAt(board, 2, 7));
     RightClick();
     EXPECT_EQ(window->table().FailedPlayCount(), 2);
+    EXPECT_EQ(closer.shown(), 0);
     RightClick();
-    // The third count in a row is the threshold: the count starts over.
+    // The third count in a row is the threshold: the quick start opens for a player
+    // who seems stuck, and the count starts over.
+    EXPECT_EQ(closer.shown(), 1);
+    EXPECT_TRUE(boxHidden);
     EXPECT_EQ(window->table().FailedPlayCount(), 1);
     EXPECT_EQ(board.gblSelectedCount, 2);
     EXPECT_EQ(window->tally().gblGameScore, 0);

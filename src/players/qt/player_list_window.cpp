@@ -108,27 +108,32 @@ void frmPlayerList::BuildMenus() {
             }
         };
     };
+    auto overThisList = [this](const std::function<void(QWidget&)>& show) {
+        return [this, show] {
+            if (show) {
+                show(*this);
+            }
+        };
+    };
     QMenu* view = bar->addMenu("&View");
     view->setObjectName("MenuView");
     action(view, "MenuViewTopTen", "&Top Ten List", withClick(hooks_.showTopTen));
 
     QMenu* help = bar->addMenu("&Help");
     help->setObjectName("MenuHelp");
-    QAction* contents = action(help, "MenuHelpContents", "&Contents", [this] {
-        if (hooks_.showHelpContents) {
-            hooks_.showHelpContents();
-        }
-    });
+    QAction* contents =
+        action(help, "MenuHelpContents", "&Contents", overThisList(hooks_.showHelpContents));
     contents->setShortcut(Qt::Key_F1);
     addAction(contents);
-    action(help, "MenuHelpOverview", "Overview/&Quick Start", withClick(hooks_.showQuickStart));
+    action(help, "MenuHelpOverview", "Overview/&Quick Start",
+           withClick(overThisList(hooks_.showQuickStart)));
     help->addSeparator();
     action(help, "MenuHelpCheckForUpdates", "Check for &Updates", [this] {
         if (hooks_.checkForUpdates) {
             hooks_.checkForUpdates();
         }
     });
-    action(help, "MenuHelpAbout", "&About", withClick(hooks_.showAbout));
+    action(help, "MenuHelpAbout", "&About", withClick(overThisList(hooks_.showAbout)));
     bar->setGeometry(0, 0, width(), bar->sizeHint().height());
 }
 

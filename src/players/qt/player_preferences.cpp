@@ -17,15 +17,17 @@ PlayerPreferences::PlayerPreferences(QCheckBox& chkSound, QAction& MenuFileUseHa
       effects_(effects),
       hooks_(std::move(hooks)) {
     MenuFileUseHandPopups_.setCheckable(true);
-    // The box's own handling runs on every change of its state, whether the player
-    // clicked it or the preferences were applied; the menu item only on a click.
-    connect(&chkSound_, &QCheckBox::toggled, this, &PlayerPreferences::SoundBoxChanged);
+    connect(&chkSound_, &QCheckBox::clicked, this, &PlayerPreferences::SoundBoxClicked);
     connect(&MenuFileUseHandPopups_, &QAction::triggered, this,
             &PlayerPreferences::HandPopupsClicked);
 }
 
 void PlayerPreferences::ApplyPlayerPreferences() {
-    chkSound_.setChecked(player_.gblSoundOn);
+    // Setting the box runs its own handling, but only when its state changes.
+    if (chkSound_.isChecked() != player_.gblSoundOn) {
+        chkSound_.setChecked(player_.gblSoundOn);
+        SoundBoxChanged(player_.gblSoundOn);
+    }
     chkSound_.show();
     MenuFileUseHandPopups_.setChecked(player_.gblHandPopups);
     if (player_.gblShowInstructions) {
@@ -34,6 +36,14 @@ void PlayerPreferences::ApplyPlayerPreferences() {
             hooks_.openQuickStart();
         }
     }
+}
+
+void PlayerPreferences::SoundBoxClicked(bool checked) {
+    if (Busy()) {
+        chkSound_.setChecked(!checked);
+        return;
+    }
+    SoundBoxChanged(checked);
 }
 
 void PlayerPreferences::SoundBoxChanged(bool checked) {
@@ -47,11 +57,19 @@ void PlayerPreferences::SoundBoxChanged(bool checked) {
 }
 
 void PlayerPreferences::HandPopupsClicked(bool checked) {
+    if (Busy()) {
+        MenuFileUseHandPopups_.setChecked(!checked);
+        return;
+    }
     player_.gblHandPopups = checked;
     if (player_.gblSoundOn) {
         effects_.PlaySoundEffect("Clickbg.wav", SoundMode::ToEnd);
     }
     Save();
+}
+
+bool PlayerPreferences::Busy() const {
+    return hooks_.busy && hooks_.busy();
 }
 
 void PlayerPreferences::Save() {

@@ -16,6 +16,9 @@ struct PreferenceHooks {
     std::function<void()> savePlayerRecord;
     // Opens the quick-start instructions.
     std::function<void()> openQuickStart;
+    // True while a sequence runs on the board: a click on the box or the menu item
+    // then changes nothing.
+    std::function<bool()> busy;
 };
 
 // The current player's three preferences on the main window: the sound box, the
@@ -33,8 +36,10 @@ class PlayerPreferences : public QObject {
     void ApplyPlayerPreferences();
 
   private:
+    void SoundBoxClicked(bool checked);
     void SoundBoxChanged(bool checked);
     void HandPopupsClicked(bool checked);
+    bool Busy() const;
     void Save();
 
     QCheckBox& chkSound_;

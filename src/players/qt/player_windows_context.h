@@ -16,9 +16,11 @@ struct PlayerRecord;
 // the game; the main window hands these in.
 struct PlayerListHooks {
     std::function<void()> showTopTen;
-    std::function<void()> showQuickStart;
-    std::function<void()> showAbout;
-    std::function<void()> showHelpContents;
+    // The quick start, the about window and the help open over the list, which
+    // they are handed as their owner.
+    std::function<void(QWidget& owner)> showQuickStart;
+    std::function<void(QWidget& owner)> showAbout;
+    std::function<void(QWidget& owner)> showHelpContents;
     std::function<void()> checkForUpdates;
     // Closes the main window, which ends the program by its closing rules.
     std::function<void()> exitGame;

@@ -29,9 +29,12 @@ class PlayerPreferencesTest : public ::testing::Test {
         effects.onCall = [this](const RecordingEffects::Call& call) {
             story.push_back(call.Describe());
         };
-        preferences =
-            new PlayerPreferences(*chkSound, *MenuFileUseHandPopups, player, effects,
-                                  {[this] { Note("save"); }, [this] { Note("quick start"); }});
+        PreferenceHooks hooks;
+        hooks.savePlayerRecord = [this] { Note("save"); };
+        hooks.openQuickStart = [this] { Note("quick start"); };
+        hooks.busy = [this] { return busy; };
+        preferences = new PlayerPreferences(*chkSound, *MenuFileUseHandPopups, player, effects,
+                                            std::move(hooks));
     }
 
     void Note(const std::string& what) { story.push_back(what); }
@@ -40,6 +43,7 @@ class PlayerPreferencesTest : public ::testing::Test {
     QCheckBox* chkSound = nullptr;
     QAction* MenuFileUseHandPopups = nullptr;
     PlayerPreferences* preferences = nullptr;
+    bool busy = false;
     PlayerRecord player;
     RecordingEffects effects;
     std::vector<std::string> story;
@@ -163,6 +167,26 @@ INSTANTIATE_TEST_SUITE_P(
                       PopupsCase{"OffSilently", true, false, false, {"save"}},
                       PopupsCase{"OnSilently", false, false, true, {"save"}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A click while a play or a deal is running changes nothing, not even the box.
+TEST_F(PlayerPreferencesTest, ClicksDuringASequenceChangeNothing) {
+    player.gblSoundOn = true;
+    player.gblHandPopups = true;
+    player.gblShowInstructions = false;
+    preferences->ApplyPlayerPreferences();
+    strip.show();
+    story.clear();
+    busy = true;
+
+    QTest::mouseClick(chkSound, Qt::LeftButton, {}, chkSound->rect().center());
+    MenuFileUseHandPopups->trigger();
+
+    EXPECT_TRUE(chkSound->isChecked());
+    EXPECT_TRUE(MenuFileUseHandPopups->isChecked());
+    EXPECT_TRUE(player.gblSoundOn);
+    EXPECT_TRUE(player.gblHandPopups);
+    EXPECT_TRUE(story.empty());
+}
 
 // Pop-ups switched off by one player, then another player chosen and the first one
 // again: the check mark shows what each of them keeps.

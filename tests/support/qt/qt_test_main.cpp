@@ -9,6 +9,9 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication app(argc, argv);
+    // The product name and version, as the program's entry sets them.
+    QApplication::setApplicationName("Zandrel");
+    QApplication::setApplicationVersion(ZANDREL_VERSION_TEXT);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
