@@ -46,7 +46,10 @@ std::vector<NamedPicture> HelpPictures() {
         {"hand_royal_flush.png", DrawHand("TH JH QH KH AH")},
     };
     for (int i = 0; i < 8; ++i) {
-        pictures.push_back({QString("toolbar_%1.png").arg(i), ToolbarIcon(i, 1.0)});
+        // Half as large again as on the toolbar, so the small pictures read well in a page.
+        QPixmap icon = ToolbarIcon(i, 1.5);
+        icon.setDevicePixelRatio(1.0);
+        pictures.push_back({QString("toolbar_%1.png").arg(i), icon});
     }
     return pictures;
 }

@@ -24,6 +24,7 @@ HandDefinitionPanel::HandDefinitionPanel(QWidget* parent) : Panel3D(parent, "pnl
     // Plain rather than bold, so the longest definition keeps to its lines.
     QFont plain("Liberation Sans");
     plain.setPointSizeF(8.25);
+    plain.setBold(false);
     setFont(plain);
 
     auto* picture = new QLabel(this);

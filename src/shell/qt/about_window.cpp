@@ -22,7 +22,7 @@ namespace {
 constexpr int kInsideWidth = (6645 - 2 * 45) / kTwipsPerPixel;
 constexpr int kInsideHeight = (5475 - 2 * 45 - 285) / kTwipsPerPixel;
 constexpr int kMargin = 18;
-constexpr int kPictureSide = 110;
+constexpr int kPictureSide = 136;
 constexpr std::uint32_t kLightCyan = 0x00FFFFC0;
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QFont& font, const QColor& colour) {
@@ -60,7 +60,7 @@ void frmAbout::BuildControls() {
     QFont titleFont("Liberation Sans");
     titleFont.setPointSize(24);
     titleFont.setBold(true);
-    const QRect titleArea(kMargin, 40, kInsideWidth - 2 * kMargin - kPictureSide, 48);
+    const QRect titleArea(kMargin, 44, kInsideWidth - 2 * kMargin - kPictureSide, 48);
     QLabel* shadow = MakeLabel(this, "lblProgramTitleBottom", titleFont, Qt::black);
     shadow->setGeometry(titleArea.translated(TwipsToPixels(30), TwipsToPixels(30)));
     QLabel* title = MakeLabel(this, "lblProgramTitleTop", titleFont, BgrColor(kLightCyan));
@@ -72,10 +72,18 @@ void frmAbout::BuildControls() {
     lblVersion_ = MakeLabel(this, "lblVersion", versionFont, BgrColor(kLightCyan));
     lblVersion_->setGeometry(kMargin + 2, titleArea.bottom() + 8, titleArea.width(), 24);
 
+    QFont descriptionFont("Liberation Sans");
+    descriptionFont.setPointSizeF(10.5);
+    descriptionFont.setItalic(true);
+    QLabel* description = MakeLabel(this, "lblDescription", descriptionFont, BgrColor(kLightCyan));
+    description->setText("Solitaire played with poker hands.");
+    description->setGeometry(kMargin + 2, lblVersion_->geometry().bottom() + 28,
+                             kInsideWidth - 2 * kMargin, 24);
+
     auto* image = new QLabel(this);
     image->setObjectName("Image1(1)");
     image->setPixmap(CardFanPicture(
-        {PlainCardId(1, Suit::Spades), kFirstDealtJoker, PlainCardId(13, Suit::Hearts)}, 76,
+        {PlainCardId(1, Suit::Spades), kFirstDealtJoker, PlainCardId(13, Suit::Hearts)}, 84,
         kPictureSide, devicePixelRatioF()));
     image->setGeometry(kInsideWidth - kMargin - kPictureSide, kMargin, kPictureSide, kPictureSide);
 

@@ -14,15 +14,18 @@ QPixmap CardFanPicture(std::initializer_list<int> cards, double cardHeight, int 
     QPainter painter(&picture);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
 
-    // Faces are drawn at the size they are shown, so small cards stay sharp.
+    // Each face is drawn at full size and shrunk smoothly to the size shown, so
+    // small cards keep their corners and pips.
     const double scale = cardHeight / CardFaces::kLogicalSize.height();
     const QSizeF card(CardFaces::kLogicalSize.width() * scale, cardHeight);
+    const QSize cardPixels = (card * devicePixelRatio).toSize();
     const CardFaces faces;
-    const double spread = 14.0;
-    const double first = -spread * (static_cast<double>(cards.size()) - 1) / 2;
-    double angle = first;
+    const double spread = 18.0;
+    double angle = -spread * (static_cast<double>(cards.size()) - 1) / 2;
     for (const int k : cards) {
-        const QPixmap face = faces.Face(k, scale * devicePixelRatio);
+        const QPixmap face =
+            faces.Face(k, devicePixelRatio)
+                .scaled(cardPixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         painter.save();
         // Each card turns about a point below the middle of the picture, like cards
         // held between finger and thumb.

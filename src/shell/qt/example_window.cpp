@@ -7,6 +7,7 @@
 #include "board/card_library/qt/card_faces.h"
 #include "shell/effects.h"
 #include "shell/qt/example_picture.h"
+#include "shell/qt/window_motion.h"
 #include "ui/button_3d.h"
 #include "ui/colors.h"
 #include "ui/twips.h"
@@ -73,6 +74,11 @@ frmExample::frmExample(QWidget& owner, Effects& effects)
                              height() - belowPicture - kMargin);
     connect(btnClose_, &Button3D::clicked, this, &frmExample::CloseWindow);
     btnClose_->setFocus();
+
+    // Over the window the quick start was opened from, usually the board the picture
+    // illustrates, so the quick start stays in sight beside it.
+    const QWidget* behind = owner.parentWidget() ? owner.parentWidget()->window() : &owner;
+    WindowMotion::CenterOverMain(*this, *behind);
 }
 
 void frmExample::ClickPicture() {

@@ -107,6 +107,9 @@ void HelpWindow::BuildControls() {
     auto* splitter = new QSplitter(this);
     lstContents_ = new QListWidget(splitter);
     lstContents_->setObjectName("lstContents");
+    lstContents_->setWordWrap(true);
+    lstContents_->setSpacing(2);
+    lstContents_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     txtPage_ = new HelpBrowser(splitter);
     txtPage_->setObjectName("txtPage");
     txtPage_->setOpenExternalLinks(false);
@@ -114,7 +117,7 @@ void HelpWindow::BuildControls() {
     splitter->addWidget(lstContents_);
     splitter->addWidget(txtPage_);
     splitter->setStretchFactor(1, 1);
-    splitter->setSizes({210, 640});
+    splitter->setSizes({240, 620});
     layout->addWidget(splitter, 1);
 
     btnBack_->setEnabled(false);

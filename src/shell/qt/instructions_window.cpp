@@ -144,7 +144,7 @@ void frmInstructions::BuildControls() {
     chkDoNotShow_->setObjectName("chkDoNotShow");
     chkDoNotShow_->setAutoFillBackground(true);
     QPalette white = chkDoNotShow_->palette();
-    white.setColor(QPalette::Window, Qt::white);
+    white.setColor(chkDoNotShow_->backgroundRole(), Qt::white);
     chkDoNotShow_->setPalette(white);
     chkDoNotShow_->setGeometry(kMargin, 344, kInsideWidth - 2 * kMargin, 24);
 
