@@ -38,7 +38,10 @@ void MainWindow::RunQuickStart(bool hideDoNotShow) {
         table_->CoverBoard();
     }
     services_.effects.PlaySoundEffect("ClickBg.wav", SoundMode::ToEnd);
+    // The player reads the quick start, not a board that is busy.
+    unsetCursor();
     ShowQuickStart(*this, hideDoNotShow);
+    setCursor(Qt::BusyCursor);
 }
 
 void MainWindow::ShowQuickStart(QWidget& owner, bool hideDoNotShow) {
