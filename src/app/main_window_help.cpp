@@ -67,13 +67,13 @@ void MainWindow::ShowQuickStart(QWidget& owner, bool hideDoNotShow) {
 void MainWindow::RunAbout() {
     GameTable::BusyScope busy(*table_);
     frmAbout about(*this, *this, services_.effects, player_.gblSoundOn,
-                   [this] { menus_->MenuCheckForUpdates->trigger(); });
+                   [this] { CheckForUpdates(); });
     table_->OpenGameWindow(about);
 }
 
 void MainWindow::ShowAbout(QWidget& owner) {
     frmAbout about(owner, *this, services_.effects, player_.gblSoundOn,
-                   [this] { menus_->MenuCheckForUpdates->trigger(); });
+                   [this] { CheckForUpdates(); });
     about.exec();
 }
 
