@@ -1,0 +1,293 @@
+#include "scoring/qt/top_ten_window.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QShowEvent>
+
+#include "players/windows1252.h"
+#include "shell/effects.h"
+#include "shell/qt/window_motion.h"
+#include "ui/button_3d.h"
+#include "ui/colors.h"
+#include "ui/panel_3d.h"
+#include "ui/twips.h"
+
+namespace zandrel {
+
+namespace {
+
+// The window was designed 6510 x 6180 twips overall; the room inside its fixed
+// dialog frame (3-pixel borders and a 19-pixel caption) is what the controls share.
+constexpr int kInsideWidthTwips = 6510 - 2 * 45;
+constexpr int kInsideHeightTwips = 6180 - 2 * 45 - 285;
+
+constexpr int kBelowMainTopTwips = 1400;
+constexpr int kRightOfMainLeftTwips = 250;
+
+constexpr int kTitleTopTwips = 180;
+constexpr int kHeadingTopTwips = 900;
+constexpr int kFirstRowTopTwips = 1320;
+constexpr int kRowPitchTwips = 240;
+constexpr int kListLeftTwips = 420;
+constexpr int kButtonTopTwips = 4980;
+constexpr int kButtonHeightTwips = 435;
+
+// Rank, name with its dots, score: the columns of the fixed-pitch rows.
+constexpr int kRankCharacters = 4;
+constexpr int kNameCharacters = 30;
+constexpr int kScoreCharacters = 10;
+
+constexpr std::uint32_t kWhite = 0x00FFFFFF;
+constexpr std::uint32_t kHeadingGreen = 0x00006000;
+constexpr std::uint32_t kListShade = 0x00002800;
+
+const char* const kHeading = "Player                               Score";
+
+QRect Twips(int left, int top, int width, int height) {
+    return {TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height)};
+}
+
+QFont RowFont() {
+    QFont font("Liberation Mono");
+    font.setStyleHint(QFont::Monospace);
+    font.setFixedPitch(true);
+    font.setPointSizeF(10);
+    font.setBold(true);
+    return font;
+}
+
+QFont BoldFont(double points) {
+    QFont font("Liberation Sans");
+    font.setPointSizeF(points);
+    font.setBold(true);
+    return font;
+}
+
+QLabel* MakeLabel(QWidget* parent, const QString& name, std::uint32_t color, const QFont& font) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setFont(font);
+    QPalette colors = label->palette();
+    colors.setColor(QPalette::WindowText, BgrColor(color));
+    label->setPalette(colors);
+    return label;
+}
+
+void SetTextColor(QLabel& label, std::uint32_t color) {
+    QPalette colors = label.palette();
+    colors.setColor(QPalette::WindowText, BgrColor(color));
+    label.setPalette(colors);
+}
+
+QString Shown(const std::string& singleByte) {
+    return QString::fromStdString(Windows1252ToUtf8(singleByte));
+}
+
+QString Indexed(const char* name, int index) {
+    return QString("%1(%2)").arg(name).arg(index);
+}
+
+}  // namespace
+
+frmTopTen::frmTopTen(QWidget* parent, const TopTenContext& context)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      context_(context) {
+    setObjectName("frmTopTen");
+    setWindowTitle("Top Ten Scores");
+    setModal(true);
+    setFont(BoldFont(8.25));
+    setFixedSize(TwipsToPixels(kInsideWidthTwips), TwipsToPixels(kInsideHeightTwips));
+    BuildControls();
+
+    const QRect main = context_.mainWindow.frameGeometry();
+    move(main.left() + TwipsToPixels(kRightOfMainLeftTwips),
+         main.top() + TwipsToPixels(kBelowMainTopTwips));
+    PaintBackground(context_.mainWindow.devicePixelRatioF());
+    ShowList();
+}
+
+void frmTopTen::BuildControls() {
+    const QString title = QCoreApplication::applicationName() + " Top Ten Scores";
+    QLabel* shadow = MakeLabel(this, "lblProgramTitleBottom", palette::kBlack, BoldFont(18));
+    QLabel* titleTop = MakeLabel(this, "lblProgramTitleTop", palette::kYellow, BoldFont(18));
+    for (QLabel* label : {shadow, titleTop}) {
+        label->setText(title);
+        label->setAlignment(Qt::AlignCenter);
+    }
+    titleTop->setGeometry(Twips(0, kTitleTopTwips, kInsideWidthTwips, 480));
+    shadow->setGeometry(titleTop->geometry().translated(TwipsToPixels(30), TwipsToPixels(30)));
+
+    const QFont rowFont = RowFont();
+    const int character = QFontMetrics(rowFont).horizontalAdvance(' ');
+    const int listLeft = TwipsToPixels(kListLeftTwips);
+    const int listWidth = (kRankCharacters + kNameCharacters + kScoreCharacters) * character;
+    const int rowHeight = TwipsToPixels(kRowPitchTwips);
+
+    auto* headingPanel = new Panel3D(this, "pnlHeading");
+    headingPanel->setBackColor(BgrColor(kHeadingGreen));
+    headingPanel->setBevelWidth(2);
+    headingPanel->setGeometry(listLeft - 6, TwipsToPixels(kHeadingTopTwips), listWidth + 12,
+                              TwipsToPixels(330));
+    Label1 = MakeLabel(headingPanel, "Label1", kWhite, rowFont);
+    Label1->setText(kHeading);
+    Label1->setGeometry(6 + kRankCharacters * character, 0, listWidth - kRankCharacters * character,
+                        headingPanel->height());
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+
+    for (int row = 0; row < kTopTenRows; ++row) {
+        const int top = TwipsToPixels(kFirstRowTopTwips + row * kRowPitchTwips);
+        Label5[row] = MakeLabel(this, Indexed("Label5", row), palette::kYellow, rowFont);
+        Label5[row]->setText(QString::fromStdString(TopTenRankText(row)));
+        Label5[row]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        Label5[row]->setGeometry(listLeft, top, kRankCharacters * character, rowHeight);
+        Label3[row] = MakeLabel(this, Indexed("Label3", row), kWhite, rowFont);
+        Label3[row]->setGeometry(listLeft + kRankCharacters * character, top,
+                                 kNameCharacters * character, rowHeight);
+        Label4[row] = MakeLabel(this, Indexed("Label4", row), kWhite, rowFont);
+        Label4[row]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        Label4[row]->setGeometry(listLeft + (kRankCharacters + kNameCharacters) * character, top,
+                                 kScoreCharacters * character, rowHeight);
+    }
+
+    constexpr int kButtonWidth = 1800;
+    constexpr int kButtonGap = 420;
+    constexpr int kButtonsLeft = (kInsideWidthTwips - 2 * kButtonWidth - kButtonGap) / 2;
+    btnOK = new Button3D(this, "btnOK");
+    btnOK->setText("&OK");
+    btnOK->setGeometry(Twips(kButtonsLeft, kButtonTopTwips, kButtonWidth, kButtonHeightTwips));
+    btnResetScores = new Button3D(this, "btnResetScores");
+    btnResetScores->setText("&Reset Scores");
+    btnResetScores->setGeometry(Twips(kButtonsLeft + kButtonWidth + kButtonGap, kButtonTopTwips,
+                                      kButtonWidth, kButtonHeightTwips));
+    connect(btnOK, &Button3D::clicked, this, &frmTopTen::OnOk);
+    connect(btnResetScores, &Button3D::clicked, this, &frmTopTen::OnResetScores);
+    btnOK->setFocus();
+}
+
+void frmTopTen::PaintBackground(qreal devicePixelRatio) {
+    // Bands three units apart on a scale 512 units high, from dark green at the
+    // top; the bands that would fall below the window are not seen.
+    background_ = QPixmap(size() * devicePixelRatio);
+    background_.setDevicePixelRatio(devicePixelRatio);
+    QPainter painter(&background_);
+    const qreal unit = height() / 512.0;
+    for (int c = 50; c <= 300; ++c) {
+        const qreal top = 3 * (c - 50) * unit;
+        if (top >= height()) {
+            break;
+        }
+        painter.fillRect(QRectF(0, top, width(), 3 * unit), QColor(0, qMin(c, 255), 0));
+    }
+    // A darker tablet behind the rows keeps the white names readable on the bright
+    // lower half.
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(BgrColor(0x0000A000), 1.5));
+    QColor shade = BgrColor(kListShade);
+    shade.setAlpha(170);
+    painter.setBrush(shade);
+    const QRect rows(Label5[0]->x(), Label5[0]->y(), Label4[0]->geometry().right() - Label5[0]->x(),
+                     Label5[kTopTenRows - 1]->geometry().bottom() - Label5[0]->y());
+    painter.drawRoundedRect(QRectF(rows).adjusted(-10, -8, 10, 8), 8, 8);
+}
+
+void frmTopTen::ShowList() {
+    SortTopTen(context_.list);
+    const int listed = ListedTopTenRows(context_.list);
+    for (int row = 0; row < kTopTenRows; ++row) {
+        const TopTenEntry& entry = context_.list.gblTopTen[row];
+        const bool shown = row < listed;
+        Label3[row]->setText(shown ? Shown(TopTenNameText(entry.name)) : QString());
+        Label4[row]->setText(shown ? QString::fromStdString(TopTenScoreText(entry.score))
+                                   : QString());
+    }
+    highlighted_ = HighlightedTopTenRow(context_.list, context_.viewer);
+    for (int row = 0; row < kTopTenRows; ++row) {
+        const std::uint32_t color = highlighted_ == row ? palette::kYellow : kWhite;
+        SetTextColor(*Label3[row], color);
+        SetTextColor(*Label4[row], color);
+    }
+}
+
+void frmTopTen::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, background_);
+}
+
+void frmTopTen::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // A restore from the task bar is the window system's show, not a new showing.
+    if (event->spontaneous() || slidInThisShowing_) {
+        return;
+    }
+    slidInThisShowing_ = true;
+    closingByButton_ = false;
+    // The slide pumps events; it runs once the dialog's own loop has taken over.
+    QMetaObject::invokeMethod(this, &frmTopTen::SlideIn, Qt::QueuedConnection);
+}
+
+void frmTopTen::hideEvent(QHideEvent* event) {
+    QDialog::hideEvent(event);
+    if (!event->spontaneous()) {
+        slidInThisShowing_ = false;
+    }
+}
+
+void frmTopTen::SlideIn() {
+    if (!isVisible() || moving_) {
+        return;
+    }
+    moving_ = true;
+    context_.motion.SlideWindowIn(*this, "RIGHT");
+    moving_ = false;
+    btnOK->repaint();
+}
+
+void frmTopTen::reject() {}
+
+void frmTopTen::closeEvent(QCloseEvent* event) {
+    if (closingByButton_) {
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+void frmTopTen::OnOk() {
+    if (moving_) {
+        return;
+    }
+    if (context_.soundOn) {
+        context_.effects.PlaySoundEffect("message2.wav", SoundMode::ToEnd);
+    }
+    moving_ = true;
+    context_.motion.SlideWindowOut(*this, "LEFT");
+    moving_ = false;
+    closingByButton_ = true;
+    done(QDialog::Accepted);
+}
+
+void frmTopTen::OnResetScores() {
+    if (moving_) {
+        return;
+    }
+    MessageRequest question;
+    question.text = "Are you sure you want to reset the list of Top Ten High Scores?";
+    question.title = "Reset High Scores?";
+    question.icon = MessageIcon::Question;
+    question.buttons = MessageButtons::YesNo;
+    question.defaultButton = MessageAnswer::Yes;
+    // The question pumps events of its own; a second click must wait for it.
+    moving_ = true;
+    const MessageAnswer answer = context_.effects.ShowMessage(question);
+    moving_ = false;
+    if (answer != MessageAnswer::Yes) {
+        return;
+    }
+    WriteDefaultTopTen(context_.dataFolder);
+    LoadTopTen(context_.dataFolder, context_.list);
+    ShowList();
+}
+
+}  // namespace zandrel
