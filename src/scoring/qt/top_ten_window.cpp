@@ -235,12 +235,12 @@ void frmTopTen::hideEvent(QHideEvent* event) {
 }
 
 void frmTopTen::SlideIn() {
-    if (!isVisible() || moving_) {
+    if (!isVisible() || busy_) {
         return;
     }
-    moving_ = true;
+    busy_ = true;
     context_.motion.SlideWindowIn(*this, "RIGHT");
-    moving_ = false;
+    busy_ = false;
     btnOK->repaint();
 }
 
@@ -255,21 +255,21 @@ void frmTopTen::closeEvent(QCloseEvent* event) {
 }
 
 void frmTopTen::OnOk() {
-    if (moving_) {
+    if (busy_) {
         return;
     }
     if (context_.soundOn) {
         context_.effects.PlaySoundEffect("message2.wav", SoundMode::ToEnd);
     }
-    moving_ = true;
+    busy_ = true;
     context_.motion.SlideWindowOut(*this, "LEFT");
-    moving_ = false;
+    busy_ = false;
     closingByButton_ = true;
     done(QDialog::Accepted);
 }
 
 void frmTopTen::OnResetScores() {
-    if (moving_) {
+    if (busy_) {
         return;
     }
     MessageRequest question;
@@ -278,10 +278,9 @@ void frmTopTen::OnResetScores() {
     question.icon = MessageIcon::Question;
     question.buttons = MessageButtons::YesNo;
     question.defaultButton = MessageAnswer::Yes;
-    // The question pumps events of its own; a second click must wait for it.
-    moving_ = true;
+    busy_ = true;
     const MessageAnswer answer = context_.effects.ShowMessage(question);
-    moving_ = false;
+    busy_ = false;
     if (answer != MessageAnswer::Yes) {
         return;
     }

@@ -63,7 +63,8 @@ class frmTopTen : public QDialog {
 
     TopTenContext context_;
     std::optional<int> highlighted_;
-    bool moving_ = false;
+    // A slide or the reset question pumps events; a click meanwhile must not start another.
+    bool busy_ = false;
     bool slidInThisShowing_ = false;
     bool closingByButton_ = false;
     QPixmap background_;
