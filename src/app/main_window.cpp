@@ -99,7 +99,8 @@ void MainWindow::BuildControls() {
     }
 
     table_ = new GameTable({services_.effects, services_.random, motion_, *this, *surface_, *menus_,
-                            *toolbar_, *status_, player_, [this] { SavePlayerRecord(); },
+                            *toolbar_, *status_, player_, *roster_, topTen_,
+                            services_.dataFolder.toStdString(), [this] { SavePlayerRecord(); },
                             [this] { CloseFromGame(); }});
 
     connect(surface_, &BoardSurface::mouseMoved, toolbar_, &Toolbar::HideCaption);

@@ -8,6 +8,7 @@
 #include "board/card_library/deck_lock.h"
 #include "players/player_record.h"
 #include "players/qt/player_windows_context.h"
+#include "scoring/qt/top_ten_window.h"
 #include "scoring/top_ten.h"
 #include "shell/qt/window_motion.h"
 
@@ -65,6 +66,8 @@ class MainWindow : public QMainWindow {
     // release history; ends the program, the player's record saved, when it must
     // make way for a newer version.
     void CheckForUpdates();
+    // The top ten from the View menu and toolbar button 0.
+    void RunTopTen();
 
     GameTable& table() { return *table_; }
     Board& board();
@@ -95,6 +98,8 @@ class MainWindow : public QMainWindow {
     void EndProgramForUpdate();
     PlayerWindowsContext PlayerWindows();
     PlayerListHooks PlayerHooks();
+    // The top ten as the current player sees it now.
+    TopTenContext TopTenView();
     QSize WantedSize() const;
 
     MainWindowServices services_;

@@ -20,6 +20,7 @@ void MainWindow::ConnectCommands() {
     ConnectCommand(m.MenuViewHint, [&table] { table.RunHint(); });
     ConnectCommand(m.MenuViewPlayerList, [this] { RunPlayerList(); });
     ConnectCommand(m.MenuCheckForUpdates, [this] { CheckForUpdates(); });
+    ConnectCommand(m.MenuViewTopTenScores, [this] { RunTopTen(); });
 
     connect(toolbar_, &Toolbar::buttonClicked, this, [this](int index) {
         QAction* const actions[] = {

@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QCheckBox>
 #include <ctime>
 
@@ -73,6 +74,12 @@ PlayerListHooks MainWindow::PlayerHooks() {
     PlayerListHooks hooks;
     hooks.exitGame = [this] { close(); };
     hooks.checkForUpdates = [this] { CheckForUpdates(); };
+    hooks.showTopTen = [this] {
+        // Over the player list, which is the modal window at that moment.
+        QWidget* over = QApplication::activeModalWidget();
+        frmTopTen topTen(over ? over : this, TopTenView());
+        topTen.exec();
+    };
     return hooks;
 }
 

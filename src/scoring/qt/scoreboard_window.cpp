@@ -525,6 +525,10 @@ void frmScoreboard::EnterTopTen() {
     btnNewDeal->setFocus();
 }
 
+bool frmScoreboard::TakesClicks() const {
+    return !counting_ && !moving_ && !closingByButton_ && btnSameDeal->isVisible();
+}
+
 void frmScoreboard::LeaveUpwards() {
     if (context_.player.gblSoundOn) {
         context_.effects.PlaySoundEffect("message2.wav", SoundMode::ToEnd);
@@ -541,7 +545,7 @@ void frmScoreboard::CloseWith(Choice choice) {
 }
 
 void frmScoreboard::OnNewDeal() {
-    if (moving_ || closingByButton_) {
+    if (!TakesClicks()) {
         return;
     }
     if (host_.enableMainWindow) {
@@ -555,7 +559,7 @@ void frmScoreboard::OnNewDeal() {
 }
 
 void frmScoreboard::OnSameDeal() {
-    if (moving_ || closingByButton_) {
+    if (!TakesClicks()) {
         return;
     }
     if (host_.enableMainWindow) {
@@ -581,7 +585,7 @@ void frmScoreboard::OnSameDeal() {
 }
 
 void frmScoreboard::OnClose() {
-    if (moving_ || closingByButton_) {
+    if (!TakesClicks()) {
         return;
     }
     if (host_.enableMainWindow) {
@@ -595,7 +599,7 @@ void frmScoreboard::OnClose() {
 }
 
 void frmScoreboard::OnExit() {
-    if (moving_ || closingByButton_) {
+    if (!TakesClicks()) {
         return;
     }
     CloseWith(Choice::ExitGame);

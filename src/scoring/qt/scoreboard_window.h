@@ -109,6 +109,8 @@ class frmScoreboard : public QDialog {
     void SetBonusLine(std::array<QLabel*, 2>& labels, const std::string& text);
     void SetRowColors(int row, std::uint32_t back, std::uint32_t text);
 
+    // Only once the count is over, and one button at a time.
+    bool TakesClicks() const;
     void LeaveUpwards();
     void CloseWith(Choice choice);
     void OnNewDeal();

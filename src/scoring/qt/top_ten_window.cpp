@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QShowEvent>
+#include <cmath>
 
 #include "players/windows1252.h"
 #include "shell/effects.h"
@@ -26,18 +27,19 @@ constexpr int kInsideHeightTwips = 6180 - 2 * 45 - 285;
 constexpr int kBelowMainTopTwips = 1400;
 constexpr int kRightOfMainLeftTwips = 250;
 
-constexpr int kTitleTopTwips = 180;
-constexpr int kHeadingTopTwips = 900;
-constexpr int kFirstRowTopTwips = 1320;
+constexpr int kTitleTopTwips = 300;
+constexpr int kHeadingTopTwips = 1140;
+constexpr int kFirstRowTopTwips = 1620;
 constexpr int kRowPitchTwips = 240;
-constexpr int kListLeftTwips = 420;
-constexpr int kButtonTopTwips = 4980;
+constexpr int kButtonTopTwips = 4740;
 constexpr int kButtonHeightTwips = 435;
 
-// Rank, name with its dots, score: the columns of the fixed-pitch rows.
+// Rank, name with its dots, score: the columns of the fixed-pitch rows. The
+// heading starts two columns in, so that "Score" ends over the last digit.
 constexpr int kRankCharacters = 4;
 constexpr int kNameCharacters = 30;
 constexpr int kScoreCharacters = 10;
+constexpr int kHeadingIndentCharacters = 2;
 
 constexpr std::uint32_t kWhite = 0x00FFFFFF;
 constexpr std::uint32_t kHeadingGreen = 0x00006000;
@@ -120,9 +122,16 @@ void frmTopTen::BuildControls() {
     shadow->setGeometry(titleTop->geometry().translated(TwipsToPixels(30), TwipsToPixels(30)));
 
     const QFont rowFont = RowFont();
-    const int character = QFontMetrics(rowFont).horizontalAdvance(' ');
-    const int listLeft = TwipsToPixels(kListLeftTwips);
-    const int listWidth = (kRankCharacters + kNameCharacters + kScoreCharacters) * character;
+    // The width of n characters as the labels lay them out, fractions included.
+    const QFontMetricsF metrics(rowFont);
+    auto columns = [&metrics](int n) {
+        return static_cast<int>(std::ceil(metrics.horizontalAdvance(QString(n, 'M'))));
+    };
+    const int listWidth =
+        columns(kRankCharacters) + columns(kNameCharacters) + columns(kScoreCharacters);
+    const int listLeft = (width() - listWidth) / 2;
+    const int nameLeft = listLeft + columns(kRankCharacters);
+    const int scoreLeft = nameLeft + columns(kNameCharacters);
     const int rowHeight = TwipsToPixels(kRowPitchTwips);
 
     auto* headingPanel = new Panel3D(this, "pnlHeading");
@@ -132,7 +141,8 @@ void frmTopTen::BuildControls() {
                               TwipsToPixels(330));
     Label1 = MakeLabel(headingPanel, "Label1", kWhite, rowFont);
     Label1->setText(kHeading);
-    Label1->setGeometry(6 + kRankCharacters * character, 0, listWidth - kRankCharacters * character,
+    const int headingLeft = 6 + columns(kHeadingIndentCharacters);
+    Label1->setGeometry(headingLeft, 0, headingPanel->width() - headingLeft,
                         headingPanel->height());
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
@@ -141,14 +151,12 @@ void frmTopTen::BuildControls() {
         Label5[row] = MakeLabel(this, Indexed("Label5", row), palette::kYellow, rowFont);
         Label5[row]->setText(QString::fromStdString(TopTenRankText(row)));
         Label5[row]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        Label5[row]->setGeometry(listLeft, top, kRankCharacters * character, rowHeight);
+        Label5[row]->setGeometry(listLeft, top, nameLeft - listLeft, rowHeight);
         Label3[row] = MakeLabel(this, Indexed("Label3", row), kWhite, rowFont);
-        Label3[row]->setGeometry(listLeft + kRankCharacters * character, top,
-                                 kNameCharacters * character, rowHeight);
+        Label3[row]->setGeometry(nameLeft, top, scoreLeft - nameLeft, rowHeight);
         Label4[row] = MakeLabel(this, Indexed("Label4", row), kWhite, rowFont);
         Label4[row]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        Label4[row]->setGeometry(listLeft + (kRankCharacters + kNameCharacters) * character, top,
-                                 kScoreCharacters * character, rowHeight);
+        Label4[row]->setGeometry(scoreLeft, top, listLeft + listWidth - scoreLeft, rowHeight);
     }
 
     constexpr int kButtonWidth = 1800;
@@ -187,9 +195,11 @@ void frmTopTen::PaintBackground(qreal devicePixelRatio) {
     QColor shade = BgrColor(kListShade);
     shade.setAlpha(170);
     painter.setBrush(shade);
-    const QRect rows(Label5[0]->x(), Label5[0]->y(), Label4[0]->geometry().right() - Label5[0]->x(),
-                     Label5[kTopTenRows - 1]->geometry().bottom() - Label5[0]->y());
-    painter.drawRoundedRect(QRectF(rows).adjusted(-10, -8, 10, 8), 8, 8);
+    // The tablet takes in the heading and the ten rows.
+    const QWidget* heading = Label1->parentWidget();
+    const QRect rows(heading->x(), heading->y(), heading->width(),
+                     Label5[kTopTenRows - 1]->geometry().bottom() - heading->y());
+    painter.drawRoundedRect(QRectF(rows).adjusted(-8, -8, 8, 8), 8, 8);
 }
 
 void frmTopTen::ShowList() {

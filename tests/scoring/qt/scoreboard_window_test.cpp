@@ -676,6 +676,31 @@ TEST_F(ScoreboardTest, SameDealIsChargedAndSavedBeforeTheDealAndDealsBeforeClosi
     EXPECT_EQ(window->choice(), Choice::SameDeal);
 }
 
+TEST_F(ScoreboardTest, ButtonsPressedDuringTheCountDoNothing) {
+    auto window = Load();
+    int presses = 0;
+    effects.onCall = [&](const RecordingEffects::Call& call) {
+        if (call.text == "buttup.wav" || call.text == "scor1.wav") {
+            for (const char* button : {"btnNewDeal", "btnSameDeal", "btnClose", "btnExit"}) {
+                Button(*window, button)->click();
+                ++presses;
+            }
+        }
+    };
+    RunModal(*window, [&] {
+        effects.onCall = nullptr;
+        storyAtButtons = Story();
+        Button(*window, "btnClose")->click();
+    });
+    EXPECT_GT(presses, 0);
+    EXPECT_EQ(window->choice(), Choice::CloseWindow);
+    EXPECT_EQ(player.gblGamesPlayed, 1);
+    for (const auto& call : hostCalls) {
+        EXPECT_THAT(call.first, ::testing::AnyOf("disableGameToolButtons", "showPlayerStatus",
+                                                 "enableMainWindow", "repaintMainWindow"));
+    }
+}
+
 TEST_F(ScoreboardTest, SecondClickWhileLeavingIsIgnored) {
     auto window = Load();
     RunModal(*window, [&] {

@@ -116,8 +116,13 @@ TEST_F(TopTenWindowTest, DefaultListWithTitleHeadingRanksAndTheLeaderLitDuringAG
     EXPECT_EQ(Row(*window, 0), " *******......................| $7,500 ");
     EXPECT_EQ(Row(*window, 9), " *******......................| $3,000 ");
     EXPECT_EQ(window->highlightedRow(), 0);
-    // Every row's text is in a fixed-pitch font, so the dots line up.
+    // Every row's text is in a fixed-pitch font, so the dots line up, and nothing
+    // is cut short.
     EXPECT_TRUE(QFontInfo(Label(*window, "Label3(0)")->font()).fixedPitch());
+    for (const char* name : {"Label1", "Label3(0)", "Label4(0)", "Label5(9)"}) {
+        QLabel* label = Label(*window, name);
+        EXPECT_LE(label->sizeHint().width(), label->width()) << name;
+    }
 }
 
 TEST_F(TopTenWindowTest, PlacedBelowAndRightOfTheMainWindowsCorner) {
