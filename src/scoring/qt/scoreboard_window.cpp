@@ -507,7 +507,7 @@ void frmScoreboard::OfferButtons() {
 }
 
 void frmScoreboard::EnterTopTen() {
-    if (!(context_.topTen.gblTopTen[kTopTenRows - 1].score < context_.tally.gblGameScore)) {
+    if (!EntersTopTen(context_.topTen, context_.tally.gblGameScore)) {
         return;
     }
     Wait(0.001f);
