@@ -5,6 +5,7 @@
 #include <QPoint>
 #include <array>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "board/board.h"
@@ -24,11 +25,13 @@ class Effects;
 class GameMenus;
 class HandDefinitionPanel;
 class Panel3D;
+class PlayersFile;
 class RandomSource;
 class StatusBar;
 class Toolbar;
 class WindowMotion;
 struct PlayerRecord;
+struct TopTenList;
 
 // What the table is handed by the main window: the seams it works through, the
 // window it lives on, the current player, and the menus, toolbar and status bar
@@ -43,6 +46,10 @@ struct GameTableContext {
     Toolbar& toolbar;
     StatusBar& status;
     PlayerRecord& player;
+    // Where a won game's money and top-ten row are kept.
+    PlayersFile& roster;
+    TopTenList& topTen;
+    std::string dataFolder;
     // Writes the current player's money and preferences back to the roster.
     std::function<void()> savePlayerRecord;
     // Ends the program through the main window's own closing rules.
@@ -150,6 +157,8 @@ class GameTable : public QObject {
     void ShowScoreNeededReached();
     void EndLostGame();
     void PlayWinSequence();
+    // The final scoreboard of a won game; a New Deal chosen there is remembered.
+    void ShowFinalScoreboard();
     void RunCardCascade();
     void SetUndoEnabled(bool enabled);
     void SequenceEnded();

@@ -40,6 +40,7 @@ void GameTable::CheckForEndOfGame() {
         if (tally_.gblScoreboardDue) {
             PlayWinSequence();
             tally_.gblScoreboardDue = false;
+            ShowFinalScoreboard();
         }
     }
     if (gblNewDealRequested) {
@@ -117,9 +118,6 @@ void GameTable::PlayWinSequence() {
     if (SoundOn()) {
         context_.effects.PlaySoundEffect("message2.wav", SoundMode::ToEnd);
     }
-    // The final scoreboard gives the window back to the player; until a game has
-    // one, the celebration does.
-    window.setEnabled(true);
 }
 
 // Four bands of cards bounce across the window, down and up twice each.

@@ -50,10 +50,14 @@ MainWindow::MainWindow(MainWindowServices services, QWidget* parent)
       services_(std::move(services)),
       motion_(services_.effects),
       faces_(std::make_unique<CardFaces>()),
-      updates_(std::make_unique<UpdateCommands>(UpdateCommandsContext{
-          services_.effects, services_.desktop, {"Zandrel", ZANDREL_VERSION_TEXT},
-          services_.appFolder, services_.dataFolder, services_.programFile,
-          [this] { EndProgramForUpdate(); }})),
+      updates_(std::make_unique<UpdateCommands>(
+          UpdateCommandsContext{services_.effects,
+                                services_.desktop,
+                                {"Zandrel", ZANDREL_VERSION_TEXT},
+                                services_.appFolder,
+                                services_.dataFolder,
+                                services_.programFile,
+                                [this] { EndProgramForUpdate(); }})),
       roster_(std::make_unique<PlayersFile>((services_.dataFolder + "players.dat").toStdString(),
                                             services_.random)) {
     setObjectName("frmMain");
@@ -101,7 +105,8 @@ void MainWindow::BuildControls() {
     }
 
     table_ = new GameTable({services_.effects, services_.random, motion_, *this, *surface_, *menus_,
-                            *toolbar_, *status_, player_, [this] { SavePlayerRecord(); },
+                            *toolbar_, *status_, player_, *roster_, topTen_,
+                            services_.dataFolder.toStdString(), [this] { SavePlayerRecord(); },
                             [this] { CloseFromGame(); }, [this] { RunQuickStart(true); }});
     BuildPreferences();
 

@@ -8,6 +8,7 @@
 #include "board/card_library/deck_lock.h"
 #include "players/player_record.h"
 #include "players/qt/player_windows_context.h"
+#include "scoring/qt/top_ten_window.h"
 #include "scoring/top_ten.h"
 #include "shell/qt/window_motion.h"
 
@@ -71,6 +72,8 @@ class MainWindow : public QMainWindow {
     // without the question of showing it at start-up).
     void RunQuickStart(bool hideDoNotShow);
     void RunAbout();
+    // The top ten from the View menu and toolbar button 0.
+    void RunTopTen();
 
     GameTable& table() { return *table_; }
     Board& board();
@@ -105,6 +108,8 @@ class MainWindow : public QMainWindow {
     void ConnectHelpCommands();
     void ShowQuickStart(QWidget& owner, bool hideDoNotShow);
     void ShowAbout(QWidget& owner);
+    // The top ten as the current player sees it now.
+    TopTenContext TopTenView();
     QSize WantedSize() const;
 
     MainWindowServices services_;

@@ -21,6 +21,7 @@ void MainWindow::ConnectCommands() {
     ConnectCommand(m.MenuViewPlayerList, [this] { RunPlayerList(); });
     ConnectCommand(m.MenuCheckForUpdates, [this] { CheckForUpdates(); });
     ConnectHelpCommands();
+    ConnectCommand(m.MenuViewTopTenScores, [this] { RunTopTen(); });
 
     connect(toolbar_, &Toolbar::buttonClicked, this, [this](int index) {
         QAction* const actions[] = {

@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QCheckBox>
 #include <ctime>
 
@@ -81,6 +82,12 @@ PlayerListHooks MainWindow::PlayerHooks() {
     hooks.showAbout = [this](QWidget& owner) { ShowAbout(owner); };
     hooks.showHelpContents = [this](QWidget& owner) {
         help_->ShowHelpTopic(owner, kHelpContentsTopic);
+    };
+    hooks.showTopTen = [this] {
+        // Over the player list, which is the modal window at that moment.
+        QWidget* over = QApplication::activeModalWidget();
+        frmTopTen topTen(over ? over : this, TopTenView());
+        topTen.exec();
     };
     return hooks;
 }

@@ -25,6 +25,10 @@ void ChargeEntryFee(PlayerRecord& player) {
     player.gblGamesPlayed = ClampToInt32(static_cast<long long>(player.gblGamesPlayed) + 1);
 }
 
+void CreditFinalScore(PlayerRecord& player, std::int32_t finalScore) {
+    player.gblBankroll = ClampToInt32(static_cast<long long>(player.gblBankroll) + finalScore);
+}
+
 std::int16_t AverageScore(const PlayerRecord& player) {
     if (player.gblGamesPlayed == 0) {
         return 0;

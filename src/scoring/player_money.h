@@ -11,6 +11,10 @@ namespace zandrel {
 // played. The caller saves the record and refreshes the status line.
 void ChargeEntryFee(PlayerRecord& player);
 
+// A won game's final score goes into the bankroll. The caller saves the record
+// and refreshes the status line.
+void CreditFinalScore(PlayerRecord& player, std::int32_t finalScore);
+
 // Bankroll over games played, to the nearest dollar with halves to the even
 // neighbour; 0 with no games or when the quotient does not fit 16 bits.
 std::int16_t AverageScore(const PlayerRecord& player);

@@ -107,12 +107,15 @@ void SortTopTen(TopTenList& list) {
     }
 }
 
+bool EntersTopTen(const TopTenList& list, std::int32_t score) {
+    return list.gblTopTen[kTopTenRows - 1].score < score;
+}
+
 bool EnterTopTen(TopTenList& list, const std::string& name, std::int32_t score) {
-    TopTenEntry& tenth = list.gblTopTen[kTopTenRows - 1];
-    if (!(tenth.score < score)) {
+    if (!EntersTopTen(list, score)) {
         return false;
     }
-    tenth = {name, score};
+    list.gblTopTen[kTopTenRows - 1] = {name, score};
     SortTopTen(list);
     return true;
 }

@@ -39,6 +39,9 @@ bool SaveTopTen(const std::string& dataFolder, const TopTenList& list);
 // higher, so two equal scores swap at every sort.
 void SortTopTen(TopTenList& list);
 
+// Only a final score strictly above the tenth row's enters; an equal one does not.
+bool EntersTopTen(const TopTenList& list, std::int32_t score);
+
 // A final score strictly above the tenth takes its row and the list is sorted.
 bool EnterTopTen(TopTenList& list, const std::string& name, std::int32_t score);
 

@@ -9,6 +9,7 @@
 
 #include "app/main_window_fixture.h"
 #include "app/quick_start_closer.h"
+#include "app/results_watcher.h"
 #include "board/qt/board_surface.h"
 #include "rules/qt/message_window.h"
 #include "shell/qt/instructions_window.h"
@@ -347,6 +348,7 @@ TEST_F(MainWindowTest, AWonGameCelebratesAndStopsTheGame) {
             celebration = window->findChild<MessageWindow*>("frmMsg")->FirstLine();
         }
     };
+    ResultsWatcher results("btnClose", *window);
     for (const char* card : {"AS", "KS", "QS", "JS", "10S"}) {
         LeftClick(CardFromText(card));
     }
@@ -354,8 +356,8 @@ TEST_F(MainWindowTest, AWonGameCelebratesAndStopsTheGame) {
     effects.onCall = nullptr;
 
     EXPECT_EQ(celebration, "No more plays.  You Won!!!");
+    EXPECT_TRUE(results.scoreboardSeen);
     EXPECT_FALSE(window->board().gblGameInProgress);
-    EXPECT_EQ(window->tally().gblGameScore, 2000);
     EXPECT_EQ(Find<Panel3D>("c_score")->foreColor(), BgrColor(palette::kGreen));
     EXPECT_FALSE(window->tally().gblScoreboardDue);
     for (const char* command : {"MenuFileRestart", "MenuFileUndo", "MenuFilePauseGame",
@@ -369,10 +371,14 @@ TEST_F(MainWindowTest, AWonGameCelebratesAndStopsTheGame) {
     EXPECT_FALSE(Find<QTimer>("Timer1")->isActive());
     EXPECT_TRUE(window->isEnabled());
     // The royal flush rings before it is scored; the fanfare of the fee reached is
-    // not heard once the game is over.
+    // not heard once the game is over. The celebration ends before the scoreboard
+    // slides in.
     const auto sounds = effects.Sounds();
-    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "scor1.wav"), 0);
-    EXPECT_EQ(sounds.back(), "message2.wav");
+    const auto shim = std::find(sounds.begin(), sounds.end(), "Shim.wav");
+    const auto scoreboardIn = std::find(shim, sounds.end(), "ClickBg.wav");
+    ASSERT_NE(scoreboardIn, sounds.end());
+    EXPECT_EQ(std::count(sounds.begin(), scoreboardIn, "scor1.wav"), 0);
+    EXPECT_EQ(*(scoreboardIn - 1), "message2.wav");
 }
 
 }  // namespace

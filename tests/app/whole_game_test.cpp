@@ -1,6 +1,8 @@
 #include <QAbstractButton>
 
 #include "app/main_window_fixture.h"
+#include "app/results_watcher.h"
+#include "scoring/money.h"
 #include "self_player.h"
 
 namespace zandrel::testing {
@@ -16,10 +18,14 @@ TEST_P(WholeGameTest, PlaysFromTheDealToTheEndWithTheMouse) {
     Board& board = window->board();
     sim::SelfPlayer player(static_cast<std::uint64_t>(GetParam()));
     bool lostWindowShown = false;
-    WhenModalShows([&](QWidget& stats) {
-        lostWindowShown = true;
-        stats.findChild<QAbstractButton*>("btnOK")->click();
+    WhenModalShows([&](QWidget& shown) {
+        if (shown.objectName() == "frmGameStats") {
+            lostWindowShown = true;
+            shown.findChild<QAbstractButton*>("btnOK")->click();
+        }
     });
+    ResultsWatcher results("btnClose", *window);
+    const std::int32_t bankrollBefore = window->player().gblBankroll;
 
     int plays = 0;
     while (board.gblGameInProgress && plays < 300) {
@@ -41,6 +47,15 @@ TEST_P(WholeGameTest, PlaysFromTheDealToTheEndWithTheMouse) {
     EXPECT_LT(plays, 300);
     const bool won = window->tally().gblGameScore >= 1000;
     EXPECT_EQ(lostWindowShown, !won);
+    EXPECT_EQ(results.scoreboardSeen, won);
+    if (won) {
+        // The scoreboard counted the whole final score into the bankroll, and the
+        // top ten opened exactly when that score beat its tenth row.
+        EXPECT_EQ(window->player().gblBankroll, bankrollBefore + window->tally().gblGameScore);
+        EXPECT_EQ(results.finalScoreShown,
+                  QString::fromStdString(FormatMoney(window->tally().gblGameScore)) + " ");
+        EXPECT_EQ(results.topTenHighlight.has_value(), window->tally().gblGameScore > 3000);
+    }
     EXPECT_TRUE(window->isEnabled());
 }
 

@@ -56,6 +56,19 @@ TEST(ChargeEntryFee, DebtStopsAtTheEdgeInsteadOfWrapping) {
     EXPECT_EQ(player.gblGamesPlayed, 6);
 }
 
+TEST(CreditFinalScore, WinAddsTheFinalScoreAndCountsNoGame) {
+    PlayerRecord player = Player(0, 1);
+    CreditFinalScore(player, 5605);
+    EXPECT_EQ(player.gblBankroll, 5605);
+    EXPECT_EQ(player.gblGamesPlayed, 1);
+}
+
+TEST(CreditFinalScore, FortuneStopsAtTheEdgeInsteadOfWrapping) {
+    PlayerRecord player = Player(INT32_MAX - 10, 5);
+    CreditFinalScore(player, 5605);
+    EXPECT_EQ(player.gblBankroll, INT32_MAX);
+}
+
 TEST(PlayerStatusText, NegativeBankrollHasNoAverage) {
     PlayerRecord player = Player(1000, 0, "Bob");
     ChargeEntryFee(player);

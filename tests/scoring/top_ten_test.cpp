@@ -189,6 +189,8 @@ TEST(EnterTopTenTest, OnlyAScoreAboveTheTenthEnters) {
                               {"*", 4000},
                               {"*", 3500},
                               {"*", 3000}});
+    EXPECT_FALSE(EntersTopTen(list, 3000));
+    EXPECT_TRUE(EntersTopTen(list, 3001));
     EXPECT_FALSE(EnterTopTen(list, "Ann", 3000));
     EXPECT_EQ(list.gblTopTen[9].name, "*");
     ASSERT_TRUE(EnterTopTen(list, "Ann", 3005));

@@ -1,0 +1,39 @@
+#include "app/game_table.h"
+#include "app/status_bar.h"
+#include "app/toolbar.h"
+#include "board/qt/board_surface.h"
+#include "scoring/qt/scoreboard_window.h"
+
+namespace zandrel {
+
+void GameTable::ShowFinalScoreboard() {
+    ScoreboardHost host;
+    host.disableGameToolButtons = [this] {
+        for (int index : {2, 3, 4, 7}) {
+            context_.toolbar.DisableToolButton(index);
+        }
+    };
+    host.showPlayerStatus = [this] {
+        context_.status.ShowPlayerStatus(context_.player);
+        context_.status.Reveal();
+    };
+    host.enableMainWindow = [this] { context_.window.setEnabled(true); };
+    host.clearBoardSurface = [this] { context_.surface.ClearToBackground(); };
+    host.repaintMainWindow = [this] { RepaintWholeWindow(); };
+    host.dealSameCards = [this] {
+        board_.gblSameDeal = true;
+        DealBoard();
+    };
+    host.closeMainWindow = [this] { context_.closeWindow(); };
+
+    frmScoreboard scoreboard(
+        {tally_, board_.gblCardsOnBoard, context_.player, context_.roster, context_.topTen,
+         context_.dataFolder, context_.effects, context_.motion, context_.window},
+        std::move(host));
+    scoreboard.exec();
+    if (scoreboard.choice() == frmScoreboard::Choice::NewDeal) {
+        gblNewDealRequested = true;
+    }
+}
+
+}  // namespace zandrel

@@ -1,0 +1,611 @@
+#include "scoring/qt/scoreboard_window.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QShowEvent>
+
+#include "players/player_record.h"
+#include "players/players_file.h"
+#include "scoring/game_tally.h"
+#include "scoring/money.h"
+#include "scoring/player_money.h"
+#include "scoring/qt/top_ten_window.h"
+#include "scoring/top_ten.h"
+#include "shell/effects.h"
+#include "shell/qt/window_motion.h"
+#include "ui/button_3d.h"
+#include "ui/colors.h"
+#include "ui/panel_3d.h"
+#include "ui/twips.h"
+
+namespace zandrel {
+
+namespace {
+
+// The window was designed 6060 x 6330 twips overall; the room inside its fixed
+// dialog frame (3-pixel borders and a 19-pixel caption) is what the controls share.
+constexpr int kInsideWidthTwips = 6060 - 2 * 45;
+constexpr int kInsideHeightTwips = 6330 - 2 * 45 - 285;
+constexpr int kBelowCentreTwips = 250;
+
+// Nine rows of four columns.
+constexpr int kNameWidthTwips = 2670;
+constexpr int kCountWidthTwips = 570;
+constexpr int kPointsWidthTwips = 1185;
+constexpr int kTotalWidthTwips = 1150;
+constexpr int kRowsLeftTwips = (kInsideWidthTwips - kNameWidthTwips - kCountWidthTwips -
+                                kPointsWidthTwips - kTotalWidthTwips) /
+                               2;
+constexpr int kAmountLeftTwips =
+    kRowsLeftTwips + kNameWidthTwips + kCountWidthTwips + kPointsWidthTwips;
+constexpr int kFirstRowTopTwips = 780;
+constexpr int kRowPitchTwips = 300;
+constexpr int kRowHeightTwips = 263;
+
+constexpr int kGameScoreTopTwips = 3540;
+constexpr int kBonusesTopTwips = 3840;
+constexpr int kFirstBonusTopTwips = 4110;
+constexpr int kBonusPitchTwips = 285;
+constexpr int kFinalScoreTopTwips = 5010;
+constexpr int kButtonTopTwips = 5460;
+constexpr int kButtonHeightTwips = 390;
+
+constexpr std::uint32_t kRowBack = 0x00808080;
+constexpr std::uint32_t kRowText = 0x00E0E0E0;
+constexpr std::uint32_t kHighlightBack = 0x0000C0C0;
+constexpr std::uint32_t kHighlightText = 0x00FFFFFF;
+constexpr std::uint32_t kAmountBack = 0x00303030;
+constexpr std::uint32_t kAmountText = 0x0080FFFF;
+constexpr std::uint32_t kShadowBar = 0x00404040;
+constexpr std::uint32_t kWhite = 0x00FFFFFF;
+
+constexpr float kSoundlessStep = 0.1f;
+
+const char* const kGameScoreText =
+    "Game Score  . . . . . . . . . . . . . . . . . . . . . . . . . . . .";
+const char* const kFinalScoreText = "FINAL SCORE (Game Score + Bonuses) . . . . . . .";
+
+QRect Twips(int left, int top, int width, int height) {
+    return {TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height)};
+}
+
+QFont BoldFont(double points) {
+    QFont font("Liberation Sans");
+    font.setPointSizeF(points);
+    font.setBold(true);
+    return font;
+}
+
+QString Money(long long amount) {
+    return QString::fromStdString(FormatMoney(amount));
+}
+
+QString Indexed(const char* name, int index) {
+    return QString("%1(%2)").arg(name).arg(index);
+}
+
+QLabel* MakeLabel(QWidget* parent, const QString& name, std::uint32_t color, const QFont& font,
+                  QRect area) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setFont(font);
+    QPalette colors = label->palette();
+    colors.setColor(QPalette::WindowText, BgrColor(color));
+    label->setPalette(colors);
+    label->setGeometry(area);
+    return label;
+}
+
+// A line of text written twice, black over a white copy one pixel down and to the
+// right, so it stands out of the grey shading.
+std::array<QLabel*, 2> MakeShadowedLine(QWidget* parent, const char* name, const QFont& font,
+                                        QRect area) {
+    QLabel* lower = MakeLabel(parent, Indexed(name, 1), kWhite, font, area.translated(1, 1));
+    QLabel* upper = MakeLabel(parent, Indexed(name, 0), palette::kBlack, font, area);
+    return {upper, lower};
+}
+
+Panel3D* MakeAmountPanel(QWidget* parent, const char* name, QRect area, const QFont& font) {
+    auto* panel = new Panel3D(parent, name);
+    panel->setGeometry(area);
+    panel->setFont(font);
+    panel->setBackColor(BgrColor(kAmountBack));
+    panel->setForeColor(BgrColor(kAmountText));
+    panel->setBevelOuter(Panel3D::Bevel::Inset);
+    panel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return panel;
+}
+
+}  // namespace
+
+frmScoreboard::frmScoreboard(const ScoreboardContext& context, ScoreboardHost host)
+    : QDialog(&context.mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      context_(context),
+      host_(std::move(host)),
+      figures_(ScoreboardFiguresFor(context.tally, context.cardsOnBoard)) {
+    setObjectName("frmScoreboard");
+    setWindowTitle("Final Scoreboard");
+    setModal(true);
+    setFont(BoldFont(8.25));
+    setFixedSize(TwipsToPixels(kInsideWidthTwips), TwipsToPixels(kInsideHeightTwips));
+    BuildControls();
+
+    WindowMotion::CenterOverMain(*this, context_.mainWindow);
+    move(x(), y() + TwipsToPixels(kBelowCentreTwips));
+    PaintBackground(context_.mainWindow.devicePixelRatioF());
+}
+
+void frmScoreboard::BuildControls() {
+    const QString title = QCoreApplication::applicationName() + " Scoreboard";
+    const QRect titleArea = Twips(0, 150, kInsideWidthTwips, 480);
+    QLabel* shadow = MakeLabel(this, "lblProgramTitleBottom", palette::kBlack, BoldFont(18),
+                               titleArea.translated(TwipsToPixels(30), TwipsToPixels(30)));
+    QLabel* titleTop =
+        MakeLabel(this, "lblProgramTitleTop", palette::kYellow, BoldFont(18), titleArea);
+    for (QLabel* label : {shadow, titleTop}) {
+        label->setText(title);
+        label->setAlignment(Qt::AlignCenter);
+    }
+    BuildHandRows();
+    BuildTotalLines();
+    BuildButtons();
+}
+
+void frmScoreboard::BuildHandRows() {
+    const int columnLefts[] = {kRowsLeftTwips + kNameWidthTwips,
+                               kRowsLeftTwips + kNameWidthTwips + kCountWidthTwips,
+                               kAmountLeftTwips};
+    const int columnWidths[] = {kCountWidthTwips, kPointsWidthTwips, kTotalWidthTwips};
+    const Qt::Alignment columnAlignments[] = {Qt::AlignCenter, Qt::AlignCenter,
+                                              Qt::AlignRight | Qt::AlignVCenter};
+    for (int row = 0; row < kHandKinds; ++row) {
+        const int top = kFirstRowTopTwips + row * kRowPitchTwips;
+        Panel3D1[row] = new Panel3D(this, Indexed("Panel3D1", row));
+        Panel3D1[row]->setGeometry(Twips(kRowsLeftTwips, top, kNameWidthTwips, kRowHeightTwips));
+        Panel3D1[row]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        const std::string_view name = kHandTable[row].name;
+        Panel3D1[row]->setCaption(" " + QString::fromUtf8(name.data(), name.size()));
+        for (int column = 0; column < 3; ++column) {
+            const int index = row + column * kHandKinds;
+            Panel3D3[index] = new Panel3D(this, Indexed("Panel3D3", index));
+            Panel3D3[index]->setGeometry(
+                Twips(columnLefts[column], top, columnWidths[column], kRowHeightTwips));
+            Panel3D3[index]->setAlignment(columnAlignments[column]);
+        }
+        SetRowColors(row, kRowBack, kRowText);
+    }
+}
+
+void frmScoreboard::BuildTotalLines() {
+    const QFont lineFont = BoldFont(8.25);
+    const QFont amountFont = BoldFont(9);
+    const int lineWidth = kAmountLeftTwips - kRowsLeftTwips - 60;
+    auto lineArea = [lineWidth](int top) {
+        return Twips(kRowsLeftTwips, top, lineWidth, kRowHeightTwips);
+    };
+    auto amountArea = [](int top) {
+        return Twips(kAmountLeftTwips, top, kTotalWidthTwips, kRowHeightTwips);
+    };
+
+    lblGameScore = MakeShadowedLine(this, "lblGameScore", lineFont, lineArea(kGameScoreTopTwips));
+    SetBonusLine(lblGameScore, kGameScoreText);
+    pnlGameScore =
+        MakeAmountPanel(this, "pnlGameScore", amountArea(kGameScoreTopTwips), amountFont);
+
+    lblBonuses = MakeShadowedLine(this, "lblBonuses", BoldFont(9.75), lineArea(kBonusesTopTwips));
+    SetBonusLine(lblBonuses, "BONUSES");
+
+    const int bonusTops[] = {kFirstBonusTopTwips, kFirstBonusTopTwips + kBonusPitchTwips,
+                             kFirstBonusTopTwips + 2 * kBonusPitchTwips};
+    lblDifferentHandsBonus =
+        MakeShadowedLine(this, "lblDifferentHandsBonus", lineFont, lineArea(bonusTops[0]));
+    pnlDifferentHandsBonus =
+        MakeAmountPanel(this, "pnlDifferentHandsBonus", amountArea(bonusTops[0]), amountFont);
+    lblCardsRemovedBonus =
+        MakeShadowedLine(this, "lblCardsRemovedBonus", lineFont, lineArea(bonusTops[1]));
+    pnlCardsRemovedBonus =
+        MakeAmountPanel(this, "pnlCardsRemovedBonus", amountArea(bonusTops[1]), amountFont);
+    lblTimerBonus = MakeShadowedLine(this, "lblTimerBonus", lineFont, lineArea(bonusTops[2]));
+    pnlTimerBonus = MakeAmountPanel(this, "pnlTimerBonus", amountArea(bonusTops[2]), amountFont);
+
+    lblFinalScore = MakeLabel(this, "lblFinalScore(0)", palette::kBlack, BoldFont(9),
+                              Twips(kRowsLeftTwips, kFinalScoreTopTwips, lineWidth, 330));
+    lblFinalScore->setText(kFinalScoreText);
+    pnlFinalScore = MakeAmountPanel(
+        this, "pnlFinalScore",
+        Twips(kAmountLeftTwips - 150, kFinalScoreTopTwips, kTotalWidthTwips + 150, 330),
+        BoldFont(11.25));
+    pnlFinalScore->setBackColor(BgrColor(palette::kMaroon));
+    pnlFinalScore->setForeColor(BgrColor(palette::kYellow));
+    pnlFinalScore->setBevelWidth(2);
+}
+
+void frmScoreboard::BuildButtons() {
+    // The bar waits out of sight until the buttons come up on it.
+    lblFormShadow = new QWidget(this);
+    lblFormShadow->setObjectName("lblFormShadow");
+    lblFormShadow->setAutoFillBackground(true);
+    QPalette bar = lblFormShadow->palette();
+    bar.setColor(QPalette::Window, BgrColor(kShadowBar));
+    lblFormShadow->setPalette(bar);
+    lblFormShadow->setGeometry(0, height(), width(), TwipsToPixels(kButtonHeightTwips + 60));
+
+    constexpr int kButtonWidth = 1335;
+    constexpr int kButtonGap = 75;
+    constexpr int kButtonsLeft = (kInsideWidthTwips - 4 * kButtonWidth - 3 * kButtonGap) / 2;
+    const std::pair<const char*, const char*> buttons[] = {{"btnNewDeal", "&New Deal"},
+                                                           {"btnSameDeal", "&Same Deal"},
+                                                           {"btnClose", "&Close Window"},
+                                                           {"btnExit", "E&xit Game"}};
+    Button3D** targets[] = {&btnNewDeal, &btnSameDeal, &btnClose, &btnExit};
+    for (int i = 0; i < 4; ++i) {
+        auto* button = new Button3D(this, buttons[i].first);
+        button->setText(buttons[i].second);
+        button->setGeometry(Twips(kButtonsLeft + i * (kButtonWidth + kButtonGap), kButtonTopTwips,
+                                  kButtonWidth, kButtonHeightTwips));
+        button->hide();
+        *targets[i] = button;
+    }
+    connect(btnNewDeal, &Button3D::clicked, this, &frmScoreboard::OnNewDeal);
+    connect(btnSameDeal, &Button3D::clicked, this, &frmScoreboard::OnSameDeal);
+    connect(btnClose, &Button3D::clicked, this, &frmScoreboard::OnClose);
+    connect(btnExit, &Button3D::clicked, this, &frmScoreboard::OnExit);
+}
+
+void frmScoreboard::PaintBackground(qreal devicePixelRatio) {
+    // 256 bands two units apart on a scale 512 units high: black at the top, white
+    // at the bottom.
+    background_ = QPixmap(size() * devicePixelRatio);
+    background_.setDevicePixelRatio(devicePixelRatio);
+    QPainter painter(&background_);
+    const qreal unit = height() / 512.0;
+    for (int c = 0; c <= 255; ++c) {
+        painter.fillRect(QRectF(0, 2 * c * unit, width(), 2 * unit + 0.5), QColor(c, c, c));
+    }
+}
+
+void frmScoreboard::SetBonusLine(std::array<QLabel*, 2>& labels, const std::string& text) {
+    for (QLabel* label : labels) {
+        label->setText(QString::fromStdString(text));
+    }
+}
+
+void frmScoreboard::SetRowColors(int row, std::uint32_t back, std::uint32_t text) {
+    for (Panel3D* panel : {Panel3D1[row], Panel3D3[row], Panel3D3[row + kHandKinds],
+                           Panel3D3[row + 2 * kHandKinds]}) {
+        panel->setBackColor(BgrColor(back));
+        panel->setForeColor(BgrColor(text));
+    }
+}
+
+void frmScoreboard::HighlightScoreRow(int row) {
+    SetRowColors(row, kHighlightBack, kHighlightText);
+    QCoreApplication::processEvents();
+}
+
+void frmScoreboard::DimScoreRow(int row) {
+    SetRowColors(row, kRowBack, kRowText);
+    QCoreApplication::processEvents();
+}
+
+void frmScoreboard::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, background_);
+}
+
+bool frmScoreboard::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate) {
+        QMetaObject::invokeMethod(this, &frmScoreboard::Activate, Qt::QueuedConnection);
+    }
+    return QDialog::event(event);
+}
+
+void frmScoreboard::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!event->spontaneous()) {
+        // The count pumps events; it runs once the dialog's own loop has taken over.
+        QMetaObject::invokeMethod(this, &frmScoreboard::Activate, Qt::QueuedConnection);
+    }
+}
+
+void frmScoreboard::reject() {}
+
+void frmScoreboard::closeEvent(QCloseEvent* event) {
+    if (closingByButton_) {
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+void frmScoreboard::PlayOrWait(const char* sound) {
+    if (context_.player.gblSoundOn) {
+        context_.effects.PlaySoundEffect(sound, SoundMode::ToEnd);
+    } else {
+        context_.effects.WaitSeconds(kSoundlessStep);
+    }
+}
+
+void frmScoreboard::Wait(float seconds) {
+    context_.effects.WaitSeconds(seconds);
+}
+
+void frmScoreboard::Activate() {
+    if (counting_ || btnSameDeal->isVisible() || !isVisible() || closingByButton_) {
+        return;
+    }
+    counting_ = true;
+    ShowBonusCaptions();
+    context_.motion.SlideWindowIn(*this, "DOWN");
+    PlayOrWait("ClickBg.wav");
+    if (host_.disableGameToolButtons) {
+        host_.disableGameToolButtons();
+    }
+    Wait(0.001f);
+    SweepRows();
+    CountHandRows();
+    CountGameScore();
+    CountDifferentHands();
+    CountCardsRemoved();
+    CountTimerBonus();
+    ShowFinalScore();
+    PayClearedCardsBonus();
+    pnlFinalScore->setCaption(Money(context_.tally.gblGameScore) + " ");
+    PlayOrWait("Message2.wav");
+    CreditBankroll();
+    OfferButtons();
+    EnterTopTen();
+    counting_ = false;
+}
+
+void frmScoreboard::ShowBonusCaptions() {
+    SetBonusLine(lblDifferentHandsBonus, DifferentHandsCaption());
+    SetBonusLine(lblCardsRemovedBonus, CardsRemovedCaption());
+    SetBonusLine(lblTimerBonus, TimerBonusCaption());
+}
+
+void frmScoreboard::SweepRows() {
+    for (int sweep = 0; sweep < 2; ++sweep) {
+        for (int step = 0; step < 2 * kHandKinds; ++step) {
+            const int row = step < kHandKinds ? step : 2 * kHandKinds - 1 - step;
+            HighlightScoreRow(row);
+            Wait(0.01f);
+            DimScoreRow(row);
+            Wait(0.01f);
+        }
+    }
+}
+
+void frmScoreboard::CountHandRows() {
+    for (int row = 0; row < kHandKinds; ++row) {
+        const ScoreboardFigures::HandRow& hand = figures_.rows[row];
+        HighlightScoreRow(row);
+        Panel3D3[row]->setCaption(QString::number(hand.count));
+        PlayOrWait("Message2.wav");
+        Wait(0.025f);
+        Panel3D3[row + kHandKinds]->setCaption("x " + Money(hand.points) + " =");
+        PlayOrWait("Message2.wav");
+        Wait(0.025f);
+        Panel3D3[row + 2 * kHandKinds]->setCaption(Money(hand.total) + "  ");
+        PlayOrWait("Message2.wav");
+        Wait(0.03f);
+        DimScoreRow(row);
+    }
+    Wait(0.15f);
+}
+
+void frmScoreboard::CountGameScore() {
+    for (std::int32_t value : GameScoreCountUp(figures_.gameScore)) {
+        pnlGameScore->setCaption(Money(value) + " ");
+        PlayOrWait("buttup.wav");
+    }
+    pnlGameScore->setCaption(Money(figures_.gameScore) + " ");
+    PlayOrWait("scor1.wav");
+    Wait(0.075f);
+}
+
+void frmScoreboard::CountDifferentHands() {
+    int kinds = 0;
+    for (int row = 0; row < kHandKinds; ++row) {
+        QCoreApplication::processEvents();
+        if (Panel3D3[row]->caption().toInt() <= 0) {
+            continue;
+        }
+        kinds += 1;
+        if (context_.player.gblSoundOn) {
+            context_.effects.PlaySoundEffect("Message2.wav", SoundMode::ToEnd);
+        }
+        SetBonusLine(lblDifferentHandsBonus, DifferentHandsCaption(kinds));
+        pnlDifferentHandsBonus->setCaption(Money(kinds * ScoringConstants::gblDifferentHandBonus) +
+                                           " ");
+        HighlightScoreRow(row);
+        Wait(0.15f);
+    }
+    PlayOrWait("scor1.wav");
+    Wait(0.075f);
+}
+
+void frmScoreboard::CountCardsRemoved() {
+    for (int count : CardsRemovedCountUp(figures_.cardsRemoved)) {
+        SetBonusLine(lblCardsRemovedBonus, CardsRemovedCaption(count));
+        pnlCardsRemovedBonus->setCaption(Money(count * ScoringConstants::gblCardRemovedBonus) +
+                                         " ");
+        PlayOrWait("buttup.wav");
+    }
+    SetBonusLine(lblCardsRemovedBonus, CardsRemovedCaption(figures_.cardsRemoved));
+    pnlCardsRemovedBonus->setCaption(Money(figures_.cardsRemovedBonus) + " ");
+    PlayOrWait("scor1.wav");
+    Wait(0.075f);
+}
+
+void frmScoreboard::CountTimerBonus() {
+    if (figures_.timerLeft < 1) {
+        pnlTimerBonus->setCaption("0 ");
+        PlayOrWait("bloop.wav");
+    } else {
+        for (std::int32_t value : TimerBonusCountUp(figures_.timerLeft)) {
+            pnlTimerBonus->setCaption(Money(value) + " ");
+            PlayOrWait("buttup.wav");
+        }
+        pnlTimerBonus->setCaption(Money(figures_.timerLeft) + " ");
+        PlayOrWait("scor1.wav");
+    }
+    Wait(0.5f);
+}
+
+void frmScoreboard::ShowFinalScore() {
+    context_.tally.gblGameScore = figures_.scoreBeforeCleared;
+    PlayOrWait("UpGo4.wav");
+    const QString score = Money(context_.tally.gblGameScore) + " ";
+    pnlFinalScore->setCaption(score);
+    PlayOrWait("TWham.wav");
+    for (int blink = 0; blink < 5; ++blink) {
+        pnlFinalScore->setCaption(QString());
+        Wait(0.1f);
+        pnlFinalScore->setCaption(score);
+        Wait(0.1f);
+    }
+    Wait(0.5f);
+}
+
+void frmScoreboard::PayClearedCardsBonus() {
+    if (!figures_.cleared) {
+        return;
+    }
+    const ClearedCardsAward& award = *figures_.cleared;
+    context_.tally.gblGameScore += award.bonus;
+    PlayOrWait("ding.wav");
+    MessageRequest message;
+    message.text = ClearedCardsMessage(award);
+    message.title = "Cards Cleared";
+    message.icon = MessageIcon::Exclamation;
+    message.buttons = MessageButtons::Ok;
+    context_.effects.ShowMessage(message);
+    SetBonusLine(lblCardsRemovedBonus, CardsRemovedCaption(figures_.cardsRemoved, award.bonus));
+    pnlCardsRemovedBonus->setCaption(Money(figures_.cardsRemovedBonus + award.bonus) + " ");
+}
+
+void frmScoreboard::CreditBankroll() {
+    CreditFinalScore(context_.player, context_.tally.gblGameScore);
+    if (host_.showPlayerStatus) {
+        host_.showPlayerStatus();
+    }
+    context_.roster.SavePlayerRecord(context_.player);
+}
+
+void frmScoreboard::OfferButtons() {
+    const int barTop = btnSameDeal->y() - TwipsToPixels(7);
+    lblFormShadow->setGeometry(0, barTop, width(), height() - barTop);
+    for (Button3D* button : {btnSameDeal, btnNewDeal, btnClose, btnExit}) {
+        button->show();
+        button->raise();
+    }
+    btnNewDeal->setFocus();
+    PlayOrWait("buttup.wav");
+}
+
+void frmScoreboard::EnterTopTen() {
+    if (!EntersTopTen(context_.topTen, context_.tally.gblGameScore)) {
+        return;
+    }
+    Wait(0.001f);
+    zandrel::EnterTopTen(context_.topTen, context_.player.gblPlayerName,
+                         context_.tally.gblGameScore);
+    SaveTopTen(context_.dataFolder, context_.topTen);
+    frmTopTen topTen(this, {context_.topTen,
+                            context_.dataFolder,
+                            {context_.player.gblPlayerName, context_.tally.gblGameScore, false},
+                            context_.player.gblSoundOn,
+                            context_.effects,
+                            context_.motion,
+                            context_.mainWindow});
+    topTen.exec();
+    btnNewDeal->setFocus();
+}
+
+bool frmScoreboard::TakesClicks() const {
+    return !counting_ && !moving_ && !closingByButton_ && btnSameDeal->isVisible();
+}
+
+void frmScoreboard::LeaveUpwards() {
+    if (context_.player.gblSoundOn) {
+        context_.effects.PlaySoundEffect("message2.wav", SoundMode::ToEnd);
+    }
+    moving_ = true;
+    context_.motion.SlideWindowOut(*this, "UP");
+    moving_ = false;
+}
+
+void frmScoreboard::CloseWith(Choice choice) {
+    choice_ = choice;
+    closingByButton_ = true;
+    done(QDialog::Accepted);
+}
+
+void frmScoreboard::OnNewDeal() {
+    if (!TakesClicks()) {
+        return;
+    }
+    if (host_.enableMainWindow) {
+        host_.enableMainWindow();
+    }
+    if (host_.clearBoardSurface) {
+        host_.clearBoardSurface();
+    }
+    LeaveUpwards();
+    CloseWith(Choice::NewDeal);
+}
+
+void frmScoreboard::OnSameDeal() {
+    if (!TakesClicks()) {
+        return;
+    }
+    if (host_.enableMainWindow) {
+        host_.enableMainWindow();
+    }
+    if (host_.clearBoardSurface) {
+        host_.clearBoardSurface();
+    }
+    LeaveUpwards();
+    // The deal below pumps events for a long while; no other button may start meanwhile.
+    moving_ = true;
+    Wait(0.15f);
+    ChargeEntryFee(context_.player);
+    if (host_.showPlayerStatus) {
+        host_.showPlayerStatus();
+    }
+    context_.roster.SavePlayerRecord(context_.player);
+    if (host_.dealSameCards) {
+        host_.dealSameCards();
+    }
+    moving_ = false;
+    CloseWith(Choice::SameDeal);
+}
+
+void frmScoreboard::OnClose() {
+    if (!TakesClicks()) {
+        return;
+    }
+    if (host_.enableMainWindow) {
+        host_.enableMainWindow();
+    }
+    LeaveUpwards();
+    CloseWith(Choice::CloseWindow);
+    if (host_.repaintMainWindow) {
+        host_.repaintMainWindow();
+    }
+}
+
+void frmScoreboard::OnExit() {
+    if (!TakesClicks()) {
+        return;
+    }
+    CloseWith(Choice::ExitGame);
+    if (host_.closeMainWindow) {
+        host_.closeMainWindow();
+    }
+}
+
+}  // namespace zandrel

@@ -1,0 +1,302 @@
+#include "scoring/qt/top_ten_window.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QShowEvent>
+#include <cmath>
+
+#include "players/windows1252.h"
+#include "shell/effects.h"
+#include "shell/qt/window_motion.h"
+#include "ui/button_3d.h"
+#include "ui/colors.h"
+#include "ui/panel_3d.h"
+#include "ui/twips.h"
+
+namespace zandrel {
+
+namespace {
+
+// The window was designed 6510 x 6180 twips overall; the room inside its fixed
+// dialog frame (3-pixel borders and a 19-pixel caption) is what the controls share.
+constexpr int kInsideWidthTwips = 6510 - 2 * 45;
+constexpr int kInsideHeightTwips = 6180 - 2 * 45 - 285;
+
+constexpr int kBelowMainTopTwips = 1400;
+constexpr int kRightOfMainLeftTwips = 250;
+
+constexpr int kTitleTopTwips = 300;
+constexpr int kHeadingTopTwips = 1140;
+constexpr int kFirstRowTopTwips = 1620;
+constexpr int kRowPitchTwips = 240;
+constexpr int kButtonTopTwips = 4740;
+constexpr int kButtonHeightTwips = 435;
+
+// Rank, name with its dots, score: the columns of the fixed-pitch rows. The
+// heading starts two columns in, so that "Score" ends over the last digit.
+constexpr int kRankCharacters = 4;
+constexpr int kNameCharacters = 30;
+constexpr int kScoreCharacters = 10;
+constexpr int kHeadingIndentCharacters = 2;
+
+constexpr std::uint32_t kWhite = 0x00FFFFFF;
+constexpr std::uint32_t kHeadingGreen = 0x00006000;
+constexpr std::uint32_t kListShade = 0x00002800;
+
+const char* const kHeading = "Player                               Score";
+
+QRect Twips(int left, int top, int width, int height) {
+    return {TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height)};
+}
+
+QFont RowFont() {
+    QFont font("Liberation Mono");
+    font.setStyleHint(QFont::Monospace);
+    font.setFixedPitch(true);
+    font.setPointSizeF(10);
+    font.setBold(true);
+    return font;
+}
+
+QFont BoldFont(double points) {
+    QFont font("Liberation Sans");
+    font.setPointSizeF(points);
+    font.setBold(true);
+    return font;
+}
+
+QLabel* MakeLabel(QWidget* parent, const QString& name, std::uint32_t color, const QFont& font) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setFont(font);
+    QPalette colors = label->palette();
+    colors.setColor(QPalette::WindowText, BgrColor(color));
+    label->setPalette(colors);
+    return label;
+}
+
+void SetTextColor(QLabel& label, std::uint32_t color) {
+    QPalette colors = label.palette();
+    colors.setColor(QPalette::WindowText, BgrColor(color));
+    label.setPalette(colors);
+}
+
+QString Shown(const std::string& singleByte) {
+    return QString::fromStdString(Windows1252ToUtf8(singleByte));
+}
+
+QString Indexed(const char* name, int index) {
+    return QString("%1(%2)").arg(name).arg(index);
+}
+
+}  // namespace
+
+frmTopTen::frmTopTen(QWidget* parent, const TopTenContext& context)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      context_(context) {
+    setObjectName("frmTopTen");
+    setWindowTitle("Top Ten Scores");
+    setModal(true);
+    setFont(BoldFont(8.25));
+    setFixedSize(TwipsToPixels(kInsideWidthTwips), TwipsToPixels(kInsideHeightTwips));
+    BuildControls();
+
+    const QRect main = context_.mainWindow.frameGeometry();
+    move(main.left() + TwipsToPixels(kRightOfMainLeftTwips),
+         main.top() + TwipsToPixels(kBelowMainTopTwips));
+    PaintBackground(context_.mainWindow.devicePixelRatioF());
+    ShowList();
+}
+
+void frmTopTen::BuildControls() {
+    const QString title = QCoreApplication::applicationName() + " Top Ten Scores";
+    QLabel* shadow = MakeLabel(this, "lblProgramTitleBottom", palette::kBlack, BoldFont(18));
+    QLabel* titleTop = MakeLabel(this, "lblProgramTitleTop", palette::kYellow, BoldFont(18));
+    for (QLabel* label : {shadow, titleTop}) {
+        label->setText(title);
+        label->setAlignment(Qt::AlignCenter);
+    }
+    titleTop->setGeometry(Twips(0, kTitleTopTwips, kInsideWidthTwips, 480));
+    shadow->setGeometry(titleTop->geometry().translated(TwipsToPixels(30), TwipsToPixels(30)));
+
+    const QFont rowFont = RowFont();
+    // The width of n characters as the labels lay them out, fractions included.
+    const QFontMetricsF metrics(rowFont);
+    auto columns = [&metrics](int n) {
+        return static_cast<int>(std::ceil(metrics.horizontalAdvance(QString(n, 'M'))));
+    };
+    const int listWidth =
+        columns(kRankCharacters) + columns(kNameCharacters) + columns(kScoreCharacters);
+    const int listLeft = (width() - listWidth) / 2;
+    const int nameLeft = listLeft + columns(kRankCharacters);
+    const int scoreLeft = nameLeft + columns(kNameCharacters);
+    const int rowHeight = TwipsToPixels(kRowPitchTwips);
+
+    auto* headingPanel = new Panel3D(this, "pnlHeading");
+    headingPanel->setBackColor(BgrColor(kHeadingGreen));
+    headingPanel->setBevelWidth(2);
+    headingPanel->setGeometry(listLeft - 6, TwipsToPixels(kHeadingTopTwips), listWidth + 12,
+                              TwipsToPixels(330));
+    Label1 = MakeLabel(headingPanel, "Label1", kWhite, rowFont);
+    Label1->setText(kHeading);
+    const int headingLeft = 6 + columns(kHeadingIndentCharacters);
+    Label1->setGeometry(headingLeft, 0, headingPanel->width() - headingLeft,
+                        headingPanel->height());
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+
+    for (int row = 0; row < kTopTenRows; ++row) {
+        const int top = TwipsToPixels(kFirstRowTopTwips + row * kRowPitchTwips);
+        Label5[row] = MakeLabel(this, Indexed("Label5", row), palette::kYellow, rowFont);
+        Label5[row]->setText(QString::fromStdString(TopTenRankText(row)));
+        Label5[row]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        Label5[row]->setGeometry(listLeft, top, nameLeft - listLeft, rowHeight);
+        Label3[row] = MakeLabel(this, Indexed("Label3", row), kWhite, rowFont);
+        Label3[row]->setGeometry(nameLeft, top, scoreLeft - nameLeft, rowHeight);
+        Label4[row] = MakeLabel(this, Indexed("Label4", row), kWhite, rowFont);
+        Label4[row]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        Label4[row]->setGeometry(scoreLeft, top, listLeft + listWidth - scoreLeft, rowHeight);
+    }
+
+    constexpr int kButtonWidth = 1800;
+    constexpr int kButtonGap = 420;
+    constexpr int kButtonsLeft = (kInsideWidthTwips - 2 * kButtonWidth - kButtonGap) / 2;
+    btnOK = new Button3D(this, "btnOK");
+    btnOK->setText("&OK");
+    btnOK->setGeometry(Twips(kButtonsLeft, kButtonTopTwips, kButtonWidth, kButtonHeightTwips));
+    btnResetScores = new Button3D(this, "btnResetScores");
+    btnResetScores->setText("&Reset Scores");
+    btnResetScores->setGeometry(Twips(kButtonsLeft + kButtonWidth + kButtonGap, kButtonTopTwips,
+                                      kButtonWidth, kButtonHeightTwips));
+    connect(btnOK, &Button3D::clicked, this, &frmTopTen::OnOk);
+    connect(btnResetScores, &Button3D::clicked, this, &frmTopTen::OnResetScores);
+    btnOK->setFocus();
+}
+
+void frmTopTen::PaintBackground(qreal devicePixelRatio) {
+    // Bands three units apart on a scale 512 units high, from dark green at the
+    // top; the bands that would fall below the window are not seen.
+    background_ = QPixmap(size() * devicePixelRatio);
+    background_.setDevicePixelRatio(devicePixelRatio);
+    QPainter painter(&background_);
+    const qreal unit = height() / 512.0;
+    for (int c = 50; c <= 300; ++c) {
+        const qreal top = 3 * (c - 50) * unit;
+        if (top >= height()) {
+            break;
+        }
+        painter.fillRect(QRectF(0, top, width(), 3 * unit), QColor(0, qMin(c, 255), 0));
+    }
+    // A darker tablet behind the rows keeps the white names readable on the bright
+    // lower half.
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(BgrColor(0x0000A000), 1.5));
+    QColor shade = BgrColor(kListShade);
+    shade.setAlpha(170);
+    painter.setBrush(shade);
+    // The tablet takes in the heading and the ten rows.
+    const QWidget* heading = Label1->parentWidget();
+    const QRect rows(heading->x(), heading->y(), heading->width(),
+                     Label5[kTopTenRows - 1]->geometry().bottom() - heading->y());
+    painter.drawRoundedRect(QRectF(rows).adjusted(-8, -8, 8, 8), 8, 8);
+}
+
+void frmTopTen::ShowList() {
+    SortTopTen(context_.list);
+    const int listed = ListedTopTenRows(context_.list);
+    for (int row = 0; row < kTopTenRows; ++row) {
+        const TopTenEntry& entry = context_.list.gblTopTen[row];
+        const bool shown = row < listed;
+        Label3[row]->setText(shown ? Shown(TopTenNameText(entry.name)) : QString());
+        Label4[row]->setText(shown ? QString::fromStdString(TopTenScoreText(entry.score))
+                                   : QString());
+    }
+    highlighted_ = HighlightedTopTenRow(context_.list, context_.viewer);
+    for (int row = 0; row < kTopTenRows; ++row) {
+        const std::uint32_t color = highlighted_ == row ? palette::kYellow : kWhite;
+        SetTextColor(*Label3[row], color);
+        SetTextColor(*Label4[row], color);
+    }
+}
+
+void frmTopTen::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, background_);
+}
+
+void frmTopTen::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // A restore from the task bar is the window system's show, not a new showing.
+    if (event->spontaneous() || slidInThisShowing_) {
+        return;
+    }
+    slidInThisShowing_ = true;
+    closingByButton_ = false;
+    // The slide pumps events; it runs once the dialog's own loop has taken over.
+    QMetaObject::invokeMethod(this, &frmTopTen::SlideIn, Qt::QueuedConnection);
+}
+
+void frmTopTen::hideEvent(QHideEvent* event) {
+    QDialog::hideEvent(event);
+    if (!event->spontaneous()) {
+        slidInThisShowing_ = false;
+    }
+}
+
+void frmTopTen::SlideIn() {
+    if (!isVisible() || busy_) {
+        return;
+    }
+    busy_ = true;
+    context_.motion.SlideWindowIn(*this, "RIGHT");
+    busy_ = false;
+    btnOK->repaint();
+}
+
+void frmTopTen::reject() {}
+
+void frmTopTen::closeEvent(QCloseEvent* event) {
+    if (closingByButton_) {
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+void frmTopTen::OnOk() {
+    if (busy_) {
+        return;
+    }
+    if (context_.soundOn) {
+        context_.effects.PlaySoundEffect("message2.wav", SoundMode::ToEnd);
+    }
+    busy_ = true;
+    context_.motion.SlideWindowOut(*this, "LEFT");
+    busy_ = false;
+    closingByButton_ = true;
+    done(QDialog::Accepted);
+}
+
+void frmTopTen::OnResetScores() {
+    if (busy_) {
+        return;
+    }
+    MessageRequest question;
+    question.text = "Are you sure you want to reset the list of Top Ten High Scores?";
+    question.title = "Reset High Scores?";
+    question.icon = MessageIcon::Question;
+    question.buttons = MessageButtons::YesNo;
+    question.defaultButton = MessageAnswer::Yes;
+    busy_ = true;
+    const MessageAnswer answer = context_.effects.ShowMessage(question);
+    busy_ = false;
+    if (answer != MessageAnswer::Yes) {
+        return;
+    }
+    WriteDefaultTopTen(context_.dataFolder);
+    LoadTopTen(context_.dataFolder, context_.list);
+    ShowList();
+}
+
+}  // namespace zandrel

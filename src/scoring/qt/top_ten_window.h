@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QDialog>
+#include <QPixmap>
+#include <array>
+#include <string>
+
+#include "scoring/top_ten.h"
+#include "scoring/top_ten_rows.h"
+
+class QLabel;
+
+namespace zandrel {
+
+class Button3D;
+class Effects;
+class WindowMotion;
+
+// What the top ten window shows and may reset: the list shared by all players,
+// the folder of its file, who is looking and after which game, and the seams.
+struct TopTenContext {
+    TopTenList& list;
+    std::string dataFolder;
+    TopTenViewer viewer;
+    bool soundOn = true;
+    Effects& effects;
+    WindowMotion& motion;
+    // The window stands at a fixed place over the main window.
+    const QWidget& mainWindow;
+};
+
+// frmTopTen: the ten best final scores on a green shading, in a fixed-pitch font
+// with dot leaders; the row of a game just won (or else the leader) in yellow.
+// "Reset Scores" puts the ten default rows back, in the file and on screen.
+class frmTopTen : public QDialog {
+    Q_OBJECT
+  public:
+    // Loading: placed, background painted, the list sorted and shown. `parent` is
+    // the window it opens over (the main window, the player list or the scoreboard).
+    frmTopTen(QWidget* parent, const TopTenContext& context);
+
+    // The row shown in yellow, if any.
+    std::optional<int> highlightedRow() const { return highlighted_; }
+
+  public slots:
+    // Escape and the window manager's close land here; only OK closes it.
+    void reject() override;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void BuildControls();
+    void PaintBackground(qreal devicePixelRatio);
+    // The loading steps that read the list: sorted, listed and highlighted.
+    void ShowList();
+    void SlideIn();
+    void OnOk();
+    void OnResetScores();
+
+    TopTenContext context_;
+    std::optional<int> highlighted_;
+    // A slide or the reset question pumps events; a click meanwhile must not start another.
+    bool busy_ = false;
+    bool slidInThisShowing_ = false;
+    bool closingByButton_ = false;
+    QPixmap background_;
+
+    QLabel* Label1 = nullptr;
+    std::array<QLabel*, kTopTenRows> Label3{};
+    std::array<QLabel*, kTopTenRows> Label4{};
+    std::array<QLabel*, kTopTenRows> Label5{};
+    Button3D* btnOK = nullptr;
+    Button3D* btnResetScores = nullptr;
+};
+
+}  // namespace zandrel

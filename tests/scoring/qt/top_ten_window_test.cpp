@@ -1,0 +1,288 @@
+#include "scoring/qt/top_ten_window.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+#include "players/temp_folder.h"
+#include "scoring/money.h"
+#include "shell/qt/window_motion.h"
+#include "support/recording_effects.h"
+#include "ui/colors.h"
+
+namespace zandrel {
+namespace {
+
+using ::testing::ElementsAre;
+using testing::RecordingEffects;
+using testing::TempFolder;
+
+const QColor kYellow(255, 255, 0);
+const QColor kWhite(255, 255, 255);
+
+class TopTenWindowTest : public ::testing::Test {
+  protected:
+    TopTenWindowTest() {
+        QCoreApplication::setApplicationName("Zandrel");
+        mainWindow.setGeometry(100, 80, 800, 600);
+        EXPECT_TRUE(WriteDefaultTopTen(folder.slashed()));
+        EXPECT_TRUE(LoadTopTen(folder.slashed(), list));
+    }
+
+    std::unique_ptr<frmTopTen> Open(const TopTenViewer& viewer = {"Ann", 0, true},
+                                    bool soundOn = true) {
+        return std::make_unique<frmTopTen>(
+            &mainWindow,
+            TopTenContext{list, folder.slashed(), viewer, soundOn, effects, motion, mainWindow});
+    }
+
+    // Runs the window modally; once it has slid in, does `act` while it is open.
+    void RunModal(frmTopTen& window, const std::function<void()>& act) {
+        bool acted = false;
+        QTimer poll;
+        poll.setInterval(5);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            const auto sounds = effects.Sounds();
+            if (!acted && window.isVisible() &&
+                std::find(sounds.begin(), sounds.end(), "ClickBg.wav") != sounds.end()) {
+                acted = true;
+                act();
+            }
+        });
+        poll.start();
+        QTimer::singleShot(10000, &window, [&] {
+            timedOut = true;
+            window.hide();
+        });
+        window.exec();
+        EXPECT_FALSE(timedOut) << "the window did not close";
+        EXPECT_TRUE(acted);
+    }
+
+    static QLabel* Label(frmTopTen& window, const QString& name) {
+        auto* label = window.findChild<QLabel*>(name);
+        EXPECT_NE(label, nullptr) << name.toStdString();
+        return label;
+    }
+
+    static std::string Row(frmTopTen& window, int row) {
+        return (Label(window, QString("Label3(%1)").arg(row))->text() + "|" +
+                Label(window, QString("Label4(%1)").arg(row))->text())
+            .toStdString();
+    }
+
+    static QColor RowColor(frmTopTen& window, int row) {
+        const QColor name =
+            Label(window, QString("Label3(%1)").arg(row))->palette().color(QPalette::WindowText);
+        const QColor score =
+            Label(window, QString("Label4(%1)").arg(row))->palette().color(QPalette::WindowText);
+        EXPECT_EQ(name, score) << row;
+        return name;
+    }
+
+    static QAbstractButton* Button(frmTopTen& window, const char* name) {
+        auto* button = window.findChild<QAbstractButton*>(name);
+        EXPECT_NE(button, nullptr) << name;
+        return button;
+    }
+
+    TempFolder folder;
+    TopTenList list;
+    QWidget mainWindow;
+    RecordingEffects effects;
+    WindowMotion motion{effects};
+    bool timedOut = false;
+};
+
+TEST_F(TopTenWindowTest, DefaultListWithTitleHeadingRanksAndTheLeaderLitDuringAGame) {
+    auto window = Open();
+    EXPECT_EQ(Label(*window, "lblProgramTitleTop")->text(), "Zandrel Top Ten Scores");
+    EXPECT_EQ(Label(*window, "lblProgramTitleBottom")->text(), "Zandrel Top Ten Scores");
+    EXPECT_EQ(Label(*window, "Label1")->text().toStdString(),
+              "Player" + std::string(31, ' ') + "Score");
+    for (int row = 0; row < kTopTenRows; ++row) {
+        EXPECT_EQ(Label(*window, QString("Label5(%1)").arg(row))->text().toStdString(),
+                  std::to_string(row + 1) + ". ");
+        EXPECT_EQ(Row(*window, row),
+                  " *******......................| " + FormatMoney(7500 - 500 * row) + " ");
+        EXPECT_EQ(RowColor(*window, row), row == 0 ? kYellow : kWhite) << row;
+    }
+    EXPECT_EQ(Row(*window, 0), " *******......................| $7,500 ");
+    EXPECT_EQ(Row(*window, 9), " *******......................| $3,000 ");
+    EXPECT_EQ(window->highlightedRow(), 0);
+    // Every row's text is in a fixed-pitch font, so the dots line up, and nothing
+    // is cut short.
+    EXPECT_TRUE(QFontInfo(Label(*window, "Label3(0)")->font()).fixedPitch());
+    for (const char* name : {"Label1", "Label3(0)", "Label4(0)", "Label5(9)"}) {
+        QLabel* label = Label(*window, name);
+        EXPECT_LE(label->sizeHint().width(), label->width()) << name;
+    }
+}
+
+TEST_F(TopTenWindowTest, PlacedBelowAndRightOfTheMainWindowsCorner) {
+    auto window = Open();
+    // 1400 twips down and 250 across, in whole pixels.
+    EXPECT_EQ(window->pos(), QPoint(100 + 17, 80 + 93));
+}
+
+TEST_F(TopTenWindowTest, BackgroundShadesFromDarkToBrightGreen) {
+    auto window = Open();
+    const QImage image = window->grab().toImage();
+    EXPECT_EQ(QColor(image.pixel(1, 0)), QColor(0, 50, 0));
+    int previous = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        const QColor colour(image.pixel(1, y));
+        EXPECT_EQ(colour.red(), 0) << y;
+        EXPECT_EQ(colour.blue(), 0) << y;
+        EXPECT_GE(colour.green(), previous) << y;
+        previous = colour.green();
+    }
+    // The bottom edge is 512 units down: band 170, green 220.
+    EXPECT_NEAR(QColor(image.pixel(1, image.height() - 1)).green(), 220, 2);
+}
+
+TEST_F(TopTenWindowTest, RowOfTheGameJustWonIsLit) {
+    list.gblTopTen[9] = {"Ann", 5605};
+    auto window = Open({"Ann", 5605, false});
+    EXPECT_EQ(window->highlightedRow(), 4);
+    EXPECT_EQ(Row(*window, 4), " Ann..........................| $5,605 ");
+    for (int row = 0; row < kTopTenRows; ++row) {
+        EXPECT_EQ(RowColor(*window, row), row == 4 ? kYellow : kWhite) << row;
+    }
+}
+
+TEST_F(TopTenWindowTest, ListCutShortShowsRowsUpToTheGapAndLightsNothing) {
+    list.gblTopTen[7] = {"", 0};
+    list.gblTopTen[8] = {"", 0};
+    list.gblTopTen[9] = {"", 0};
+    auto window = Open({"Ann", 0, false});
+    EXPECT_EQ(Row(*window, 6), " *******......................| $4,500 ");
+    for (int row = 7; row < kTopTenRows; ++row) {
+        EXPECT_EQ(Row(*window, row), "|") << row;
+    }
+    EXPECT_FALSE(window->highlightedRow());
+    for (int row = 0; row < kTopTenRows; ++row) {
+        EXPECT_EQ(RowColor(*window, row), kWhite) << row;
+    }
+}
+
+TEST_F(TopTenWindowTest, EqualScoresTradePlacesAtEachOpening) {
+    list.gblTopTen[3] = {"Ann", 6000};
+    list.gblTopTen[4] = {"Bob", 6000};
+    std::vector<std::string> fourthRows;
+    for (int opening = 0; opening < 3; ++opening) {
+        auto window = Open();
+        fourthRows.push_back(Row(*window, 3));
+    }
+    EXPECT_THAT(fourthRows, ElementsAre(" Bob..........................| $6,000 ",
+                                        " Ann..........................| $6,000 ",
+                                        " Bob..........................| $6,000 "));
+}
+
+TEST_F(TopTenWindowTest, SingleByteNamesAreShownAsTheirLetters) {
+    list.gblTopTen[0] = {"Zo\xEB", 9000};
+    auto window = Open();
+    EXPECT_EQ(Label(*window, "Label3(0)")->text(),
+              QString::fromUtf8(" Zo\u00EB") + QString(26, '.'));
+}
+
+struct OkCase {
+    bool soundOn;
+    std::vector<std::string> script;
+};
+
+class TopTenOkTest : public TopTenWindowTest, public ::testing::WithParamInterface<OkCase> {};
+
+TEST_P(TopTenOkTest, SlidesInFromTheLeftEdgeAndOutToIt) {
+    auto window = Open({"Ann", 0, true}, GetParam().soundOn);
+    const QPoint placed = window->pos();
+    RunModal(*window, [&] { Button(*window, "btnOK")->click(); });
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(window->pos(), placed);
+    EXPECT_EQ(effects.Script(), GetParam().script);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sound, TopTenOkTest,
+    ::testing::Values(
+        OkCase{true, {"transition ClickBg.wav", "sound message2.wav", "transition message2.wav"}},
+        OkCase{false, {"transition ClickBg.wav", "transition message2.wav"}}),
+    [](const auto& info) { return info.param.soundOn ? "On" : "Off"; });
+
+TEST_F(TopTenWindowTest, ResetScoresAskedYesRewritesTheFileAndShowsTheDefaults) {
+    list.gblTopTen[0] = {"Ann", 9000};
+    ASSERT_TRUE(SaveTopTen(folder.slashed(), list));
+    auto window = Open({"Ann", 9000, false});
+    ASSERT_EQ(Row(*window, 0), " Ann..........................| $9,000 ");
+    EXPECT_EQ(window->highlightedRow(), 0);
+
+    effects.AnswerNext(MessageAnswer::Yes);
+    RunModal(*window, [&] {
+        Button(*window, "btnResetScores")->click();
+        Button(*window, "btnOK")->click();
+    });
+
+    const std::vector<MessageRequest> messages = effects.Messages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, "Are you sure you want to reset the list of Top Ten High Scores?");
+    EXPECT_EQ(messages[0].title, "Reset High Scores?");
+    EXPECT_EQ(messages[0].icon, MessageIcon::Question);
+    EXPECT_EQ(messages[0].buttons, MessageButtons::YesNo);
+
+    std::string defaults;
+    for (int score = 7500; score >= 3000; score -= 500) {
+        defaults += "*******\r\n" + std::to_string(score) + "\r\n";
+    }
+    EXPECT_EQ(testing::ReadBytes(folder / "topten.dat"), defaults);
+    for (int row = 0; row < kTopTenRows; ++row) {
+        EXPECT_EQ(list.gblTopTen[row].name, "*******");
+        EXPECT_EQ(list.gblTopTen[row].score, 7500 - 500 * row);
+        EXPECT_TRUE(Row(*window, row).starts_with(" *******......................| $")) << row;
+    }
+    EXPECT_EQ(Row(*window, 9), " *******......................| $3,000 ");
+    EXPECT_EQ(window->highlightedRow(), 0);
+}
+
+TEST_F(TopTenWindowTest, ResetScoresAnsweredNoChangesNothing) {
+    list.gblTopTen[9] = {"Ann", 3100};
+    ASSERT_TRUE(SaveTopTen(folder.slashed(), list));
+    const std::string before = testing::ReadBytes(folder / "topten.dat");
+    auto window = Open();
+    const std::string shownBefore = Row(*window, 9);
+
+    effects.AnswerNext(MessageAnswer::No);
+    RunModal(*window, [&] {
+        Button(*window, "btnResetScores")->click();
+        Button(*window, "btnOK")->click();
+    });
+
+    EXPECT_EQ(testing::ReadBytes(folder / "topten.dat"), before);
+    EXPECT_EQ(Row(*window, 9), shownBefore);
+    EXPECT_EQ(list.gblTopTen[9].name, "Ann");
+}
+
+TEST_F(TopTenWindowTest, EscapeAndTheWindowManagersCloseLeaveItOpen) {
+    auto window = Open();
+    bool openAfterEscape = false;
+    bool openAfterClose = false;
+    RunModal(*window, [&] {
+        QTest::keyClick(window.get(), Qt::Key_Escape);
+        QCoreApplication::processEvents();
+        openAfterEscape = window->isVisible();
+        window->close();
+        QCoreApplication::processEvents();
+        openAfterClose = window->isVisible();
+        Button(*window, "btnOK")->click();
+    });
+    EXPECT_TRUE(openAfterEscape);
+    EXPECT_TRUE(openAfterClose);
+}
+
+}  // namespace
+}  // namespace zandrel
