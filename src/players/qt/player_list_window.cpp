@@ -29,7 +29,7 @@ namespace {
 
 constexpr std::size_t kTabWidth = 8;
 constexpr int kEntryRole = Qt::UserRole;
-constexpr int kPictureSideTwips = 900;
+constexpr int kPictureSideTwips = 570;
 
 // The list keeps its rows in alphabetical order without regard to case.
 class PlayerEntryItem : public QListWidgetItem {
