@@ -2,12 +2,14 @@
 #include <QDir>
 #include <QStandardPaths>
 #include <cstdlib>
+#include <optional>
 
 #include "app/main_window.h"
 #include "players/folders.h"
 #include "shell/qt/qt_desktop_launcher.h"
 #include "shell/qt/qt_effects.h"
 #include "shell/random_source.h"
+#include "ui/message_box.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -18,6 +20,11 @@ int main(int argc, char** argv) {
         QCoreApplication::applicationDirPath().toStdString(),
         QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation).toStdString(),
         QDir::homePath().toStdString());
+    if (const std::optional<zandrel::MessageRequest> refusal =
+            zandrel::NoDataFolderMessage(folders)) {
+        zandrel::ShowMessageBox(nullptr, *refusal);
+        return 1;
+    }
     const QString appFolder = QString::fromStdString(folders.gblAppFolder);
     const QString dataFolder = QString::fromStdString(folders.gblDataFolder);
 

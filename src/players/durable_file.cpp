@@ -1,8 +1,10 @@
 #include "players/durable_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 
@@ -34,6 +36,23 @@ class FileDescriptor {
     int fd_;
 };
 
+// Opens without waiting: a pipe under the name must not hold the game up. The
+// flag changes nothing for a regular file, the only kind used afterwards.
+int OpenWithoutBlocking(const std::filesystem::path& file, int flags) {
+    return ::open(file.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
+}
+
+FileResult RefuseAllButRegularFiles(int fd, const std::filesystem::path& file,
+                                    struct stat& status) {
+    if (::fstat(fd, &status) != 0) {
+        return FileResult::FromErrno(file);
+    }
+    if (!S_ISREG(status.st_mode)) {
+        return {file, DataFileError::NotARegularFile};
+    }
+    return {};
+}
+
 bool WriteAll(int fd, std::string_view content) {
     while (!content.empty()) {
         const ssize_t written = ::write(fd, content.data(), content.size());
@@ -48,13 +67,22 @@ bool WriteAll(int fd, std::string_view content) {
     return true;
 }
 
-bool WriteDurably(const std::filesystem::path& file, std::string_view content) {
-    FileDescriptor fd(::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+FileResult WriteDurably(const std::filesystem::path& file, std::string_view content) {
+    FileDescriptor fd(OpenWithoutBlocking(file, O_WRONLY | O_CREAT | O_TRUNC));
     if (!fd.valid()) {
-        return false;
+        return FileResult::FromErrno(file);
     }
-    const bool ok = WriteAll(fd.get(), content) && ::fsync(fd.get()) == 0;
-    return fd.Close() && ok;
+    struct stat status {};
+    if (FileResult kind = RefuseAllButRegularFiles(fd.get(), file, status); !kind) {
+        return kind;
+    }
+    if (!WriteAll(fd.get(), content) || ::fsync(fd.get()) != 0) {
+        return FileResult::FromErrno(file);
+    }
+    if (!fd.Close()) {
+        return FileResult::FromErrno(file);
+    }
+    return {};
 }
 
 std::filesystem::path FolderOf(const std::filesystem::path& file) {
@@ -64,42 +92,71 @@ std::filesystem::path FolderOf(const std::filesystem::path& file) {
 
 }  // namespace
 
-std::optional<std::string> ReadFileBytes(const std::filesystem::path& file) {
-    FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+FileResult ReadFileBytes(const std::filesystem::path& file, std::string& content) {
+    FileDescriptor fd(OpenWithoutBlocking(file, O_RDONLY));
     if (!fd.valid()) {
-        return std::nullopt;
+        return FileResult::FromErrno(file);
     }
-    std::string content;
-    char buffer[65536];
+    struct stat status {};
+    if (FileResult kind = RefuseAllButRegularFiles(fd.get(), file, status); !kind) {
+        return kind;
+    }
+    if (static_cast<std::uintmax_t>(status.st_size) > kMaxDataFileBytes) {
+        return {file, DataFileError::TooLarge};
+    }
+    // One byte more than the size: a file that grows while it is read shows it.
+    std::string bytes(static_cast<std::size_t>(status.st_size) + 1, '\0');
+    std::size_t filled = 0;
     for (;;) {
-        const ssize_t got = ::read(fd.get(), buffer, sizeof buffer);
+        if (filled == bytes.size()) {
+            if (bytes.size() > kMaxDataFileBytes) {
+                return {file, DataFileError::TooLarge};
+            }
+            bytes.resize(std::min(2 * bytes.size(), kMaxDataFileBytes + 1));
+        }
+        const ssize_t got = ::read(fd.get(), bytes.data() + filled, bytes.size() - filled);
         if (got < 0) {
             if (errno == EINTR) {
                 continue;
             }
-            return std::nullopt;
+            return FileResult::FromErrno(file);
         }
         if (got == 0) {
-            return content;
+            bytes.resize(filled);
+            content = std::move(bytes);
+            return {};
         }
-        content.append(buffer, static_cast<std::size_t>(got));
+        filled += static_cast<std::size_t>(got);
     }
 }
 
-bool ReplaceFileDurably(const std::filesystem::path& target, const std::filesystem::path& temporary,
-                        std::string_view content) {
-    if (!WriteDurably(temporary, content) || std::rename(temporary.c_str(), target.c_str()) != 0) {
+FileResult ReplaceFileDurably(const std::filesystem::path& target,
+                              const std::filesystem::path& temporary, std::string_view content) {
+    if (content.size() > kMaxDataFileBytes) {
+        return {target, DataFileError::TooLarge};
+    }
+    FileResult written = WriteDurably(temporary, content);
+    if (written && std::rename(temporary.c_str(), target.c_str()) != 0) {
+        written = FileResult::FromErrno(target);
+    }
+    if (!written) {
         std::error_code ignored;
         std::filesystem::remove(temporary, ignored);
-        return false;
+        return written;
     }
-    return SyncFolder(FolderOf(target));
+    if (!SyncFolder(FolderOf(target))) {
+        return FileResult::FromErrno(FolderOf(target));
+    }
+    return {};
 }
 
-bool CopyFileDurably(const std::filesystem::path& source, const std::filesystem::path& target,
-                     const std::filesystem::path& temporary) {
-    const std::optional<std::string> content = ReadFileBytes(source);
-    return content && ReplaceFileDurably(target, temporary, *content);
+FileResult CopyFileDurably(const std::filesystem::path& source, const std::filesystem::path& target,
+                           const std::filesystem::path& temporary) {
+    std::string content;
+    if (FileResult read = ReadFileBytes(source, content); !read) {
+        return read;
+    }
+    return ReplaceFileDurably(target, temporary, content);
 }
 
 bool SyncFolder(const std::filesystem::path& folder) {

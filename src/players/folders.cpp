@@ -137,11 +137,12 @@ bool MoveOldDataFiles(const std::string& appFolder, const std::string& dataFolde
 }
 
 Folders SettleFolders(const std::string& binaryFolder, const std::string& userDataFolder,
-                      const std::string& homeFolder) {
+                      const std::string& homeFolder,
+                      const std::function<std::string()>& systemHome) {
     Folders folders;
     folders.gblAppFolder = ChooseAppFolder(binaryFolder);
-    folders.gblDataFolder = ChooseDataFolder(
-        userDataFolder, IsUsableFolder(homeFolder) ? homeFolder : SystemHomeFolder());
+    folders.gblDataFolder =
+        ChooseDataFolder(userDataFolder, IsUsableFolder(homeFolder) ? homeFolder : systemHome());
     if (folders.gblDataFolder.empty()) {
         return folders;
     }
@@ -150,6 +151,21 @@ Folders SettleFolders(const std::string& binaryFolder, const std::string& userDa
     MoveOldDataFiles(folders.gblAppFolder, folders.gblDataFolder);
     folders.gblPlayersFile = folders.gblDataFolder + "players.dat";
     return folders;
+}
+
+std::optional<MessageRequest> NoDataFolderMessage(const Folders& folders) {
+    if (!folders.gblDataFolder.empty()) {
+        return std::nullopt;
+    }
+    MessageRequest message;
+    message.text =
+        "Zandrel has nowhere to keep its data, so it cannot start.\r\rIt keeps its players and "
+        "high scores in a folder of its own inside your data folder, but neither XDG_DATA_HOME "
+        "nor your home folder (HOME) names a full path, one that starts with \"/\".\r\rSet HOME "
+        "to your home folder and start the game again.";
+    message.title = "Zandrel";
+    message.icon = MessageIcon::Critical;
+    return message;
 }
 
 }  // namespace zandrel

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
+
+#include "shell/effects.h"
 
 namespace zandrel {
 
@@ -46,8 +49,15 @@ bool MoveOldDataFiles(const std::string& appFolder, const std::string& dataFolde
 
 // Settles all three paths, creates the data folder when missing and makes the
 // one-time move. `userDataFolder` and `homeFolder` come from the desktop; either
-// may be empty.
+// may be empty. `systemHome` is asked only when neither is a usable folder.
+// Without a data folder nothing is created or moved anywhere.
 Folders SettleFolders(const std::string& binaryFolder, const std::string& userDataFolder,
-                      const std::string& homeFolder);
+                      const std::string& homeFolder,
+                      const std::function<std::string()>& systemHome = SystemHomeFolder);
+
+// A game with no data folder has nowhere to keep its players and high scores,
+// and must not scatter them in whatever folder it was started from: it says so
+// with this message and ends. Nothing when the data folder is there.
+std::optional<MessageRequest> NoDataFolderMessage(const Folders& folders);
 
 }  // namespace zandrel

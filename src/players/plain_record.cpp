@@ -89,6 +89,12 @@ std::string RecordName(std::string_view plain) {
     return end == std::string_view::npos ? std::string() : std::string(plain.substr(0, end));
 }
 
+bool HoldsListedName(std::string_view plain) {
+    const std::string name = RecordName(plain);
+    return !name.empty() && name.front() != ' ' && name.back() != ' ' &&
+           name.find('\t') == std::string::npos;
+}
+
 std::optional<std::int32_t> ReadLeadingNumber(std::string_view field) {
     std::size_t i = 0;
     while (i < field.size() && field[i] == ' ') {

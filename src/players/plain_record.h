@@ -31,6 +31,11 @@ void ReadPlainRecord(std::string_view plain, PlayerRecord& player);
 // no separator at all (such a line never matches a player).
 std::string RecordName(std::string_view plain);
 
+// Whether the record names a player the list can show, choose and delete: a
+// name that is not empty, has no blank at either end (the list trims them) and
+// no TAB (which would split its row). Damaged lines give no such name.
+bool HoldsListedName(std::string_view plain);
+
 // The leading number of a stored field ("  -250xyz" -> -250), to the nearest whole
 // number; 0 when the field has no leading number, empty when it does not fit 32 bits.
 std::optional<std::int32_t> ReadLeadingNumber(std::string_view field);

@@ -1,6 +1,5 @@
 #include "players/players_file.h"
 
-#include <optional>
 #include <system_error>
 
 #include "players/durable_file.h"
@@ -62,13 +61,18 @@ std::string PlayersFile::EncipherRecord(const PlayerRecord& record) {
 
 std::vector<std::string> PlayersFile::ReadPlainRecords() const {
     std::vector<std::string> records;
-    const std::optional<std::string> content = ReadFileBytes(gblPlayersFile_);
-    if (!content) {
+    std::string content;
+    if (!ReadFileBytes(gblPlayersFile_, content)) {
         return records;
     }
-    for (const TextLine& line : SplitLines(*content)) {
-        if (!TrimTrailingBlanks(line.text).empty()) {
-            records.push_back(Decipher(line.text));
+    LineCursor lines(content);
+    for (TextLine line; lines.Next(line);) {
+        if (TrimTrailingBlanks(line.text).empty()) {
+            continue;
+        }
+        std::string plain = Decipher(line.text);
+        if (HoldsListedName(plain)) {
+            records.push_back(std::move(plain));
         }
     }
     return records;
@@ -101,17 +105,15 @@ bool PlayersFile::LoadPlayer(std::string_view name, PlayerRecord& player) const 
     return false;
 }
 
-bool PlayersFile::AppendNewPlayer(std::string_view name, PlayerRecord& player) {
+FileResult PlayersFile::AppendNewPlayer(std::string_view name, PlayerRecord& player) {
     if (!IsValidPlayerName(name)) {
-        return false;
+        return {gblPlayersFile_, std::make_error_code(std::errc::invalid_argument)};
     }
     std::string content;
     if (FileExists(gblPlayersFile_)) {
-        std::optional<std::string> existing = ReadFileBytes(gblPlayersFile_);
-        if (!existing) {
-            return false;
+        if (FileResult read = ReadFileBytes(gblPlayersFile_, content); !read) {
+            return read;
         }
-        content = std::move(*existing);
         // A last line left without its ending (an edit, or another program's
         // write cut short) keeps its own line instead of swallowing the new one.
         if (!content.empty() && content.back() != '\n') {
@@ -121,37 +123,39 @@ bool PlayersFile::AppendNewPlayer(std::string_view name, PlayerRecord& player) {
     const PlayerRecord added = NewPlayer(name);
     content += EncipherRecord(added);
     content += kLineEnding;
-    if (!ReplaceFileDurably(gblPlayersFile_, TemporaryFile(), content)) {
-        return false;
+    if (FileResult written = ReplaceFileDurably(gblPlayersFile_, TemporaryFile(), content);
+        !written) {
+        return written;
     }
     player = added;
-    return true;
+    return {};
 }
 
-bool PlayersFile::DeletePlayerRecords(std::string_view name, PlayerRecord& player) {
-    if (!RewritePlayersFile(name, Change::Delete, player)) {
-        return false;
+FileResult PlayersFile::DeletePlayerRecords(std::string_view name, PlayerRecord& player) {
+    if (FileResult rewritten = RewritePlayersFile(name, Change::Delete, player); !rewritten) {
+        return rewritten;
     }
     if (name == player.gblPlayerName) {
         player.gblPlayerName.clear();
     }
-    return true;
+    return {};
 }
 
-bool PlayersFile::SavePlayerRecord(const PlayerRecord& player) {
+FileResult PlayersFile::SavePlayerRecord(const PlayerRecord& player) {
     return RewritePlayersFile(player.gblPlayerName, Change::Save, player);
 }
 
-bool PlayersFile::RewritePlayersFile(std::string_view name, Change change,
-                                     const PlayerRecord& current) {
-    const std::optional<std::string> content = ReadFileBytes(gblPlayersFile_);
-    if (!content) {
-        return false;
+FileResult PlayersFile::RewritePlayersFile(std::string_view name, Change change,
+                                           const PlayerRecord& current) {
+    std::string content;
+    if (FileResult read = ReadFileBytes(gblPlayersFile_, content); !read) {
+        return read;
     }
     std::string rewritten;
-    rewritten.reserve(content->size() + 64);
+    rewritten.reserve(content.size() + 64);
     bool matched = false;
-    for (const TextLine& line : SplitLines(*content)) {
+    LineCursor lines(content);
+    for (TextLine line; lines.Next(line);) {
         const bool isTheNamedPlayer = !name.empty() && RecordName(Decipher(line.text)) == name;
         if (!isTheNamedPlayer) {
             rewritten += line.text;
@@ -166,7 +170,7 @@ bool PlayersFile::RewritePlayersFile(std::string_view name, Change change,
     }
     // Nothing to change: the roster stays exactly as it is, without a write.
     if (!matched) {
-        return true;
+        return {};
     }
     return ReplaceFileDurably(gblPlayersFile_, TemporaryFile(), rewritten);
 }

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "players/file_result.h"
 #include "players/player_record.h"
 #include "players/record_key.h"
 #include "shell/random_source.h"
@@ -24,8 +25,9 @@ class PlayersFile {
     // gblPlayersFile.
     const std::filesystem::path& path() const { return gblPlayersFile_; }
 
-    // The deciphered record of every line in file order, for the player list;
-    // blank lines are passed over. Empty when the file is missing or unreadable.
+    // The deciphered record of every line that holds a player's name, in file
+    // order, for the player list; damaged lines are passed over (and kept as they
+    // are by every rewrite). Empty when the file is missing, unreadable or refused.
     std::vector<std::string> ReadPlainRecords() const;
 
     // Whether a line carries exactly this name (case counts).
@@ -37,21 +39,23 @@ class PlayersFile {
     bool LoadPlayer(std::string_view name, PlayerRecord& player) const;
 
     // Adds a new player (bankroll 1000, no games, every preference on) after the
-    // last line and makes it current. The file is created when missing. False,
-    // with nothing changed, for a name the roster cannot hold or a file error.
-    bool AppendNewPlayer(std::string_view name, PlayerRecord& player);
+    // last line and makes it current. The file is created when missing. A
+    // failure (a name the roster cannot hold, a roster that cannot be read or
+    // written) changes nothing and says why.
+    FileResult AppendNewPlayer(std::string_view name, PlayerRecord& player);
 
     // Removes every line of that name; deleting the current player leaves no
     // player current.
-    bool DeletePlayerRecords(std::string_view name, PlayerRecord& player);
+    FileResult DeletePlayerRecords(std::string_view name, PlayerRecord& player);
 
     // Writes the current player's values over every line that carries its name.
-    bool SavePlayerRecord(const PlayerRecord& player);
+    FileResult SavePlayerRecord(const PlayerRecord& player);
 
     // Rewrites the roster with every line of `name` enciphered afresh from
     // `current` (Save) or left out (Delete); all other lines keep their bytes.
-    // A missing or unreadable roster is left alone and the answer is false.
-    bool RewritePlayersFile(std::string_view name, Change change, const PlayerRecord& current);
+    // A missing or unreadable roster is left alone and the answer says why.
+    FileResult RewritePlayersFile(std::string_view name, Change change,
+                                  const PlayerRecord& current);
 
     // The file line of a record. Each call draws a new seed; a seed whose line
     // would not give the record back (the cipher folds codes 0 and 255 together

@@ -2,17 +2,27 @@
 
 namespace zandrel {
 
+bool LineCursor::Next(TextLine& line) {
+    if (rest_.empty()) {
+        return false;
+    }
+    const std::size_t feed = rest_.find('\n');
+    if (feed == std::string_view::npos) {
+        line = {rest_, {}};
+        rest_ = {};
+        return true;
+    }
+    const std::size_t textEnd = feed > 0 && rest_[feed - 1] == '\r' ? feed - 1 : feed;
+    line = {rest_.substr(0, textEnd), rest_.substr(textEnd, feed + 1 - textEnd)};
+    rest_.remove_prefix(feed + 1);
+    return true;
+}
+
 std::vector<TextLine> SplitLines(std::string_view content) {
     std::vector<TextLine> lines;
-    while (!content.empty()) {
-        const std::size_t feed = content.find('\n');
-        if (feed == std::string_view::npos) {
-            lines.push_back({content, {}});
-            break;
-        }
-        const std::size_t textEnd = feed > 0 && content[feed - 1] == '\r' ? feed - 1 : feed;
-        lines.push_back({content.substr(0, textEnd), content.substr(textEnd, feed + 1 - textEnd)});
-        content.remove_prefix(feed + 1);
+    LineCursor cursor(content);
+    for (TextLine line; cursor.Next(line);) {
+        lines.push_back(line);
     }
     return lines;
 }

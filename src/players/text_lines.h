@@ -13,7 +13,20 @@ struct TextLine {
     std::string_view ending;
 };
 
-// Splits at line feeds; a carriage return just before one belongs to the ending.
+// Hands out the lines of a text one at a time, so that reading a file of
+// countless empty lines costs no memory beyond the text itself. Lines end at
+// line feeds; a carriage return just before one belongs to the ending.
+class LineCursor {
+  public:
+    explicit LineCursor(std::string_view content) : rest_(content) {}
+    // The next line, or false when the text is used up.
+    bool Next(TextLine& line);
+
+  private:
+    std::string_view rest_;
+};
+
+// Every line at once, split as LineCursor splits them.
 std::vector<TextLine> SplitLines(std::string_view content);
 // The lines point into the content, so it must outlive them.
 std::vector<TextLine> SplitLines(std::string&& content) = delete;

@@ -27,7 +27,7 @@ std::string SingleLine(std::string name) {
     return name;
 }
 
-bool WriteTopTenFile(const std::string& dataFolder, const std::string& content) {
+FileResult WriteTopTenFile(const std::string& dataFolder, const std::string& content) {
     return ReplaceFileDurably(TopTenFile(dataFolder),
                               std::filesystem::path(dataFolder) / kTemporaryFileName, content);
 }
@@ -43,7 +43,7 @@ std::filesystem::path TopTenFile(const std::string& dataFolder) {
         .value_or(std::filesystem::path(dataFolder) / kTopTenFileName);
 }
 
-bool WriteDefaultTopTen(const std::string& dataFolder) {
+FileResult WriteDefaultTopTen(const std::string& dataFolder) {
     std::string content;
     for (int row = 0; row < kTopTenRows; ++row) {
         content += kDefaultName;
@@ -54,27 +54,28 @@ bool WriteDefaultTopTen(const std::string& dataFolder) {
     return WriteTopTenFile(dataFolder, content);
 }
 
-bool LoadTopTen(const std::string& dataFolder, TopTenList& list) {
-    const std::optional<std::string> content = ReadFileBytes(TopTenFile(dataFolder));
-    if (!content) {
-        return false;
+FileResult LoadTopTen(const std::string& dataFolder, TopTenList& list) {
+    std::string content;
+    if (FileResult read = ReadFileBytes(TopTenFile(dataFolder), content); !read) {
+        return read;
     }
-    const std::vector<TextLine> lines = SplitLines(*content);
     list = TopTenList();
-    for (int row = 0; row < kTopTenRows; ++row) {
-        const std::size_t nameLine = 2 * static_cast<std::size_t>(row);
-        if (nameLine < lines.size()) {
-            list.gblTopTen[row].name = std::string(lines[nameLine].text);
+    LineCursor lines(content);
+    TextLine line;
+    for (TopTenEntry& entry : list.gblTopTen) {
+        if (!lines.Next(line)) {
+            break;
         }
-        if (nameLine + 1 < lines.size()) {
-            list.gblTopTen[row].score =
-                ReadLeadingNumber(TrimBlanks(lines[nameLine + 1].text)).value_or(0);
+        entry.name = std::string(line.text);
+        if (!lines.Next(line)) {
+            break;
         }
+        entry.score = ReadLeadingNumber(TrimBlanks(line.text)).value_or(0);
     }
-    return true;
+    return {};
 }
 
-bool SaveTopTen(const std::string& dataFolder, const TopTenList& list) {
+FileResult SaveTopTen(const std::string& dataFolder, const TopTenList& list) {
     std::string content;
     for (const TopTenEntry& entry : list.gblTopTen) {
         content += SingleLine(entry.name);

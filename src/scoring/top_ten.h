@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <string>
 
+#include "players/file_result.h"
+
 namespace zandrel {
 
 inline constexpr int kTopTenRows = 10;
@@ -25,15 +27,16 @@ struct TopTenList {
 std::filesystem::path TopTenFile(const std::string& dataFolder);
 
 // Ten rows of "*******", from 7500 down to 3000. The list in memory is untouched.
-bool WriteDefaultTopTen(const std::string& dataFolder);
+FileResult WriteDefaultTopTen(const std::string& dataFolder);
 
 // Reads the name line and the score line of each row in turn. Rows the file does
 // not supply are left empty; a score is its leading number (0 when there is
-// none). When the file cannot be read, the list stays as it was.
-bool LoadTopTen(const std::string& dataFolder, TopTenList& list);
+// none). When the file cannot be read, or is refused as damaged, the list stays
+// as it was.
+FileResult LoadTopTen(const std::string& dataFolder, TopTenList& list);
 
 // Writes the 20 lines of the list, each score with a blank on either side.
-bool SaveTopTen(const std::string& dataFolder, const TopTenList& list);
+FileResult SaveTopTen(const std::string& dataFolder, const TopTenList& list);
 
 // Highest score first. Rows trade places unless the earlier score is strictly
 // higher, so two equal scores swap at every sort.

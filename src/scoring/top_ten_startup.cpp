@@ -44,11 +44,12 @@ std::optional<std::timespec> TopTenLastChanged(const std::string& dataFolder) {
     return status.st_mtim;
 }
 
-void CheckTopTenAtStartup(const std::string& dataFolder, TopTenList& list, Effects& effects,
-                          std::time_t now) {
+FileResult CheckTopTenAtStartup(const std::string& dataFolder, TopTenList& list, Effects& effects,
+                                std::time_t now) {
+    FileResult written;
     const std::optional<std::timespec> lastChanged = TopTenLastChanged(dataFolder);
     if (!lastChanged) {
-        WriteDefaultTopTen(dataFolder);
+        written = WriteDefaultTopTen(dataFolder);
     } else if (TopTenWantsClearing(TopTenAgeInDays(*lastChanged, now))) {
         MessageRequest question;
         question.text =
@@ -59,10 +60,11 @@ void CheckTopTenAtStartup(const std::string& dataFolder, TopTenList& list, Effec
         question.buttons = MessageButtons::YesNo;
         question.defaultButton = MessageAnswer::Yes;
         if (effects.ShowMessage(question) == MessageAnswer::Yes) {
-            WriteDefaultTopTen(dataFolder);
+            written = WriteDefaultTopTen(dataFolder);
         }
     }
     LoadTopTen(dataFolder, list);
+    return written;
 }
 
 }  // namespace zandrel

@@ -20,8 +20,10 @@ bool TopTenWantsClearing(double ageInDays);
 std::optional<std::timespec> TopTenLastChanged(const std::string& dataFolder);
 
 // At start-up: a missing file gets the default rows; a file left alone too long
-// is offered for clearing; then the list is read.
-void CheckTopTenAtStartup(const std::string& dataFolder, TopTenList& list, Effects& effects,
-                          std::time_t now);
+// is offered for clearing; then the list is read. The answer is how the write
+// of default rows went (done when none was needed), for the player to hear of
+// a data folder that cannot be written; a list that cannot be read is not told.
+FileResult CheckTopTenAtStartup(const std::string& dataFolder, TopTenList& list, Effects& effects,
+                                std::time_t now);
 
 }  // namespace zandrel

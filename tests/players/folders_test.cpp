@@ -116,6 +116,38 @@ TEST_F(SettleFoldersTest, DatFilesTheGameDoesNotKnowStayWhereTheyAre) {
     EXPECT_FALSE(fs::exists(DataFolder() / "other.dat"));
 }
 
+TEST(NoDataFolderTest, WithoutAFullPathAnywhereTheGameSaysSoAndLeavesNoFile) {
+    TempFolder workingFolder;
+    const fs::path before = fs::current_path();
+    fs::current_path(workingFolder.path());
+    const Folders folders =
+        SettleFolders(workingFolder.path().string(), "relative/share", "relative-home",
+                      [] { return std::string("also/relative"); });
+    fs::current_path(before);
+
+    EXPECT_EQ(folders.gblDataFolder, "");
+    EXPECT_EQ(folders.gblPlayersFile, "");
+    EXPECT_TRUE(fs::is_empty(workingFolder.path())) << "nothing scattered where it was started";
+    const std::optional<MessageRequest> message = NoDataFolderMessage(folders);
+    ASSERT_TRUE(message.has_value());
+    EXPECT_EQ(message->text,
+              "Zandrel has nowhere to keep its data, so it cannot start.\r\rIt keeps its players "
+              "and high scores in a folder of its own inside your data folder, but neither "
+              "XDG_DATA_HOME nor your home folder (HOME) names a full path, one that starts with "
+              "\"/\".\r\rSet HOME to your home folder and start the game again.");
+    EXPECT_EQ(message->title, "Zandrel");
+    EXPECT_EQ(message->icon, MessageIcon::Critical);
+    EXPECT_EQ(message->buttons, MessageButtons::Ok);
+}
+
+TEST(NoDataFolderTest, TheAccountsHomeFolderIsTheLastResort) {
+    TempFolder home;
+    const Folders folders = SettleFolders(home.path().string(), "", "relative-home",
+                                          [&] { return home.path().string(); });
+    EXPECT_EQ(folders.gblDataFolder, (home / ".local/share/Zandrel").string() + "/");
+    EXPECT_EQ(NoDataFolderMessage(folders), std::nullopt);
+}
+
 TEST(FindFileIgnoringCaseTest, PrefersTheExactSpelling) {
     TempFolder folder;
     WriteBytes(folder / "TOPTEN.DAT", "upper");

@@ -132,6 +132,28 @@ TEST(PlainRecordTest, ValidNamesAreWhatTheNameBoxAccepts) {
     }
 }
 
+TEST(PlainRecordTest, OnlyANameTheListCanChooseAndDeleteIsListed) {
+    const std::string rest =
+        "1000\x06True\x06True\x06"
+        "0\x06True\x06";
+    const std::vector<std::string> odd = {"Ann", "a b", std::string(60, 'W'), "\x01\x7F\x81\r",
+                                          "x\ny"};
+    for (const std::string& name : odd) {
+        EXPECT_TRUE(HoldsListedName(name + "\x06" + rest)) << name;
+        EXPECT_TRUE(HoldsListedName(name + "\x06")) << name << ", the rest cut off";
+    }
+    const std::vector<std::string> nameless = {"",
+                                               "Ann",
+                                               "\x06" + rest,
+                                               " Ann\x06" + rest,
+                                               "Ann \x06" + rest,
+                                               "   \x06" + rest,
+                                               "A\tB\x06" + rest};
+    for (const std::string& plain : nameless) {
+        EXPECT_FALSE(HoldsListedName(plain)) << plain;
+    }
+}
+
 TEST(PlayerEntryTest, NewPlayerListsWithPaddedColumns) {
     const std::string entry =
         FormatPlayerEntry(Record({"Ann", "1000", "True", "True", "0", "True"}));

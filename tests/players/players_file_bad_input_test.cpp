@@ -66,11 +66,12 @@ TEST_P(DamagedRosterTest, GoodLinesAllReadAndRewritesKeepTheRestAsTheyWere) {
     }
     WriteBytes(folder / "players.dat", roster);
 
-    const std::vector<std::string> plains = file.ReadPlainRecords();
-    EXPECT_EQ(plains.size(), lines.size() - 1) << "every line but the blank one is listed";
-    for (const std::string& plain : plains) {
-        (void)FormatPlayerEntry(plain);
+    // Only the lines that hold a name are listed: no blank ghost rows.
+    std::vector<std::string> listed;
+    for (const std::string& plain : file.ReadPlainRecords()) {
+        listed.push_back(EntryName(FormatPlayerEntry(plain)));
     }
+    EXPECT_EQ(listed, (std::vector<std::string>{"Ann", "Bob", "Cy"}));
     PlayerRecord player;
     for (const auto& [name, bankroll] : {std::pair{"Ann", 100}, {"Bob", 200}, {"Cy", 300}}) {
         ASSERT_TRUE(file.LoadPlayer(name, player)) << name;

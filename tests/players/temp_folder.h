@@ -4,7 +4,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <optional>
 #include <string>
 
 #include "players/durable_file.h"
@@ -42,7 +41,8 @@ inline void WriteBytes(const std::filesystem::path& file, const std::string& byt
 }
 
 inline std::string ReadBytes(const std::filesystem::path& file) {
-    return ReadFileBytes(file).value_or("<missing>");
+    std::string content;
+    return ReadFileBytes(file, content) ? content : "<missing>";
 }
 
 }  // namespace zandrel::testing

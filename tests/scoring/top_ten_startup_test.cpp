@@ -140,5 +140,24 @@ TEST_F(TopTenStartupTest, NoKeepsTheOldList) {
     EXPECT_EQ(ReadBytes(folder / "topten.dat"), kAnnsList);
 }
 
+TEST(TopTenStartupWriteTest, ADefaultListThatCannotBeWrittenSaysWhy) {
+    TempFolder folder;
+    // Something in the way of the temporary file: the data folder takes no writes.
+    std::filesystem::create_directories(folder / "topten.tmp" / "blocker");
+    RecordingEffects effects;
+    TopTenList list;
+    const FileResult written =
+        CheckTopTenAtStartup(folder.slashed(), list, effects, std::time(nullptr));
+    EXPECT_EQ(written.error(), std::make_error_code(std::errc::is_a_directory));
+    EXPECT_EQ(written.file(), folder / "topten.tmp");
+    EXPECT_TRUE(effects.Messages().empty()) << "telling the player is the caller's choice";
+
+    std::filesystem::remove_all(folder / "topten.tmp");
+    EXPECT_TRUE(CheckTopTenAtStartup(folder.slashed(), list, effects, std::time(nullptr)));
+    EXPECT_EQ(list.gblTopTen[0].name, "*******");
+    EXPECT_TRUE(CheckTopTenAtStartup(folder.slashed(), list, effects, std::time(nullptr)))
+        << "no write needed";
+}
+
 }  // namespace
 }  // namespace zandrel

@@ -1,5 +1,6 @@
 #include "players/qt/add_player_dialog.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QValidator>
@@ -7,6 +8,7 @@
 
 #include "players/player_record.h"
 #include "players/players_file.h"
+#include "players/qt/player_pictures.h"
 #include "players/text_lines.h"
 #include "players/windows1252.h"
 #include "shell/effects.h"
@@ -55,12 +57,32 @@ frmAddPlayer::frmAddPlayer(const PlayerWindowsContext& context, QWidget* parent)
     shade.setColor(QPalette::Window, BgrColor(0x00C0FFC0));
     setPalette(shade);
 
+    // The box says what it asks for inside itself: without a window manager's
+    // title bar its caption is never seen.
+    auto* prompt = new QLabel("Type the new player's name:", this);
+    prompt->setObjectName("lblPrompt");
+    QFont bold = prompt->font();
+    bold.setBold(true);
+    prompt->setFont(bold);
+    QPalette ink = prompt->palette();
+    ink.setColor(QPalette::WindowText, Qt::black);
+    prompt->setPalette(ink);
+    prompt->setGeometry(TwipsToPixels(1500), TwipsToPixels(90), TwipsToPixels(3480),
+                        TwipsToPixels(315));
+
+    auto* picture = new QLabel(this);
+    picture->setObjectName("Image1");
+    const int side = TwipsToPixels(1200);
+    picture->setPixmap(DrawNewPlayerPicture(side, devicePixelRatioF()));
+    picture->setGeometry(TwipsToPixels(150), TwipsToPixels(150), side, side);
+
     txtPlayerName_ = new QLineEdit(this);
     txtPlayerName_->setObjectName("txtPlayerName");
     txtPlayerName_->setMaxLength(23);
     txtPlayerName_->setValidator(new StorableNameValidator(txtPlayerName_));
     txtPlayerName_->setGeometry(TwipsToPixels(1500), TwipsToPixels(420), TwipsToPixels(3480),
                                 TwipsToPixels(375));
+    prompt->setBuddy(txtPlayerName_);
     // Enter in the name box is taken as the Ok button.
     connect(txtPlayerName_, &QLineEdit::returnPressed, this, &frmAddPlayer::OnOk);
 

@@ -15,6 +15,8 @@
 #include "players/player_record.h"
 #include "players/players_file.h"
 #include "players/qt/add_player_dialog.h"
+#include "players/qt/player_entry_delegate.h"
+#include "players/qt/player_pictures.h"
 #include "players/windows1252.h"
 #include "shell/qt/window_motion.h"
 #include "ui/button_3d.h"
@@ -27,6 +29,7 @@ namespace {
 
 constexpr std::size_t kTabWidth = 8;
 constexpr int kEntryRole = Qt::UserRole;
+constexpr int kPictureSideTwips = 570;
 
 // The list keeps its rows in alphabetical order without regard to case.
 class PlayerEntryItem : public QListWidgetItem {
@@ -54,10 +57,6 @@ void SetCaption(QLabel& label, const QString& caption) {
     label.setText(shown);
 }
 
-QString Shown(const std::string& singleByte) {
-    return QString::fromStdString(Windows1252ToUtf8(singleByte));
-}
-
 }  // namespace
 
 frmPlayerList::frmPlayerList(const PlayerWindowsContext& context, PlayerListHooks hooks,
@@ -65,7 +64,8 @@ frmPlayerList::frmPlayerList(const PlayerWindowsContext& context, PlayerListHook
     : QDialog(&context.mainWindow, Qt::Dialog | Qt::FramelessWindowHint),
       context_(context),
       hooks_(std::move(hooks)),
-      gameInProgress_(gameInProgress) {
+      gameInProgress_(gameInProgress),
+      ownStorage_(context.effects) {
     setObjectName("frmPlayerList");
     setFixedSize(TwipsToPixels(7935), TwipsToPixels(6885));
     BuildMenus();
@@ -177,6 +177,8 @@ void frmPlayerList::BuildControls() {
     lstNames_->setObjectName("lstNames");
     lstNames_->setFont(fixed);
     lstNames_->setSortingEnabled(true);
+    lstNames_->setItemDelegate(new PlayerEntryDelegate(kEntryRole, lstNames_));
+    lstNames_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     lstNames_->setGeometry(listRect);
     lstNames_->installEventFilter(this);
     connect(lstNames_, &QListWidget::itemDoubleClicked, this, [this] { ChoosePlayer(); });
@@ -185,17 +187,22 @@ void frmPlayerList::BuildControls() {
     QFont bold = font();
     bold.setBold(true);
     const int character = QFontMetrics(fixed).horizontalAdvance(' ');
-    const int textLeft = listRect.x() + lstNames_->frameWidth() + 2;
+    const int textLeft = listRect.x() + lstNames_->frameWidth() + kEntryTextIndent;
     const int headingTop = listRect.y() - TwipsToPixels(270);
     const std::pair<const char*, const char*> headings[] = {
         {"Label1", "Player Name:"}, {"Label3", "Bankroll:"}, {"Label4(0)", "Average Score:"}};
-    const int columns[] = {0, 4 * static_cast<int>(kTabWidth), 6 * static_cast<int>(kTabWidth)};
-    for (int i = 0; i < 3; ++i) {
+    for (std::size_t i = 0; i < kEntryColumnStarts.size(); ++i) {
         QLabel* heading = MakeLabel(this, headings[i].first, headings[i].second, Qt::white);
         heading->setFont(bold);
-        heading->move(textLeft + columns[i] * character, headingTop);
+        heading->move(textLeft + kEntryColumnStarts[i] * character, headingTop);
         heading->adjustSize();
     }
+
+    auto* picture = new QLabel(this);
+    picture->setObjectName("Image1");
+    const int side = TwipsToPixels(kPictureSideTwips);
+    picture->setPixmap(DrawPlayersPicture(side, devicePixelRatioF()));
+    picture->setGeometry(width() - side - TwipsToPixels(180), top + TwipsToPixels(60), side, side);
 
     btnClose_ = new Button3D(this, "btnClose");
     btnClose_->setText("&Close Window");
@@ -286,12 +293,16 @@ void frmPlayerList::FillList() {
         AddPlayer();
         return;
     }
+    // Sorted once when filled, not once per row.
+    lstNames_->setSortingEnabled(false);
     for (const std::string& plain : records) {
         const std::string entry = FormatPlayerEntry(plain);
-        auto* item = new PlayerEntryItem(Shown(ExpandTabs(entry, kTabWidth)));
+        auto* item = new PlayerEntryItem(PrintableText(ExpandTabs(entry, kTabWidth)));
         item->setData(kEntryRole, QByteArray::fromStdString(entry));
         lstNames_->addItem(item);
     }
+    lstNames_->sortItems();
+    lstNames_->setSortingEnabled(true);
 }
 
 std::string frmPlayerList::HighlightedEntry() const {
@@ -318,6 +329,10 @@ void frmPlayerList::Say(const std::string& text, const std::string& title, Messa
     message.title = title;
     message.icon = icon;
     context_.effects.ShowMessage(message);
+}
+
+StorageProblemReporter& frmPlayerList::Storage() {
+    return context_.storage != nullptr ? *context_.storage : ownStorage_;
 }
 
 void frmPlayerList::PlayClick() {
@@ -367,7 +382,13 @@ void frmPlayerList::AddPlayer() {
         return;
     }
     lstNames_->setFocus();
-    context_.roster.AppendNewPlayer(name, context_.player);
+    // A roster that cannot take the new player is told of, and the list stays as it was.
+    if (!Storage().CheckRequest(
+            context_.roster.AppendNewPlayer(name, context_.player),
+            "The new player " + Windows1252ToUtf8(name) + " could not be added.",
+            "Player Not Added")) {
+        return;
+    }
     FillList();
     SelectEntryNamed(name);
 }
@@ -390,7 +411,11 @@ void frmPlayerList::DeletePlayer() {
     if (context_.effects.ShowMessage(question) != MessageAnswer::Yes) {
         return;
     }
-    context_.roster.DeletePlayerRecords(name, context_.player);
+    if (!Storage().CheckRequest(context_.roster.DeletePlayerRecords(name, context_.player),
+                                "The player " + Windows1252ToUtf8(name) + " could not be deleted.",
+                                "Player Not Deleted")) {
+        return;
+    }
     FillList();
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "players/qt/player_windows_context.h"
+#include "players/storage_problem_reporter.h"
 #include "shell/effects.h"
 
 class QAction;
@@ -56,6 +57,7 @@ class frmPlayerList : public QDialog {
     std::string HighlightedEntry() const;
     void Say(const std::string& text, const std::string& title, MessageIcon icon);
     void PlayClick();
+    StorageProblemReporter& Storage();
 
     PlayerWindowsContext context_;
     PlayerListHooks hooks_;
@@ -68,6 +70,7 @@ class frmPlayerList : public QDialog {
     QAction* menuFileAddPlayer_ = nullptr;
     QAction* menuFileDeletePlayer_ = nullptr;
     QPixmap background_;
+    StorageProblemReporter ownStorage_;
 };
 
 }  // namespace zandrel

@@ -9,6 +9,7 @@ namespace zandrel {
 
 class Effects;
 class PlayersFile;
+class StorageProblemReporter;
 class WindowMotion;
 struct PlayerRecord;
 
@@ -37,6 +38,10 @@ struct PlayerWindowsContext {
     Effects& effects;
     WindowMotion& motion;
     QWidget& mainWindow;
+    // The run's one warning about a data folder that cannot be written, so that
+    // a failed add or delete here counts as the player having been told. When
+    // none is handed in, the player list warns through one of its own.
+    StorageProblemReporter* storage = nullptr;
 };
 
 }  // namespace zandrel

@@ -1,6 +1,7 @@
 #include "scoring/qt/game_stats_window.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
@@ -223,7 +224,7 @@ void GameStatsWindow::DressAsPaused() {
     ShapeGamePaused[0]->show();
     ShapeGamePaused[1]->show();
     lblGamePaused->show();
-    btnOK->setText("Resume");
+    btnOK->setText("&Resume");
     setWindowTitle("Game Paused");
 }
 
@@ -262,13 +263,35 @@ void GameStatsWindow::SlideIn() {
     btnNewDeal->repaint();
 }
 
-void GameStatsWindow::reject() {}
+void GameStatsWindow::reject() {
+    if (isVisible()) {
+        OnOk();
+    }
+}
+
+void GameStatsWindow::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    auto* focused = qobject_cast<Button3D*>(focusWidget());
+    // The keypad's Enter comes with the keypad modifier; it is Enter all the same.
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (enter && plain && focused != nullptr && focused->isVisible() && focused->isEnabled()) {
+        focused->click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
 
 void GameStatsWindow::closeEvent(QCloseEvent* event) {
     if (closingByButton_) {
         event->accept();
-    } else {
-        event->ignore();
+        return;
+    }
+    // The window's close button leaves as btnOK does, unless a slide is under way
+    // (as a click then would be). The slide out pumps events, so it runs once the
+    // close request is done with.
+    event->ignore();
+    if (!moving_) {
+        QMetaObject::invokeMethod(this, &GameStatsWindow::reject, Qt::QueuedConnection);
     }
 }
 

@@ -30,7 +30,9 @@ struct GameStatsHost {
 // frmGameStats: the figures of the current game on a red shading. In play it only
 // offers a way back to the board; dressed for a pause its button resumes; after a
 // lost game it offers a new deal, the same deal again, or leaving the game. It
-// closes only through its buttons, so the caller always learns which was chosen.
+// closes only through its buttons, so the caller always learns which was chosen:
+// Enter presses the focused button, and Escape and the window's close button
+// press btnOK ("&Ok", "&Resume" or "&Close Window").
 class GameStatsWindow : public QDialog {
     Q_OBJECT
   public:
@@ -41,7 +43,7 @@ class GameStatsWindow : public QDialog {
     GameStatsWindow(QWidget& mainWindow, WindowMotion& motion, Effects& effects, bool soundOn,
                     const GameStatsFigures& figures, GameStatsHost host);
 
-    // The pause marks: the red panel with " - Game Paused - ", a "Resume" button and
+    // The pause marks: the red panel with " - Game Paused - ", a "&Resume" button and
     // the caption "Game Paused".
     void DressAsPaused();
 
@@ -49,10 +51,11 @@ class GameStatsWindow : public QDialog {
     Choice choice() const { return choice_; }
 
   public slots:
-    // Escape and the window manager's close land here; only the buttons close it.
+    // Escape lands here: it leaves as btnOK does.
     void reject() override;
 
   protected:
+    void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;

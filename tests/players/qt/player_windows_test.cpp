@@ -5,12 +5,16 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
+#include <QSet>
 #include <QTest>
 
 #include "players/plain_record.h"
 #include "players/players_file.h"
 #include "players/qt/add_player_dialog.h"
+#include "players/qt/player_entry_delegate.h"
 #include "players/qt/player_list_window.h"
+#include "players/storage_problem_reporter.h"
 #include "players/temp_folder.h"
 #include "shell/qt/window_motion.h"
 #include "support/recording_effects.h"
@@ -221,6 +225,167 @@ TEST_F(PlayerWindowsTest, AddingAPlayerHighlightsTheNewRow) {
     EXPECT_TRUE(List(*list)->currentItem()->text().startsWith(QString::fromUtf8("Zo\u00EB ")));
 }
 
+// A drawn picture: a label holding a pixmap of more than one colour.
+void ExpectDrawnPicture(QWidget& window, const char* name) {
+    auto* picture = window.findChild<QLabel*>(name);
+    ASSERT_NE(picture, nullptr) << name;
+    EXPECT_TRUE(picture->isVisibleTo(&window));
+    const QImage image = picture->pixmap().toImage();
+    ASSERT_FALSE(image.isNull()) << name << " has no picture";
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); y += 2) {
+        for (int x = 0; x < image.width(); x += 2) {
+            colours.insert(image.pixel(x, y));
+        }
+    }
+    EXPECT_GT(colours.size(), 3) << name << " is blank";
+}
+
+TEST_F(PlayerWindowsTest, TheListsPictureIsDrawnAtTheTopRight) {
+    AddToRoster("Ann", 1000);
+    auto list = OpenList();
+    ExpectDrawnPicture(*list, "Image1");
+    const QRect picture = list->findChild<QLabel*>("Image1")->geometry();
+    EXPECT_GT(picture.left(), list->width() * 3 / 4);
+    EXPECT_LE(picture.right(), list->width());
+    EXPECT_LT(picture.bottom(), List(*list)->y());
+    EXPECT_GT(picture.top(), list->findChild<QMenuBar*>()->geometry().bottom());
+}
+
+// A roster with lines no player wrote: random bytes, a line cut off before its
+// first separator, and a name of gibberish far longer than a name may be.
+class DamagedRosterListTest : public PlayerWindowsTest {
+  protected:
+    void SetUp() override {
+        AddToRoster("Ann", 1000);
+        PlayerRecord odd;
+        odd.gblPlayerName = kGibberish;
+        odd.gblBankroll = 250;
+        std::string roster = testing::ReadBytes(folder / "players.dat");
+        roster += "\x93\x01zz\xFF random bytes\r\n";
+        roster += roster.substr(0, 6) + "\r\n";
+        roster += roster.substr(0, roster.find("\r\n")) + "\r\n";
+        roster.insert(0, roster.substr(0, 5) + "\r\n");
+        roster += this->roster.EncipherRecord(odd) + "\r\n";
+        testing::WriteBytes(folder / "players.dat", roster);
+        before = roster;
+    }
+
+    const std::string kGibberish =
+        "\x01\x7F\x81\r\nWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW\x9D";
+    std::string before;
+};
+
+TEST_F(DamagedRosterListTest, ListsOnlyLinesThatHoldANameAndKeepsTheRestOnRewrite) {
+    auto list = OpenList();
+    const QStringList rows = Rows(*list);
+    ASSERT_EQ(rows.size(), 3) << rows.join('|').toStdString();
+    EXPECT_TRUE(rows[0].startsWith("Ann "));
+    EXPECT_TRUE(rows[1].startsWith("Ann ")) << "the copy of Ann's line lists too";
+    EXPECT_TRUE(rows[2].startsWith(QString::fromUtf8("\uFFFD\uFFFD\uFFFD\uFFFD\uFFFDWWW")));
+    for (const QString& row : rows) {
+        for (const QChar c : row) {
+            EXPECT_TRUE(c.isPrint()) << "row shows character " << static_cast<int>(c.unicode());
+        }
+    }
+
+    // The odd name is a player like any other: it can be chosen, and the
+    // damaged lines around it stay as they were when its record is saved.
+    List(*list)->setCurrentRow(2);
+    list->ChoosePlayer();
+    EXPECT_EQ(player.gblPlayerName, kGibberish);
+    EXPECT_EQ(player.gblBankroll, 250);
+    player.gblBankroll = 300;
+    ASSERT_TRUE(roster.SavePlayerRecord(player));
+    const std::string after = testing::ReadBytes(folder / "players.dat");
+    const std::string untouched = before.substr(0, before.rfind("\r\n", before.size() - 3) + 2);
+    EXPECT_EQ(after.substr(0, untouched.size()), untouched);
+}
+
+TEST_F(DamagedRosterListTest, EveryColumnStaysUnderItsHeading) {
+    auto list = OpenList();
+    list->show();
+    QListWidget& names = *List(*list);
+    const QImage shot = names.viewport()->grab().toImage();
+    const qreal ratio = shot.devicePixelRatio();
+    const int character = QFontMetrics(names.font()).horizontalAdvance(' ');
+    const int bankrollLeft =
+        list->findChild<QLabel*>("Label3")->x() - names.x() - names.frameWidth();
+    for (int row = 0; row < names.count(); ++row) {
+        const QRect area = names.visualItemRect(names.item(row));
+        // Between the end of the name column and the bankroll's heading nothing is drawn.
+        for (int x = bankrollLeft - character + 1; x < bankrollLeft - 1; ++x) {
+            for (int y = area.top() + 1; y < area.bottom(); ++y) {
+                const QColor pixel = shot.pixelColor(QPoint(x, y) * ratio);
+                ASSERT_EQ(pixel, names.palette().color(QPalette::Base))
+                    << "row " << row << " spills over at x " << x;
+            }
+        }
+    }
+    const std::string entry = names.item(2)->data(Qt::UserRole).toByteArray().toStdString();
+    const auto cells = PlayerEntryDelegate::LayOut(entry, QFontMetrics(names.font()),
+                                                   names.visualItemRect(names.item(2)));
+    EXPECT_TRUE(cells[0].text.endsWith(QChar(0x2026))) << "the long name is elided";
+    EXPECT_EQ(cells[1].text, "$250");
+    EXPECT_EQ(cells[2].text, "$0");
+    for (const auto& cell : cells) {
+        EXPECT_LE(QFontMetrics(names.font()).horizontalAdvance(cell.text), cell.area.width());
+    }
+}
+
+// A data folder that takes no writes: something is in the way of the roster's
+// temporary file, as a read-only or full folder would stop it.
+class UnwritableDataFolderTest : public PlayerWindowsTest {
+  protected:
+    void BlockWrites() { std::filesystem::create_directories(folder / "data.tmp" / "blocker"); }
+};
+
+TEST_F(UnwritableDataFolderTest, AFirstPlayerThatCannotBeAddedIsToldAndTheListComesBack) {
+    BlockWrites();
+    hooks.askForNewName = [this] {
+        return ++nameRequests < 5 ? std::string("Ann") : std::string();
+    };
+    auto list = std::make_unique<frmPlayerList>(context, hooks, false);
+    EXPECT_EQ(nameRequests, 1) << "no second box opens by itself";
+    ASSERT_EQ(effects.Messages().size(), 1u);
+    EXPECT_EQ(effects.Messages()[0].text,
+              "The new player Ann could not be added.\r\rZandrel cannot keep its data in the "
+              "folder\r\r" +
+                  folder.slashed() + "\r\rReason: Is a directory (data.tmp).");
+    EXPECT_EQ(effects.Messages()[0].title, "Player Not Added");
+    EXPECT_EQ(effects.Messages()[0].icon, MessageIcon::Exclamation);
+    EXPECT_TRUE(Rows(*list).isEmpty());
+    EXPECT_EQ(player.gblPlayerName, "");
+}
+
+TEST_F(UnwritableDataFolderTest, AddAndDeleteSayTheyFailedAndTheSharedWarningCountsIt) {
+    AddToRoster("Ann", 1000);
+    BlockWrites();
+    StorageProblemReporter shared(effects);
+    context.storage = &shared;
+    auto list = OpenList();
+    nextName = "Bob";
+    list->AddPlayer();
+    Highlight(*list, "Ann");
+    effects.AnswerNext(MessageAnswer::Yes);
+    list->DeletePlayer();
+
+    const auto messages = effects.Messages();
+    ASSERT_EQ(messages.size(), 3u);
+    EXPECT_EQ(messages[0].title, "Player Not Added");
+    EXPECT_EQ(messages[1].title, "Delete Player?");
+    EXPECT_EQ(messages[2].title, "Player Not Deleted");
+    EXPECT_EQ(messages[2].text.substr(0, messages[2].text.find('\r')),
+              "The player Ann could not be deleted.");
+    EXPECT_TRUE(shared.told());
+    PlayerRecord ann;
+    ASSERT_TRUE(roster.LoadPlayer("Ann", ann));
+    EXPECT_FALSE(shared.Check(roster.SavePlayerRecord(ann)));
+    EXPECT_EQ(effects.Messages().size(), 3u) << "the bankroll's warning is not given twice";
+    ASSERT_EQ(Rows(*list).size(), 1);
+    EXPECT_TRUE(Rows(*list)[0].startsWith("Ann "));
+}
+
 class AddPlayerDialogTest : public PlayerWindowsTest {
   protected:
     QLineEdit* NameBox() { return dialog.findChild<QLineEdit*>("txtPlayerName"); }
@@ -229,6 +394,20 @@ class AddPlayerDialogTest : public PlayerWindowsTest {
     }
     frmAddPlayer dialog{context};
 };
+
+TEST_F(AddPlayerDialogTest, TheBoxSaysWhatItAsksForAndShowsItsPicture) {
+    auto* prompt = dialog.findChild<QLabel*>("lblPrompt");
+    ASSERT_NE(prompt, nullptr);
+    EXPECT_EQ(prompt->text(), "Type the new player's name:");
+    EXPECT_EQ(prompt->buddy(), NameBox());
+    EXPECT_TRUE(dialog.rect().contains(prompt->geometry()));
+    EXPECT_LT(prompt->geometry().bottom(), NameBox()->y());
+    ExpectDrawnPicture(dialog, "Image1");
+    const QRect picture = dialog.findChild<QLabel*>("Image1")->geometry();
+    EXPECT_LT(picture.right(), NameBox()->x()) << "at the top left, clear of the name box";
+    EXPECT_LT(picture.top(), NameBox()->y());
+    EXPECT_TRUE(dialog.rect().contains(picture));
+}
 
 TEST_F(AddPlayerDialogTest, ExactDuplicateIsRefusedWithTheTextSelected) {
     AddToRoster("Ann", 1000);

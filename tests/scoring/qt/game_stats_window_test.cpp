@@ -161,7 +161,7 @@ TEST_P(GameStatsDressTest, CaptionsAndControlsFollowTheMoment) {
 INSTANTIATE_TEST_SUITE_P(
     Dresses, GameStatsDressTest,
     ::testing::Values(DressCase{Dress::InPlay, "Game Statistics", "&Ok", false, false, false},
-                      DressCase{Dress::Paused, "Game Paused", "Resume", false, false, true},
+                      DressCase{Dress::Paused, "Game Paused", "&Resume", false, false, true},
                       DressCase{Dress::GameOver, "Game Stats", "&Close Window", true, true,
                                 false}));
 
@@ -275,29 +275,97 @@ INSTANTIATE_TEST_SUITE_P(
         ButtonCase{"btnExit", Dress::GameOver, true, Choice::ExitGame, {kIn}},
         ButtonCase{"btnExit", Dress::GameOver, false, Choice::ExitGame, {kIn}}));
 
-TEST_F(GameStatsWindowTest, EscapeAndTheWindowManagersCloseLeaveItOpen) {
-    auto window = Load(Dress::GameOver);
-    bool openAfterEscape = false;
-    bool openAfterClose = false;
-    std::size_t callsBefore = 0;
-    std::size_t callsAfter = 0;
+enum class Leaving { Escape, CloseButton, EnterOnOk };
+
+struct LeavingCase {
+    const char* label;
+    Leaving how;
+    Dress dress;
+};
+
+class GameStatsLeavingTest : public GameStatsWindowTest,
+                             public ::testing::WithParamInterface<LeavingCase> {};
+
+// Escape, the window's close button and Enter on the focused button all leave
+// as btnOK ("&Ok", "&Resume" or "&Close Window") does, sound and slide included.
+TEST_P(GameStatsLeavingTest, LeavesAsTheOkButtonDoes) {
+    const LeavingCase& c = GetParam();
+    auto window = Load(c.dress);
 
     RunModal(*window, [&] {
-        callsBefore = effects.calls().size();
-        QTest::keyClick(window.get(), Qt::Key_Escape);
-        QCoreApplication::processEvents();
-        openAfterEscape = window->isVisible();
-        window->close();
-        QCoreApplication::processEvents();
-        openAfterClose = window->isVisible();
-        callsAfter = effects.calls().size();
-        Button(*window, "btnNewDeal")->click();
+        switch (c.how) {
+            case Leaving::Escape:
+                QTest::keyClick(window->focusWidget(), Qt::Key_Escape);
+                break;
+            case Leaving::CloseButton:
+                window->close();
+                break;
+            case Leaving::EnterOnOk:
+                ASSERT_EQ(window->focusWidget(), Button(*window, "btnOK"));
+                QTest::keyClick(window->focusWidget(), Qt::Key_Return);
+                break;
+        }
     });
 
-    EXPECT_TRUE(openAfterEscape);
-    EXPECT_TRUE(openAfterClose);
-    EXPECT_EQ(callsAfter, callsBefore);
-    EXPECT_EQ(window->choice(), Choice::NewDeal);
+    EXPECT_EQ(window->choice(), Choice::Ok);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_THAT(Story(), ElementsAre(kIn, kOwnClose, kOut));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, GameStatsLeavingTest,
+    ::testing::Values(LeavingCase{"EscapeInPlay", Leaving::Escape, Dress::InPlay},
+                      LeavingCase{"EscapePaused", Leaving::Escape, Dress::Paused},
+                      LeavingCase{"EscapeGameOver", Leaving::Escape, Dress::GameOver},
+                      LeavingCase{"CloseInPlay", Leaving::CloseButton, Dress::InPlay},
+                      LeavingCase{"ClosePaused", Leaving::CloseButton, Dress::Paused},
+                      LeavingCase{"CloseGameOver", Leaving::CloseButton, Dress::GameOver},
+                      LeavingCase{"EnterInPlay", Leaving::EnterOnOk, Dress::InPlay},
+                      LeavingCase{"EnterPaused", Leaving::EnterOnOk, Dress::Paused},
+                      LeavingCase{"EnterGameOver", Leaving::EnterOnOk, Dress::GameOver}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(GameStatsWindowTest, EnterPressesWhicheverButtonHasTheFocus) {
+    auto window = Load(Dress::GameOver);
+    RunModal(*window, [&] {
+        Button(*window, "btnSameDeal")->setFocus();
+        QTest::keyClick(Button(*window, "btnSameDeal"), Qt::Key_Enter, Qt::KeypadModifier);
+    });
+    EXPECT_EQ(window->choice(), Choice::SameDeal) << "the keypad's Enter";
+    effects.Clear();
+
+    auto again = Load(Dress::GameOver);
+    RunModal(*again, [&] {
+        Button(*again, "btnSameDeal")->setFocus();
+        QTest::keyClick(Button(*again, "btnSameDeal"), Qt::Key_Return);
+    });
+    EXPECT_EQ(again->choice(), Choice::SameDeal);
+}
+
+TEST_F(GameStatsWindowTest, EscapeWhileSlidingInIsIgnored) {
+    auto window = Load(Dress::Paused);
+    effects.onTransition = [&](const std::string& sound) {
+        if (sound == "ClickBg.wav") {
+            QTest::keyClick(window.get(), Qt::Key_Escape);
+            window->close();
+        }
+    };
+    RunModal(*window, [&] {
+        effects.onTransition = nullptr;
+        QTest::keyClick(window->focusWidget(), Qt::Key_Escape);
+    });
+    QCoreApplication::processEvents();
+    EXPECT_THAT(Story(), ElementsAre(kIn, kOwnClose, kOut));
+}
+
+TEST_F(GameStatsWindowTest, AccessKeyResumesThePausedGame) {
+    auto window = Load(Dress::Paused);
+    RunModal(*window, [&] {
+        window->activateWindow();
+        QTest::keyClick(window.get(), Qt::Key_R, Qt::AltModifier);
+    });
+    EXPECT_EQ(window->choice(), Choice::Ok);
+    EXPECT_THAT(Story(), ElementsAre(kIn, kOwnClose, kOut));
 }
 
 TEST_F(GameStatsWindowTest, ClicksWhileSlidingInAreIgnored) {
