@@ -40,6 +40,11 @@ add_custom_command(
   VERBATIM)
 add_custom_target(zandrel_icons ALL DEPENDS ${ZANDREL_ICON_PNGS})
 
+# The windows wear the same pictures; they travel inside the program.
+qt_add_resources(zandrel zandrel_program_icon PREFIX /icons BASE ${ZANDREL_ICON_THEME_DIR}
+                 FILES ${ZANDREL_ICON_PNGS})
+target_compile_definitions(zandrel PRIVATE ZANDREL_APP_ID="${ZANDREL_APP_ID}")
+
 install(TARGETS zandrel RUNTIME DESTINATION bin)
 install(CODE "set(ZANDREL_BUILD_PROGRAM_FOLDER \"${CMAKE_RUNTIME_OUTPUT_DIRECTORY}\")")
 install(SCRIPT ${CMAKE_SOURCE_DIR}/cmake/InstallProgramFolder.cmake)

@@ -19,11 +19,11 @@ void Panel3D::setCaption(const QString& caption) {
     }
     caption_ = caption;
     update();
-    if (accessibleName().isEmpty()) {
-        // The panel is read out by its caption, so a new caption is a new name.
-        QAccessibleEvent renamed(this, QAccessible::NameChanged);
-        NotifyAssistiveTechnology(renamed);
-    }
+    // The panel is read out by its caption: a new caption is a new name, or a
+    // new description for a panel named otherwise.
+    QAccessibleEvent changed(this, accessibleName().isEmpty() ? QAccessible::NameChanged
+                                                              : QAccessible::DescriptionChanged);
+    NotifyAssistiveTechnology(changed);
 }
 
 QString Panel3D::displayText() const {

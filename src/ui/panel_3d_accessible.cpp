@@ -19,9 +19,13 @@ class Panel3DAccessible : public QAccessibleWidget {
                    : QAccessible::Pane;
     }
 
+    // Named by its caption; a panel given a name of its own ("Game score") has
+    // its caption read as its description ("Game: $150").
     QString text(QAccessible::Text t) const override {
         const QString own = QAccessibleWidget::text(t);
-        if (t == QAccessible::Name && own.isEmpty()) {
+        const bool named = !widget()->accessibleName().isEmpty();
+        if (own.isEmpty() &&
+            ((t == QAccessible::Name && !named) || (t == QAccessible::Description && named))) {
             return SpokenCaption(static_cast<Panel3D*>(widget())->caption());
         }
         return own;

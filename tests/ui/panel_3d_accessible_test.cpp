@@ -37,9 +37,10 @@ TEST(Panel3DAccessible, IsReadOutByItsCaptionUnlessNamed) {
 
     score->setAccessibleName("Game score");
     EXPECT_EQ(item->text(QAccessible::Name), "Game score");
+    EXPECT_EQ(item->text(QAccessible::Description), "Game: $0") << "the caption describes it";
 }
 
-TEST(Panel3DAccessible, ANewCaptionTellsAssistiveTechnologyTheNameChanged) {
+TEST(Panel3DAccessible, ANewCaptionTellsAssistiveTechnologyOfTheChange) {
     QWidget window;
     auto* score = new Panel3D(&window, "c_score");
     testing::AccessibleEventLog log;
@@ -50,8 +51,9 @@ TEST(Panel3DAccessible, ANewCaptionTellsAssistiveTechnologyTheNameChanged) {
     score->setAccessibleName("Game score");
     log.Clear();
     score->setCaption("Game:  $300");
-    EXPECT_EQ(log.Count(QAccessible::queryAccessibleInterface(score), QAccessible::NameChanged), 0)
-        << "a panel with a name of its own keeps it";
+    QAccessibleInterface* item = QAccessible::queryAccessibleInterface(score);
+    EXPECT_EQ(log.Count(item, QAccessible::NameChanged), 0) << "a name of its own stays";
+    EXPECT_EQ(log.Count(item, QAccessible::DescriptionChanged), 1);
 }
 
 TEST(Panel3DAccessible, APanelHoldingControlsIsAGroup) {

@@ -55,6 +55,7 @@ void BoardSurface::ClearToBackground() {
     }
     canvas_ = background_.copy();
     canvas_.setDevicePixelRatio(background_.devicePixelRatio());
+    HideFocusFrame();
     update();
 }
 

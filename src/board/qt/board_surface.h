@@ -37,7 +37,7 @@ class BoardSurface : public MouseReportingWidget {
 
     // Paints the background bands: black at the top to full blue at the bottom.
     void PaintBackground();
-    // Clears everything drawn back to the background.
+    // Clears everything drawn back to the background, the focus frame too.
     void ClearToBackground();
 
     void DrawCard(int k, int x, int y);

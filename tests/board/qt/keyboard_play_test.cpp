@@ -25,6 +25,8 @@ class KeyboardPlayTest : public ::testing::Test {
   protected:
     KeyboardPlayTest() {
         surface_.resize(900, 600);
+        surface_.show();
+        QCoreApplication::processEvents();
         surface_.PaintBackground();
         keys_.Follow();
     }
