@@ -3,7 +3,7 @@
 # run time is named here.
 include_guard(GLOBAL)
 
-set(ZANDREL_PACKAGE_MAINTAINER "${ZANDREL_DEVELOPER_NAME} <packages@zandrel.org>" CACHE STRING
+set(ZANDREL_PACKAGE_MAINTAINER "${ZANDREL_DEVELOPER_NAME} <packages@zandrel.example.org>" CACHE STRING
     "Maintainer field of the Debian package")
 
 set(CPACK_GENERATOR "DEB")

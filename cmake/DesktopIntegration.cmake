@@ -8,14 +8,22 @@ include_guard(GLOBAL)
 
 set(ZANDREL_APP_ID "org.zandrel.Zandrel" CACHE STRING
     "Reverse-domain name of the program: launcher, icon and software-centre entry")
-set(ZANDREL_HOMEPAGE_URL "https://zandrel.org/" CACHE STRING
-    "The program's web page, ending with '/'; its screenshots lie under screenshots/")
+set(ZANDREL_HOMEPAGE_URL "${ZANDREL_UPDATE_INFO_FOLDER}" CACHE STRING
+    "The program's web page on the maker's site, ending with '/'; its screenshots lie under screenshots/")
 set(ZANDREL_DEVELOPER_NAME "The Zandrel developers" CACHE STRING
     "Who makes the program, as software centres show it")
 set(ZANDREL_LICENSE "LicenseRef-proprietary" CACHE STRING
     "SPDX licence expression of the program")
 set(ZANDREL_RELEASE_DATE "2026-12-15" CACHE STRING
     "Date of this version's release, YYYY-MM-DD")
+
+# They go into XML and desktop-entry files as they stand.
+if(NOT ZANDREL_HOMEPAGE_URL MATCHES "^https?://[A-Za-z0-9.-]+(:[0-9]+)?/([A-Za-z0-9._~/%+-]*/)?$")
+  message(FATAL_ERROR "ZANDREL_HOMEPAGE_URL must be a plain http or https address ending with /, not '${ZANDREL_HOMEPAGE_URL}'")
+endif()
+if(NOT ZANDREL_APP_ID MATCHES "^[A-Za-z][A-Za-z0-9_-]*(\\.[A-Za-z][A-Za-z0-9_-]*)+$")
+  message(FATAL_ERROR "ZANDREL_APP_ID must be a reverse domain name, not '${ZANDREL_APP_ID}'")
+endif()
 
 set(ZANDREL_ICON_SIZES 16 22 24 32 48 64 128 256 512)
 set(_zandrel_desktop_dir "${CMAKE_BINARY_DIR}/desktop")
