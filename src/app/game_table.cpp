@@ -12,6 +12,7 @@
 #include "app/toolbar.h"
 #include "board/qt/board_painter.h"
 #include "board/qt/board_surface.h"
+#include "board/qt/keyboard_play.h"
 #include "board/qt/mark_picture.h"
 #include "common/rounding.h"
 #include "players/player_record.h"
@@ -48,6 +49,7 @@ GameTable::GameTable(GameTableContext context)
     : QObject(&context.window), context_(std::move(context)) {
     BuildControls();
     ConnectPlay();
+    ConnectKeyboard();
 }
 
 GameTable::~GameTable() = default;
@@ -152,6 +154,7 @@ void GameTable::RepaintWholeWindow() {
     surface.Draw([this, &surface](QPainter& painter) {
         PaintBoard(painter, board_, surface.faces(), markPicture_);
     });
+    keyboard_->Follow();
 }
 
 bool GameTable::SoundOn() const {

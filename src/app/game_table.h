@@ -24,6 +24,7 @@ class BoardSurface;
 class Effects;
 class GameMenus;
 class HandDefinitionPanel;
+class KeyboardPlay;
 class Panel3D;
 class PlayersFile;
 class RandomSource;
@@ -111,6 +112,7 @@ class GameTable : public QObject {
     int FailedPlayCount() const { return failedPlayCount_; }
 
     Board& board() { return board_; }
+    KeyboardPlay& keyboard() { return *keyboard_; }
     GameTally& tally() { return tally_; }
     BoardSurface& surface() { return context_.surface; }
 
@@ -137,6 +139,10 @@ class GameTable : public QObject {
 
     void BuildControls();
     void ConnectPlay();
+    // The arrow keys, Space and Enter on the board, through the mouse's paths.
+    void ConnectKeyboard();
+    // The board drawn again at a new screen's density.
+    void RedrawAtNewPixelRatio();
     bool SoundOn() const;
     void PumpEvents();
     void ShowScore();
@@ -175,6 +181,7 @@ class GameTable : public QObject {
     UndoSnapshot undo_;
 
     QPixmap markPicture_;
+    KeyboardPlay* keyboard_ = nullptr;
     std::array<QPixmap, Board::kSlots> pic_save{};
     Panel3D* lblTimer = nullptr;
     std::array<Panel3D*, 9> lblHand{};

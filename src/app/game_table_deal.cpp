@@ -7,6 +7,7 @@
 #include "app/toolbar.h"
 #include "board/deal.h"
 #include "board/qt/board_surface.h"
+#include "board/qt/keyboard_play.h"
 #include "rules/qt/message_window.h"
 #include "scoring/money.h"
 #include "shell/effects.h"
@@ -108,6 +109,7 @@ void GameTable::DealBoard() {
 
     SetUndoEnabled(false);
     ResetBoardForDeal(board_);
+    keyboard_->Reset();
 
     context_.surface.ClearToBackground();
     PrepareDeck(board_);

@@ -2,6 +2,7 @@
 
 #include "app/game_table.h"
 #include "board/qt/board_surface.h"
+#include "board/qt/keyboard_play.h"
 #include "shell/effects.h"
 #include "ui/colors.h"
 #include "ui/panel_3d.h"
@@ -26,6 +27,7 @@ void GameTable::ShowRemovalOnScreen(const CardRemoval& removal) {
         case RemovalScreenCase::ColumnEmptied:
             context_.surface.FillRect(QRect(removal.x, removal.y, width, board_.gblCardHeight),
                                       EraseColor());
+            keyboard_->Follow();
             return;
         case RemovalScreenCase::BottomCard:
             context_.surface.MoveArea(QRect(removal.x, stripTop, width, removal.row * offset),
@@ -41,6 +43,7 @@ void GameTable::ShowRemovalOnScreen(const CardRemoval& removal) {
     }
     context_.surface.FillRect(
         QRect(removal.x, board_.CellY(removal.newTopRow) - offset, width, offset), EraseColor());
+    keyboard_->Follow();
     if (SoundOn()) {
         context_.effects.PlaySoundEffect("buttup.wav", SoundMode::ToEnd);
     } else {

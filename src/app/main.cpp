@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "app/main_window.h"
+#include "app/program_icon.h"
 #include "players/folders.h"
 #include "shell/qt/qt_desktop_launcher.h"
 #include "shell/qt/qt_effects.h"
@@ -15,6 +16,9 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Zandrel");
     QApplication::setApplicationVersion(ZANDREL_VERSION_TEXT);
+    // The desktop matches the windows to the launcher and its icon by this name.
+    QGuiApplication::setDesktopFileName(ZANDREL_APP_ID);
+    QApplication::setWindowIcon(zandrel::ProgramIcon(ZANDREL_APP_ID));
 
     const zandrel::Folders folders = zandrel::SettleFolders(
         QCoreApplication::applicationDirPath().toStdString(),

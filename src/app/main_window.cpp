@@ -31,9 +31,11 @@ QFont WindowFont() {
     return font;
 }
 
-// A thin gold strip that sets the board off from the toolbar and the status bar.
-QPixmap FilledStatusStrip() {
-    QPixmap strip(1, 4);
+// A thin gold strip that sets the board off from the toolbar and the status bar,
+// drawn at the screen's density: its label stretches it along, never up.
+QPixmap FilledStatusStrip(qreal devicePixelRatio) {
+    QPixmap strip(QSize(1, 4) * devicePixelRatio);
+    strip.setDevicePixelRatio(devicePixelRatio);
     QPainter painter(&strip);
     QLinearGradient gold(0, 0, 0, 4);
     gold.setColorAt(0, QColor(120, 90, 20));
@@ -100,7 +102,7 @@ void MainWindow::BuildControls() {
     for (int i = 0; i < 2; ++i) {
         lblFilledStatus[i] = new QLabel(surface_);
         lblFilledStatus[i]->setObjectName(QString("lblFilledStatus(%1)").arg(i));
-        lblFilledStatus[i]->setPixmap(FilledStatusStrip());
+        lblFilledStatus[i]->setPixmap(FilledStatusStrip(devicePixelRatioF()));
         lblFilledStatus[i]->setScaledContents(true);
     }
 

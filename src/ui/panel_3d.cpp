@@ -1,11 +1,16 @@
 #include "ui/panel_3d.h"
 
+#include <QAccessible>
 #include <QPainter>
+
+#include "ui/accessible_notice.h"
+#include "ui/panel_3d_accessible.h"
 
 namespace zandrel {
 
 Panel3D::Panel3D(QWidget* parent, const QString& objectName) : MouseReportingWidget(parent) {
     setObjectName(objectName);
+    InstallPanelAccessibility();
 }
 
 void Panel3D::setCaption(const QString& caption) {
@@ -14,6 +19,11 @@ void Panel3D::setCaption(const QString& caption) {
     }
     caption_ = caption;
     update();
+    // The panel is read out by its caption: a new caption is a new name, or a
+    // new description for a panel named otherwise.
+    QAccessibleEvent changed(this, accessibleName().isEmpty() ? QAccessible::NameChanged
+                                                              : QAccessible::DescriptionChanged);
+    NotifyAssistiveTechnology(changed);
 }
 
 QString Panel3D::displayText() const {
@@ -81,15 +91,17 @@ void Panel3D::paintEvent(QPaintEvent*) {
     painter.fillRect(rect(), backColor_);
     DrawBevel(painter, rect(), outer_, bevelWidth_, backColor_);
     if (inner_ != Bevel::None) {
-        DrawBevel(painter, rect().adjusted(bevelWidth_ + 1, bevelWidth_ + 1, -bevelWidth_ - 1,
-                                           -bevelWidth_ - 1),
-                  inner_, 1, backColor_);
+        DrawBevel(
+            painter,
+            rect().adjusted(bevelWidth_ + 1, bevelWidth_ + 1, -bevelWidth_ - 1, -bevelWidth_ - 1),
+            inner_, 1, backColor_);
     }
     if (caption_.isEmpty()) {
         return;
     }
     painter.setFont(font());
-    const QRect textRect = rect().adjusted(bevelWidth_ + 3, bevelWidth_, -bevelWidth_ - 3, -bevelWidth_);
+    const QRect textRect =
+        rect().adjusted(bevelWidth_ + 3, bevelWidth_, -bevelWidth_ - 3, -bevelWidth_);
     const int flags = static_cast<int>(alignment_) | Qt::TextWordWrap;
     if (shadowText_) {
         painter.setPen(backColor_.darker(250));

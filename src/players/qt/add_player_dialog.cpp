@@ -16,6 +16,7 @@
 #include "ui/button_3d.h"
 #include "ui/colors.h"
 #include "ui/twips.h"
+#include "ui/widget_pixmap.h"
 
 namespace zandrel {
 
@@ -109,8 +110,8 @@ std::string frmAddPlayer::AskForNewName(const PlayerWindowsContext& context) {
 
 void frmAddPlayer::paintEvent(QPaintEvent*) {
     // Yellow at the top fading to black, in bands of a 512-unit-high scale.
-    if (background_.size() != size()) {
-        background_ = QPixmap(size());
+    if (!FitsWidget(background_, *this)) {
+        background_ = WidgetSizedPixmap(*this);
         background_.fill(Qt::black);
         QPainter bands(&background_);
         const double unit = height() / 512.0;

@@ -22,6 +22,7 @@
 #include "ui/button_3d.h"
 #include "ui/colors.h"
 #include "ui/twips.h"
+#include "ui/widget_pixmap.h"
 
 namespace zandrel {
 
@@ -218,8 +219,8 @@ void frmPlayerList::ShowCloseButton() {
 
 void frmPlayerList::paintEvent(QPaintEvent*) {
     // Black at the top to red at the bottom, 257 bands on a 512-unit-high scale.
-    if (background_.size() != size()) {
-        background_ = QPixmap(size());
+    if (!FitsWidget(background_, *this)) {
+        background_ = WidgetSizedPixmap(*this);
         background_.fill(BgrColor(0x00000040));
         QPainter bands(&background_);
         const double unit = height() / 512.0;

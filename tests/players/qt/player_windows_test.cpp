@@ -17,6 +17,8 @@
 #include "players/storage_problem_reporter.h"
 #include "players/temp_folder.h"
 #include "shell/qt/window_motion.h"
+#include "support/qt/accessible_names.h"
+#include "support/qt/crispness.h"
 #include "support/recording_effects.h"
 #include "ui/button_3d.h"
 
@@ -463,6 +465,29 @@ TEST_F(AddPlayerDialogTest, ANonAsciiNameIsReturnedInTheSingleByteSet) {
     NameBox()->insert(QString::fromUtf8("Zo\u00EB \u20AC"));
     Press(0);
     EXPECT_EQ(dialog.gblPlayerName(), "Zo\xEB \x80");
+}
+
+TEST_F(PlayerWindowsTest, EveryButtonAndPanelHasAnAccessibleName) {
+    AddToRoster("Ann", 1000);
+    auto list = OpenList(true);
+    list->ShowCloseButton();
+    EXPECT_EQ(testing::ControlsWithoutAccessibleName(*list), std::vector<std::string>{});
+}
+
+TEST_F(AddPlayerDialogTest, EveryButtonAndPanelHasAnAccessibleName) {
+    EXPECT_EQ(testing::ControlsWithoutAccessibleName(dialog), std::vector<std::string>{});
+}
+
+// Run by the ratio-two pass of the window tests (QT_SCALE_FACTOR=2).
+TEST_F(PlayerWindowsTest, BothWindowsAreDrawnAtTheScreensDensityAtPixelRatioTwo) {
+    if (!testing::OnPixelRatioTwo()) {
+        GTEST_SKIP() << "needs QT_SCALE_FACTOR=2";
+    }
+    AddToRoster("Ann", 1000);
+    auto list = OpenList();
+    EXPECT_GT(testing::FineDetailBlocks(*list), 200);
+    frmAddPlayer dialog{context};
+    EXPECT_GT(testing::FineDetailBlocks(dialog), 200);
 }
 
 }  // namespace

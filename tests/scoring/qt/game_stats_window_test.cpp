@@ -13,6 +13,8 @@
 
 #include "scoring/game_tally.h"
 #include "shell/qt/window_motion.h"
+#include "support/qt/accessible_names.h"
+#include "support/qt/crispness.h"
 #include "support/recording_effects.h"
 
 namespace zandrel {
@@ -419,6 +421,23 @@ TEST_F(GameStatsWindowTest, AccessKeyExitsTheLostGame) {
         QTest::keyClick(window.get(), Qt::Key_X, Qt::AltModifier);
     });
     EXPECT_EQ(window->choice(), Choice::ExitGame);
+}
+
+TEST_F(GameStatsWindowTest, EveryButtonAndPanelHasAnAccessibleNameInEveryDress) {
+    for (const Dress dress : {Dress::InPlay, Dress::Paused, Dress::GameOver}) {
+        auto window = Load(dress);
+        EXPECT_EQ(testing::ControlsWithoutAccessibleName(*window), std::vector<std::string>{})
+            << "dress " << static_cast<int>(dress);
+    }
+}
+
+// Run by the ratio-two pass of the window tests (QT_SCALE_FACTOR=2).
+TEST_F(GameStatsWindowTest, DrawnAtTheScreensDensityAtPixelRatioTwo) {
+    if (!testing::OnPixelRatioTwo()) {
+        GTEST_SKIP() << "needs QT_SCALE_FACTOR=2";
+    }
+    auto window = Load(Dress::GameOver);
+    EXPECT_GT(testing::FineDetailBlocks(*window), 200);
 }
 
 }  // namespace

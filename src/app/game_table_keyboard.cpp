@@ -1,0 +1,32 @@
+#include "app/game_table.h"
+#include "board/keyboard_focus.h"
+#include "board/qt/board_surface.h"
+#include "board/qt/keyboard_play.h"
+#include "board/qt/mark_picture.h"
+
+namespace zandrel {
+
+void GameTable::ConnectKeyboard() {
+    keyboard_ =
+        new KeyboardPlay(context_.surface, board_,
+                         KeyboardPlayHooks{[this] { return Busy(); },
+                                           [this](CardId card) {
+                                               // A left click on the middle of what shows of the
+                                               // card.
+                                               const CardArea area = VisibleCardArea(board_, card);
+                                               pressedAt_ = QPoint(area.x + area.width / 2,
+                                                                   area.y + area.height / 2);
+                                               PressedCard = card;
+                                               HandleRelease(Qt::LeftButton);
+                                           },
+                                           [this] { HandleRelease(Qt::RightButton); }});
+    connect(&context_.surface, &BoardSurface::pixelRatioChanged, this,
+            &GameTable::RedrawAtNewPixelRatio);
+}
+
+void GameTable::RedrawAtNewPixelRatio() {
+    markPicture_ = MakeMarkPicture(context_.surface.devicePixelRatioF());
+    RepaintWholeWindow();
+}
+
+}  // namespace zandrel

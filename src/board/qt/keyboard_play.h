@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QObject>
+#include <functional>
+
+#include "board/keyboard_focus.h"
+
+namespace zandrel {
+
+class BoardSurface;
+
+// What the keyboard does to the game goes through the same doors as the mouse.
+struct KeyboardPlayHooks {
+    // True while a sequence runs: then a key changes nothing, as a click would not.
+    std::function<bool()> busy;
+    // Exactly what a left click on the card does (mark, unmark, or refuse a sixth).
+    std::function<void(CardId card)> leftClickOn;
+    // Exactly what a right click does: play the marked cards.
+    std::function<void()> rightClick;
+};
+
+// The keyboard on the board: the arrow keys move the focus frame from card to
+// card, Space clicks the framed card as the left button would, Enter plays as
+// the right button does. The frame stays hidden until the first arrow key and
+// goes away at a mouse press on the board.
+class KeyboardPlay : public QObject {
+    Q_OBJECT
+  public:
+    KeyboardPlay(BoardSurface& surface, const Board& board, KeyboardPlayHooks hooks);
+
+    // After the board changed (a card removed, a column closed, an undo): the
+    // frame keeps to its card, or goes to the nearest one when its card left.
+    void Follow();
+    // A new deal: the frame hidden and no card remembered.
+    void Reset();
+
+    const KeyboardFocus& focus() const { return focus_; }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    bool HandleKey(int key, bool autoRepeat);
+    void ShowFrame();
+
+    BoardSurface& surface_;
+    const Board& board_;
+    KeyboardPlayHooks hooks_;
+    KeyboardFocus focus_;
+};
+
+}  // namespace zandrel

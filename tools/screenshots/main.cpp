@@ -1,0 +1,165 @@
+// Takes pictures of the real windows as the screen shows them: the player list,
+// the board in play with two cards marked and the keyboard's frame on a third,
+// and the statistics window over the board. Each picture is cut from a grab of
+// the whole screen, so it shows exactly the pixels the player would see; run it
+// under a scale factor (QT_SCALE_FACTOR=2) to look at a high-density screen.
+//
+//     zandrel_screenshots OUTPUT_FOLDER
+//
+// The game runs at its own pace on a fixed shuffle (without a sound card it is
+// silent), with a roster of its own in a temporary folder; no player's files
+// are touched.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QListWidget>
+#include <QPixmap>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <cstdio>
+#include <functional>
+#include <memory>
+
+#include "app/game_table.h"
+#include "app/main_window.h"
+#include "board/qt/board_surface.h"
+#include "players/players_file.h"
+#include "players/qt/player_list_window.h"
+#include "shell/qt/qt_effects.h"
+#include "shell/random_source.h"
+
+namespace {
+
+QString outputFolder;
+bool allSaved = true;
+
+// Runs `then` once `window` lies whole on its screen and has stood still there
+// for half a second: it has come in. Nothing waits here, so the window's own
+// movements go on.
+void WhenSettled(const QWidget& window, const std::function<void()>& then) {
+    auto* poll = new QTimer(qApp);
+    poll->setInterval(100);
+    auto last = std::make_shared<QRect>();
+    auto stillFor = std::make_shared<int>(0);
+    QObject::connect(poll, &QTimer::timeout, [poll, &window, then, last, stillFor] {
+        const QRect now = window.frameGeometry();
+        const bool onScreen = window.screen()->geometry().contains(now);
+        *stillFor = onScreen && now == *last ? *stillFor + 1 : 0;
+        *last = now;
+        if (*stillFor >= 5) {
+            poll->stop();
+            poll->deleteLater();
+            then();
+        }
+    });
+    poll->start();
+}
+
+// `window` as the screen shows it, frame and all.
+void SaveScreenPicture(const QWidget& window, const QString& name) {
+    // The whole screen, cut down here: a grab of part of a scaled screen does not
+    // always start where the window is.
+    QScreen* screen = window.screen();
+    const QPixmap whole = screen->grabWindow(0);
+    const qreal ratio = whole.devicePixelRatio();
+    const QRect area = window.frameGeometry().translated(-screen->geometry().topLeft());
+    const QPixmap shot = whole.copy(
+        QRect((QPointF(area.topLeft()) * ratio).toPoint(), (QSizeF(area.size()) * ratio).toSize()));
+    const QString file = outputFolder + "/" + name;
+    const bool saved = shot.save(file, "PNG");
+    allSaved = allSaved && saved;
+    std::printf("%s %s (%dx%d pixels, ratio %.2f)\n", saved ? "wrote" : "could not write",
+                qPrintable(file), shot.width(), shot.height(), screen->devicePixelRatio());
+}
+
+// Runs `act` on the next modal window once it shows.
+void WhenModalShows(const std::function<void(QWidget&)>& act) {
+    auto* poll = new QTimer(qApp);
+    poll->setInterval(50);
+    QObject::connect(poll, &QTimer::timeout, [poll, act] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->isVisible() && window->windowModality() != Qt::NonModal) {
+                poll->stop();
+                poll->deleteLater();
+                act(*window);
+                return;
+            }
+        }
+    });
+    poll->start();
+}
+
+void AddPlayer(zandrel::PlayersFile& roster, const std::string& name, std::int32_t bankroll,
+               std::int32_t games) {
+    zandrel::PlayerRecord player;
+    roster.AppendNewPlayer(name, player);
+    player.gblBankroll = bankroll;
+    player.gblGamesPlayed = games;
+    roster.SavePlayerRecord(player);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    QApplication::setApplicationName("Zandrel");
+    if (app.arguments().size() != 2) {
+        std::fprintf(stderr, "usage: %s OUTPUT_FOLDER\n", argv[0]);
+        return 2;
+    }
+    outputFolder = app.arguments()[1];
+    QDir().mkpath(outputFolder);
+
+    QTemporaryDir data;
+    const QString dataFolder = data.path() + "/";
+    zandrel::SeededRandom cipherRandom(3);
+    zandrel::PlayersFile roster((dataFolder + "players.dat").toStdString(), cipherRandom);
+    AddPlayer(roster, "Ann", 4250, 7);
+    AddPlayer(roster, "Bob", 1000, 1);
+    AddPlayer(roster, "Cleo", -750, 12);
+
+    const QString appFolder = QCoreApplication::applicationDirPath() + "/";
+    zandrel::QtEffects effects(appFolder);
+    zandrel::SeededRandom random(7);
+    zandrel::MainWindow window({effects, random, appFolder, dataFolder, [] {}});
+
+    WhenModalShows([](QWidget& list) {
+        WhenSettled(list, [&list] {
+            SaveScreenPicture(list, "players.png");
+            list.findChild<QListWidget*>("lstNames")->setCurrentRow(0);
+            static_cast<zandrel::frmPlayerList&>(list).ChoosePlayer();
+        });
+    });
+    if (!window.Load()) {
+        std::fprintf(stderr, "the game did not start\n");
+        return 1;
+    }
+
+    zandrel::GameTable& table = window.table();
+    zandrel::BoardSurface& surface = window.surface();
+    const zandrel::Board& board = window.board();
+    for (const int column : {3, 4}) {
+        const zandrel::CardId card = board.BoardGrid[column][board.gblNumRows];
+        table.HandlePress(QPoint(board.cards.GetCardX(card) + 30, board.cards.GetCardY(card) + 30));
+        table.HandleRelease(Qt::LeftButton);
+    }
+    surface.setFocus();
+    for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Up, Qt::Key_Up}) {
+        QTest::keyClick(&surface, key);
+    }
+    QTest::qWait(1000);
+    SaveScreenPicture(window, "board.png");
+
+    // Over the board it belongs to.
+    WhenModalShows([&window](QWidget& stats) {
+        WhenSettled(stats, [&window, &stats] {
+            SaveScreenPicture(window, "statistics.png");
+            stats.findChild<QAbstractButton*>("btnOK")->click();
+        });
+    });
+    table.RunGameStats(false);
+    return allSaved ? 0 : 1;
+}
