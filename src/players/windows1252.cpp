@@ -29,21 +29,27 @@ void AppendUtf8(char32_t codePoint, std::string& out) {
 }
 
 // The next code point of UTF-8 text, or false when the text is malformed there.
+// A character spelt with more bytes than it needs ("\xC1\x81" for "A") is
+// malformed too: taking it would let two different texts name the same player.
 bool NextCodePoint(std::string_view& utf8, char32_t& codePoint) {
     const unsigned char lead = static_cast<unsigned char>(utf8[0]);
     int length = 0;
+    char32_t smallest = 0;
     if (lead < 0x80) {
         codePoint = lead;
         length = 1;
     } else if ((lead & 0xE0) == 0xC0) {
         codePoint = lead & 0x1F;
         length = 2;
+        smallest = 0x80;
     } else if ((lead & 0xF0) == 0xE0) {
         codePoint = lead & 0x0F;
         length = 3;
+        smallest = 0x800;
     } else if ((lead & 0xF8) == 0xF0) {
         codePoint = lead & 0x07;
         length = 4;
+        smallest = 0x10000;
     } else {
         return false;
     }
@@ -56,6 +62,9 @@ bool NextCodePoint(std::string_view& utf8, char32_t& codePoint) {
             return false;
         }
         codePoint = (codePoint << 6) | (next & 0x3F);
+    }
+    if (codePoint < smallest) {
+        return false;
     }
     utf8.remove_prefix(static_cast<std::size_t>(length));
     return true;

@@ -37,7 +37,9 @@ TEST(Windows1252Test, TypographicCharactersMapBothWays) {
 
 TEST(Windows1252Test, CharactersOutsideTheSetOrBrokenUtf8AreRefused) {
     std::string bytes;
-    for (const char* text : {"\u4E2D", "\U0001F600", "\u0100", "\xC3", "\xFF", "a\x80"}) {
+    // The last four spell "A", "_", U+00E9 and the euro sign with more bytes than they need.
+    for (const char* text : {"\u4E2D", "\U0001F600", "\u0100", "\xC3", "\xFF", "a\x80", "\xC1\x81",
+                             "\xC1\x9F", "\xE0\x83\xA9", "\xF0\x82\x82\xAC"}) {
         EXPECT_FALSE(Utf8ToWindows1252(text, bytes)) << text;
     }
 }

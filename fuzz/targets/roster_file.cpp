@@ -1,0 +1,151 @@
+// The roster file players.dat as anyone could have edited it. Reading, listing,
+// loading, saving, adding and deleting never crash; a rewrite leaves every other
+// line byte for byte as it was; a player read, saved and read again is the same.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "fuzz_check.h"
+#include "players/durable_file.h"
+#include "players/plain_record.h"
+#include "players/player_entry.h"
+#include "players/players_file.h"
+#include "players/text_lines.h"
+#include "scratch_folder.h"
+
+namespace {
+
+using namespace zandrel;
+
+bool SameRecord(const PlayerRecord& a, const PlayerRecord& b) {
+    return a.gblPlayerName == b.gblPlayerName && a.gblBankroll == b.gblBankroll &&
+           a.gblGamesPlayed == b.gblGamesPlayed && a.gblSoundOn == b.gblSoundOn &&
+           a.gblShowInstructions == b.gblShowInstructions && a.gblHandPopups == b.gblHandPopups;
+}
+
+std::string Roster(const std::filesystem::path& file) {
+    return ReadFileBytes(file).value_or("<missing>");
+}
+
+// Every line whose name is not `name` is still there, in order, with its own
+// bytes and ending; the lines of `name` deciphered pass `check`.
+template <typename Check>
+void CheckRewrite(const PlayersFile& file, std::string_view before, std::string_view after,
+                  std::string_view name, bool linesOfNameRemain, Check check) {
+    const std::vector<TextLine> old = SplitLines(before);
+    const std::vector<TextLine> now = SplitLines(after);
+    std::size_t k = 0;
+    for (const TextLine& line : old) {
+        const bool named = RecordName(file.Decipher(line.text)) == name;
+        if (named && !linesOfNameRemain) {
+            continue;
+        }
+        FUZZ_CHECK(k < now.size(), "a rewrite loses no line");
+        if (named) {
+            check(file.Decipher(now[k].text));
+        } else {
+            FUZZ_CHECK(now[k].text == line.text && now[k].ending == line.ending,
+                       "a rewrite keeps every other line's bytes");
+        }
+        ++k;
+    }
+    FUZZ_CHECK(k == now.size(), "a rewrite adds no line");
+}
+
+void CheckSaveAndReload(PlayersFile& file, const std::string& name) {
+    PlayerRecord player;
+    FUZZ_CHECK(file.LoadPlayer(name, player), "a listed name loads");
+    FUZZ_CHECK(player.gblPlayerName == name, "the loaded player has the name asked for");
+
+    player.gblGamesPlayed = player.gblGamesPlayed == INT32_MAX ? 0 : player.gblGamesPlayed + 1;
+    player.gblSoundOn = !player.gblSoundOn;
+    const std::string before = Roster(file.path());
+    if (!file.SavePlayerRecord(player)) {
+        FUZZ_CHECK(Roster(file.path()) == before, "a save that fails leaves the roster as it was");
+        return;
+    }
+    const std::string after = Roster(file.path());
+    const std::string plain = FormatPlainRecord(player);
+    CheckRewrite(file, before, after, name, true, [&](const std::string& saved) {
+        FUZZ_CHECK(saved == plain, "a saved line deciphers to the current record");
+    });
+
+    PlayerRecord again;
+    FUZZ_CHECK(file.LoadPlayer(name, again), "a saved player loads again");
+    FUZZ_CHECK(SameRecord(again, player), "a player read, saved and read again is the same");
+
+    const std::string once = Roster(file.path());
+    FUZZ_CHECK(file.SavePlayerRecord(again), "saving the same player again works");
+    CheckRewrite(file, once, Roster(file.path()), name, true, [&](const std::string& saved) {
+        FUZZ_CHECK(saved == plain, "saving the same values twice gives the same records");
+    });
+}
+
+void CheckDelete(PlayersFile& file, const std::string& name) {
+    PlayerRecord current;
+    current.gblPlayerName = name;
+    const std::string before = Roster(file.path());
+    if (!file.DeletePlayerRecords(name, current)) {
+        FUZZ_CHECK(Roster(file.path()) == before,
+                   "a delete that fails leaves the roster as it was");
+        return;
+    }
+    FUZZ_CHECK(current.gblPlayerName.empty(), "deleting the current player leaves none current");
+    CheckRewrite(file, before, Roster(file.path()), name, false, [](const std::string&) {});
+    FUZZ_CHECK(!file.HasPlayerNamed(name), "no line of a deleted player is left");
+}
+
+void CheckAppend(PlayersFile& file) {
+    static const std::string kNewcomer = "Zo\xEB Newcomer";  // single-byte set, as stored
+    const std::string before = Roster(file.path());
+    PlayerRecord added;
+    FUZZ_CHECK(file.AppendNewPlayer(kNewcomer, added), "a new player can always be added");
+    const std::string after = Roster(file.path());
+    std::string_view kept(after);
+    FUZZ_CHECK(kept.substr(0, before.size()) == before, "adding keeps the old bytes in front");
+    kept.remove_prefix(before.size());
+    if (!before.empty() && before.back() != '\n') {
+        FUZZ_CHECK(kept.substr(0, 2) == "\r\n", "an unended last line gets its ending first");
+        kept.remove_prefix(2);
+    }
+    const std::vector<TextLine> added_lines = SplitLines(kept);
+    FUZZ_CHECK(added_lines.size() == 1 && added_lines[0].ending == "\r\n",
+               "adding writes one whole line");
+    FUZZ_CHECK(file.Decipher(added_lines[0].text) == FormatPlainRecord(added),
+               "the new line deciphers to the new player");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const std::filesystem::path roster = fuzz::Scratch().path() / "players.dat";
+    const std::string content(reinterpret_cast<const char*>(data), size);
+    if (!ReplaceFileDurably(roster, roster.parent_path() / "data.tmp", content)) {
+        std::abort();
+    }
+
+    SeededRandom random(size);
+    PlayersFile file(roster, random);
+    const std::vector<std::string> records = file.ReadPlainRecords();
+    std::string firstName;
+    for (const std::string& plain : records) {
+        const std::string entry = FormatPlayerEntry(plain);
+        const std::string name = RecordName(plain);
+        FUZZ_CHECK(
+            EntryName(entry) == std::string(TrimBlanks(name)) || name.find('\t') != name.npos,
+            "the list row begins with the player's name");
+        (void)ExpandTabs(entry, 8);
+        if (firstName.empty()) {
+            firstName = name;
+        }
+    }
+
+    if (!firstName.empty()) {
+        CheckSaveAndReload(file, firstName);
+        CheckDelete(file, firstName);
+    }
+    CheckAppend(file);
+    return 0;
+}
