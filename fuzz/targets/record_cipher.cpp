@@ -17,17 +17,6 @@ namespace {
 
 using zandrel::RecordCipher;
 
-// Draws the number that makes the encipherment choose `seed` (1..255).
-class ChosenSeed : public zandrel::RandomSource {
-  public:
-    explicit ChosenSeed(int seed) : seed_(seed) {}
-    void Randomize() override {}
-    double Rnd() override { return (seed_ - 1) / 10000.0; }
-
-  private:
-    int seed_;
-};
-
 int UpperHexValue(char c) {
     if (c >= '0' && c <= '9') {
         return c - '0';
@@ -99,13 +88,14 @@ bool IsFoldedPair(unsigned char a, unsigned char b) {
 }
 
 void CheckRoundTrip(std::string_view key, std::string_view plain, int seed) {
-    ChosenSeed random(seed);
-    const std::string line = RecordCipher("E", key, plain, random);
+    const std::string line = zandrel::EncipherWithSeed(key, plain, seed);
     FUZZ_CHECK(line.size() == 2 + 2 * plain.size(), "cipher text is 2 + 2n long");
     FUZZ_CHECK(line.find_first_not_of("0123456789ABCDEF ") == std::string::npos,
                "cipher text is hexadecimal and blanks only");
     FUZZ_CHECK(SeedOfWrittenLine(line, key) == seed, "cipher text is in the written layout");
-    const std::string back = RecordCipher("D", key, line, random);
+    FUZZ_CHECK(zandrel::CipherSeed(line) == seed, "the seed reads back");
+    zandrel::SeededRandom unused(0);
+    const std::string back = RecordCipher("D", key, line, unused);
     FUZZ_CHECK(back.size() == plain.size(), "one character per pair");
     for (std::size_t i = 0; i < plain.size(); ++i) {
         const auto original = static_cast<unsigned char>(plain[i]);
@@ -139,8 +129,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                "one character per pair, a lone last character included");
 
     if (const int seed = SeedOfWrittenLine(input, key); seed != 0) {
-        ChosenSeed sameSeed(seed);
-        FUZZ_CHECK(RecordCipher("E", key, plain, sameSeed) == input,
+        FUZZ_CHECK(zandrel::EncipherWithSeed(key, plain, seed) == input,
                    "a written line enciphers back to its own bytes");
     }
 

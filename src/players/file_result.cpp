@@ -16,6 +16,8 @@ class DataFileErrorCategory : public std::error_category {
                 return "Not a regular file";
             case DataFileError::TooLarge:
                 return "File larger than the game ever writes";
+            case DataFileError::UnstorableRecord:
+                return "A record the file cannot hold";
         }
         return "Unknown data file error";
     }

@@ -8,8 +8,10 @@ namespace zandrel {
 
 // The ways a data file is refused although the system would hand it over:
 // something other than a plain file under its name (a pipe would block the game
-// for ever), or more bytes than the game ever writes.
-enum class DataFileError { NotARegularFile = 1, TooLarge };
+// for ever), more bytes than the game ever writes, or a record that no line of
+// the roster would give back (a name with a code the cipher folds, read from a
+// damaged line).
+enum class DataFileError { NotARegularFile = 1, TooLarge, UnstorableRecord };
 
 const std::error_category& DataFileCategory();
 std::error_code make_error_code(DataFileError error);

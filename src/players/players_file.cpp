@@ -13,9 +13,7 @@ namespace {
 
 constexpr std::string_view kLineEnding = "\r\n";
 
-// Enough fresh seeds that a record needing to dodge the folded codes always
-// finds one; a usual record takes the first.
-constexpr int kEncipherAttempts = 255;
+constexpr int kSeedCount = 255;
 
 PlayerRecord NewPlayer(std::string_view name) {
     PlayerRecord player;
@@ -49,14 +47,21 @@ std::string PlayersFile::Decipher(std::string_view line) const {
 
 std::string PlayersFile::EncipherRecord(const PlayerRecord& record) {
     const std::string plain = FormatPlainRecord(record);
-    std::string line;
-    for (int attempt = 0; attempt < kEncipherAttempts; ++attempt) {
-        line = RecordCipher("E", key_, plain, random_);
+    const std::string drawn = RecordCipher("E", key_, plain, random_);
+    if (Decipher(drawn) == plain) {
+        return drawn;
+    }
+    // A record with a code the cipher folds may come back with only a few seeds,
+    // or none; the seeds after the drawn one are tried in turn, so every record
+    // that can be stored is, and one that cannot never replaces its line.
+    const int first = CipherSeed(drawn);
+    for (int step = 1; step < kSeedCount; ++step) {
+        std::string line = EncipherWithSeed(key_, plain, (first - 1 + step) % kSeedCount + 1);
         if (Decipher(line) == plain) {
-            break;
+            return line;
         }
     }
-    return line;
+    return {};
 }
 
 std::vector<std::string> PlayersFile::ReadPlainRecords() const {
@@ -121,7 +126,11 @@ FileResult PlayersFile::AppendNewPlayer(std::string_view name, PlayerRecord& pla
         }
     }
     const PlayerRecord added = NewPlayer(name);
-    content += EncipherRecord(added);
+    const std::string line = EncipherRecord(added);
+    if (line.empty()) {
+        return {gblPlayersFile_, DataFileError::UnstorableRecord};
+    }
+    content += line;
     content += kLineEnding;
     if (FileResult written = ReplaceFileDurably(gblPlayersFile_, TemporaryFile(), content);
         !written) {
@@ -164,7 +173,11 @@ FileResult PlayersFile::RewritePlayersFile(std::string_view name, Change change,
         }
         matched = true;
         if (change == Change::Save) {
-            rewritten += EncipherRecord(current);
+            const std::string saved = EncipherRecord(current);
+            if (saved.empty()) {
+                return {gblPlayersFile_, DataFileError::UnstorableRecord};
+            }
+            rewritten += saved;
             rewritten += kLineEnding;
         }
     }

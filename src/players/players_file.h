@@ -49,6 +49,8 @@ class PlayersFile {
     FileResult DeletePlayerRecords(std::string_view name, PlayerRecord& player);
 
     // Writes the current player's values over every line that carries its name.
+    // A record that no line gives back (see EncipherRecord) is refused with the
+    // roster untouched.
     FileResult SavePlayerRecord(const PlayerRecord& player);
 
     // Rewrites the roster with every line of `name` enciphered afresh from
@@ -59,7 +61,9 @@ class PlayersFile {
 
     // The file line of a record. Each call draws a new seed; a seed whose line
     // would not give the record back (the cipher folds codes 0 and 255 together
-    // after certain values) is passed over.
+    // after certain values) is passed over. Empty when no seed gives it back
+    // (a name with a code 0 read from a damaged line), so a save never writes a
+    // line that would lose the player.
     std::string EncipherRecord(const PlayerRecord& record);
 
     std::string Decipher(std::string_view line) const;

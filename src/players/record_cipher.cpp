@@ -56,26 +56,10 @@ class KeyCycle {
     std::size_t position_ = 0;
 };
 
-std::string Encipher(std::string_view key, std::string_view text, RandomSource& random) {
+int DrawSeed(RandomSource& random) {
     random.Randomize();
     const long long drawn = RoundHalfEven(random.Rnd() * 10000.0);
-    const int seed = static_cast<int>(drawn % 255) + 1;
-
-    std::string out;
-    out.reserve(2 + 2 * text.size());
-    out += kHexDigits[seed / 16];
-    out += kHexDigits[seed % 16];
-
-    KeyCycle cycle(key);
-    int previous = seed;
-    for (char c : text) {
-        const int code = static_cast<unsigned char>(c);
-        const int value = ((code + previous) % 255) ^ cycle.Next();
-        out += value < 16 ? ' ' : kHexDigits[value / 16];
-        out += kHexDigits[value % 16];
-        previous = value;
-    }
-    return out;
+    return static_cast<int>(drawn % 255) + 1;
 }
 
 std::string Decipher(std::string_view key, std::string_view text) {
@@ -98,10 +82,32 @@ std::string Decipher(std::string_view key, std::string_view text) {
 
 }  // namespace
 
+std::string EncipherWithSeed(std::string_view key, std::string_view text, int seed) {
+    std::string out;
+    out.reserve(2 + 2 * text.size());
+    out += kHexDigits[seed / 16];
+    out += kHexDigits[seed % 16];
+
+    KeyCycle cycle(key);
+    int previous = seed;
+    for (char c : text) {
+        const int code = static_cast<unsigned char>(c);
+        const int value = ((code + previous) % 255) ^ cycle.Next();
+        out += value < 16 ? ' ' : kHexDigits[value / 16];
+        out += kHexDigits[value % 16];
+        previous = value;
+    }
+    return out;
+}
+
+int CipherSeed(std::string_view cipherText) {
+    return ReadHexPair(cipherText.substr(0, 2));
+}
+
 std::string RecordCipher(std::string_view mode, std::string_view key, std::string_view text,
                          RandomSource& random) {
     if (mode == "E") {
-        return Encipher(key, text, random);
+        return EncipherWithSeed(key, text, DrawSeed(random));
     }
     if (mode == "D") {
         return Decipher(key, text);

@@ -15,4 +15,10 @@ namespace zandrel {
 std::string RecordCipher(std::string_view mode, std::string_view key, std::string_view text,
                          RandomSource& random);
 
+// Mode "E" with the seed given (1 to 255) instead of drawn.
+std::string EncipherWithSeed(std::string_view key, std::string_view text, int seed);
+
+// The seed a cipher text starts with, as deciphering reads it.
+int CipherSeed(std::string_view cipherText);
+
 }  // namespace zandrel

@@ -7,6 +7,8 @@
 
 #include "players/plain_record.h"
 #include "players/player_entry.h"
+#include "players/record_cipher.h"
+#include "players/scripted_random.h"
 #include "players/temp_folder.h"
 #include "players/text_lines.h"
 #include "players/windows1252.h"
@@ -232,6 +234,38 @@ TEST_F(PlayersFileTest, EveryStorableCharacterRoundTrips) {
         ASSERT_TRUE(file.LoadPlayer(name, loaded)) << name;
         EXPECT_EQ(loaded.gblGamesPlayed, 1);
     }
+}
+
+// A damaged or edited line can decipher to a name holding code 0, which only the
+// seeds that put 255 just before it give back. Saving such a player tries seeds
+// until one does, instead of writing a line that names somebody else.
+TEST_F(PlayersFileTest, ANameWithCodeZeroIsSavedUnderASeedThatGivesItBack) {
+    const std::string name("A\0B", 3);
+    const std::string plain = FormatPlainRecord(Player(name, 70));
+    int storingSeed = 0;
+    for (int seed = 1; seed <= 255 && storingSeed == 0; ++seed) {
+        if (file.Decipher(EncipherWithSeed(kRecordKey, plain, seed)) == plain) {
+            storingSeed = seed;
+        }
+    }
+    ASSERT_NE(storingSeed, 0);
+    WriteBytes(folder / "players.dat",
+               Line(Player("Ann", 1)) + EncipherWithSeed(kRecordKey, plain, storingSeed) + "\r\n");
+
+    testing::ScriptedRandom otherSeed({testing::DrawForSeed(storingSeed % 255 + 1)});
+    PlayersFile sameRoster(folder / "players.dat", otherSeed);
+    ASSERT_TRUE(sameRoster.LoadPlayer(name, current));
+    current.gblBankroll = 90;
+    ASSERT_TRUE(sameRoster.SavePlayerRecord(current));
+    PlayerRecord again;
+    ASSERT_TRUE(sameRoster.LoadPlayer(name, again));
+    EXPECT_EQ(again.gblBankroll, 90);
+    EXPECT_EQ(Names(), (std::vector<std::string>{"Ann", name}));
+}
+
+TEST_F(PlayersFileTest, ARecordNoSeedGivesBackHasNoLine) {
+    // Code 0 needs 255 just before it, and after a first 0 the next value is a key code.
+    EXPECT_EQ(file.EncipherRecord(Player(std::string("\0\0", 2), 5)), "");
 }
 
 TEST_F(PlayersFileTest, BlankLinesAreNotListedButKept) {
