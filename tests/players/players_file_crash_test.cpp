@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <map>
 #include <random>
 #include <set>
@@ -20,6 +21,14 @@ namespace {
 using testing::TempFolder;
 
 constexpr int kSteadyPlayers = 20;
+
+// 300 kills in the everyday suite; scripts/kill-test-long.sh asks for 1,000 or more
+// through ZANDREL_ROSTER_KILLS.
+int KillCount() {
+    const char* asked = std::getenv("ZANDREL_ROSTER_KILLS");
+    const int kills = asked != nullptr ? std::atoi(asked) : 0;
+    return kills > 0 ? kills : 300;
+}
 constexpr std::int32_t kOldBankroll = 111;
 constexpr std::int32_t kNewBankroll = 222;
 
@@ -109,7 +118,8 @@ TEST_F(RosterCrashTest, KilledAtRandomMomentsTheRosterIsAlwaysWhole) {
 
     std::mt19937 moments(20261215);
     std::set<std::string> statesSeen;
-    for (int kill = 0; kill < 300; ++kill) {
+    const int kills = KillCount();
+    for (int kill = 0; kill < kills; ++kill) {
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
@@ -129,6 +139,7 @@ TEST_F(RosterCrashTest, KilledAtRandomMomentsTheRosterIsAlwaysWhole) {
     }
     // The kills fell at different points of the cycle, not all before the first write.
     EXPECT_GE(statesSeen.size(), 3u);
+    RecordProperty("kills", kills);
 }
 
 }  // namespace
