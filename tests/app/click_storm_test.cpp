@@ -1,0 +1,287 @@
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/main_window_fixture.h"
+#include "board/qt/board_surface.h"
+#include "board_invariants.h"
+#include "scoring/money.h"
+#include "self_player.h"
+#include "ui/button_3d.h"
+#include "ui/panel_3d.h"
+
+namespace zandrel::testing {
+namespace {
+
+// Where a game stands when a burst of the storm comes in.
+enum class Phase { Deal, Removal, Celebration, Count };
+
+constexpr const char* kPhaseNames[] = {"deal", "removal", "celebration"};
+
+// Seeded bursts of presses, releases, keys, menu commands, toolbar buttons and
+// the sound box, all aimed at the main window while one of its sequences runs.
+// A window that one of them opens is counted and closed.
+class ClickStorm {
+  public:
+    ClickStorm(MainWindow& window, unsigned seed) : window_(window), rng_(seed) {
+        for (QAction* action : window.findChildren<QAction*>()) {
+            if (!action->objectName().isEmpty()) {
+                actions_.push_back(action);
+            }
+        }
+        for (Button3D* button : window.findChildren<Button3D*>()) {
+            if (button->objectName().startsWith("Command3D2")) {
+                buttons_.push_back(button);
+            }
+        }
+        for (Panel3D* panel : window.findChildren<Panel3D*>()) {
+            if (panel->objectName().startsWith("lblHand")) {
+                panels_.push_back(panel);
+            }
+        }
+        soundBox_ = window.findChild<QCheckBox*>("chkSound");
+        watch_.setInterval(5);
+        QObject::connect(&watch_, &QTimer::timeout, [this] { CloseWindowsOpenedByTheStorm(); });
+    }
+
+    void Burst() {
+        const std::set<QWidget*> shown = VisibleWindows();
+        before_ = &shown;
+        watch_.start();
+        for (int n = Pick(1, 4); n > 0; --n) {
+            FireOne();
+        }
+        CloseWindowsOpenedByTheStorm();
+        watch_.stop();
+        before_ = nullptr;
+    }
+
+    int fired = 0;
+    std::vector<std::string> windowsOpened;
+
+  private:
+    int Pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(rng_); }
+
+    QPoint OnTheBoard() {
+        const QWidget& surface = window_.surface();
+        return {Pick(0, surface.width() - 1), Pick(0, surface.height() - 1)};
+    }
+
+    void FireOne() {
+        ++fired;
+        QWidget& surface = window_.surface();
+        const Qt::MouseButton button = Pick(0, 2) == 0 ? Qt::RightButton : Qt::LeftButton;
+        switch (Pick(0, 8)) {
+            case 0:
+                QTest::mousePress(&surface, button, Qt::NoModifier, OnTheBoard());
+                break;
+            case 1:
+                QTest::mouseRelease(&surface, button, Qt::NoModifier, OnTheBoard());
+                break;
+            case 2:
+            case 3:
+                QTest::mouseClick(&surface, button, Qt::NoModifier, OnTheBoard());
+                break;
+            case 4: {
+                static const Qt::Key kKeys[] = {
+                    Qt::Key_Return, Qt::Key_Escape, Qt::Key_Space,  Qt::Key_F1,   Qt::Key_F2,
+                    Qt::Key_F3,     Qt::Key_F5,     Qt::Key_Z,      Qt::Key_N,    Qt::Key_H,
+                    Qt::Key_U,      Qt::Key_P,      Qt::Key_Delete, Qt::Key_Left, Qt::Key_Tab};
+                const Qt::KeyboardModifier modifier =
+                    Pick(0, 2) == 0 ? Qt::ControlModifier : Qt::NoModifier;
+                QTest::keyClick(&window_, kKeys[Pick(0, std::size(kKeys) - 1)], modifier);
+                break;
+            }
+            case 5:
+            case 6:
+                actions_[Pick(0, static_cast<int>(actions_.size()) - 1)]->trigger();
+                break;
+            case 7:
+                QTest::mouseClick(buttons_[Pick(0, static_cast<int>(buttons_.size()) - 1)],
+                                  Qt::LeftButton);
+                break;
+            default:
+                if (Pick(0, 1) == 0 && soundBox_ != nullptr) {
+                    QTest::mouseClick(soundBox_, Qt::LeftButton);
+                } else {
+                    QTest::mouseClick(panels_[Pick(0, static_cast<int>(panels_.size()) - 1)],
+                                      Qt::RightButton);
+                }
+                break;
+        }
+    }
+
+    static std::set<QWidget*> VisibleWindows() {
+        std::set<QWidget*> shown;
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (widget->isVisible()) {
+                shown.insert(widget);
+            }
+        }
+        return shown;
+    }
+
+    void CloseWindowsOpenedByTheStorm() {
+        if (before_ == nullptr) {
+            return;
+        }
+        for (QWidget* widget : VisibleWindows()) {
+            if (before_->count(widget) == 0 && widget != &window_) {
+                windowsOpened.push_back(widget->objectName().toStdString() + " (" +
+                                        widget->metaObject()->className() + ")");
+                widget->close();
+            }
+        }
+    }
+
+    MainWindow& window_;
+    std::mt19937 rng_;
+    std::vector<QAction*> actions_;
+    std::vector<Button3D*> buttons_;
+    std::vector<Panel3D*> panels_;
+    QCheckBox* soundBox_ = nullptr;
+    QTimer watch_;
+    const std::set<QWidget*>* before_ = nullptr;
+};
+
+// Whole games played with the mouse while storms hit the window in every
+// sequence: the deal, each removal, and the celebration of a won game.
+class ClickStormTest : public MainWindowTest, public ::testing::WithParamInterface<unsigned> {
+  protected:
+    // The score the tally's own hand counts add up to.
+    static int ScoreOfCounts(const GameTally& tally) {
+        int score = 0;
+        for (int kind = 1; kind <= kHandKinds; ++kind) {
+            score += tally.gblHandCount[kind] * InfoOf(static_cast<HandKind>(kind)).points;
+        }
+        return score;
+    }
+
+    // The marks a storm's deferred clicks left are taken off, as a player would.
+    void ClearMarks() {
+        Board& board = window->board();
+        for (int guard = 0; board.gblSelectedCount > 0 && guard < 10; ++guard) {
+            for (CardId k : board.Selection) {
+                if (k != kNoCard && board.cards.GetUser2(k) == -1) {
+                    LeftClick(k);
+                    break;
+                }
+            }
+        }
+        ASSERT_EQ(board.gblSelectedCount, 0);
+    }
+
+    // What the screen shows is what the board and the tally say: drawing the
+    // whole board afresh changes no pixel, and the status bar shows the score.
+    void ExpectScreenAgrees(const std::string& where) {
+        const QImage shown = window->surface().canvas().toImage();
+        window->table().RepaintWholeWindow();
+        EXPECT_TRUE(window->surface().canvas().toImage() == shown)
+            << "the board on screen differs from the board " << where;
+        EXPECT_EQ(Find<Panel3D>("c_score")->caption().toStdString(),
+                  "Game:  " + FormatMoney(window->tally().gblGameScore))
+            << where;
+    }
+};
+
+TEST_P(ClickStormTest, NoPlayIsScoredTwiceAndBoardTallyAndScreenAgree) {
+    random = SeededRandom(GetParam());
+    ClickStorm storm(*window, GetParam() * 7919u);
+    Phase phase = Phase::Deal;
+    std::array<int, static_cast<int>(Phase::Count)> bursts{};
+    int calls = 0;
+    // Storms come in while the deal and the plays run, not while the test marks
+    // its cards: a click kept through a mark would change the set it plays.
+    bool armed = true;
+    effects.onCall = [&](const RecordingEffects::Call& call) {
+        if (call.text == "Shim.wav") {
+            phase = Phase::Celebration;
+        }
+        if (armed && window->Busy() && ++calls % 2 == 0) {
+            ++bursts[static_cast<int>(phase)];
+            storm.Burst();
+        }
+    };
+    LoadWithSound(true);
+    ASSERT_FALSE(HasFatalFailure());
+    armed = false;
+    phase = Phase::Removal;
+    bool lostWindowShown = false;
+    WhenModalShows([&](QWidget& stats) {
+        lostWindowShown = true;
+        stats.findChild<QAbstractButton*>("btnOK")->click();
+    });
+
+    Board& board = window->board();
+    const GameTally& tally = window->tally();
+    sim::SelfPlayer player(GetParam());
+    int plays = 0;
+    int accepted = 0;
+    while (board.gblGameInProgress && plays < 300) {
+        ClearMarks();
+        ASSERT_FALSE(HasFatalFailure());
+        const std::string where = "before play " + std::to_string(plays);
+        EXPECT_EQ(sim::FindViolation(board, tally), "") << where;
+        ExpectScreenAgrees(where);
+
+        const sim::Choice choice = player.Choose(board);
+        ASSERT_FALSE(choice.cards.empty()) << "the game goes on with no play to make";
+        const GameTally tallyBefore = tally;
+        const int cardsBefore = board.gblCardsOnBoard;
+        for (CardId k : choice.cards) {
+            LeftClick(k);
+        }
+        armed = true;
+        RightClick();
+        armed = false;
+        ++plays;
+
+        const int handsAdded = tally.gblHandsPlayed - tallyBefore.gblHandsPlayed;
+        ASSERT_TRUE(handsAdded == 0 || handsAdded == 1)
+            << "play " << plays << " scored " << handsAdded << " times";
+        // A joker play takes its cards without scoring a hand.
+        const int removed = cardsBefore - board.gblCardsOnBoard;
+        const bool withJoker =
+            std::any_of(choice.cards.begin(), choice.cards.end(), [](CardId k) { return k > 100; });
+        EXPECT_TRUE(removed == 0 || removed == static_cast<int>(choice.cards.size()))
+            << "play " << plays << " took " << removed << " cards";
+        EXPECT_TRUE(handsAdded == 0 || removed > 0) << "play " << plays;
+        EXPECT_TRUE(handsAdded == 1 || removed == 0 || withJoker) << "play " << plays;
+        EXPECT_EQ(tally.gblGameScore, ScoreOfCounts(tally)) << "play " << plays;
+        accepted += handsAdded;
+    }
+    effects.onCall = nullptr;
+
+    EXPECT_FALSE(board.gblGameInProgress);
+    EXPECT_EQ(tally.gblHandsPlayed, accepted);
+    EXPECT_EQ(sim::FindViolation(board, tally), "") << "at the end";
+    EXPECT_EQ(Find<Panel3D>("c_score")->caption().toStdString(),
+              "Game:  " + FormatMoney(tally.gblGameScore));
+    const bool won = tally.gblGameScore >= ScoringConstants::gblEntryFee;
+    EXPECT_EQ(lostWindowShown, !won);
+    EXPECT_EQ(window->player().gblGamesPlayed, 1) << "a storm started another deal";
+    EXPECT_EQ(programEnds, 0);
+    EXPECT_TRUE(window->isEnabled());
+    EXPECT_FALSE(window->Busy());
+    EXPECT_EQ(storm.windowsOpened, std::vector<std::string>{})
+        << "a window opened in the middle of a sequence";
+
+    EXPECT_GT(bursts[static_cast<int>(Phase::Deal)], 0) << kPhaseNames[0];
+    EXPECT_GT(bursts[static_cast<int>(Phase::Removal)], 0) << kPhaseNames[1];
+    if (won) {
+        EXPECT_GT(bursts[static_cast<int>(Phase::Celebration)], 0) << kPhaseNames[2];
+    }
+    RecordProperty("storm_events", storm.fired);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, ClickStormTest, ::testing::Values(1u, 2u, 3u, 5u, 8u, 13u));
+
+}  // namespace
+}  // namespace zandrel::testing
