@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
@@ -52,6 +53,10 @@ class ClickStorm {
     }
 
     void Burst() {
+        // A window the storm opened has sequences of its own; no storm inside a storm.
+        if (before_ != nullptr) {
+            return;
+        }
         const std::set<QWidget*> shown = VisibleWindows();
         before_ = &shown;
         watch_.start();
@@ -136,7 +141,14 @@ class ClickStorm {
             if (before_->count(widget) == 0 && widget != &window_) {
                 windowsOpened.push_back(widget->objectName().toStdString() + " (" +
                                         widget->metaObject()->className() + ")");
-                widget->close();
+                // Some windows close only through their own buttons; a dialog
+                // left up would hold the test in its loop for ever.
+                if (!widget->close()) {
+                    if (auto* dialog = qobject_cast<QDialog*>(widget)) {
+                        dialog->done(QDialog::Rejected);
+                    }
+                    widget->hide();
+                }
             }
         }
     }
