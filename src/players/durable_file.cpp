@@ -15,12 +15,12 @@ namespace {
 // Closes the descriptor however the function leaves.
 class FileDescriptor {
   public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
+    explicit FileDescriptor(int fd, DiskCalls& disk = SystemDiskCalls()) : fd_(fd), disk_(disk) {}
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
     ~FileDescriptor() {
         if (fd_ >= 0) {
-            ::close(fd_);
+            disk_.Close(fd_);
         }
     }
     int get() const { return fd_; }
@@ -29,17 +29,18 @@ class FileDescriptor {
     bool Close() {
         const int fd = fd_;
         fd_ = -1;
-        return ::close(fd) == 0;
+        return disk_.Close(fd) == 0;
     }
 
   private:
     int fd_;
+    DiskCalls& disk_;
 };
 
 // Opens without waiting: a pipe under the name must not hold the game up. The
 // flag changes nothing for a regular file, the only kind used afterwards.
-int OpenWithoutBlocking(const std::filesystem::path& file, int flags) {
-    return ::open(file.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
+int OpenWithoutBlocking(DiskCalls& disk, const std::filesystem::path& file, int flags) {
+    return disk.Open(file.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
 }
 
 FileResult RefuseAllButRegularFiles(int fd, const std::filesystem::path& file,
@@ -53,9 +54,9 @@ FileResult RefuseAllButRegularFiles(int fd, const std::filesystem::path& file,
     return {};
 }
 
-bool WriteAll(int fd, std::string_view content) {
+bool WriteAll(DiskCalls& disk, int fd, std::string_view content) {
     while (!content.empty()) {
-        const ssize_t written = ::write(fd, content.data(), content.size());
+        const ssize_t written = disk.Write(fd, content.data(), content.size());
         if (written < 0) {
             if (errno == EINTR) {
                 continue;
@@ -67,8 +68,9 @@ bool WriteAll(int fd, std::string_view content) {
     return true;
 }
 
-FileResult WriteDurably(const std::filesystem::path& file, std::string_view content) {
-    FileDescriptor fd(OpenWithoutBlocking(file, O_WRONLY | O_CREAT | O_TRUNC));
+FileResult WriteDurably(DiskCalls& disk, const std::filesystem::path& file,
+                        std::string_view content) {
+    FileDescriptor fd(OpenWithoutBlocking(disk, file, O_WRONLY | O_CREAT | O_TRUNC), disk);
     if (!fd.valid()) {
         return FileResult::FromErrno(file);
     }
@@ -76,7 +78,7 @@ FileResult WriteDurably(const std::filesystem::path& file, std::string_view cont
     if (FileResult kind = RefuseAllButRegularFiles(fd.get(), file, status); !kind) {
         return kind;
     }
-    if (!WriteAll(fd.get(), content) || ::fsync(fd.get()) != 0) {
+    if (!WriteAll(disk, fd.get(), content) || disk.Flush(fd.get()) != 0) {
         return FileResult::FromErrno(file);
     }
     if (!fd.Close()) {
@@ -93,7 +95,7 @@ std::filesystem::path FolderOf(const std::filesystem::path& file) {
 }  // namespace
 
 FileResult ReadFileBytes(const std::filesystem::path& file, std::string& content) {
-    FileDescriptor fd(OpenWithoutBlocking(file, O_RDONLY));
+    FileDescriptor fd(OpenWithoutBlocking(SystemDiskCalls(), file, O_RDONLY));
     if (!fd.valid()) {
         return FileResult::FromErrno(file);
     }
@@ -131,12 +133,13 @@ FileResult ReadFileBytes(const std::filesystem::path& file, std::string& content
 }
 
 FileResult ReplaceFileDurably(const std::filesystem::path& target,
-                              const std::filesystem::path& temporary, std::string_view content) {
+                              const std::filesystem::path& temporary, std::string_view content,
+                              DiskCalls& disk) {
     if (content.size() > kMaxDataFileBytes) {
         return {target, DataFileError::TooLarge};
     }
-    FileResult written = WriteDurably(temporary, content);
-    if (written && std::rename(temporary.c_str(), target.c_str()) != 0) {
+    FileResult written = WriteDurably(disk, temporary, content);
+    if (written && disk.Rename(temporary.c_str(), target.c_str()) != 0) {
         written = FileResult::FromErrno(target);
     }
     if (!written) {
@@ -144,7 +147,7 @@ FileResult ReplaceFileDurably(const std::filesystem::path& target,
         std::filesystem::remove(temporary, ignored);
         return written;
     }
-    if (!SyncFolder(FolderOf(target))) {
+    if (!SyncFolder(FolderOf(target), disk)) {
         return FileResult::FromErrno(FolderOf(target));
     }
     return {};
@@ -159,9 +162,9 @@ FileResult CopyFileDurably(const std::filesystem::path& source, const std::files
     return ReplaceFileDurably(target, temporary, content);
 }
 
-bool SyncFolder(const std::filesystem::path& folder) {
-    FileDescriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    return fd.valid() && ::fsync(fd.get()) == 0;
+bool SyncFolder(const std::filesystem::path& folder, DiskCalls& disk) {
+    FileDescriptor fd(disk.Open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0), disk);
+    return fd.valid() && disk.Flush(fd.get()) == 0;
 }
 
 }  // namespace zandrel

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "players/disk_calls.h"
 #include "players/file_result.h"
 
 namespace zandrel {
@@ -27,7 +28,8 @@ FileResult ReadFileBytes(const std::filesystem::path& file, std::string& content
 // kMaxDataFileBytes is refused, so the game never writes a file it would not
 // read back.
 FileResult ReplaceFileDurably(const std::filesystem::path& target,
-                              const std::filesystem::path& temporary, std::string_view content);
+                              const std::filesystem::path& temporary, std::string_view content,
+                              DiskCalls& disk = SystemDiskCalls());
 
 // Copies a file the same way, so a half-made copy is never left under the
 // target's name.
@@ -35,6 +37,6 @@ FileResult CopyFileDurably(const std::filesystem::path& source, const std::files
                            const std::filesystem::path& temporary);
 
 // Makes the latest renames and removals in a folder survive a power failure.
-bool SyncFolder(const std::filesystem::path& folder);
+bool SyncFolder(const std::filesystem::path& folder, DiskCalls& disk = SystemDiskCalls());
 
 }  // namespace zandrel
