@@ -11,11 +11,10 @@ cmake -S . -B build-sanitized -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZANDR
 cmake --build build-sanitized
 built=$(date +%s)
 
-# Qt is not built with the sanitizers; the suppressions name only Qt and the font
-# libraries it loads, never our own code.
-export ASAN_OPTIONS="detect_leaks=1:check_initialization_order=1:strict_init_order=1:detect_stack_use_after_return=1:abort_on_error=0"
+# Nothing is suppressed: a leak or a fault reported from Qt's own code would
+# fail the run like one of ours.
+export ASAN_OPTIONS="detect_leaks=1:check_initialization_order=1:strict_init_order=1:detect_stack_use_after_return=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-export LSAN_OPTIONS="suppressions=$PWD/scripts/sanitizer/lsan-system-libraries.supp:print_suppressions=0"
 QT_QPA_PLATFORM=offscreen ctest --test-dir build-sanitized --output-on-failure -j2
 done_at=$(date +%s)
 echo "sanitized suite: build $((built - start)) s, tests $((done_at - built)) s"

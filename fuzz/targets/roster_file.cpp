@@ -26,7 +26,8 @@ bool SameRecord(const PlayerRecord& a, const PlayerRecord& b) {
 }
 
 std::string Roster(const std::filesystem::path& file) {
-    return ReadFileBytes(file).value_or("<missing>");
+    std::string content;
+    return ReadFileBytes(file, content) ? content : "<missing>";
 }
 
 // Every line whose name is not `name` is still there, in order, with its own

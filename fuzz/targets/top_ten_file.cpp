@@ -17,6 +17,11 @@ namespace {
 
 using namespace zandrel;
 
+std::string Bytes(const std::filesystem::path& file) {
+    std::string content;
+    return ReadFileBytes(file, content) ? content : "<missing>";
+}
+
 std::vector<std::pair<std::int32_t, std::string>> Rows(const TopTenList& list) {
     std::vector<std::pair<std::int32_t, std::string>> rows;
     for (const TopTenEntry& entry : list.gblTopTen) {
@@ -71,7 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckBestFirst(list);
 
     FUZZ_CHECK(SaveTopTen(folder, list), "the list saves");
-    const std::string saved = ReadFileBytes(file).value_or("<missing>");
+    const std::string saved = Bytes(file);
     TopTenList again;
     FUZZ_CHECK(LoadTopTen(folder, again), "a saved list loads");
     for (int row = 0; row < kTopTenRows; ++row) {
@@ -81,7 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                    "a saved name reads back the same");
     }
     FUZZ_CHECK(SaveTopTen(folder, again), "the list saves again");
-    FUZZ_CHECK(ReadFileBytes(file).value_or("<missing>") == saved,
+    FUZZ_CHECK(Bytes(file) == saved,
                "saving what was read back writes the same bytes");
     return 0;
 }
