@@ -1,3 +1,4 @@
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -11,9 +12,12 @@
 #include <vector>
 
 #include "app/main_window_fixture.h"
+#include "app/results_watcher.h"
 #include "board/qt/board_surface.h"
 #include "board_invariants.h"
+#include "players/players_file.h"
 #include "scoring/money.h"
+#include "scoring/top_ten.h"
 #include "self_player.h"
 #include "ui/button_3d.h"
 #include "ui/panel_3d.h"
@@ -22,9 +26,9 @@ namespace zandrel::testing {
 namespace {
 
 // Where a game stands when a burst of the storm comes in.
-enum class Phase { Deal, Removal, Celebration, Count };
+enum class Phase { Deal, Removal, Celebration, Scoreboard, Count };
 
-constexpr const char* kPhaseNames[] = {"deal", "removal", "celebration"};
+constexpr const char* kPhaseNames[] = {"deal", "removal", "celebration", "scoreboard"};
 
 // Seeded bursts of presses, releases, keys, menu commands, toolbar buttons and
 // the sound box, all aimed at the main window while one of its sequences runs.
@@ -164,7 +168,8 @@ class ClickStorm {
 };
 
 // Whole games played with the mouse while storms hit the window in every
-// sequence: the deal, each removal, and the celebration of a won game.
+// sequence: the deal, each removal, and the celebration and final scoreboard of
+// a won game.
 class ClickStormTest : public MainWindowTest, public ::testing::WithParamInterface<unsigned> {
   protected:
     // The score the tally's own hand counts add up to.
@@ -216,6 +221,9 @@ TEST_P(ClickStormTest, NoPlayIsScoredTwiceAndBoardTallyAndScreenAgree) {
         if (call.text == "Shim.wav") {
             phase = Phase::Celebration;
         }
+        if (ShownWindow("frmScoreboard") != nullptr) {
+            phase = Phase::Scoreboard;
+        }
         if (armed && window->Busy() && ++calls % 2 == 0) {
             ++bursts[static_cast<int>(phase)];
             storm.Burst();
@@ -226,10 +234,13 @@ TEST_P(ClickStormTest, NoPlayIsScoredTwiceAndBoardTallyAndScreenAgree) {
     armed = false;
     phase = Phase::Removal;
     bool lostWindowShown = false;
-    WhenModalShows([&](QWidget& stats) {
-        lostWindowShown = true;
-        stats.findChild<QAbstractButton*>("btnOK")->click();
+    WhenModalShows([&](QWidget& shown) {
+        if (shown.objectName() == "frmGameStats") {
+            lostWindowShown = true;
+            shown.findChild<QAbstractButton*>("btnOK")->click();
+        }
     });
+    ResultsWatcher results("btnClose", *window);
 
     Board& board = window->board();
     const GameTally& tally = window->tally();
@@ -266,19 +277,46 @@ TEST_P(ClickStormTest, NoPlayIsScoredTwiceAndBoardTallyAndScreenAgree) {
             << "play " << plays << " took " << removed << " cards";
         EXPECT_TRUE(handsAdded == 0 || removed > 0) << "play " << plays;
         EXPECT_TRUE(handsAdded == 1 || removed == 0 || withJoker) << "play " << plays;
-        EXPECT_EQ(tally.gblGameScore, ScoreOfCounts(tally)) << "play " << plays;
+        if (!results.scoreboardSeen) {
+            EXPECT_EQ(tally.gblGameScore, ScoreOfCounts(tally)) << "play " << plays;
+        }
         accepted += handsAdded;
     }
     effects.onCall = nullptr;
 
     EXPECT_FALSE(board.gblGameInProgress);
     EXPECT_EQ(tally.gblHandsPlayed, accepted);
-    EXPECT_EQ(sim::FindViolation(board, tally), "") << "at the end";
+    const bool won = results.scoreboardSeen;
+    EXPECT_EQ(lostWindowShown, !won);
+    // A won game's score became its final score once, on the hands it made.
+    GameTally hands = tally;
+    hands.gblGameScore = ScoreOfCounts(tally);
+    EXPECT_EQ(sim::FindViolation(board, hands), "") << "at the end";
+    EXPECT_EQ(tally.gblGameScore,
+              won ? FinalScore(hands, board.gblCardsOnBoard) : hands.gblGameScore);
     EXPECT_EQ(Find<Panel3D>("c_score")->caption().toStdString(),
               "Game:  " + FormatMoney(tally.gblGameScore));
-    const bool won = tally.gblGameScore >= ScoringConstants::gblEntryFee;
-    EXPECT_EQ(lostWindowShown, !won);
-    EXPECT_EQ(window->player().gblGamesPlayed, 1) << "a storm started another deal";
+    if (won) {
+        EXPECT_TRUE(results.pressed);
+        EXPECT_EQ(results.finalScoreShown.toStdString(), FormatMoney(tally.gblGameScore));
+    }
+
+    // The fee was charged once and a won game credited once, in memory and on disk.
+    const PlayerRecord& current = window->player();
+    EXPECT_EQ(current.gblGamesPlayed, 1) << "a storm started another deal";
+    EXPECT_EQ(current.gblBankroll, won ? tally.gblGameScore : 0);
+    SeededRandom cipherRandom(5);
+    PlayersFile roster((folder.path() + "/players.dat").toStdString(), cipherRandom);
+    PlayerRecord stored;
+    ASSERT_TRUE(roster.LoadPlayer(kPlayerName, stored));
+    EXPECT_EQ(stored.gblBankroll, current.gblBankroll);
+    EXPECT_EQ(stored.gblGamesPlayed, 1);
+    TopTenList topTen;
+    ASSERT_TRUE(LoadTopTen((folder.path() + "/").toStdString(), topTen));
+    const auto entries =
+        std::count_if(topTen.gblTopTen.begin(), topTen.gblTopTen.end(),
+                      [](const TopTenEntry& row) { return row.name == kPlayerName; });
+    EXPECT_LE(entries, 1) << "the game entered the top ten twice";
     EXPECT_EQ(programEnds, 0);
     EXPECT_TRUE(window->isEnabled());
     EXPECT_FALSE(window->Busy());
@@ -289,6 +327,7 @@ TEST_P(ClickStormTest, NoPlayIsScoredTwiceAndBoardTallyAndScreenAgree) {
     EXPECT_GT(bursts[static_cast<int>(Phase::Removal)], 0) << kPhaseNames[1];
     if (won) {
         EXPECT_GT(bursts[static_cast<int>(Phase::Celebration)], 0) << kPhaseNames[2];
+        EXPECT_GT(bursts[static_cast<int>(Phase::Scoreboard)], 0) << kPhaseNames[3];
     }
     RecordProperty("storm_events", storm.fired);
 }
