@@ -21,12 +21,15 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/game_table.h"
 #include "app/main_window.h"
 #include "board/qt/board_surface.h"
 #include "players/players_file.h"
 #include "players/qt/player_list_window.h"
+#include "shell/desktop_launcher.h"
 #include "shell/qt/qt_effects.h"
 #include "shell/random_source.h"
 
@@ -91,12 +94,23 @@ void WhenModalShows(const std::function<void(QWidget&)>& act) {
     poll->start();
 }
 
+// Starts nothing and opens nothing: the pictures need no updater and no browser.
+class NoDesktop : public zandrel::DesktopLauncher {
+  public:
+    bool StartProgram(const std::string&, const std::vector<std::string>&,
+                      const std::string&) override {
+        return false;
+    }
+    bool OpenPage(const std::string&) override { return false; }
+};
+
 void AddPlayer(zandrel::PlayersFile& roster, const std::string& name, std::int32_t bankroll,
                std::int32_t games) {
     zandrel::PlayerRecord player;
     roster.AppendNewPlayer(name, player);
     player.gblBankroll = bankroll;
     player.gblGamesPlayed = games;
+    player.gblShowInstructions = false;
     roster.SavePlayerRecord(player);
 }
 
@@ -124,7 +138,9 @@ int main(int argc, char** argv) {
     const QString appFolder = QCoreApplication::applicationDirPath() + "/";
     zandrel::QtEffects effects(appFolder);
     zandrel::SeededRandom random(7);
-    zandrel::MainWindow window({effects, random, appFolder, dataFolder, [] {}});
+    NoDesktop desktop;
+    zandrel::MainWindow window({effects, random, appFolder, dataFolder, [] {}, desktop,
+                                QCoreApplication::applicationFilePath()});
 
     WhenModalShows([](QWidget& list) {
         WhenSettled(list, [&list] {
