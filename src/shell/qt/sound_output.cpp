@@ -5,6 +5,7 @@
 #include <QAudioSink>
 #include <QDeadlineTimer>
 #include <QMediaDevices>
+#include <QSemaphore>
 #include <QThread>
 #include <QTimer>
 #include <algorithm>
@@ -174,20 +175,48 @@ class Feeder : public QObject {
     std::vector<unsigned char> bytes_;
 };
 
+// Runs the feeder's whole life on the output's own thread, from the opening of the
+// device to its closing, whether or not the application object is still there.
+class OutputThread : public QThread {
+  public:
+    OutputThread(SoundMixer& mixer, SoundLibrary::Format wanted, SoundOutput::Status& status)
+        : mixer_(mixer), wanted_(wanted), status_(status) {
+        setObjectName(QStringLiteral("sound output"));
+    }
+
+    // Starts the thread and returns its feeder once it is there.
+    Feeder* Launch() {
+        start(QThread::TimeCriticalPriority);
+        ready_.acquire();
+        return feeder_;
+    }
+
+  protected:
+    void run() override {
+        Feeder feeder(mixer_, wanted_, status_);
+        feeder_ = &feeder;
+        ready_.release();
+        feeder.Open();
+        exec();
+    }
+
+  private:
+    SoundMixer& mixer_;
+    const SoundLibrary::Format wanted_;
+    SoundOutput::Status& status_;
+    QSemaphore ready_;
+    Feeder* feeder_ = nullptr;
+};
+
 }  // namespace
 
-SoundOutput::SoundOutput(SoundMixer& mixer, SoundLibrary::Format wanted)
-    : thread_(new QThread), feeder_(new Feeder(mixer, wanted, status_)) {
-    thread_->setObjectName(QStringLiteral("sound output"));
-    feeder_->moveToThread(thread_);
-    thread_->start(QThread::TimeCriticalPriority);
-    QMetaObject::invokeMethod(
-        feeder_, [feeder = static_cast<Feeder*>(feeder_)] { feeder->Open(); },
-        Qt::QueuedConnection);
+SoundOutput::SoundOutput(SoundMixer& mixer, SoundLibrary::Format wanted) {
+    auto* thread = new OutputThread(mixer, wanted, status_);
+    feeder_ = thread->Launch();
+    thread_ = thread;
 }
 
 SoundOutput::~SoundOutput() {
-    feeder_->deleteLater();
     thread_->quit();
     // A sound server that hangs must not hang the program's end with it: the thread is
     // then left to the operating system.
