@@ -9,7 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation fonts-dejavu-core
   xvfb xauth
-  pulseaudio pulseaudio-utils
+  pulseaudio pulseaudio-utils xdotool
 )
 
 missing=()

@@ -20,7 +20,7 @@ using Clock = std::chrono::steady_clock;
 
 // One server and one engine for every run: the engine, like the game's, stays open.
 struct Rig {
-    pulse::PrivatePulseServer server;
+    harness::PrivatePulseServer server;
     std::unique_ptr<SoundEngine> engine;
 
     Rig() {

@@ -50,6 +50,12 @@ std::uint64_t SoundMixer::Play(std::shared_ptr<const PcmSound> sound) {
     return starts_;
 }
 
+void SoundMixer::Stop() {
+    const std::lock_guard lock(mutex_);
+    playing_ = Voice{};
+    fading_ = Voice{};
+}
+
 bool SoundMixer::MixFrame(Voice& voice, float* frame, float gain) const {
     const PcmSound& sound = *voice.sound;
     const std::size_t frames = sound.Frames();

@@ -22,6 +22,9 @@ class SoundMixer {
     // Starts `sound` from its beginning and returns the number of this start (1, 2, ...).
     std::uint64_t Play(std::shared_ptr<const PcmSound> sound);
 
+    // Silences everything at once, with no fade: for a stream that starts anew.
+    void Stop();
+
     // Fills `out` (whole frames, channels interleaved) with the next frames: silence
     // once nothing plays. Returns the number of the latest start whose first frame is
     // in this block, or 0 when no sound began in it.

@@ -123,6 +123,17 @@ TEST(SoundMixer, PlaysASoundOfAnotherRateAtItsOwnPitch) {
     EXPECT_EQ(Render(mixer, 4), (std::vector<float>{0.1f, 0.3f, 0.5f, 0.0f}));
 }
 
+TEST(SoundMixer, StoppingSilencesBothThePlayingAndTheFadingSound) {
+    SoundMixer mixer;
+    mixer.Play(Level(0.5f, 100));
+    Render(mixer, 1);
+    mixer.Play(Level(0.25f, 100));
+    mixer.Stop();
+    std::uint64_t started = 9;
+    EXPECT_EQ(Render(mixer, 3, &started), (std::vector<float>{0, 0, 0}));
+    EXPECT_EQ(started, 0u);
+}
+
 TEST(SoundMixer, AnEmptySoundPlaysNothing) {
     SoundMixer mixer;
     mixer.Play(Sound(44100, 1, {}));

@@ -7,7 +7,7 @@
 namespace zandrel::testing {
 namespace {
 
-using pulse::Clock;
+using harness::Clock;
 
 // The effects of the game, noting when each sound was asked for.
 class TimedSounds {
@@ -51,7 +51,7 @@ void PlayADeal(QtEffects& effects, TimedSounds& sounds) {
 }
 
 TEST_F(SoundServerTest, EverySoundOfADealIsHeardWholeAndOnTime) {
-    pulse::MonitorRecorder recorder(Server());
+    harness::MonitorRecorder recorder(Server());
     ASSERT_TRUE(recorder.WaitUntilRecording()) << recorder.Problem();
     QtEffects effects(SoundsFolder());
     ASSERT_TRUE(WaitUntilAudible(effects)) << "the sound engine found no device on the server";
@@ -81,7 +81,7 @@ TEST_F(SoundServerTest, WithoutItsServerTheGameKeepsItsPaceAndSoundComesBackWith
     EXPECT_FALSE(effects.sounds().Audible());
 
     ASSERT_TRUE(Server().Restart()) << Server().Problem();
-    pulse::MonitorRecorder recorder(Server());
+    harness::MonitorRecorder recorder(Server());
     ASSERT_TRUE(recorder.WaitUntilRecording()) << recorder.Problem();
     ASSERT_TRUE(WaitUntilAudible(effects)) << "sound did not come back with the server";
     effects.WaitSeconds(0.3f);

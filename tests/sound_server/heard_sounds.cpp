@@ -8,7 +8,7 @@
 namespace zandrel::testing {
 namespace {
 
-double Milliseconds(pulse::Clock::duration duration) {
+double Milliseconds(harness::Clock::duration duration) {
     return std::chrono::duration<double, std::milli>(duration).count();
 }
 
@@ -23,7 +23,7 @@ constexpr auto kClockSlack = std::chrono::milliseconds(5);
 
 void SoundServerTest::SetUpTestSuite() {
     if (!server_) {
-        server_ = std::make_unique<pulse::PrivatePulseServer>();
+        server_ = std::make_unique<harness::PrivatePulseServer>();
         if (server_->Started()) {
             server_->UseInThisProcess();
         }
@@ -42,10 +42,11 @@ QString SoundServerTest::SoundsFolder() {
     return QCoreApplication::applicationDirPath();
 }
 
-void ExpectEverySoundHeard(const pulse::Recording& recording, const std::vector<AskedSound>& asked,
-                           const SoundLibrary& sounds, std::chrono::milliseconds lateness) {
+void ExpectEverySoundHeard(const harness::Recording& recording,
+                           const std::vector<AskedSound>& asked, const SoundLibrary& sounds,
+                           std::chrono::milliseconds lateness) {
     const std::vector<float>& samples = recording.samples;
-    const std::vector<std::size_t> onsets = pulse::FindOnsets(samples, recording.sampleRate);
+    const std::vector<std::size_t> onsets = harness::FindOnsets(samples, recording.sampleRate);
     const auto origin = asked.empty() ? recording.start : asked.front().at;
 
     std::string heard = "heard at (ms):";
@@ -60,7 +61,7 @@ void ExpectEverySoundHeard(const pulse::Recording& recording, const std::vector<
         const auto sound = sounds.Find(asked[k].fileName);
         ASSERT_NE(sound, nullptr) << asked[k].fileName;
         const std::size_t until = k + 1 < onsets.size() ? onsets[k + 1] : samples.size();
-        const pulse::Match match = pulse::Locate(samples, onsets[k], *sound, until - onsets[k]);
+        const harness::Match match = harness::Locate(samples, onsets[k], *sound, until - onsets[k]);
         const auto delay = recording.TimeOf(match.start) - asked[k].at;
         std::printf("%-14s %9.1f %9.1f %8.1f %8.3f\n", asked[k].fileName.c_str(),
                     Milliseconds(asked[k].at - origin),

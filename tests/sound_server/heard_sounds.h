@@ -16,7 +16,7 @@ namespace zandrel::testing {
 // A sound the game asked for, and when.
 struct AskedSound {
     std::string fileName;
-    pulse::Clock::time_point at;
+    harness::Clock::time_point at;
 };
 
 // One private sound server for the whole test program: the program's audio looks for
@@ -26,18 +26,19 @@ class SoundServerTest : public ::testing::Test {
     static void SetUpTestSuite();
     void SetUp() override;
 
-    static pulse::PrivatePulseServer& Server() { return *server_; }
+    static harness::PrivatePulseServer& Server() { return *server_; }
     // The game's own sounds, made by the build beside the test program.
     static QString SoundsFolder();
 
   private:
-    static inline std::unique_ptr<pulse::PrivatePulseServer> server_;
+    static inline std::unique_ptr<harness::PrivatePulseServer> server_;
 };
 
 // Checks that every sound asked for was heard whole (or until the next one cut it) as
 // a burst of its own, in the order asked, each beginning within `lateness` of when it
 // was asked for; and that nothing else was heard.
-void ExpectEverySoundHeard(const pulse::Recording& recording, const std::vector<AskedSound>& asked,
-                           const SoundLibrary& sounds, std::chrono::milliseconds lateness);
+void ExpectEverySoundHeard(const harness::Recording& recording,
+                           const std::vector<AskedSound>& asked, const SoundLibrary& sounds,
+                           std::chrono::milliseconds lateness);
 
 }  // namespace zandrel::testing

@@ -14,8 +14,8 @@ namespace zandrel {
 class SoundOutput;
 
 // The game's sounds: every .wav file of the program folder decoded at start-up, played
-// through one stream that stays open for the program's life. A sound is heard within
-// a few milliseconds of being asked for, and cuts short the one before.
+// through one stream that stays open for the program's life. A sound reaches the
+// device within a few milliseconds of being asked for, and cuts short the one before.
 class SoundEngine {
   public:
     enum class Device { Default, None };

@@ -9,8 +9,11 @@
 #include <QThread>
 #include <QTimer>
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
+#include <mutex>
 #include <optional>
+#include <set>
 #include <thread>
 #include <vector>
 
@@ -20,13 +23,16 @@
 namespace zandrel {
 namespace {
 
-// The device's buffer: every sound waits behind it, so it is kept short, yet long
-// enough to ride out a few late ticks of a busy machine.
-constexpr int kBufferMilliseconds = 20;
+// The stream's buffer: every sound waits behind it, so it is kept short, yet long
+// enough to ride out a busy machine without a gap in the sound. PulseAudio keeps about
+// three quarters of it in the stream; a sound is heard some 10 to 20 ms after it starts.
+constexpr int kBufferMilliseconds = 30;
 // How often the buffer is topped up: several times within its length.
 constexpr int kFeedMilliseconds = 3;
 // How long to wait before trying a device again after it failed or went away.
 constexpr int kRetryMilliseconds = 2000;
+// How long closing waits for a stream to end before leaving it behind.
+constexpr int kClosingPatienceMs = 2000;
 
 std::optional<PcmEncoding> EncodingOf(QAudioFormat::SampleFormat format) {
     switch (format) {
@@ -43,8 +49,67 @@ std::optional<PcmEncoding> EncodingOf(QAudioFormat::SampleFormat format) {
     }
 }
 
-// Lives on the output's thread: opens the device, feeds it and opens it again when
-// it is lost.
+// Qt keeps one link to the sound server per process, on the thread that first opens a
+// stream, and repairs it there when the server comes back. Every output is therefore fed
+// from one thread that lives as long as the process does.
+QThread& AudioThread() {
+    static QThread* const thread = [] {
+        auto* audio = new QThread;
+        audio->setObjectName(QStringLiteral("sound output"));
+        audio->start(QThread::TimeCriticalPriority);
+        return audio;
+    }();
+    return *thread;
+}
+
+// The outputs open in the process. std::exit, and Qt's own exit when the display goes
+// away, skip their owners' destructors but still tear down Qt's link to the sound
+// server: every output is closed before that, so the audio thread never meets a
+// torn-down link.
+class OpenOutputs {
+  public:
+    static OpenOutputs& Get() {
+        static OpenOutputs outputs;
+        return outputs;
+    }
+
+    // Qt tears its audio down in the reverse order it was set up, and std::atexit handlers
+    // take their turn in the same order: closing the outputs from a handler registered
+    // after Qt has set up all the output uses puts the closing first. Registered after
+    // the first attempt to open a device, and again after the first success, which may
+    // set up more.
+    void CloseAllAtExit(bool opened) {
+        std::call_once(opened ? afterOpening_ : afterTrying_,
+                       [] { std::atexit([] { Get().CloseAll(); }); });
+    }
+    void Add(SoundOutput* output) {
+        const std::lock_guard lock(mutex_);
+        outputs_.insert(output);
+    }
+    void Remove(SoundOutput* output) {
+        const std::lock_guard lock(mutex_);
+        outputs_.erase(output);
+    }
+
+  private:
+    void CloseAll() {
+        const std::lock_guard lock(mutex_);
+        for (SoundOutput* output : outputs_) {
+            output->Close();
+        }
+        outputs_.clear();
+        AudioThread().quit();
+        AudioThread().wait(QDeadlineTimer(kClosingPatienceMs));
+    }
+
+    std::once_flag afterTrying_;
+    std::once_flag afterOpening_;
+    std::mutex mutex_;
+    std::set<SoundOutput*> outputs_;
+};
+
+// Lives on the audio thread: opens the device, feeds it and opens it again when it
+// is lost.
 class Feeder : public QObject {
   public:
     Feeder(SoundMixer& mixer, SoundLibrary::Format wanted, SoundOutput::Status& status)
@@ -64,6 +129,7 @@ class Feeder : public QObject {
             Close();
             retry_.start();
         }
+        OpenOutputs::Get().CloseAllAtExit(false);
         status_.settled = true;
     }
 
@@ -71,11 +137,14 @@ class Feeder : public QObject {
         if (io_ == nullptr) {
             return;
         }
-        if (sink_->state() == QAudio::StoppedState) {
+        // A stream whose server has gone reports no room at all; writing to it would fail
+        // inside Qt in a way that leaves Qt's link to the server locked for good.
+        const qsizetype room = sink_->bytesFree();
+        if (sink_->state() == QAudio::StoppedState || room < 0) {
             Lose();
             return;
         }
-        const qsizetype frames = sink_->bytesFree() / format_.bytesPerFrame();
+        const qsizetype frames = std::min(room, sink_->bufferSize()) / format_.bytesPerFrame();
         if (frames > 0) {
             Write(static_cast<std::size_t>(frames));
         }
@@ -120,12 +189,15 @@ class Feeder : public QObject {
                 }
             },
             Qt::QueuedConnection);
+        OpenOutputs::Get().CloseAllAtExit(true);
+        // A sound started before the device went away is not heard late when it returns.
+        mixer_.Stop();
         mixer_.SetOutput(format_.sampleRate(), format_.channelCount());
         framesWritten_ = 0;
         Feed();
         feed_.start();
-        status_.playing = io_ != nullptr;
-        return io_ != nullptr;
+        status_.playing = true;
+        return true;
     }
 
     void Write(std::size_t frames) {
@@ -175,54 +247,40 @@ class Feeder : public QObject {
     std::vector<unsigned char> bytes_;
 };
 
-// Runs the feeder's whole life on the output's own thread, from the opening of the
-// device to its closing, whether or not the application object is still there.
-class OutputThread : public QThread {
-  public:
-    OutputThread(SoundMixer& mixer, SoundLibrary::Format wanted, SoundOutput::Status& status)
-        : mixer_(mixer), wanted_(wanted), status_(status) {
-        setObjectName(QStringLiteral("sound output"));
-    }
-
-    // Starts the thread and returns its feeder once it is there.
-    Feeder* Launch() {
-        start(QThread::TimeCriticalPriority);
-        ready_.acquire();
-        return feeder_;
-    }
-
-  protected:
-    void run() override {
-        Feeder feeder(mixer_, wanted_, status_);
-        feeder_ = &feeder;
-        ready_.release();
-        feeder.Open();
-        exec();
-    }
-
-  private:
-    SoundMixer& mixer_;
-    const SoundLibrary::Format wanted_;
-    SoundOutput::Status& status_;
-    QSemaphore ready_;
-    Feeder* feeder_ = nullptr;
-};
-
 }  // namespace
 
 SoundOutput::SoundOutput(SoundMixer& mixer, SoundLibrary::Format wanted) {
-    auto* thread = new OutputThread(mixer, wanted, status_);
-    feeder_ = thread->Launch();
-    thread_ = thread;
+    auto* feeder = new Feeder(mixer, wanted, status_);
+    feeder->moveToThread(&AudioThread());
+    QMetaObject::invokeMethod(
+        feeder, [feeder] { feeder->Open(); }, Qt::QueuedConnection);
+    feeder_ = feeder;
+    OpenOutputs::Get().Add(this);
 }
 
 SoundOutput::~SoundOutput() {
-    thread_->quit();
-    // A sound server that hangs must not hang the program's end with it: the thread is
-    // then left to the operating system.
-    if (thread_->wait(QDeadlineTimer(2000))) {
-        delete thread_;
+    OpenOutputs::Get().Remove(this);
+    Close();
+}
+
+void SoundOutput::Close() {
+    if (feeder_ == nullptr) {
+        return;
     }
+    // The feeder closes its stream on its own thread. A sound server that hangs must not
+    // hang the program with it: the feeder is then left behind.
+    auto closed = std::make_shared<QSemaphore>();
+    QMetaObject::invokeMethod(
+        feeder_,
+        [feeder = static_cast<Feeder*>(feeder_), closed] {
+            delete feeder;
+            closed->release();
+        },
+        Qt::QueuedConnection);
+    closed->tryAcquire(1, kClosingPatienceMs);
+    feeder_ = nullptr;
+    status_.playing = false;
+    status_.latencyMicros = 0;
 }
 
 void SoundOutput::WaitUntilSettled(std::chrono::milliseconds limit) const {
@@ -233,6 +291,9 @@ void SoundOutput::WaitUntilSettled(std::chrono::milliseconds limit) const {
 }
 
 void SoundOutput::Wake() {
+    if (feeder_ == nullptr) {
+        return;
+    }
     QMetaObject::invokeMethod(
         feeder_, [feeder = static_cast<Feeder*>(feeder_)] { feeder->Feed(); },
         Qt::QueuedConnection);

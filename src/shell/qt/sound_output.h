@@ -1,19 +1,18 @@
 #pragma once
 
-#include <QObject>
 #include <atomic>
 #include <chrono>
 #include <cstdint>
 
 #include "shell/sound_library.h"
 
-class QThread;
+class QObject;
 
 namespace zandrel {
 
 class SoundMixer;
 
-// The program's one audio stream. It is opened once, on a thread of its own, and
+// The program's one audio stream. It is opened once, on the audio thread, and
 // stays open for the program's life; the mixer's frames go into it a few milliseconds
 // at a time, so a new sound is heard almost at once and a busy window never starves
 // it. Without a device, or when the sound server goes away, nothing is heard and the
@@ -41,6 +40,8 @@ class SoundOutput {
     std::uint64_t LatestStartWritten() const { return status_.startWritten.load(); }
     // A sound has started: hands it to the device now rather than at the next tick.
     void Wake();
+    // Closes the stream; nothing is heard after this.
+    void Close();
 
     struct Status {
         std::atomic<bool> settled{false};
@@ -51,8 +52,7 @@ class SoundOutput {
 
   private:
     Status status_;
-    QThread* thread_;
-    QObject* feeder_;
+    QObject* feeder_ = nullptr;
 };
 
 }  // namespace zandrel

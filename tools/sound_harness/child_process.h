@@ -2,12 +2,13 @@
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
-namespace zandrel::pulse {
+namespace zandrel::harness {
 
 // A program started with an argument list (never through a shell), with a few
 // variables of its environment replaced.
@@ -26,6 +27,9 @@ class ChildProcess {
     ChildProcess& operator=(const ChildProcess&) = delete;
 
     bool Running();
+    // Waits at most `limit` for the program to end by itself; its exit status, or
+    // nothing when it is still running.
+    std::optional<int> WaitForExit(std::chrono::milliseconds limit);
     const std::string& Problem() const { return problem_; }
     // The read end of the program's stdout when no output file was given; -1 otherwise.
     int OutputPipe() const { return pipe_; }
@@ -37,8 +41,9 @@ class ChildProcess {
 
   private:
     pid_t pid_ = -1;
+    int exitStatus_ = -1;
     int pipe_ = -1;
     std::string problem_;
 };
 
-}  // namespace zandrel::pulse
+}  // namespace zandrel::harness

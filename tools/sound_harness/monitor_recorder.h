@@ -12,7 +12,7 @@
 #include "child_process.h"
 #include "private_pulse_server.h"
 
-namespace zandrel::pulse {
+namespace zandrel::harness {
 
 using Clock = std::chrono::steady_clock;
 
@@ -42,6 +42,8 @@ class MonitorRecorder {
     // Waits until the first samples have come in; false, with Problem(), when they do not.
     bool WaitUntilRecording();
     const std::string& Problem() const { return problem_; }
+    // Everything recorded so far, while the recording goes on.
+    Recording SoFar();
     // Ends the recording and gives everything recorded.
     Recording Finish();
 
@@ -56,4 +58,4 @@ class MonitorRecorder {
     std::string problem_;
 };
 
-}  // namespace zandrel::pulse
+}  // namespace zandrel::harness

@@ -11,7 +11,7 @@
 #include <sstream>
 #include <thread>
 
-namespace zandrel::pulse {
+namespace zandrel::harness {
 namespace {
 
 constexpr auto kStartPatience = std::chrono::seconds(15);
@@ -127,4 +127,4 @@ bool PrivatePulseServer::Restart() {
     return started_;
 }
 
-}  // namespace zandrel::pulse
+}  // namespace zandrel::harness

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <cstring>
 
-namespace zandrel::pulse {
+namespace zandrel::harness {
 
 MonitorRecorder::MonitorRecorder(const PrivatePulseServer& server) {
     ChildProcess::Options options;
@@ -74,6 +74,11 @@ bool MonitorRecorder::WaitUntilRecording() {
     return false;
 }
 
+Recording MonitorRecorder::SoFar() {
+    const std::lock_guard lock(mutex_);
+    return recording_;
+}
+
 Recording MonitorRecorder::Finish() {
     if (parec_) {
         parec_->Terminate();
@@ -86,4 +91,4 @@ Recording MonitorRecorder::Finish() {
     return recording_;
 }
 
-}  // namespace zandrel::pulse
+}  // namespace zandrel::harness

@@ -12,7 +12,7 @@
 
 extern char** environ;
 
-namespace zandrel::pulse {
+namespace zandrel::harness {
 namespace {
 
 std::vector<std::string> Environment(const std::map<std::string, std::string>& replaced) {
@@ -89,11 +89,23 @@ bool ChildProcess::Running() {
     int status = 0;
     if (waitpid(pid_, &status, WNOHANG) == pid_) {
         pid_ = -1;
+        exitStatus_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
         problem_ = WIFEXITED(status) ? "exited with status " + std::to_string(WEXITSTATUS(status))
                                      : "ended by signal " + std::to_string(WTERMSIG(status));
         return false;
     }
     return true;
+}
+
+std::optional<int> ChildProcess::WaitForExit(std::chrono::milliseconds limit) {
+    const auto until = std::chrono::steady_clock::now() + limit;
+    while (Running()) {
+        if (std::chrono::steady_clock::now() > until) {
+            return std::nullopt;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return exitStatus_;
 }
 
 void ChildProcess::Stop() {
@@ -121,4 +133,4 @@ void ChildProcess::Terminate() {
     }
 }
 
-}  // namespace zandrel::pulse
+}  // namespace zandrel::harness

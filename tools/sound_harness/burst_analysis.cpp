@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace zandrel::pulse {
+namespace zandrel::harness {
 namespace {
 
 constexpr double kLoud = 0.05;   // well below the peak of every game sound
@@ -83,4 +83,4 @@ Match Locate(const std::vector<float>& samples, std::size_t near, const PcmSound
     return best;
 }
 
-}  // namespace zandrel::pulse
+}  // namespace zandrel::harness

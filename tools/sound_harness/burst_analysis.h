@@ -5,7 +5,7 @@
 
 #include "shell/wav_reader.h"
 
-namespace zandrel::pulse {
+namespace zandrel::harness {
 
 // Where each sound of a mono recording begins, roughly: the first loud sample after a
 // few milliseconds of near-silence. Sounds that follow each other without a gap are
@@ -23,4 +23,4 @@ struct Match {
 Match Locate(const std::vector<float>& samples, std::size_t near, const PcmSound& sound,
              std::size_t length);
 
-}  // namespace zandrel::pulse
+}  // namespace zandrel::harness

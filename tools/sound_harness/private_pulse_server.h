@@ -7,7 +7,7 @@
 
 #include "child_process.h"
 
-namespace zandrel::pulse {
+namespace zandrel::harness {
 
 // A PulseAudio server of the caller's own: its own folder for everything it keeps, a
 // socket nobody else uses and one null sink (mono, 16 bits, 44100 Hz) whose monitor
@@ -48,4 +48,4 @@ class PrivatePulseServer {
     std::string problem_;
 };
 
-}  // namespace zandrel::pulse
+}  // namespace zandrel::harness
