@@ -1,3 +1,4 @@
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
@@ -18,6 +19,7 @@
 #include "players/qt/add_player_dialog.h"
 #include "players/qt/player_list_window.h"
 #include "shell/random_source.h"
+#include "support/recording_desktop.h"
 #include "support/recording_effects.h"
 #include "virtual_desktop.h"
 
@@ -34,15 +36,48 @@ std::string LowerCase(std::string text) {
     return text;
 }
 
-// The sounds of a start up to the end of the first deal: everything before the
-// "ding.wav" that follows the deal's fourteen snaps, and that ding.
+// The sounds of a start up to the end of the first deal: everything up to the deal's
+// fourteenth snap in a row, and the "ding.wav" after it when it was heard.
 std::vector<std::string> UpToTheFirstDeal(const std::vector<std::string>& sounds) {
     int snaps = 0;
     for (std::size_t i = 0; i < sounds.size(); ++i) {
-        if (sounds[i] == "ding.wav" && snaps >= 14) {
-            return {sounds.begin(), sounds.begin() + static_cast<std::ptrdiff_t>(i) + 1};
+        snaps = LowerCase(sounds[i]) == "deal.wav" ? snaps + 1 : 0;
+        if (snaps == 14) {
+            const bool ding = i + 1 < sounds.size() && LowerCase(sounds[i + 1]) == "ding.wav";
+            return {sounds.begin(),
+                    sounds.begin() + static_cast<std::ptrdiff_t>(i + (ding ? 2 : 1))};
         }
-        snaps = sounds[i] == "deal.wav" ? snaps + 1 : 0;
+    }
+    return sounds;
+}
+
+// True once the deal's fourteen snaps in a row have been followed by another sound.
+bool FirstDealIsDone(const std::vector<std::string>& sounds) {
+    int snaps = 0;
+    for (std::size_t i = 0; i < sounds.size(); ++i) {
+        snaps = LowerCase(sounds[i]) == "deal.wav" ? snaps + 1 : 0;
+        if (snaps == 14) {
+            return i + 1 < sounds.size();
+        }
+    }
+    return false;
+}
+
+// The sounds asked for that can be heard: a sound left to play in the background and
+// cut by the very next call (as the deal's ding is by the click of the sound check box
+// that follows it) ends before anything of it reaches a listener.
+std::vector<std::string> HearableSounds(const RecordingEffects& effects) {
+    using Kind = RecordingEffects::Call::Kind;
+    const auto& calls = effects.calls();
+    std::vector<std::string> sounds;
+    for (std::size_t i = 0; i < calls.size(); ++i) {
+        const bool sound = calls[i].kind == Kind::Sound || calls[i].kind == Kind::TransitionSound;
+        const bool cutAtOnce =
+            calls[i].mode == SoundMode::Background && i + 1 < calls.size() &&
+            (calls[i + 1].kind == Kind::Sound || calls[i + 1].kind == Kind::TransitionSound);
+        if (sound && !(calls[i].kind == Kind::Sound && cutAtOnce)) {
+            sounds.push_back(LowerCase(calls[i].text));
+        }
     }
     return sounds;
 }
@@ -66,13 +101,25 @@ bool WindowHasArrived(const RecordingEffects& effects) {
 // A player's hands on the windows of a start: a name typed into the add-player
 // dialog, then Enter on the list once the dialog has gone.
 void ActLikeANewPlayer(const RecordingEffects& effects, NewPlayersStart& start) {
+    // Once the first deal is done, whatever opens next (the quick start of a new player,
+    // its example) is closed with its own button, so that the start comes to its end.
+    if (FirstDealIsDone(effects.Sounds())) {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->isVisible() && window->windowModality() != Qt::NonModal) {
+                if (auto* close = window->findChild<QAbstractButton*>("btnClose")) {
+                    close->click();
+                }
+            }
+        }
+        return;
+    }
     if (!WindowHasArrived(effects)) {
         return;
     }
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (auto* add = qobject_cast<frmAddPlayer*>(window); add && add->isVisible()) {
             auto* name = add->findChild<QLineEdit*>("txtPlayerName");
-            start.soundsBeforeTheName = effects.Sounds().size();
+            start.soundsBeforeTheName = HearableSounds(effects).size();
             QTest::keyClicks(name, kNewPlayer);
             QTest::keyClick(name, Qt::Key_Return);
             return;
@@ -80,7 +127,7 @@ void ActLikeANewPlayer(const RecordingEffects& effects, NewPlayersStart& start) 
     }
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (auto* list = qobject_cast<frmPlayerList*>(window); list && list->isVisible()) {
-            start.soundsBeforeTheChoice = effects.Sounds().size();
+            start.soundsBeforeTheChoice = HearableSounds(effects).size();
             QTest::keyClick(list->findChild<QListWidget*>("lstNames"), Qt::Key_Return);
             return;
         }
@@ -93,17 +140,16 @@ NewPlayersStart SoundsAskedForByANewPlayersStart(const QString& programFolder) {
     QTemporaryDir data;
     RecordingEffects effects;
     SeededRandom random(7);
-    MainWindow window({effects, random, programFolder + "/", data.path() + "/", [] {}});
+    RecordingDesktop desktop;
+    MainWindow window({effects, random, programFolder + "/", data.path() + "/", [] {}, desktop,
+                       programFolder + "/zandrel"});
     NewPlayersStart start;
     QTimer player;
     player.setInterval(20);
     QObject::connect(&player, &QTimer::timeout, [&] { ActLikeANewPlayer(effects, start); });
     player.start();
     EXPECT_TRUE(window.Load());
-    for (const std::string& sound : effects.Sounds()) {
-        start.sounds.push_back(LowerCase(sound));
-    }
-    start.sounds = UpToTheFirstDeal(start.sounds);
+    start.sounds = UpToTheFirstDeal(HearableSounds(effects));
     return start;
 }
 

@@ -2,7 +2,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -41,35 +41,61 @@ std::vector<char*> Pointers(std::vector<std::string>& texts) {
 }  // namespace
 
 ChildProcess::ChildProcess(const Options& options) {
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
     int pipeEnds[2] = {-1, -1};
-    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    if (options.outputFile.empty()) {
-        if (pipe2(pipeEnds, O_CLOEXEC) != 0) {
-            problem_ = std::string("no pipe: ") + std::strerror(errno);
-            posix_spawn_file_actions_destroy(&actions);
-            return;
-        }
-        posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
-        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    } else {
-        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, options.outputFile.c_str(),
-                                         O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+    if (options.outputFile.empty() && pipe2(pipeEnds, O_CLOEXEC) != 0) {
+        problem_ = std::string("no pipe: ") + std::strerror(errno);
+        return;
     }
     std::vector<std::string> arguments = options.arguments;
     std::vector<std::string> environment = Environment(options.environment);
     std::vector<char*> argv = Pointers(arguments);
     std::vector<char*> envp = Pointers(environment);
-    const int result = posix_spawnp(&pid_, argv[0], &actions, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
+    // A report of why the program could not start, through a pipe that closes by
+    // itself when it does start.
+    int failure[2] = {-1, -1};
+    if (pipe2(failure, O_CLOEXEC) != 0) {
+        problem_ = std::string("no pipe: ") + std::strerror(errno);
+        return;
+    }
+    const pid_t parent = getpid();
+    pid_ = fork();
+    if (pid_ == 0) {
+        // Only calls that are safe between fork and exec. The child ends with the test
+        // that started it, even when that test crashes.
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (getppid() != parent) {
+            _exit(127);
+        }
+        const int input = open("/dev/null", O_RDONLY);
+        dup2(input, STDIN_FILENO);
+        if (options.outputFile.empty()) {
+            dup2(pipeEnds[1], STDOUT_FILENO);
+            const int drop = open("/dev/null", O_WRONLY);
+            dup2(drop, STDERR_FILENO);
+        } else {
+            const int out = open(options.outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            dup2(out, STDOUT_FILENO);
+            dup2(out, STDERR_FILENO);
+        }
+        execvpe(argv[0], argv.data(), envp.data());
+        const int error = errno;
+        (void)!write(failure[1], &error, sizeof error);
+        _exit(127);
+    }
+    close(failure[1]);
     if (pipeEnds[1] >= 0) {
         close(pipeEnds[1]);
     }
-    if (result != 0) {
+    int error = 0;
+    const bool failed = pid_ > 0 && read(failure[0], &error, sizeof error) == sizeof error;
+    close(failure[0]);
+    if (pid_ < 0 || failed) {
+        problem_ =
+            options.arguments[0] + " could not start: " + std::strerror(pid_ < 0 ? errno : error);
+        if (pid_ > 0) {
+            waitpid(pid_, nullptr, 0);
+        }
         pid_ = -1;
-        problem_ = options.arguments[0] + " could not start: " + std::strerror(result);
         if (pipeEnds[0] >= 0) {
             close(pipeEnds[0]);
         }
