@@ -11,6 +11,7 @@ packages=(
   fonts-liberation fonts-dejavu-core
   xvfb xauth
   desktop-file-utils appstream dpkg-dev file
+  pulseaudio pulseaudio-utils xdotool
 )
 
 missing=()

@@ -22,7 +22,7 @@ struct MessageRequest {
 // waits and message boxes. The program plays and waits for real; tests record
 // the calls, answer the boxes from a script and take no time at all.
 class Effects {
-public:
+  public:
     virtual ~Effects() = default;
     // File names are looked up in the program folder without regard to case; a
     // missing file is silent and costs no time.

@@ -10,10 +10,14 @@ std::optional<Direction> ParseDirection(std::string_view text) {
     for (char c : text) {
         upper += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     }
-    if (upper == "UP") return Direction::Up;
-    if (upper == "DOWN") return Direction::Down;
-    if (upper == "LEFT") return Direction::Left;
-    if (upper == "RIGHT") return Direction::Right;
+    if (upper == "UP")
+        return Direction::Up;
+    if (upper == "DOWN")
+        return Direction::Down;
+    if (upper == "LEFT")
+        return Direction::Left;
+    if (upper == "RIGHT")
+        return Direction::Right;
     return std::nullopt;
 }
 

@@ -13,6 +13,8 @@ std::uint64_t ClockSeed() {
 
 ClockRandom::ClockRandom() : SeededRandom(ClockSeed()) {}
 
-void ClockRandom::Randomize() { engine_.seed(ClockSeed()); }
+void ClockRandom::Randomize() {
+    engine_.seed(ClockSeed());
+}
 
 }  // namespace zandrel

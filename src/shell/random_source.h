@@ -9,7 +9,7 @@ namespace zandrel {
 // from the clock before every shuffle; tests and the simulator fix the seed so a
 // deal can be replayed.
 class RandomSource {
-public:
+  public:
     virtual ~RandomSource() = default;
     // Called where the game reseeds before shuffling.
     virtual void Randomize() = 0;
@@ -18,18 +18,18 @@ public:
 };
 
 class SeededRandom : public RandomSource {
-public:
+  public:
     explicit SeededRandom(std::uint64_t seed) : engine_(seed) {}
     void Randomize() override {}
     double Rnd() override { return std::uniform_real_distribution<double>(0.0, 1.0)(engine_); }
 
-protected:
+  protected:
     std::mt19937_64 engine_;
 };
 
 // Reseeds from the high-resolution clock, so two deals in the same second differ.
 class ClockRandom : public SeededRandom {
-public:
+  public:
     ClockRandom();
     void Randomize() override;
 };

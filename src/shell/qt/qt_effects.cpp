@@ -8,13 +8,13 @@
 
 namespace zandrel {
 
-QtEffects::QtEffects(const QString& programFolder, Pause pause)
-    : sounds_(programFolder), pause_(std::move(pause)) {}
+QtEffects::QtEffects(const QString& programFolder, Pause pause, SoundEngine::Device device)
+    : sounds_(programFolder, device), pause_(std::move(pause)) {}
 
 void QtEffects::PlaySoundEffect(const std::string& fileName, SoundMode mode) {
     const int milliseconds = sounds_.Play(fileName);
-    // The wait is the file's own length, not a signal from the audio device: a machine
-    // without sound keeps the same pace and never hangs.
+    // The wait is the sound's own length from when it starts to be heard, not a signal
+    // from the audio device: a machine without sound keeps the same pace and never hangs.
     if (mode == SoundMode::ToEnd && milliseconds > 0) {
         pause_(milliseconds);
     }

@@ -5,7 +5,7 @@
 
 #include "shell/effects.h"
 #include "shell/qt/paced_wait.h"
-#include "shell/qt/sound_player.h"
+#include "shell/qt/sound_engine.h"
 
 namespace zandrel {
 
@@ -16,15 +16,18 @@ class QtEffects : public Effects {
     // Waits the given number of milliseconds.
     using Pause = std::function<void(int milliseconds)>;
 
-    explicit QtEffects(const QString& programFolder, Pause pause = PauseWhilePainting);
+    explicit QtEffects(const QString& programFolder, Pause pause = PauseWhilePainting,
+                       SoundEngine::Device device = SoundEngine::Device::Default);
 
     void PlaySoundEffect(const std::string& fileName, SoundMode mode) override;
     void PlayTransitionSound(const std::string& fileName) override;
     void WaitSeconds(float seconds) override;
     MessageAnswer ShowMessage(const MessageRequest& request) override;
 
+    const SoundEngine& sounds() const { return sounds_; }
+
   private:
-    SoundPlayer sounds_;
+    SoundEngine sounds_;
     Pause pause_;
 };
 

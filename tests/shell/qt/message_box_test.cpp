@@ -37,7 +37,8 @@ QMessageBox* OpenMessageBox() {
 MessageAnswer AnswerBox(const MessageRequest& request, Seen* seen,
                         const std::function<void(QMessageBox&)>& answer) {
     QTemporaryDir emptyFolder;
-    QtEffects effects(emptyFolder.path(), [](int) {});
+    QtEffects effects(
+        emptyFolder.path(), [](int) {}, SoundEngine::Device::None);
     QTimer poll;
     poll.setInterval(5);
     QObject::connect(&poll, &QTimer::timeout, [&] {

@@ -9,8 +9,7 @@
 #include <vector>
 
 #include "shell/qt/paced_wait.h"
-#include "shell/qt/sound_player.h"
-#include "shell/qt/test_wav.h"
+#include "support/wav_bytes.h"
 
 namespace zandrel {
 namespace {
@@ -19,35 +18,22 @@ class SoundFolderTest : public ::testing::Test {
   protected:
     void SetUp() override {
         ASSERT_TRUE(folder_.isValid());
-        ASSERT_TRUE(testing::WriteSilentWav(folder_.filePath(QStringLiteral("ClickBg.wav")), 40));
-        ASSERT_TRUE(testing::WriteSilentWav(folder_.filePath(QStringLiteral("Shim.wav")), 250));
-        ASSERT_TRUE(testing::WriteSilentWav(folder_.filePath(QStringLiteral("UPGO4.WAV")), 120));
-        ASSERT_TRUE(testing::WriteSilentWav(folder_.filePath(QStringLiteral("notes.txt")), 80));
+        for (const auto& [name, milliseconds] :
+             {std::pair{"ClickBg.wav", 40}, {"Shim.wav", 250}, {"UPGO4.WAV", 120}}) {
+            ASSERT_TRUE(
+                testing::WriteSilentWav(folder_.filePath(name).toStdString(), milliseconds));
+        }
     }
 
-    // Effects whose waits are written down instead of waited.
+    // Effects without a sound device, whose waits are written down instead of waited.
     QtEffects RecordingPauses() {
-        return QtEffects(folder_.path(), [this](int ms) { pauses_.push_back(ms); });
+        return QtEffects(
+            folder_.path(), [this](int ms) { pauses_.push_back(ms); }, SoundEngine::Device::None);
     }
 
     QTemporaryDir folder_;
     std::vector<int> pauses_;
 };
-
-TEST_F(SoundFolderTest, FindsAFileWhateverTheCaseOfItsName) {
-    const SoundPlayer player(folder_.path());
-    const QString expected = folder_.filePath(QStringLiteral("ClickBg.wav"));
-    for (const char* asked : {"ClickBg.wav", "CLICKBG.WAV", "Clickbg.wav", "clickbg.wav"}) {
-        EXPECT_EQ(player.PathOf(asked), expected) << asked;
-        EXPECT_EQ(player.DurationOf(asked), 40) << asked;
-    }
-    EXPECT_EQ(player.PathOf("UpGo4.wav"), folder_.filePath(QStringLiteral("UPGO4.WAV")));
-    EXPECT_EQ(player.DurationOf("upgo4.wav"), 120);
-    for (const char* absent : {"ClickBg.wa", "ClickBg", "bgclick.wav", "notes.txt", ""}) {
-        EXPECT_TRUE(player.PathOf(absent).isEmpty()) << absent;
-        EXPECT_EQ(player.DurationOf(absent), 0) << absent;
-    }
-}
 
 TEST_F(SoundFolderTest, AMissingFileCostsNoWait) {
     QtEffects effects = RecordingPauses();
@@ -60,7 +46,8 @@ TEST_F(SoundFolderTest, PlayingToTheEndWaitsTheFilesOwnLength) {
     QtEffects effects = RecordingPauses();
     effects.PlaySoundEffect("shim.WAV", SoundMode::ToEnd);
     effects.PlayTransitionSound("clickbg.wav");
-    EXPECT_EQ(pauses_, (std::vector<int>{250, 40}));
+    effects.PlaySoundEffect("UpGo4.wav", SoundMode::ToEnd);
+    EXPECT_EQ(pauses_, (std::vector<int>{250, 40, 120}));
 }
 
 TEST_F(SoundFolderTest, PlayingInTheBackgroundDoesNotWait) {
@@ -102,11 +89,14 @@ TEST(WaitMilliseconds, RoundsToTheNearestHalvesToEven) {
 TEST_F(SoundFolderTest, WaitSecondsPausesTheRoundedTimeAndPumpsEventsAroundIt) {
     bool ranBefore = false;
     bool ranAfter = false;
-    QtEffects effects(folder_.path(), [&](int ms) {
-        EXPECT_TRUE(ranBefore) << "events waiting before the pause are handled first";
-        pauses_.push_back(ms);
-        QTimer::singleShot(0, [&] { ranAfter = true; });
-    });
+    QtEffects effects(
+        folder_.path(),
+        [&](int ms) {
+            EXPECT_TRUE(ranBefore) << "events waiting before the pause are handled first";
+            pauses_.push_back(ms);
+            QTimer::singleShot(0, [&] { ranAfter = true; });
+        },
+        SoundEngine::Device::None);
     QTimer::singleShot(0, [&] { ranBefore = true; });
     effects.WaitSeconds(0.0625f);
     EXPECT_EQ(pauses_, std::vector<int>{62});

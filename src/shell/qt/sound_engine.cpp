@@ -1,0 +1,48 @@
+#include "shell/qt/sound_engine.h"
+
+#include "common/rounding.h"
+#include "shell/qt/sound_output.h"
+
+namespace zandrel {
+namespace {
+
+// The first sounds of the program come soon after it starts: a device that answers
+// within this time plays them.
+constexpr std::chrono::milliseconds kOpeningPatience{1000};
+
+}  // namespace
+
+SoundEngine::SoundEngine(const QString& folder, Device device)
+    : library_(SoundLibrary::LoadFolder(folder.toStdString())) {
+    if (device == Device::Default) {
+        output_ = std::make_unique<SoundOutput>(mixer_, library_.CommonFormat());
+        output_->WaitUntilSettled(kOpeningPatience);
+    }
+}
+
+SoundEngine::~SoundEngine() = default;
+
+int SoundEngine::Play(const std::string& fileName) {
+    std::shared_ptr<const PcmSound> sound = library_.Find(fileName);
+    if (!sound) {
+        return 0;
+    }
+    const int length = sound->DurationMilliseconds();
+    if (!output_ || !output_->Playing()) {
+        return length;
+    }
+    latestStart_ = mixer_.Play(std::move(sound));
+    output_->Wake();
+    const double untilHeard = static_cast<double>(output_->Latency().count()) / 1000.0;
+    return length + static_cast<int>(RoundHalfEven(untilHeard));
+}
+
+bool SoundEngine::Audible() const {
+    return output_ && output_->Playing();
+}
+
+bool SoundEngine::StartWritten(std::uint64_t start) const {
+    return output_ && output_->LatestStartWritten() >= start;
+}
+
+}  // namespace zandrel
