@@ -9,8 +9,8 @@
 namespace zandrel {
 
 Panel3D::Panel3D(QWidget* parent, const QString& objectName) : MouseReportingWidget(parent) {
-    setObjectName(objectName);
     InstallPanelAccessibility();
+    setObjectName(objectName);
 }
 
 void Panel3D::setCaption(const QString& caption) {

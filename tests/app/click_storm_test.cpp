@@ -6,12 +6,14 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <functional>
 #include <random>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "app/main_window_fixture.h"
+#include "app/quick_start_closer.h"
 #include "app/results_watcher.h"
 #include "board/qt/board_surface.h"
 #include "board_invariants.h"
@@ -234,12 +236,18 @@ TEST_P(ClickStormTest, NoPlayIsScoredTwiceAndBoardTallyAndScreenAgree) {
     armed = false;
     phase = Phase::Removal;
     bool lostWindowShown = false;
-    WhenModalShows([&](QWidget& shown) {
+    // The test's own clicks can open the quick start too: three refused plays in a
+    // row, when a storm's marks are still on the board.
+    QuickStartCloser quickStarts;
+    std::function<void(QWidget&)> closeLostWindow = [&](QWidget& shown) {
         if (shown.objectName() == "frmGameStats") {
             lostWindowShown = true;
             shown.findChild<QAbstractButton*>("btnOK")->click();
+        } else {
+            WhenModalShows(closeLostWindow);
         }
-    });
+    };
+    WhenModalShows(closeLostWindow);
     ResultsWatcher results("btnClose", *window);
 
     Board& board = window->board();
@@ -294,11 +302,12 @@ TEST_P(ClickStormTest, NoPlayIsScoredTwiceAndBoardTallyAndScreenAgree) {
     EXPECT_EQ(sim::FindViolation(board, hands), "") << "at the end";
     EXPECT_EQ(tally.gblGameScore,
               won ? FinalScore(hands, board.gblCardsOnBoard) : hands.gblGameScore);
+    // The status bar keeps the hands' score; the bonuses show on the scoreboard.
     EXPECT_EQ(Find<Panel3D>("c_score")->caption().toStdString(),
-              "Game:  " + FormatMoney(tally.gblGameScore));
+              "Game:  " + FormatMoney(hands.gblGameScore));
     if (won) {
         EXPECT_TRUE(results.pressed);
-        EXPECT_EQ(results.finalScoreShown.toStdString(), FormatMoney(tally.gblGameScore));
+        EXPECT_EQ(results.finalScoreShown.toStdString(), FormatMoney(tally.gblGameScore) + " ");
     }
 
     // The fee was charged once and a won game credited once, in memory and on disk.

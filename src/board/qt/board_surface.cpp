@@ -12,13 +12,15 @@ namespace zandrel {
 
 BoardSurface::BoardSurface(CardFaces& faces, QWidget* parent)
     : MouseReportingWidget(parent), faces_(faces) {
+    // Before the name: naming a widget while assistive technology listens
+    // builds and keeps its accessible interface, which must already be ours.
+    InstallBoardAccessibility();
     setObjectName("BoardSurface");
     setAccessibleName("Board");
     setAttribute(Qt::WA_OpaquePaintEvent);
     // The arrow keys, Space and Enter play on the board; a click on it takes
     // the keyboard back from any button.
     setFocusPolicy(Qt::StrongFocus);
-    InstallBoardAccessibility();
 }
 
 BoardSurface::~BoardSurface() {
