@@ -10,6 +10,7 @@
 
 #include "board/board.h"
 #include "board/removal.h"
+#include "players/storage_problem_reporter.h"
 #include "rules/play_state.h"
 #include "rules/undo_snapshot.h"
 #include "scoring/game_tally.h"
@@ -51,6 +52,8 @@ struct GameTableContext {
     PlayersFile& roster;
     TopTenList& topTen;
     std::string dataFolder;
+    // The run's one warning about a data folder that cannot be written.
+    StorageProblemReporter& storage;
     // Writes the current player's money and preferences back to the roster.
     std::function<void()> savePlayerRecord;
     // Ends the program through the main window's own closing rules.

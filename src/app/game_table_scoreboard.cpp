@@ -28,7 +28,8 @@ void GameTable::ShowFinalScoreboard() {
 
     frmScoreboard scoreboard(
         {tally_, board_.gblCardsOnBoard, context_.player, context_.roster, context_.topTen,
-         context_.dataFolder, context_.effects, context_.motion, context_.window},
+         context_.dataFolder, context_.effects, context_.motion, context_.window,
+         &context_.storage},
         std::move(host));
     scoreboard.exec();
     if (scoreboard.choice() == frmScoreboard::Choice::NewDeal) {

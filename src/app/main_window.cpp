@@ -108,7 +108,7 @@ void MainWindow::BuildControls() {
 
     table_ = new GameTable({services_.effects, services_.random, motion_, *this, *surface_, *menus_,
                             *toolbar_, *status_, player_, *roster_, topTen_,
-                            services_.dataFolder.toStdString(), [this] { SavePlayerRecord(); },
+                            services_.dataFolder.toStdString(), storage_, [this] { SavePlayerRecord(); },
                             [this] { CloseFromGame(); }, [this] { RunQuickStart(true); }});
     BuildPreferences();
 
@@ -117,7 +117,7 @@ void MainWindow::BuildControls() {
 
 void MainWindow::SavePlayerRecord() {
     if (!player_.gblPlayerName.empty()) {
-        roster_->SavePlayerRecord(player_);
+        storage_.Check(roster_->SavePlayerRecord(player_));
     }
 }
 

@@ -121,6 +121,8 @@ class MainWindow : public QMainWindow {
     PlayerRecord player_;
     std::unique_ptr<PlayersFile> roster_;
     TopTenList topTen_;
+    // Declared before the windows that hand their writes to it.
+    StorageProblemReporter storage_{services_.effects};
 
     BoardSurface* surface_ = nullptr;
     std::unique_ptr<GameMenus> menus_;

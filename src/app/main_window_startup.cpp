@@ -37,8 +37,8 @@ bool MainWindow::Load() {
         return false;
     }
 
-    CheckTopTenAtStartup(services_.dataFolder.toStdString(), topTen_, services_.effects,
-                         std::time(nullptr));
+    storage_.Check(CheckTopTenAtStartup(services_.dataFolder.toStdString(), topTen_,
+                                        services_.effects, std::time(nullptr)));
 
     ChooseScreenSize();
     show();
@@ -71,7 +71,7 @@ void MainWindow::ShowTitle() {
 }
 
 PlayerWindowsContext MainWindow::PlayerWindows() {
-    return {*roster_, player_, services_.effects, motion_, *this};
+    return {*roster_, player_, services_.effects, motion_, *this, &storage_};
 }
 
 PlayerListHooks MainWindow::PlayerHooks() {

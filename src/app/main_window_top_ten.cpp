@@ -16,7 +16,8 @@ TopTenContext MainWindow::TopTenView() {
             player_.gblSoundOn,
             services_.effects,
             motion_,
-            *this};
+            *this,
+            &storage_};
 }
 
 }  // namespace zandrel

@@ -20,6 +20,10 @@ std::string StorageProblemText(const FileResult& failure) {
            ").";
 }
 
+bool CheckStorage(StorageProblemReporter* storage, const FileResult& result) {
+    return storage != nullptr ? storage->Check(result) : static_cast<bool>(result);
+}
+
 bool StorageProblemReporter::Check(const FileResult& result) {
     if (result) {
         return true;

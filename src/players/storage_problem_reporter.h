@@ -34,6 +34,10 @@ class StorageProblemReporter {
     bool told_ = false;
 };
 
+// Hands `result` to the run's reporter; a window shown without one (on its own,
+// in a test) keeps its failures to itself.
+bool CheckStorage(StorageProblemReporter* storage, const FileResult& result);
+
 // The words of the warning: the folder, the reason and the file it concerns.
 std::string StorageProblemText(const FileResult& failure);
 

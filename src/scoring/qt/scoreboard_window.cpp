@@ -492,7 +492,7 @@ void frmScoreboard::CreditBankroll() {
     if (host_.showPlayerStatus) {
         host_.showPlayerStatus();
     }
-    context_.roster.SavePlayerRecord(context_.player);
+    CheckStorage(context_.storage, context_.roster.SavePlayerRecord(context_.player));
 }
 
 void frmScoreboard::OfferButtons() {
@@ -513,7 +513,7 @@ void frmScoreboard::EnterTopTen() {
     Wait(0.001f);
     zandrel::EnterTopTen(context_.topTen, context_.player.gblPlayerName,
                          context_.tally.gblGameScore);
-    SaveTopTen(context_.dataFolder, context_.topTen);
+    CheckStorage(context_.storage, SaveTopTen(context_.dataFolder, context_.topTen));
     frmTopTen topTen(this, {context_.topTen,
                             context_.dataFolder,
                             {context_.player.gblPlayerName, context_.tally.gblGameScore, false},
@@ -576,7 +576,7 @@ void frmScoreboard::OnSameDeal() {
     if (host_.showPlayerStatus) {
         host_.showPlayerStatus();
     }
-    context_.roster.SavePlayerRecord(context_.player);
+    CheckStorage(context_.storage, context_.roster.SavePlayerRecord(context_.player));
     if (host_.dealSameCards) {
         host_.dealSameCards();
     }

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "players/storage_problem_reporter.h"
 #include "scoring/scoreboard_steps.h"
 
 class QLabel;
@@ -35,6 +36,8 @@ struct ScoreboardContext {
     Effects& effects;
     WindowMotion& motion;
     QWidget& mainWindow;
+    // The run's one warning about a data folder that cannot be written.
+    StorageProblemReporter* storage = nullptr;
 };
 
 // The main window's part in the scoreboard's steps.

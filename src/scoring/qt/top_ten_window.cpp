@@ -294,7 +294,7 @@ void frmTopTen::OnResetScores() {
     if (answer != MessageAnswer::Yes) {
         return;
     }
-    WriteDefaultTopTen(context_.dataFolder);
+    CheckStorage(context_.storage, WriteDefaultTopTen(context_.dataFolder));
     LoadTopTen(context_.dataFolder, context_.list);
     ShowList();
 }

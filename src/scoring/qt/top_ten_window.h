@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "players/storage_problem_reporter.h"
 #include "scoring/top_ten.h"
 #include "scoring/top_ten_rows.h"
 
@@ -27,6 +28,8 @@ struct TopTenContext {
     WindowMotion& motion;
     // The window stands at a fixed place over the main window.
     const QWidget& mainWindow;
+    // The run's one warning about a data folder that cannot be written.
+    StorageProblemReporter* storage = nullptr;
 };
 
 // frmTopTen: the ten best final scores on a green shading, in a fixed-pitch font
