@@ -77,13 +77,15 @@ void SaveScreenPicture(const QWidget& window, const QString& name) {
                 qPrintable(file), shot.width(), shot.height(), screen->devicePixelRatio());
 }
 
-// Runs `act` on the next modal window once it shows.
-void WhenModalShows(const std::function<void(QWidget&)>& act) {
+// Runs `act` on the modal window called `name` once it shows; the title and
+// any other window before it are left to run their course.
+void WhenModalShows(const QString& name, const std::function<void(QWidget&)>& act) {
     auto* poll = new QTimer(qApp);
     poll->setInterval(50);
-    QObject::connect(poll, &QTimer::timeout, [poll, act] {
+    QObject::connect(poll, &QTimer::timeout, [poll, name, act] {
         for (QWidget* window : QApplication::topLevelWidgets()) {
-            if (window->isVisible() && window->windowModality() != Qt::NonModal) {
+            if (window->objectName() == name && window->isVisible() &&
+                window->windowModality() != Qt::NonModal) {
                 poll->stop();
                 poll->deleteLater();
                 act(*window);
@@ -142,7 +144,7 @@ int main(int argc, char** argv) {
     zandrel::MainWindow window({effects, random, appFolder, dataFolder, [] {}, desktop,
                                 QCoreApplication::applicationFilePath()});
 
-    WhenModalShows([](QWidget& list) {
+    WhenModalShows("frmPlayerList", [](QWidget& list) {
         WhenSettled(list, [&list] {
             SaveScreenPicture(list, "players.png");
             list.findChild<QListWidget*>("lstNames")->setCurrentRow(0);
@@ -170,7 +172,7 @@ int main(int argc, char** argv) {
     SaveScreenPicture(window, "board.png");
 
     // Over the board it belongs to.
-    WhenModalShows([&window](QWidget& stats) {
+    WhenModalShows("frmGameStats", [&window](QWidget& stats) {
         WhenSettled(stats, [&window, &stats] {
             SaveScreenPicture(window, "statistics.png");
             stats.findChild<QAbstractButton*>("btnOK")->click();
