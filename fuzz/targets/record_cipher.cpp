@@ -45,23 +45,6 @@ int WrittenPairValue(std::string_view pair, bool isSeed) {
     return high * 16 + low;
 }
 
-class KeyCycle {
-  public:
-    explicit KeyCycle(std::string_view key) : key_(key) {}
-    int Next() {
-        if (key_.empty()) {
-            return 0;
-        }
-        const int code = static_cast<unsigned char>(key_[position_]);
-        position_ = (position_ + 1) % key_.size();
-        return code;
-    }
-
-  private:
-    std::string_view key_;
-    std::size_t position_ = 0;
-};
-
 // The seed of a line that the encipherment could have produced with `key`, or 0.
 // Besides the layout of the pairs, no pair may stand for the one value that
 // (code + previous) mod 255 never reaches.
@@ -73,7 +56,7 @@ int SeedOfWrittenLine(std::string_view text, std::string_view key) {
     if (seed < 1) {
         return 0;
     }
-    KeyCycle cycle(key);
+    zandrel::KeyCycle cycle(key);
     for (std::size_t j = 2; j < text.size(); j += 2) {
         const int value = WrittenPairValue(text.substr(j, 2), false);
         if (value < 0 || (value ^ cycle.Next()) == 255) {

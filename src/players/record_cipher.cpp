@@ -38,24 +38,6 @@ int ReadHexPair(std::string_view pair) {
     return value;
 }
 
-// The key runs 1, 2, 3, 1, 2, 3... and starts over on every call.
-class KeyCycle {
-  public:
-    explicit KeyCycle(std::string_view key) : key_(key) {}
-    int Next() {
-        if (key_.empty()) {
-            return 0;
-        }
-        const unsigned char code = static_cast<unsigned char>(key_[position_]);
-        position_ = (position_ + 1) % key_.size();
-        return code;
-    }
-
-  private:
-    std::string_view key_;
-    std::size_t position_ = 0;
-};
-
 int DrawSeed(RandomSource& random) {
     random.Randomize();
     const long long drawn = RoundHalfEven(random.Rnd() * 10000.0);

@@ -1,11 +1,31 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 #include "shell/random_source.h"
 
 namespace zandrel {
+
+// The key runs 1, 2, 3, 1, 2, 3... and starts over on every call:
+// the codes of the key, one per character of the text.
+class KeyCycle {
+  public:
+    explicit KeyCycle(std::string_view key) : key_(key) {}
+    int Next() {
+        if (key_.empty()) {
+            return 0;
+        }
+        const unsigned char code = static_cast<unsigned char>(key_[position_]);
+        position_ = (position_ + 1) % key_.size();
+        return code;
+    }
+
+  private:
+    std::string_view key_;
+    std::size_t position_ = 0;
+};
 
 // Turns a single-byte text into printable hexadecimal and back, keyed by a short
 // text. Mode "E" enciphers with a fresh seed drawn from `random` (reseeded first),
