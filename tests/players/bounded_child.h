@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstddef>
 #include <fstream>
 #include <functional>
 #include <thread>
@@ -37,6 +38,23 @@ inline std::size_t AddressSpaceInUse() {
     return pages * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+#define ZANDREL_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ZANDREL_ADDRESS_SANITIZER 1
+#endif
+#endif
+
+// AddressSanitizer keeps freed memory in quarantine (256 MiB by default) and maps
+// its heap in large regions, so a sanitized child needs room beyond what the
+// work itself uses; the plain build keeps the tight bound that measures it.
+#ifdef ZANDREL_ADDRESS_SANITIZER
+constexpr std::size_t kSanitizerAllowance = std::size_t{1} << 30;
+#else
+constexpr std::size_t kSanitizerAllowance = 0;
+#endif
+
 // Runs `work` in a child that may grow by at most `extraBytes` of memory and is
 // killed after `watchdog`: a read that blocks or swells shows as Hung or
 // Crashed instead of stopping the test run. The child passes when `work` is true.
@@ -44,7 +62,8 @@ inline ChildEnd RunBounded(const std::function<bool()>& work, std::size_t extraB
                            std::chrono::seconds watchdog) {
     const pid_t child = fork();
     if (child == 0) {
-        const rlimit limit{AddressSpaceInUse() + extraBytes, AddressSpaceInUse() + extraBytes};
+        const rlim_t bound = AddressSpaceInUse() + extraBytes + kSanitizerAllowance;
+        const rlimit limit{bound, bound};
         setrlimit(RLIMIT_AS, &limit);
         _exit(work() ? 0 : 1);
     }
