@@ -19,10 +19,10 @@ namespace zandrel {
 
 namespace {
 
-// The window was designed 5895 x 4770 twips overall; the room inside its fixed
-// dialog frame (3-pixel borders and a 19-pixel caption) is what the controls share.
-constexpr int kInsideWidthTwips = 5895 - 2 * 45;
-constexpr int kInsideHeightTwips = 4770 - 2 * 45 - 285;
+// The window was designed 5895 x 4770 twips overall; the room inside
+// its dialog frame is what the controls share.
+constexpr int kInsideWidthTwips = DialogInsideWidthTwips(5895);
+constexpr int kInsideHeightTwips = DialogInsideHeightTwips(4770);
 
 constexpr int kValueLeftTwips = 720;
 constexpr int kValueTopTwips = 840;

@@ -24,10 +24,18 @@ namespace zandrel {
 
 namespace {
 
-// The window was designed 6060 x 6330 twips overall; the room inside its fixed
-// dialog frame (3-pixel borders and a 19-pixel caption) is what the controls share.
-constexpr int kInsideWidthTwips = 6060 - 2 * 45;
-constexpr int kInsideHeightTwips = 6330 - 2 * 45 - 285;
+// Every part the main window plays in the steps is optional: a scoreboard shown
+// on its own goes through them without it.
+void Run(const std::function<void()>& hook) {
+    if (hook) {
+        hook();
+    }
+}
+
+// The window was designed 6060 x 6330 twips overall; the room inside
+// its dialog frame is what the controls share.
+constexpr int kInsideWidthTwips = DialogInsideWidthTwips(6060);
+constexpr int kInsideHeightTwips = DialogInsideHeightTwips(6330);
 constexpr int kBelowCentreTwips = 250;
 
 // Nine rows of four columns.
@@ -340,9 +348,7 @@ void frmScoreboard::Activate() {
     ShowBonusCaptions();
     context_.motion.SlideWindowIn(*this, "DOWN");
     PlayOrWait("ClickBg.wav");
-    if (host_.disableGameToolButtons) {
-        host_.disableGameToolButtons();
-    }
+    Run(host_.disableGameToolButtons);
     Wait(0.001f);
     SweepRows();
     CountHandRows();
@@ -489,9 +495,11 @@ void frmScoreboard::PayClearedCardsBonus() {
 
 void frmScoreboard::CreditBankroll() {
     CreditFinalScore(context_.player, context_.tally.gblGameScore);
-    if (host_.showPlayerStatus) {
-        host_.showPlayerStatus();
-    }
+    ShowAndSavePlayer();
+}
+
+void frmScoreboard::ShowAndSavePlayer() {
+    Run(host_.showPlayerStatus);
     CheckStorage(context_.storage, context_.roster.SavePlayerRecord(context_.player));
 }
 
@@ -538,6 +546,13 @@ void frmScoreboard::LeaveUpwards() {
     moving_ = false;
 }
 
+// The board under the window is cleared before it leaves: a new deal follows.
+void frmScoreboard::LeaveForANewDeal() {
+    Run(host_.enableMainWindow);
+    Run(host_.clearBoardSurface);
+    LeaveUpwards();
+}
+
 void frmScoreboard::CloseWith(Choice choice) {
     choice_ = choice;
     closingByButton_ = true;
@@ -548,13 +563,7 @@ void frmScoreboard::OnNewDeal() {
     if (!TakesClicks()) {
         return;
     }
-    if (host_.enableMainWindow) {
-        host_.enableMainWindow();
-    }
-    if (host_.clearBoardSurface) {
-        host_.clearBoardSurface();
-    }
-    LeaveUpwards();
+    LeaveForANewDeal();
     CloseWith(Choice::NewDeal);
 }
 
@@ -562,24 +571,13 @@ void frmScoreboard::OnSameDeal() {
     if (!TakesClicks()) {
         return;
     }
-    if (host_.enableMainWindow) {
-        host_.enableMainWindow();
-    }
-    if (host_.clearBoardSurface) {
-        host_.clearBoardSurface();
-    }
-    LeaveUpwards();
+    LeaveForANewDeal();
     // The deal below pumps events for a long while; no other button may start meanwhile.
     moving_ = true;
     Wait(0.15f);
     ChargeEntryFee(context_.player);
-    if (host_.showPlayerStatus) {
-        host_.showPlayerStatus();
-    }
-    CheckStorage(context_.storage, context_.roster.SavePlayerRecord(context_.player));
-    if (host_.dealSameCards) {
-        host_.dealSameCards();
-    }
+    ShowAndSavePlayer();
+    Run(host_.dealSameCards);
     moving_ = false;
     CloseWith(Choice::SameDeal);
 }
@@ -588,14 +586,10 @@ void frmScoreboard::OnClose() {
     if (!TakesClicks()) {
         return;
     }
-    if (host_.enableMainWindow) {
-        host_.enableMainWindow();
-    }
+    Run(host_.enableMainWindow);
     LeaveUpwards();
     CloseWith(Choice::CloseWindow);
-    if (host_.repaintMainWindow) {
-        host_.repaintMainWindow();
-    }
+    Run(host_.repaintMainWindow);
 }
 
 void frmScoreboard::OnExit() {
@@ -603,9 +597,7 @@ void frmScoreboard::OnExit() {
         return;
     }
     CloseWith(Choice::ExitGame);
-    if (host_.closeMainWindow) {
-        host_.closeMainWindow();
-    }
+    Run(host_.closeMainWindow);
 }
 
 }  // namespace zandrel

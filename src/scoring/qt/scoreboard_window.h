@@ -106,6 +106,7 @@ class frmScoreboard : public QDialog {
     void ShowFinalScore();
     void PayClearedCardsBonus();
     void CreditBankroll();
+    void ShowAndSavePlayer();
     void OfferButtons();
     void EnterTopTen();
 
@@ -115,6 +116,7 @@ class frmScoreboard : public QDialog {
     // Only once the count is over, and one button at a time.
     bool TakesClicks() const;
     void LeaveUpwards();
+    void LeaveForANewDeal();
     void CloseWith(Choice choice);
     void OnNewDeal();
     void OnSameDeal();

@@ -19,10 +19,10 @@ namespace zandrel {
 
 namespace {
 
-// The window was designed 6510 x 6180 twips overall; the room inside its fixed
-// dialog frame (3-pixel borders and a 19-pixel caption) is what the controls share.
-constexpr int kInsideWidthTwips = 6510 - 2 * 45;
-constexpr int kInsideHeightTwips = 6180 - 2 * 45 - 285;
+// The window was designed 6510 x 6180 twips overall; the room inside
+// its dialog frame is what the controls share.
+constexpr int kInsideWidthTwips = DialogInsideWidthTwips(6510);
+constexpr int kInsideHeightTwips = DialogInsideHeightTwips(6180);
 
 constexpr int kBelowMainTopTwips = 1400;
 constexpr int kRightOfMainLeftTwips = 250;

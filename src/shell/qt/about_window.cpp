@@ -19,8 +19,8 @@ namespace zandrel {
 namespace {
 
 // Designed 6645 x 5475 twips overall, inside a fixed dialog frame.
-constexpr int kInsideWidth = (6645 - 2 * 45) / kTwipsPerPixel;
-constexpr int kInsideHeight = (5475 - 2 * 45 - 285) / kTwipsPerPixel;
+constexpr int kInsideWidth = DialogInsideWidthTwips(6645) / kTwipsPerPixel;
+constexpr int kInsideHeight = DialogInsideHeightTwips(5475) / kTwipsPerPixel;
 constexpr int kMargin = 18;
 constexpr int kPictureSide = 136;
 constexpr std::uint32_t kLightCyan = 0x00FFFFC0;

@@ -18,8 +18,8 @@ namespace {
 
 // Designed 10575 x 7095 twips overall; inside a fixed single frame (3-pixel borders,
 // a 19-pixel caption) the picture, the tip and the button share what is left.
-constexpr int kInsideWidth = (10575 - 2 * 45) / kTwipsPerPixel;
-constexpr int kInsideHeight = (7095 - 2 * 45 - 285) / kTwipsPerPixel;
+constexpr int kInsideWidth = DialogInsideWidthTwips(10575) / kTwipsPerPixel;
+constexpr int kInsideHeight = DialogInsideHeightTwips(7095) / kTwipsPerPixel;
 constexpr int kMargin = 5;
 constexpr int kPictureHeight = 336;
 constexpr std::uint32_t kYellow = 0x0000FFFF;

@@ -22,8 +22,8 @@ namespace zandrel {
 namespace {
 
 // Designed 10125 x 6765 twips overall, inside a fixed dialog frame.
-constexpr int kInsideWidth = (10125 - 2 * 45) / kTwipsPerPixel;
-constexpr int kInsideHeight = (6765 - 2 * 45 - 285) / kTwipsPerPixel;
+constexpr int kInsideWidth = DialogInsideWidthTwips(10125) / kTwipsPerPixel;
+constexpr int kInsideHeight = DialogInsideHeightTwips(6765) / kTwipsPerPixel;
 constexpr int kLeftTwips = 100;
 constexpr int kTopTwips = 200;
 
