@@ -23,6 +23,7 @@
 #include "ui/colors.h"
 #include "ui/panel_3d.h"
 #include "ui/twips.h"
+#include "ui/window_text.h"
 
 namespace zandrel {
 
@@ -30,10 +31,6 @@ namespace {
 
 QString Indexed(const char* name, int index) {
     return QString("%1(%2)").arg(name).arg(index);
-}
-
-QString Money(long long amount) {
-    return QString::fromStdString(FormatMoney(amount));
 }
 
 QFont HandPanelFont(const QFont& windowFont) {
@@ -63,7 +60,7 @@ void GameTable::BuildControls() {
     lblTimer->setForeColor(QColor(255, 230, 120));
     lblTimer->setBevelOuter(Panel3D::Bevel::Inset);
     lblTimer->setAccessibleName("Timer bonus");
-    lblTimer->setCaption("  Timer Bonus: " + Money(ScoringConstants::gblTimerBonusStart) + "  ");
+    lblTimer->setCaption("  Timer Bonus: " + MoneyText(ScoringConstants::gblTimerBonusStart) + "  ");
     lblTimer->hide();
 
     for (int k = 0; k < kHandKinds; ++k) {
@@ -75,7 +72,7 @@ void GameTable::BuildControls() {
         const HandInfo& hand = kHandTable[k];
         const QString name =
             QString::fromUtf8(hand.name.data(), static_cast<int>(hand.name.size()));
-        lblHand[k]->setCaption(name + "\r" + Money(hand.points));
+        lblHand[k]->setCaption(name + "\r" + MoneyText(hand.points));
         lblHand[k]->setAccessibleName(name);
         lblHand[k]->hide();
     }

@@ -15,17 +15,14 @@
 #include "shell/random_source.h"
 #include "ui/colors.h"
 #include "ui/panel_3d.h"
+#include "ui/window_text.h"
 
 namespace zandrel {
 
 namespace {
 
-QString Money(long long amount) {
-    return QString::fromStdString(FormatMoney(amount));
-}
-
 QString TimerBonusText(int bonus) {
-    return "  Timer Bonus: " + Money(bonus) + "  ";
+    return "  Timer Bonus: " + MoneyText(bonus) + "  ";
 }
 
 }  // namespace
@@ -44,7 +41,7 @@ void GameTable::StartNewDeal() {
     MessageWindow message(context_.window, context_.motion);
     message.SetAccentColor(BgrColor(palette::kGreen));
     message.SetFirstLine("Shuffling the Cards.");
-    message.SetSecondLine("  Deducting " + Money(ScoringConstants::gblEntryFee) +
+    message.SetSecondLine("  Deducting " + MoneyText(ScoringConstants::gblEntryFee) +
                           " from your bankroll...");
     message.ShowAndSlideIn();
 

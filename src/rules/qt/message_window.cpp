@@ -6,14 +6,11 @@
 #include "shell/qt/window_motion.h"
 #include "ui/colors.h"
 #include "ui/twips.h"
+#include "ui/twips_rect.h"
 
 namespace zandrel {
 
 namespace {
-
-QRect Twips(int left, int top, int width, int height) {
-    return {TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height)};
-}
 
 QRectF TwipsF(double left, double top, double width, double height) {
     return {left / kTwipsPerPixel, top / kTwipsPerPixel, width / kTwipsPerPixel,

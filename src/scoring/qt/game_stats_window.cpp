@@ -14,6 +14,8 @@
 #include "ui/button_3d.h"
 #include "ui/colors.h"
 #include "ui/twips.h"
+#include "ui/twips_rect.h"
+#include "ui/window_text.h"
 
 namespace zandrel {
 
@@ -39,21 +41,6 @@ const char* const kGameScoreText = "Game Score . . . . . . . . . . . . . . . . "
 const char* const kCardsRemainingText = "Cards Remaining . . . . . . . . . . . . ";
 const char* const kDifferentHandsText = "Total Different Hands . . . . . . . . . ";
 const char* const kSorryText = "Sorry, no more plays.  Entry fee lost: ";
-
-QRect Twips(int left, int top, int width, int height) {
-    return {TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height)};
-}
-
-QFont BoldFont(double points) {
-    QFont font("Liberation Sans");
-    font.setPointSizeF(points);
-    font.setBold(true);
-    return font;
-}
-
-QString Money(long long amount) {
-    return QString::fromStdString(FormatMoney(amount));
-}
 
 // A filled rounded box drawn behind other controls: the red pause panel and its
 // black shadow.
@@ -200,8 +187,8 @@ void GameStatsWindow::PaintBackground(qreal devicePixelRatio) {
 }
 
 void GameStatsWindow::ShowFigures(const GameStatsFigures& figures) {
-    lblScoreNeeded->setText(kScoreNeededText + Money(ScoringConstants::gblEntryFee));
-    lblGameScore->setText(kGameScoreText + Money(figures.gameScore));
+    lblScoreNeeded->setText(kScoreNeededText + MoneyText(ScoringConstants::gblEntryFee));
+    lblGameScore->setText(kGameScoreText + MoneyText(figures.gameScore));
     lblCardsRemaining->setText(kCardsRemainingText + QString::number(figures.cardsOnBoard));
     lblDifferentHands->setText(kDifferentHandsText + QString::number(figures.differentHands));
 }
@@ -216,7 +203,7 @@ void GameStatsWindow::DressForGameInPlay() {
 
 void GameStatsWindow::DressForGameOver() {
     btnOK->setText("&Close Window");
-    lblSorry->setText(kSorryText + Money(ScoringConstants::gblEntryFee));
+    lblSorry->setText(kSorryText + MoneyText(ScoringConstants::gblEntryFee));
     lblSorry->show();
 }
 

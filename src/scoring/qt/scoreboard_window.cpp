@@ -19,6 +19,8 @@
 #include "ui/colors.h"
 #include "ui/panel_3d.h"
 #include "ui/twips.h"
+#include "ui/twips_rect.h"
+#include "ui/window_text.h"
 
 namespace zandrel {
 
@@ -74,21 +76,6 @@ constexpr float kSoundlessStep = 0.1f;
 const char* const kGameScoreText =
     "Game Score  . . . . . . . . . . . . . . . . . . . . . . . . . . . .";
 const char* const kFinalScoreText = "FINAL SCORE (Game Score + Bonuses) . . . . . . .";
-
-QRect Twips(int left, int top, int width, int height) {
-    return {TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height)};
-}
-
-QFont BoldFont(double points) {
-    QFont font("Liberation Sans");
-    font.setPointSizeF(points);
-    font.setBold(true);
-    return font;
-}
-
-QString Money(long long amount) {
-    return QString::fromStdString(FormatMoney(amount));
-}
 
 QString Indexed(const char* name, int index) {
     return QString("%1(%2)").arg(name).arg(index);
@@ -358,7 +345,7 @@ void frmScoreboard::Activate() {
     CountTimerBonus();
     ShowFinalScore();
     PayClearedCardsBonus();
-    pnlFinalScore->setCaption(Money(context_.tally.gblGameScore) + " ");
+    pnlFinalScore->setCaption(MoneyText(context_.tally.gblGameScore) + " ");
     PlayOrWait("Message2.wav");
     CreditBankroll();
     OfferButtons();
@@ -391,10 +378,10 @@ void frmScoreboard::CountHandRows() {
         Panel3D3[row]->setCaption(QString::number(hand.count));
         PlayOrWait("Message2.wav");
         Wait(0.025f);
-        Panel3D3[row + kHandKinds]->setCaption("x " + Money(hand.points) + " =");
+        Panel3D3[row + kHandKinds]->setCaption("x " + MoneyText(hand.points) + " =");
         PlayOrWait("Message2.wav");
         Wait(0.025f);
-        Panel3D3[row + 2 * kHandKinds]->setCaption(Money(hand.total) + "  ");
+        Panel3D3[row + 2 * kHandKinds]->setCaption(MoneyText(hand.total) + "  ");
         PlayOrWait("Message2.wav");
         Wait(0.03f);
         DimScoreRow(row);
@@ -404,10 +391,10 @@ void frmScoreboard::CountHandRows() {
 
 void frmScoreboard::CountGameScore() {
     for (std::int32_t value : GameScoreCountUp(figures_.gameScore)) {
-        pnlGameScore->setCaption(Money(value) + " ");
+        pnlGameScore->setCaption(MoneyText(value) + " ");
         PlayOrWait("buttup.wav");
     }
-    pnlGameScore->setCaption(Money(figures_.gameScore) + " ");
+    pnlGameScore->setCaption(MoneyText(figures_.gameScore) + " ");
     PlayOrWait("scor1.wav");
     Wait(0.075f);
 }
@@ -424,7 +411,7 @@ void frmScoreboard::CountDifferentHands() {
             context_.effects.PlaySoundEffect("Message2.wav", SoundMode::ToEnd);
         }
         SetBonusLine(lblDifferentHandsBonus, DifferentHandsCaption(kinds));
-        pnlDifferentHandsBonus->setCaption(Money(kinds * ScoringConstants::gblDifferentHandBonus) +
+        pnlDifferentHandsBonus->setCaption(MoneyText(kinds * ScoringConstants::gblDifferentHandBonus) +
                                            " ");
         HighlightScoreRow(row);
         Wait(0.15f);
@@ -436,12 +423,12 @@ void frmScoreboard::CountDifferentHands() {
 void frmScoreboard::CountCardsRemoved() {
     for (int count : CardsRemovedCountUp(figures_.cardsRemoved)) {
         SetBonusLine(lblCardsRemovedBonus, CardsRemovedCaption(count));
-        pnlCardsRemovedBonus->setCaption(Money(count * ScoringConstants::gblCardRemovedBonus) +
+        pnlCardsRemovedBonus->setCaption(MoneyText(count * ScoringConstants::gblCardRemovedBonus) +
                                          " ");
         PlayOrWait("buttup.wav");
     }
     SetBonusLine(lblCardsRemovedBonus, CardsRemovedCaption(figures_.cardsRemoved));
-    pnlCardsRemovedBonus->setCaption(Money(figures_.cardsRemovedBonus) + " ");
+    pnlCardsRemovedBonus->setCaption(MoneyText(figures_.cardsRemovedBonus) + " ");
     PlayOrWait("scor1.wav");
     Wait(0.075f);
 }
@@ -452,10 +439,10 @@ void frmScoreboard::CountTimerBonus() {
         PlayOrWait("bloop.wav");
     } else {
         for (std::int32_t value : TimerBonusCountUp(figures_.timerLeft)) {
-            pnlTimerBonus->setCaption(Money(value) + " ");
+            pnlTimerBonus->setCaption(MoneyText(value) + " ");
             PlayOrWait("buttup.wav");
         }
-        pnlTimerBonus->setCaption(Money(figures_.timerLeft) + " ");
+        pnlTimerBonus->setCaption(MoneyText(figures_.timerLeft) + " ");
         PlayOrWait("scor1.wav");
     }
     Wait(0.5f);
@@ -464,7 +451,7 @@ void frmScoreboard::CountTimerBonus() {
 void frmScoreboard::ShowFinalScore() {
     context_.tally.gblGameScore = figures_.scoreBeforeCleared;
     PlayOrWait("UpGo4.wav");
-    const QString score = Money(context_.tally.gblGameScore) + " ";
+    const QString score = MoneyText(context_.tally.gblGameScore) + " ";
     pnlFinalScore->setCaption(score);
     PlayOrWait("TWham.wav");
     for (int blink = 0; blink < 5; ++blink) {
@@ -490,7 +477,7 @@ void frmScoreboard::PayClearedCardsBonus() {
     message.buttons = MessageButtons::Ok;
     context_.effects.ShowMessage(message);
     SetBonusLine(lblCardsRemovedBonus, CardsRemovedCaption(figures_.cardsRemoved, award.bonus));
-    pnlCardsRemovedBonus->setCaption(Money(figures_.cardsRemovedBonus + award.bonus) + " ");
+    pnlCardsRemovedBonus->setCaption(MoneyText(figures_.cardsRemovedBonus + award.bonus) + " ");
 }
 
 void frmScoreboard::CreditBankroll() {

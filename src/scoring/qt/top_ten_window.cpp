@@ -14,6 +14,8 @@
 #include "ui/colors.h"
 #include "ui/panel_3d.h"
 #include "ui/twips.h"
+#include "ui/twips_rect.h"
+#include "ui/window_text.h"
 
 namespace zandrel {
 
@@ -47,22 +49,11 @@ constexpr std::uint32_t kListShade = 0x00002800;
 
 const char* const kHeading = "Player                               Score";
 
-QRect Twips(int left, int top, int width, int height) {
-    return {TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height)};
-}
-
 QFont RowFont() {
     QFont font("Liberation Mono");
     font.setStyleHint(QFont::Monospace);
     font.setFixedPitch(true);
     font.setPointSizeF(10);
-    font.setBold(true);
-    return font;
-}
-
-QFont BoldFont(double points) {
-    QFont font("Liberation Sans");
-    font.setPointSizeF(points);
     font.setBold(true);
     return font;
 }
