@@ -51,18 +51,20 @@ void PlayADeal(QtEffects& effects, TimedSounds& sounds) {
 }
 
 TEST_F(SoundServerTest, EverySoundOfADealIsHeardWholeAndOnTime) {
-    harness::MonitorRecorder recorder(Server());
-    ASSERT_TRUE(recorder.WaitUntilRecording()) << recorder.Problem();
-    QtEffects effects(SoundsFolder());
-    ASSERT_TRUE(WaitUntilAudible(effects)) << "the sound engine found no device on the server";
-    effects.WaitSeconds(0.3f);
+    ListenThroughMachineStalls([] {
+        harness::MonitorRecorder recorder(Server());
+        ASSERT_TRUE(recorder.WaitUntilRecording()) << recorder.Problem();
+        QtEffects effects(SoundsFolder());
+        ASSERT_TRUE(WaitUntilAudible(effects)) << "the sound engine found no device on the server";
+        effects.WaitSeconds(0.3f);
 
-    TimedSounds sounds(effects);
-    PlayADeal(effects, sounds);
+        TimedSounds sounds(effects);
+        PlayADeal(effects, sounds);
 
-    ExpectEverySoundHeard(recorder.Finish(), sounds.asked(),
-                          SoundLibrary::LoadFolder(SoundsFolder().toStdString()),
-                          std::chrono::milliseconds(30));
+        ExpectEverySoundHeard(recorder.Finish(), sounds.asked(),
+                              SoundLibrary::LoadFolder(SoundsFolder().toStdString()),
+                              std::chrono::milliseconds(30));
+    });
 }
 
 TEST_F(SoundServerTest, WithoutItsServerTheGameKeepsItsPaceAndSoundComesBackWithTheServer) {
@@ -81,18 +83,20 @@ TEST_F(SoundServerTest, WithoutItsServerTheGameKeepsItsPaceAndSoundComesBackWith
     EXPECT_FALSE(effects.sounds().Audible());
 
     ASSERT_TRUE(Server().Restart()) << Server().Problem();
-    harness::MonitorRecorder recorder(Server());
-    ASSERT_TRUE(recorder.WaitUntilRecording()) << recorder.Problem();
-    ASSERT_TRUE(WaitUntilAudible(effects)) << "sound did not come back with the server";
-    effects.WaitSeconds(0.3f);
-    TimedSounds sounds(effects);
-    sounds.Play("ClickBg.wav", SoundMode::ToEnd);
-    sounds.Play("deal.wav", SoundMode::ToEnd);
-    sounds.Play("message2.wav", SoundMode::ToEnd);
-    effects.WaitSeconds(0.3f);
-    ExpectEverySoundHeard(recorder.Finish(), sounds.asked(),
-                          SoundLibrary::LoadFolder(SoundsFolder().toStdString()),
-                          std::chrono::milliseconds(30));
+    ListenThroughMachineStalls([&effects] {
+        harness::MonitorRecorder recorder(Server());
+        ASSERT_TRUE(recorder.WaitUntilRecording()) << recorder.Problem();
+        ASSERT_TRUE(WaitUntilAudible(effects)) << "sound did not come back with the server";
+        effects.WaitSeconds(0.3f);
+        TimedSounds sounds(effects);
+        sounds.Play("ClickBg.wav", SoundMode::ToEnd);
+        sounds.Play("deal.wav", SoundMode::ToEnd);
+        sounds.Play("message2.wav", SoundMode::ToEnd);
+        effects.WaitSeconds(0.3f);
+        ExpectEverySoundHeard(recorder.Finish(), sounds.asked(),
+                              SoundLibrary::LoadFolder(SoundsFolder().toStdString()),
+                              std::chrono::milliseconds(30));
+    });
 }
 
 }  // namespace

@@ -1,9 +1,13 @@
 #include "heard_sounds.h"
 
+#include <gtest/gtest-spi.h>
+
 #include <QCoreApplication>
+#include <algorithm>
 #include <cstdio>
 
 #include "burst_analysis.h"
+#include "machine_stall_watch.h"
 
 namespace zandrel::testing {
 namespace {
@@ -18,6 +22,18 @@ constexpr double kSameSound = 0.9;
 // A sound cannot be heard before it is asked for; the recording's clock is only known
 // to within the length of the blocks it arrives in.
 constexpr auto kClockSlack = std::chrono::milliseconds(5);
+// The engine keeps some 20 ms queued on the server: a stop longer than this may empty it.
+constexpr auto kStarvingStall = std::chrono::milliseconds(15);
+constexpr int kRuns = 3;
+
+bool AnyFailed(const ::testing::TestPartResultArray& results) {
+    for (int i = 0; i < results.size(); ++i) {
+        if (results.GetTestPartResult(i).failed()) {
+            return true;
+        }
+    }
+    return false;
+}
 
 }  // namespace
 
@@ -70,6 +86,34 @@ void ExpectEverySoundHeard(const harness::Recording& recording,
         EXPECT_GT(match.likeness, kSameSound) << "sound " << k << ", " << asked[k].fileName;
         EXPECT_GE(delay, -kClockSlack) << "sound " << k << ", " << asked[k].fileName;
         EXPECT_LE(delay, lateness) << "sound " << k << ", " << asked[k].fileName;
+    }
+}
+
+void ListenThroughMachineStalls(const std::function<void()>& listen) {
+    for (int run = 1;; ++run) {
+        ::testing::TestPartResultArray results;
+        std::vector<double> stalls;
+        {
+            const ::testing::ScopedFakeTestPartResultReporter intercept(
+                ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ALL_THREADS, &results);
+            const harness::MachineStallWatch watch(kStarvingStall);
+            listen();
+            stalls = watch.Stalls();
+        }
+        if (AnyFailed(results) && !stalls.empty() && run < kRuns) {
+            std::printf(
+                "Run %d failed while the machine stood still for %.0f ms; it is run again.\n", run,
+                *std::max_element(stalls.begin(), stalls.end()));
+            continue;
+        }
+        for (int i = 0; i < results.size(); ++i) {
+            const ::testing::TestPartResult& result = results.GetTestPartResult(i);
+            if (result.failed()) {
+                ADD_FAILURE_AT(result.file_name() ? result.file_name() : "", result.line_number())
+                    << result.message();
+            }
+        }
+        return;
     }
 }
 

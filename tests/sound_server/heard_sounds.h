@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QString>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,5 +41,12 @@ class SoundServerTest : public ::testing::Test {
 void ExpectEverySoundHeard(const harness::Recording& recording,
                            const std::vector<AskedSound>& asked, const SoundLibrary& sounds,
                            std::chrono::milliseconds lateness);
+
+// Runs `listen`: the game heard through the server, with its checks. On a virtual machine
+// a processor is now and then taken away for longer than the stream's buffer, and the
+// sound breaks however well it is fed; a run whose checks fail while the machine stood
+// still that long proves nothing about the game, and is run again, three runs at most.
+// The failures of the last run are the test's.
+void ListenThroughMachineStalls(const std::function<void()>& listen);
 
 }  // namespace zandrel::testing

@@ -208,54 +208,56 @@ TEST_F(SoundServerTest, TheProgramSoundsEverySoundOfANewPlayersStartAndFirstDeal
     const NewPlayersStart asked = SoundsAskedForByANewPlayersStart(SoundsFolder());
     ASSERT_GE(asked.sounds.size(), 15u);
 
-    harness::VirtualDesktop desktop;
-    ASSERT_TRUE(desktop.Started()) << desktop.Problem();
-    harness::MonitorRecorder recorder(Server());
-    ASSERT_TRUE(recorder.WaitUntilRecording()) << recorder.Problem();
+    ListenThroughMachineStalls([&asked] {
+        harness::VirtualDesktop desktop;
+        ASSERT_TRUE(desktop.Started()) << desktop.Problem();
+        harness::MonitorRecorder recorder(Server());
+        ASSERT_TRUE(recorder.WaitUntilRecording()) << recorder.Problem();
 
-    const QTemporaryDir home;
-    const std::string homePath = home.path().toStdString();
-    harness::ChildProcess::Options options;
-    options.arguments = {(SoundsFolder() + "/zandrel").toStdString()};
-    options.environment = Server().ClientEnvironment();
-    options.environment.insert({{"DISPLAY", desktop.Display()},
-                                {"QT_QPA_PLATFORM", "xcb"},
-                                {"HOME", homePath},
-                                {"XDG_DATA_HOME", homePath + "/data"},
-                                {"XDG_CONFIG_HOME", homePath + "/config"},
-                                {"XDG_RUNTIME_DIR", homePath}});
-    options.outputFile = homePath + "/program.log";
-    harness::ChildProcess program(options);
+        const QTemporaryDir home;
+        const std::string homePath = home.path().toStdString();
+        harness::ChildProcess::Options options;
+        options.arguments = {(SoundsFolder() + "/zandrel").toStdString()};
+        options.environment = Server().ClientEnvironment();
+        options.environment.insert({{"DISPLAY", desktop.Display()},
+                                    {"QT_QPA_PLATFORM", "xcb"},
+                                    {"HOME", homePath},
+                                    {"XDG_DATA_HOME", homePath + "/data"},
+                                    {"XDG_CONFIG_HOME", homePath + "/config"},
+                                    {"XDG_RUNTIME_DIR", homePath}});
+        options.outputFile = homePath + "/program.log";
+        harness::ChildProcess program(options);
 
-    ASSERT_TRUE(WaitUntilHeard(recorder, asked.soundsBeforeTheName))
-        << "the add-player dialog never came in";
-    ASSERT_TRUE(desktop.FocusWindow("^Add Player's Name$", 30s)) << desktop.Problem();
-    ASSERT_TRUE(desktop.Type(kNewPlayer)) << desktop.Problem();
-    ASSERT_TRUE(desktop.Press("Return")) << desktop.Problem();
-    ASSERT_TRUE(WaitUntilHeard(recorder, asked.soundsBeforeTheChoice))
-        << "the player list never came back";
-    ASSERT_TRUE(desktop.Press("Return")) << desktop.Problem();
-    // Missing sounds leave this to its time limit, and the comparison below says which.
-    WaitUntilHeard(recorder, asked.sounds.size());
-    EXPECT_TRUE(program.Running()) << program.Problem();
-    program.Stop();
+        ASSERT_TRUE(WaitUntilHeard(recorder, asked.soundsBeforeTheName))
+            << "the add-player dialog never came in";
+        ASSERT_TRUE(desktop.FocusWindow("^Add Player's Name$", 30s)) << desktop.Problem();
+        ASSERT_TRUE(desktop.Type(kNewPlayer)) << desktop.Problem();
+        ASSERT_TRUE(desktop.Press("Return")) << desktop.Problem();
+        ASSERT_TRUE(WaitUntilHeard(recorder, asked.soundsBeforeTheChoice))
+            << "the player list never came back";
+        ASSERT_TRUE(desktop.Press("Return")) << desktop.Problem();
+        // Missing sounds leave this to its time limit, and the comparison below says which.
+        WaitUntilHeard(recorder, asked.sounds.size());
+        EXPECT_TRUE(program.Running()) << program.Problem();
+        program.Stop();
 
-    const std::vector<HeardSound> heard = NameEachBurst(recorder.Finish(), SoundsFolder());
-    std::vector<std::string> heardNames;
-    std::string report = "heard:";
-    for (const HeardSound& sound : heard) {
-        heardNames.push_back(sound.fileName);
-        char likeness[16];
-        std::snprintf(likeness, sizeof likeness, "(%.2f)", sound.likeness);
-        report += " " + sound.fileName + likeness;
-    }
-    std::printf("%s\n", report.c_str());
-    const std::vector<std::string> heardUpToTheDeal = UpToTheFirstDeal(heardNames);
-    EXPECT_EQ(heardUpToTheDeal, asked.sounds) << report;
-    for (std::size_t k = 0; k < heardUpToTheDeal.size(); ++k) {
-        EXPECT_GT(heard[k].likeness, 0.9)
-            << "sound " << k << ", " << heard[k].fileName << "; " << report;
-    }
+        const std::vector<HeardSound> heard = NameEachBurst(recorder.Finish(), SoundsFolder());
+        std::vector<std::string> heardNames;
+        std::string report = "heard:";
+        for (const HeardSound& sound : heard) {
+            heardNames.push_back(sound.fileName);
+            char likeness[16];
+            std::snprintf(likeness, sizeof likeness, "(%.2f)", sound.likeness);
+            report += " " + sound.fileName + likeness;
+        }
+        std::printf("%s\n", report.c_str());
+        const std::vector<std::string> heardUpToTheDeal = UpToTheFirstDeal(heardNames);
+        EXPECT_EQ(heardUpToTheDeal, asked.sounds) << report;
+        for (std::size_t k = 0; k < heardUpToTheDeal.size(); ++k) {
+            EXPECT_GT(heard[k].likeness, 0.9)
+                << "sound " << k << ", " << heard[k].fileName << "; " << report;
+        }
+    });
 }
 
 }  // namespace

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace zandrel::harness {
+
+// Watches for the machine itself standing still: on a virtual machine a processor can be
+// taken away for tens of milliseconds, and every thread on it, at whatever priority,
+// stops with it. A sound stream starves in such a stop however it is fed, so a test
+// that listens needs to know whether one came. One watcher per processor, each tied to
+// its processor at a real-time priority where the system grants one, wakes every
+// millisecond and notes any wake that came far later than asked.
+class MachineStallWatch {
+  public:
+    explicit MachineStallWatch(std::chrono::milliseconds longest);
+    ~MachineStallWatch();
+    MachineStallWatch(const MachineStallWatch&) = delete;
+    MachineStallWatch& operator=(const MachineStallWatch&) = delete;
+
+    // The stops longer than `longest` seen so far, in milliseconds.
+    std::vector<double> Stalls() const;
+
+  private:
+    void Watch(int processor);
+
+    const std::chrono::milliseconds longest_;
+    std::atomic<bool> stopping_{false};
+    mutable std::mutex mutex_;
+    std::vector<double> stalls_;
+    std::vector<std::thread> watchers_;
+};
+
+}  // namespace zandrel::harness
