@@ -40,11 +40,17 @@ PlayerRecord Player(const std::string& name, std::int32_t bankroll) {
 }
 
 // What the child does until it is killed: every kind of roster change, over and over.
-void ChangeTheRosterForever(const std::filesystem::path& roster, int cyclesOrForever) {
+// Once ready to change the roster it says so on `ready`, when given one.
+void ChangeTheRosterForever(const std::filesystem::path& roster, int cyclesOrForever,
+                            int ready = -1) {
     ClockRandom random;
     PlayersFile file(roster, random);
     PlayerRecord mover = Player("Mover", kOldBankroll);
     PlayerRecord zed;
+    if (ready >= 0) {
+        const char byte = 1;
+        [[maybe_unused]] const ssize_t told = write(ready, &byte, 1);
+    }
     for (int cycle = 0; cyclesOrForever < 0 || cycle < cyclesOrForever; ++cycle) {
         mover.gblBankroll = kNewBankroll;
         file.SavePlayerRecord(mover);
@@ -108,24 +114,59 @@ class RosterCrashTest : public ::testing::Test {
     std::filesystem::path roster_ = folder_ / "players.dat";
 };
 
+// Starts a child that changes the roster `cyclesOrForever` times, and returns once it
+// has begun; -1 when it could not be started.
+pid_t StartChangingTheRoster(const std::filesystem::path& roster, int cyclesOrForever) {
+    int ready[2];
+    if (pipe(ready) != 0) {
+        return -1;
+    }
+    const pid_t child = fork();
+    if (child == 0) {
+        close(ready[0]);
+        ChangeTheRosterForever(roster, cyclesOrForever, ready[1]);
+        _exit(0);
+    }
+    close(ready[1]);
+    char byte = 0;
+    const bool began = child > 0 && read(ready[0], &byte, 1) == 1;
+    close(ready[0]);
+    if (child > 0 && !began) {
+        ::kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+    }
+    return began ? child : -1;
+}
+
+// How long one cycle of changes takes in a child, as the kills will meet it: a forked
+// child's first writes copy its pages, far slower under a sanitizer than the parent's.
+std::chrono::microseconds OneCycleInAChild(const std::filesystem::path& roster) {
+    std::chrono::microseconds longest{0};
+    for (int trial = 0; trial < 3; ++trial) {
+        const pid_t child = StartChangingTheRoster(roster, 1);
+        const auto start = std::chrono::steady_clock::now();
+        if (child < 0 || waitpid(child, nullptr, 0) != child) {
+            return std::chrono::microseconds{-1};
+        }
+        longest = std::max(longest, std::chrono::duration_cast<std::chrono::microseconds>(
+                                        std::chrono::steady_clock::now() - start));
+    }
+    return longest;
+}
+
 TEST_F(RosterCrashTest, KilledAtRandomMomentsTheRosterIsAlwaysWhole) {
     // Kill within a little more than one cycle, so the kills land all over it.
-    const auto start = std::chrono::steady_clock::now();
-    ChangeTheRosterForever(roster_, 3);
-    const auto cycle = (std::chrono::steady_clock::now() - start) / 3;
-    const long long windowMicros = std::max<long long>(
-        200, 6 * std::chrono::duration_cast<std::chrono::microseconds>(cycle).count() / 5);
+    const std::chrono::microseconds cycle = OneCycleInAChild(roster_);
+    ASSERT_GE(cycle.count(), 0) << "no child could change the roster";
+    const long long windowMicros = std::max<long long>(200, 6 * cycle.count() / 5);
 
     std::mt19937 moments(20261215);
     std::set<std::string> statesSeen;
     const int kills = KillCount();
     for (int kill = 0; kill < kills; ++kill) {
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            ChangeTheRosterForever(roster_, -1);
-            _exit(0);
-        }
+        // The moment is drawn from when the child begins to change the roster.
+        const pid_t child = StartChangingTheRoster(roster_, -1);
+        ASSERT_GE(child, 0) << "kill " << kill;
         std::this_thread::sleep_for(std::chrono::microseconds(
             std::uniform_int_distribution<long long>(0, windowMicros)(moments)));
         ::kill(child, SIGKILL);
