@@ -40,17 +40,14 @@ PlayerRecord Player(const std::string& name, std::int32_t bankroll) {
 }
 
 // What the child does until it is killed: every kind of roster change, over and over.
-// Once ready to change the roster it says so on `ready`, when given one.
-void ChangeTheRosterForever(const std::filesystem::path& roster, int cyclesOrForever,
-                            int ready = -1) {
+// Once ready to change the roster it says so on `ready`.
+void ChangeTheRosterForever(const std::filesystem::path& roster, int cyclesOrForever, int ready) {
     ClockRandom random;
     PlayersFile file(roster, random);
     PlayerRecord mover = Player("Mover", kOldBankroll);
     PlayerRecord zed;
-    if (ready >= 0) {
-        const char byte = 1;
-        [[maybe_unused]] const ssize_t told = write(ready, &byte, 1);
-    }
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t told = write(ready, &byte, 1);
     for (int cycle = 0; cyclesOrForever < 0 || cycle < cyclesOrForever; ++cycle) {
         mover.gblBankroll = kNewBankroll;
         file.SavePlayerRecord(mover);

@@ -3,7 +3,6 @@
 #include <gtest/gtest-spi.h>
 
 #include <QCoreApplication>
-#include <algorithm>
 #include <cstdio>
 
 #include "burst_analysis.h"
@@ -92,18 +91,17 @@ void ExpectEverySoundHeard(const harness::Recording& recording,
 void ListenThroughMachineStalls(const std::function<void()>& listen) {
     for (int run = 1;; ++run) {
         ::testing::TestPartResultArray results;
-        std::vector<double> stalls;
+        const harness::MachineStallWatch watch;
         {
             const ::testing::ScopedFakeTestPartResultReporter intercept(
                 ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ALL_THREADS, &results);
-            const harness::MachineStallWatch watch(kStarvingStall);
             listen();
-            stalls = watch.Stalls();
         }
-        if (AnyFailed(results) && !stalls.empty() && run < kRuns) {
+        const harness::MachineStallWatch::Milliseconds stall = watch.Longest();
+        if (AnyFailed(results) && stall > kStarvingStall && run < kRuns) {
             std::printf(
                 "Run %d failed while the machine stood still for %.0f ms; it is run again.\n", run,
-                *std::max_element(stalls.begin(), stalls.end()));
+                stall.count());
             continue;
         }
         for (int i = 0; i < results.size(); ++i) {

@@ -7,7 +7,7 @@
 
 namespace zandrel::harness {
 
-MachineStallWatch::MachineStallWatch(std::chrono::milliseconds longest) : longest_(longest) {
+MachineStallWatch::MachineStallWatch() {
     const int processors = std::max(1u, std::thread::hardware_concurrency());
     for (int processor = 0; processor < processors; ++processor) {
         watchers_.emplace_back([this, processor] { Watch(processor); });
@@ -21,9 +21,9 @@ MachineStallWatch::~MachineStallWatch() {
     }
 }
 
-std::vector<double> MachineStallWatch::Stalls() const {
+MachineStallWatch::Milliseconds MachineStallWatch::Longest() const {
     const std::lock_guard lock(mutex_);
-    return stalls_;
+    return longest_;
 }
 
 void MachineStallWatch::Watch(int processor) {
@@ -44,10 +44,8 @@ void MachineStallWatch::Watch(int processor) {
         const auto now = Clock::now();
         const auto late = now - last - kTick;
         last = now;
-        if (late > longest_) {
-            const std::lock_guard lock(mutex_);
-            stalls_.push_back(std::chrono::duration<double, std::milli>(late).count());
-        }
+        const std::lock_guard lock(mutex_);
+        longest_ = std::max(longest_, Milliseconds(late));
     }
 }
 

@@ -13,24 +13,25 @@ namespace zandrel::harness {
 // stops with it. A sound stream starves in such a stop however it is fed, so a test
 // that listens needs to know whether one came. One watcher per processor, each tied to
 // its processor at a real-time priority where the system grants one, wakes every
-// millisecond and notes any wake that came far later than asked.
+// millisecond and notes how much later than asked it woke.
 class MachineStallWatch {
   public:
-    explicit MachineStallWatch(std::chrono::milliseconds longest);
+    using Milliseconds = std::chrono::duration<double, std::milli>;
+
+    MachineStallWatch();
     ~MachineStallWatch();
     MachineStallWatch(const MachineStallWatch&) = delete;
     MachineStallWatch& operator=(const MachineStallWatch&) = delete;
 
-    // The stops longer than `longest` seen so far, in milliseconds.
-    std::vector<double> Stalls() const;
+    // The longest stop seen so far.
+    Milliseconds Longest() const;
 
   private:
     void Watch(int processor);
 
-    const std::chrono::milliseconds longest_;
     std::atomic<bool> stopping_{false};
     mutable std::mutex mutex_;
-    std::vector<double> stalls_;
+    Milliseconds longest_{0};
     std::vector<std::thread> watchers_;
 };
 
