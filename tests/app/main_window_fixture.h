@@ -44,6 +44,8 @@ class MainWindowTest : public ::testing::Test {
     // dialogs shown with exec()); with `arrivals` above 1, on the window that comes
     // in after that many others. A test's waiting presses end with the test.
     void WhenModalShows(std::function<void(QWidget&)> press, int arrivals = 1);
+    // How many window movements that bring a window in have ended so far.
+    int SlidesIn() const;
 
     static constexpr const char* kPlayerName = "Tester";
 
@@ -60,9 +62,6 @@ class MainWindowTest : public ::testing::Test {
     std::unique_ptr<MainWindow> window;
 
   private:
-    // How many window movements have ended so far.
-    int SlidesIn() const;
-
     std::vector<std::unique_ptr<QTimer>> polls_;
 };
 

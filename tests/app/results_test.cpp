@@ -177,6 +177,7 @@ INSTANTIATE_TEST_SUITE_P(From, TopTenCommandTest, ::testing::Values("menu", "too
 
 TEST_F(ResultsTest, PlayerListOpensTheTopTenOverItself) {
     LoadWithSound(false);
+    const int arrivedBefore = SlidesIn();
     QString parentOfTopTen;
     bool asked = false;
     bool topTenSeen = false;
@@ -195,6 +196,10 @@ TEST_F(ResultsTest, PlayerListOpensTheTopTenOverItself) {
             return;
         }
         if (!asked) {
+            // The list takes no command until it has come in.
+            if (SlidesIn() == arrivedBefore) {
+                return;
+            }
             asked = true;
             effects.Clear();
             QMetaObject::invokeMethod(list->findChild<QAction*>("MenuViewTopTen"),

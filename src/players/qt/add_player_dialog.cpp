@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QValidator>
 #include <algorithm>
 
@@ -127,11 +128,15 @@ void frmAddPlayer::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (!grown_) {
         grown_ = true;
+        const QScopedValueRollback moving(moving_, true);
         context_.motion.GrowWindow(*this, "DOWN");
     }
 }
 
 void frmAddPlayer::OnOk() {
+    if (moving_) {
+        return;
+    }
     const std::string typed = ToSingleByte(txtPlayerName_->text());
     const std::string name(TrimBlanks(typed));
     if (context_.roster.HasPlayerNamed(name)) {
@@ -149,6 +154,9 @@ void frmAddPlayer::OnOk() {
 }
 
 void frmAddPlayer::OnCancel() {
+    if (moving_) {
+        return;
+    }
     chosenName_.clear();
     Leave();
 }
@@ -161,7 +169,10 @@ void frmAddPlayer::Leave() {
     if (context_.player.gblSoundOn) {
         context_.effects.PlaySoundEffect("message2.wav", SoundMode::ToEnd);
     }
-    context_.motion.ShrinkWindow(*this, "UP");
+    {
+        const QScopedValueRollback moving(moving_, true);
+        context_.motion.ShrinkWindow(*this, "UP");
+    }
     done(chosenName_.empty() ? Rejected : Accepted);
 }
 

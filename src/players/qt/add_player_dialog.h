@@ -45,6 +45,9 @@ class frmAddPlayer : public QDialog {
     QPixmap background_;
     std::string chosenName_;
     bool grown_ = false;
+    // Growing and shrinking pump events: Ok, Cancel, Enter or Escape given meanwhile
+    // would answer a box that is not whole yet, or answer it twice.
+    bool moving_ = false;
 };
 
 }  // namespace zandrel

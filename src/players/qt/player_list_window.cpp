@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QScopedValueRollback>
 #include <algorithm>
 
 #include "players/player_entry.h"
@@ -82,7 +83,11 @@ void frmPlayerList::BuildMenus() {
     auto action = [this](QMenu* menu, const char* name, const char* text, auto slot) {
         QAction* item = menu->addAction(text);
         item->setObjectName(name);
-        connect(item, &QAction::triggered, this, slot);
+        connect(item, &QAction::triggered, this, [this, slot] {
+            if (!moving_) {
+                slot();
+            }
+        });
         return item;
     };
     QMenu* file = bar->addMenu("&File");
@@ -283,6 +288,7 @@ void frmPlayerList::Activate() {
     }
     if (!activatedOnce_) {
         activatedOnce_ = true;
+        const QScopedValueRollback moving(moving_, true);
         context_.motion.SlideWindowIn(*this, "DOWN");
     }
 }
@@ -341,6 +347,9 @@ void frmPlayerList::PlayClick() {
 }
 
 void frmPlayerList::ChoosePlayer() {
+    if (moving_) {
+        return;
+    }
     if (gameInProgress_) {
         Say("You may not change players while a game is in progress.  Select the \"Close "
             "Window\" option when you are ready to return to the game.",
@@ -370,7 +379,10 @@ void frmPlayerList::SelectPlayer() {
     if (context_.player.gblSoundOn) {
         context_.effects.PlaySoundEffect("message2.wav", SoundMode::ToEnd);
     }
-    context_.motion.SlideWindowOut(*this, "LEFT");
+    {
+        const QScopedValueRollback moving(moving_, true);
+        context_.motion.SlideWindowOut(*this, "LEFT");
+    }
     done(Accepted);
 }
 
@@ -421,6 +433,9 @@ void frmPlayerList::DeletePlayer() {
 }
 
 void frmPlayerList::CloseWindow() {
+    if (moving_) {
+        return;
+    }
     if (context_.player.gblPlayerName.empty()) {
         MessageRequest question;
         question.text = "You have not selected a player yet.  Do you wish to exit the game?";
@@ -441,7 +456,10 @@ void frmPlayerList::CloseWindow() {
     if (context_.player.gblSoundOn) {
         context_.effects.PlaySoundEffect("message2.wav", SoundMode::ToEnd);
     }
-    context_.motion.SlideWindowOut(*this, "UP");
+    {
+        const QScopedValueRollback moving(moving_, true);
+        context_.motion.SlideWindowOut(*this, "UP");
+    }
     done(Accepted);
 }
 

@@ -63,6 +63,9 @@ class frmPlayerList : public QDialog {
     PlayerListHooks hooks_;
     bool gameInProgress_;
     bool activatedOnce_ = false;
+    // The window's movements pump events: a command given while it slides in or out
+    // would act on a window that is not there yet, or is already leaving.
+    bool moving_ = false;
 
     QLabel* lblSelectInstructions_ = nullptr;
     QListWidget* lstNames_ = nullptr;

@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QSet>
 #include <QTest>
+#include <functional>
 
 #include "players/plain_record.h"
 #include "players/players_file.h"
@@ -465,6 +466,146 @@ TEST_F(AddPlayerDialogTest, ANonAsciiNameIsReturnedInTheSingleByteSet) {
     NameBox()->insert(QString::fromUtf8("Zo\u00EB \u20AC"));
     Press(0);
     EXPECT_EQ(dialog.gblPlayerName(), "Zo\xEB \x80");
+}
+
+// Runs `act` once, from inside the first movement that takes `window` off the place
+// and size it has now: in the middle of a slide, a growth or a shrink.
+class WhileItMoves : public QObject {
+  public:
+    WhileItMoves(QWidget& window, std::function<void()> act)
+        : window_(window), resting_(window.geometry()), act_(std::move(act)) {
+        window_.installEventFilter(this);
+    }
+
+    bool acted() const { return acted_; }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const bool moved = event->type() == QEvent::Move || event->type() == QEvent::Resize;
+        if (watched == &window_ && moved && !acted_ && window_.geometry() != resting_) {
+            acted_ = true;
+            act_();
+        }
+        return false;
+    }
+
+  private:
+    QWidget& window_;
+    QRect resting_;
+    std::function<void()> act_;
+    bool acted_ = false;
+};
+
+// How the list is left once it has come in.
+enum class ListLeaving { ByChoosingAPlayer, ByClosingDuringAGame };
+
+class PlayerListMovingTest : public PlayerWindowsTest,
+                             public ::testing::WithParamInterface<ListLeaving> {
+  protected:
+    // Everything a player can ask of the list: each menu command, Close Window and Enter.
+    void GiveEveryCommand(frmPlayerList& list) {
+        for (QAction* action : list.findChildren<QAction*>()) {
+            if (!action->objectName().isEmpty() && action->menu() == nullptr) {
+                action->trigger();
+            }
+        }
+        list.findChild<Button3D*>("btnClose")->click();
+        QTest::keyClick(List(list), Qt::Key_Return);
+    }
+
+    int TransitionsOf(const std::string& sound) const {
+        int count = 0;
+        for (const auto& call : effects.calls()) {
+            count +=
+                call.kind == RecordingEffects::Call::Kind::TransitionSound && call.text == sound;
+        }
+        return count;
+    }
+
+    int shownOverTheList = 0;
+};
+
+TEST_P(PlayerListMovingTest, CommandsGivenWhileTheListSlidesChangeNothing) {
+    AddToRoster("Ann", 1000);
+    AddToRoster("Bob", 4200);
+    const bool duringAGame = GetParam() == ListLeaving::ByClosingDuringAGame;
+    if (duringAGame) {
+        ASSERT_TRUE(roster.LoadPlayer("Ann", player));
+    }
+    hooks.showTopTen = [this] { ++shownOverTheList; };
+    hooks.checkForUpdates = [this] { ++shownOverTheList; };
+    hooks.showQuickStart = hooks.showAbout =
+        hooks.showHelpContents = [this](QWidget&) { ++shownOverTheList; };
+    auto list = OpenList(duringAGame);
+    list->ShowCloseButton();
+    Highlight(*list, "Bob");
+
+    {
+        WhileItMoves slidingIn(*list, [&] { GiveEveryCommand(*list); });
+        list->show();
+        list->Activate();
+        ASSERT_TRUE(slidingIn.acted());
+    }
+    EXPECT_TRUE(list->isVisible());
+    EXPECT_EQ(list->result(), 0);
+    EXPECT_TRUE(PlainSounds().empty());
+    EXPECT_TRUE(effects.Messages().empty());
+    EXPECT_EQ(nameRequests + exits + shownOverTheList, 0);
+    EXPECT_EQ(player.gblPlayerName, duringAGame ? "Ann" : "");
+    ASSERT_EQ(Rows(*list).size(), 2);
+
+    effects.Clear();
+    {
+        WhileItMoves slidingOut(*list, [&] { GiveEveryCommand(*list); });
+        if (duringAGame) {
+            list->CloseWindow();
+        } else {
+            list->ChoosePlayer();
+        }
+        ASSERT_TRUE(slidingOut.acted());
+    }
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_EQ(list->result(), QDialog::Accepted);
+    EXPECT_EQ(TransitionsOf("message2.wav"), 1) << "the list left once";
+    const std::vector<std::string> leaving =
+        duringAGame ? std::vector<std::string>{"message2.wav"}
+                    : std::vector<std::string>{"bgclick.wav", "message2.wav"};
+    EXPECT_EQ(PlainSounds(), leaving);
+    EXPECT_TRUE(effects.Messages().empty());
+    EXPECT_EQ(nameRequests + exits + shownOverTheList, 0);
+    EXPECT_EQ(player.gblPlayerName, duringAGame ? "Ann" : "Bob");
+    EXPECT_EQ(Rows(*list).size(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Leaving, PlayerListMovingTest,
+                         ::testing::Values(ListLeaving::ByChoosingAPlayer,
+                                           ListLeaving::ByClosingDuringAGame));
+
+TEST_F(AddPlayerDialogTest, AnswersGivenWhileTheBoxGrowsOrShrinksChangeNothing) {
+    auto answerEveryWay = [this] {
+        Press(0);
+        Press(1);
+        QTest::keyClick(NameBox(), Qt::Key_Return);
+        QTest::keyClick(NameBox(), Qt::Key_Escape);
+    };
+    QTest::keyClicks(NameBox(), "Ann");
+    {
+        WhileItMoves growing(dialog, answerEveryWay);
+        dialog.show();
+        ASSERT_TRUE(growing.acted());
+    }
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), 0);
+    EXPECT_TRUE(PlainSounds().empty());
+
+    {
+        WhileItMoves shrinking(dialog, answerEveryWay);
+        Press(0);
+        ASSERT_TRUE(shrinking.acted());
+    }
+    EXPECT_EQ(dialog.gblPlayerName(), "Ann");
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(PlainSounds(), std::vector<std::string>{"message2.wav"});
 }
 
 TEST_F(PlayerWindowsTest, EveryButtonAndPanelHasAnAccessibleName) {
