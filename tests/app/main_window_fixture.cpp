@@ -4,7 +4,6 @@
 #include <QListWidget>
 #include <QTest>
 #include <QTimer>
-#include <algorithm>
 
 #include "board/qt/board_surface.h"
 #include "players/players_file.h"
@@ -105,11 +104,7 @@ QWidget* ShownModalWindow() {
 }  // namespace
 
 int MainWindowTest::SlidesIn() const {
-    const auto& calls = effects.calls();
-    return static_cast<int>(std::count_if(calls.begin(), calls.end(), [](const auto& call) {
-        return call.kind == RecordingEffects::Call::Kind::TransitionSound &&
-               call.text == "ClickBg.wav";
-    }));
+    return effects.TransitionsOf("ClickBg.wav");
 }
 
 void MainWindowTest::WhenModalShows(std::function<void(QWidget&)> press, int arrivals) {

@@ -1,5 +1,6 @@
 #include "support/recording_effects.h"
 
+#include <algorithm>
 #include <sstream>
 
 namespace zandrel::testing {
@@ -75,6 +76,12 @@ std::vector<std::string> RecordingEffects::Sounds() const {
         }
     }
     return sounds;
+}
+
+int RecordingEffects::TransitionsOf(const std::string& fileName) const {
+    return static_cast<int>(std::count_if(calls_.begin(), calls_.end(), [&](const Call& call) {
+        return call.kind == Call::Kind::TransitionSound && call.text == fileName;
+    }));
 }
 
 std::vector<float> RecordingEffects::Waits() const {

@@ -38,6 +38,8 @@ public:
     const std::vector<Call>& calls() const { return calls_; }
     // Sounds (plain and transition), in order.
     std::vector<std::string> Sounds() const;
+    // How many times a window movement has played this sound.
+    int TransitionsOf(const std::string& fileName) const;
     std::vector<float> Waits() const;
     std::vector<MessageRequest> Messages() const;
     // One line per call ("sound deal.wav", "wait 0.05", "message Title: text"),

@@ -376,14 +376,7 @@ void frmPlayerList::SelectPlayer() {
         return;
     }
     context_.mainWindow.update();
-    if (context_.player.gblSoundOn) {
-        context_.effects.PlaySoundEffect("message2.wav", SoundMode::ToEnd);
-    }
-    {
-        const QScopedValueRollback moving(moving_, true);
-        context_.motion.SlideWindowOut(*this, "LEFT");
-    }
-    done(Accepted);
+    Leave("LEFT");
 }
 
 void frmPlayerList::AddPlayer() {
@@ -453,12 +446,16 @@ void frmPlayerList::CloseWindow() {
         }
         return;
     }
+    Leave("UP");
+}
+
+void frmPlayerList::Leave(const QString& direction) {
     if (context_.player.gblSoundOn) {
         context_.effects.PlaySoundEffect("message2.wav", SoundMode::ToEnd);
     }
     {
         const QScopedValueRollback moving(moving_, true);
-        context_.motion.SlideWindowOut(*this, "UP");
+        context_.motion.SlideWindowOut(*this, direction);
     }
     done(Accepted);
 }

@@ -53,6 +53,8 @@ class frmPlayerList : public QDialog {
     void BuildMenus();
     void FillList();
     void SelectPlayer();
+    // Slides the window out towards `direction` and closes it as accepted.
+    void Leave(const QString& direction);
     void SelectEntryNamed(const std::string& name);
     std::string HighlightedEntry() const;
     void Say(const std::string& text, const std::string& title, MessageIcon icon);

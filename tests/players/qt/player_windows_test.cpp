@@ -513,15 +513,6 @@ class PlayerListMovingTest : public PlayerWindowsTest,
         QTest::keyClick(List(list), Qt::Key_Return);
     }
 
-    int TransitionsOf(const std::string& sound) const {
-        int count = 0;
-        for (const auto& call : effects.calls()) {
-            count +=
-                call.kind == RecordingEffects::Call::Kind::TransitionSound && call.text == sound;
-        }
-        return count;
-    }
-
     int shownOverTheList = 0;
 };
 
@@ -566,7 +557,7 @@ TEST_P(PlayerListMovingTest, CommandsGivenWhileTheListSlidesChangeNothing) {
     }
     EXPECT_FALSE(list->isVisible());
     EXPECT_EQ(list->result(), QDialog::Accepted);
-    EXPECT_EQ(TransitionsOf("message2.wav"), 1) << "the list left once";
+    EXPECT_EQ(effects.TransitionsOf("message2.wav"), 1) << "the list left once";
     const std::vector<std::string> leaving =
         duringAGame ? std::vector<std::string>{"message2.wav"}
                     : std::vector<std::string>{"bgclick.wav", "message2.wav"};
