@@ -35,8 +35,10 @@ std::string Roster(const std::filesystem::path& file) {
 template <typename Check>
 void CheckRewrite(const PlayersFile& file, std::string_view before, std::string_view after,
                   std::string_view name, bool linesOfNameRemain, Check check) {
-    const std::vector<TextLine> old = SplitLines(before);
-    const std::vector<TextLine> now = SplitLines(after);
+    const std::string_view mark = ByteOrderMarkOf(before);
+    FUZZ_CHECK(ByteOrderMarkOf(after) == mark, "a rewrite keeps the byte-order mark");
+    const std::vector<TextLine> old = SplitLines(before.substr(mark.size()));
+    const std::vector<TextLine> now = SplitLines(after.substr(mark.size()));
     std::size_t k = 0;
     for (const TextLine& line : old) {
         const bool named = RecordName(file.Decipher(line.text)) == name;
@@ -107,13 +109,15 @@ void CheckAppend(PlayersFile& file) {
     std::string_view kept(after);
     FUZZ_CHECK(kept.substr(0, before.size()) == before, "adding keeps the old bytes in front");
     kept.remove_prefix(before.size());
-    if (!before.empty() && before.back() != '\n') {
-        FUZZ_CHECK(kept.substr(0, 2) == "\r\n", "an unended last line gets its ending first");
-        kept.remove_prefix(2);
+    const std::string_view ending = LineEndingOf(before);
+    if (!before.empty() && before.back() != '\n' && before.back() != '\r') {
+        FUZZ_CHECK(kept.substr(0, ending.size()) == ending,
+                   "an unended last line gets the file's own ending first");
+        kept.remove_prefix(ending.size());
     }
     const std::vector<TextLine> added_lines = SplitLines(kept);
-    FUZZ_CHECK(added_lines.size() == 1 && added_lines[0].ending == "\r\n",
-               "adding writes one whole line");
+    FUZZ_CHECK(added_lines.size() == 1 && added_lines[0].ending == ending,
+               "adding writes one whole line with the file's own ending");
     FUZZ_CHECK(file.Decipher(added_lines[0].text) == FormatPlainRecord(added),
                "the new line deciphers to the new player");
 }

@@ -14,6 +14,7 @@
 #include "rules/play_state.h"
 #include "rules/undo_snapshot.h"
 #include "scoring/game_tally.h"
+#include "scoring/won_game.h"
 
 class QDialog;
 class QTimer;
@@ -166,8 +167,11 @@ class GameTable : public QObject {
     void ShowScoreNeededReached();
     void EndLostGame();
     void PlayWinSequence();
+    // Credits a won game's final score and enters its top-ten row, both saved
+    // at once, before anything is shown of the win.
+    WonGame SettleWin();
     // The final scoreboard of a won game; a New Deal chosen there is remembered.
-    void ShowFinalScoreboard();
+    void ShowFinalScoreboard(const WonGame& won);
     void RunCardCascade();
     void SetUndoEnabled(bool enabled);
     void SequenceEnded();

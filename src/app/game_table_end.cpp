@@ -38,9 +38,10 @@ void GameTable::CheckForEndOfGame() {
     } else {
         context_.status.ShowScoreReached(true);
         if (tally_.gblScoreboardDue) {
-            PlayWinSequence();
             tally_.gblScoreboardDue = false;
-            ShowFinalScoreboard();
+            const WonGame won = SettleWin();
+            PlayWinSequence();
+            ShowFinalScoreboard(won);
         }
     }
     if (gblNewDealRequested) {

@@ -6,7 +6,12 @@
 
 namespace zandrel {
 
-void GameTable::ShowFinalScoreboard() {
+WonGame GameTable::SettleWin() {
+    return KeepWonGame(tally_, board_.gblCardsOnBoard, context_.player, context_.roster,
+                       context_.topTen, context_.dataFolder, &context_.storage);
+}
+
+void GameTable::ShowFinalScoreboard(const WonGame& won) {
     ScoreboardHost host;
     host.disableGameToolButtons = [this] {
         for (int index : {2, 3, 4, 7}) {
@@ -29,7 +34,7 @@ void GameTable::ShowFinalScoreboard() {
     frmScoreboard scoreboard(
         {tally_, board_.gblCardsOnBoard, context_.player, context_.roster, context_.topTen,
          context_.dataFolder, context_.effects, context_.motion, context_.window,
-         &context_.storage},
+         &context_.storage, won.enteredTopTen},
         std::move(host));
     scoreboard.exec();
     if (scoreboard.choice() == frmScoreboard::Choice::NewDeal) {

@@ -1,6 +1,4 @@
 #include <QApplication>
-#include <QDir>
-#include <QStandardPaths>
 #include <cstdlib>
 #include <optional>
 
@@ -20,10 +18,10 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(ZANDREL_APP_ID);
     QApplication::setWindowIcon(zandrel::ProgramIcon(ZANDREL_APP_ID));
 
-    const zandrel::Folders folders = zandrel::SettleFolders(
-        QCoreApplication::applicationDirPath().toStdString(),
-        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation).toStdString(),
-        QDir::homePath().toStdString());
+    // Read from the environment itself: with HOME unset the toolkit's answer is
+    // a folder under the root of the file system.
+    const zandrel::Folders folders = zandrel::SettleFoldersFromEnvironment(
+        QCoreApplication::applicationDirPath().toStdString(), std::getenv);
     if (const std::optional<zandrel::MessageRequest> refusal =
             zandrel::NoDataFolderMessage(folders)) {
         zandrel::ShowMessageBox(nullptr, *refusal);

@@ -13,6 +13,7 @@
 #include "app/toolbar.h"
 #include "board/card_library/qt/card_faces.h"
 #include "board/qt/board_surface.h"
+#include "players/player_saves.h"
 #include "players/players_file.h"
 #include "scoring/money.h"
 #include "shell/effects.h"
@@ -117,7 +118,7 @@ void MainWindow::BuildControls() {
 
 void MainWindow::SavePlayerRecord() {
     if (!player_.gblPlayerName.empty()) {
-        storage_.Check(roster_->SavePlayerRecord(player_));
+        SavePlayerThrough(&storage_, *roster_, player_);
     }
 }
 

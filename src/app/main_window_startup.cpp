@@ -37,7 +37,7 @@ bool MainWindow::Load() {
         return false;
     }
 
-    storage_.Check(CheckTopTenAtStartup(services_.dataFolder.toStdString(), topTen_,
+    storage_.Check(StoredData::TopTen, CheckTopTenAtStartup(services_.dataFolder.toStdString(), topTen_,
                                         services_.effects, std::time(nullptr)));
 
     ChooseScreenSize();

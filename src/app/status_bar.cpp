@@ -1,5 +1,6 @@
 #include "app/status_bar.h"
 
+#include "players/windows1252.h"
 #include "scoring/money.h"
 #include "scoring/player_money.h"
 #include "ui/colors.h"
@@ -35,7 +36,8 @@ StatusBar::StatusBar(QWidget& parent) {
 }
 
 void StatusBar::ShowPlayerStatus(const PlayerRecord& player) {
-    c_PlayerStatus->setCaption(QString::fromStdString(PlayerStatusText(player)));
+    // The name is in the roster's single-byte set, not UTF-8.
+    c_PlayerStatus->setCaption(QString::fromStdString(Windows1252ToUtf8(PlayerStatusText(player))));
     c_PlayerStatus->show();
 }
 

@@ -92,6 +92,36 @@ std::filesystem::path FolderOf(const std::filesystem::path& file) {
     return folder.empty() ? std::filesystem::path(".") : folder;
 }
 
+// A player who keeps a data file elsewhere through a symbolic link (on a synced
+// or backed-up drive) keeps it there: the file at the end of the chain is the
+// one replaced, never the link. A chain that loops or goes on too long is left
+// as it is, and the rename then fails or replaces the link as the system decides.
+std::filesystem::path FileAtEndOfLinks(const std::filesystem::path& file) {
+    constexpr int kMostLinks = 40;
+    std::filesystem::path current = file;
+    for (int hop = 0; hop < kMostLinks; ++hop) {
+        std::error_code error;
+        if (!std::filesystem::is_symlink(current, error)) {
+            return current;
+        }
+        const std::filesystem::path target = std::filesystem::read_symlink(current, error);
+        if (error) {
+            return current;
+        }
+        current = target.is_absolute() ? target : FolderOf(current) / target;
+    }
+    return file;
+}
+
+// Some file systems (network shares, some FUSE ones) take a file's sync but not
+// a folder's, or will not open a folder for it: the rename has been made all the
+// same, so that is no failed write. Only an error that may have lost the entry
+// counts.
+bool FolderRefusesSync(int error) {
+    return error == EINVAL || error == ENOTSUP || error == EOPNOTSUPP || error == EBADF ||
+           error == EACCES || error == EPERM || error == EROFS;
+}
+
 }  // namespace
 
 FileResult ReadFileBytes(const std::filesystem::path& file, std::string& content) {
@@ -138,17 +168,23 @@ FileResult ReplaceFileDurably(const std::filesystem::path& target,
     if (content.size() > kMaxDataFileBytes) {
         return {target, DataFileError::TooLarge};
     }
-    FileResult written = WriteDurably(disk, temporary, content);
-    if (written && disk.Rename(temporary.c_str(), target.c_str()) != 0) {
+    const std::filesystem::path file = FileAtEndOfLinks(target);
+    // The rename only works within one file system, so a linked file's new bytes
+    // are put beside it.
+    const std::filesystem::path beside =
+        file == target ? temporary : FolderOf(file) / temporary.filename();
+    FileResult written = WriteDurably(disk, beside, content);
+    if (written && disk.Rename(beside.c_str(), file.c_str()) != 0) {
         written = FileResult::FromErrno(target);
     }
     if (!written) {
         std::error_code ignored;
-        std::filesystem::remove(temporary, ignored);
+        std::filesystem::remove(beside, ignored);
         return written;
     }
-    if (!SyncFolder(FolderOf(target), disk)) {
-        return FileResult::FromErrno(FolderOf(target));
+    if (const int error = SyncFolder(FolderOf(file), disk);
+        error != 0 && !FolderRefusesSync(error)) {
+        return {FolderOf(file), std::error_code(error, std::generic_category())};
     }
     return {};
 }
@@ -162,9 +198,12 @@ FileResult CopyFileDurably(const std::filesystem::path& source, const std::files
     return ReplaceFileDurably(target, temporary, content);
 }
 
-bool SyncFolder(const std::filesystem::path& folder, DiskCalls& disk) {
+int SyncFolder(const std::filesystem::path& folder, DiskCalls& disk) {
     FileDescriptor fd(disk.Open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0), disk);
-    return fd.valid() && disk.Flush(fd.get()) == 0;
+    if (!fd.valid() || disk.Flush(fd.get()) != 0) {
+        return errno != 0 ? errno : EIO;
+    }
+    return 0;
 }
 
 }  // namespace zandrel

@@ -37,6 +37,7 @@ FileResult CopyFileDurably(const std::filesystem::path& source, const std::files
                            const std::filesystem::path& temporary);
 
 // Makes the latest renames and removals in a folder survive a power failure.
-bool SyncFolder(const std::filesystem::path& folder, DiskCalls& disk = SystemDiskCalls());
+// 0 when done, else the system's error number.
+int SyncFolder(const std::filesystem::path& folder, DiskCalls& disk = SystemDiskCalls());
 
 }  // namespace zandrel

@@ -153,6 +153,16 @@ Folders SettleFolders(const std::string& binaryFolder, const std::string& userDa
     return folders;
 }
 
+Folders SettleFoldersFromEnvironment(const std::string& binaryFolder,
+                                     const std::function<const char*(const char*)>& environment,
+                                     const std::function<std::string()>& systemHome) {
+    auto variable = [&environment](const char* name) {
+        const char* value = environment(name);
+        return value != nullptr ? std::string(value) : std::string();
+    };
+    return SettleFolders(binaryFolder, variable("XDG_DATA_HOME"), variable("HOME"), systemHome);
+}
+
 std::optional<MessageRequest> NoDataFolderMessage(const Folders& folders) {
     if (!folders.gblDataFolder.empty()) {
         return std::nullopt;
@@ -160,9 +170,10 @@ std::optional<MessageRequest> NoDataFolderMessage(const Folders& folders) {
     MessageRequest message;
     message.text =
         "Zandrel has nowhere to keep its data, so it cannot start.\r\rIt keeps its players and "
-        "high scores in a folder of its own inside your data folder, but neither XDG_DATA_HOME "
-        "nor your home folder (HOME) names a full path, one that starts with \"/\".\r\rSet HOME "
-        "to your home folder and start the game again.";
+        "high scores in a folder of its own inside your data folder, but neither XDG_DATA_HOME, "
+        "nor your home folder (HOME), nor the home folder that the system lists for your "
+        "account names a full path, one that starts with \"/\" (the root folder itself is "
+        "not one).\r\rSet HOME to your home folder and start the game again.";
     message.title = "Zandrel";
     message.icon = MessageIcon::Critical;
     return message;

@@ -55,6 +55,13 @@ Folders SettleFolders(const std::string& binaryFolder, const std::string& userDa
                       const std::string& homeFolder,
                       const std::function<std::string()>& systemHome = SystemHomeFolder);
 
+// The same from the process's environment as the desktop sets it: XDG_DATA_HOME,
+// then HOME, then the account's home folder. A variable that is unset or empty
+// counts as not given, never as the root of the file system.
+Folders SettleFoldersFromEnvironment(
+    const std::string& binaryFolder, const std::function<const char*(const char*)>& environment,
+    const std::function<std::string()>& systemHome = SystemHomeFolder);
+
 // A game with no data folder has nowhere to keep its players and high scores,
 // and must not scatter them in whatever folder it was started from: it says so
 // with this message and ends. Nothing when the data folder is there.

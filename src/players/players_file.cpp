@@ -11,8 +11,6 @@ namespace zandrel {
 
 namespace {
 
-constexpr std::string_view kLineEnding = "\r\n";
-
 constexpr int kSeedCount = 255;
 
 PlayerRecord NewPlayer(std::string_view name) {
@@ -70,7 +68,7 @@ std::vector<std::string> PlayersFile::ReadPlainRecords() const {
     if (!ReadFileBytes(gblPlayersFile_, content)) {
         return records;
     }
-    LineCursor lines(content);
+    LineCursor lines(std::string_view(content).substr(ByteOrderMarkOf(content).size()));
     for (TextLine line; lines.Next(line);) {
         if (TrimTrailingBlanks(line.text).empty()) {
             continue;
@@ -81,6 +79,14 @@ std::vector<std::string> PlayersFile::ReadPlainRecords() const {
         }
     }
     return records;
+}
+
+FileResult PlayersFile::ReadProblem() const {
+    if (!FileExists(gblPlayersFile_)) {
+        return {};
+    }
+    std::string content;
+    return ReadFileBytes(gblPlayersFile_, content);
 }
 
 bool PlayersFile::HasPlayerNamed(std::string_view name) const {
@@ -119,11 +125,15 @@ FileResult PlayersFile::AppendNewPlayer(std::string_view name, PlayerRecord& pla
         if (FileResult read = ReadFileBytes(gblPlayersFile_, content); !read) {
             return read;
         }
-        // A last line left without its ending (an edit, or another program's
-        // write cut short) keeps its own line instead of swallowing the new one.
-        if (!content.empty() && content.back() != '\n') {
-            content += kLineEnding;
-        }
+    }
+    // The new line ends as the file's own lines do, so a file kept with one kind
+    // of ending never gets a line that another system would read as part of its
+    // neighbour.
+    const std::string ending(LineEndingOf(content));
+    // A last line left without its ending (an edit, or another program's write
+    // cut short) keeps its own line instead of swallowing the new one.
+    if (!content.empty() && content.back() != '\n' && content.back() != '\r') {
+        content += ending;
     }
     const PlayerRecord added = NewPlayer(name);
     const std::string line = EncipherRecord(added);
@@ -131,7 +141,7 @@ FileResult PlayersFile::AppendNewPlayer(std::string_view name, PlayerRecord& pla
         return {gblPlayersFile_, DataFileError::UnstorableRecord};
     }
     content += line;
-    content += kLineEnding;
+    content += ending;
     if (FileResult written = ReplaceFileDurably(gblPlayersFile_, TemporaryFile(), content);
         !written) {
         return written;
@@ -160,10 +170,11 @@ FileResult PlayersFile::RewritePlayersFile(std::string_view name, Change change,
     if (FileResult read = ReadFileBytes(gblPlayersFile_, content); !read) {
         return read;
     }
-    std::string rewritten;
+    const std::string_view byteOrderMark = ByteOrderMarkOf(content);
+    std::string rewritten(byteOrderMark);
     rewritten.reserve(content.size() + 64);
     bool matched = false;
-    LineCursor lines(content);
+    LineCursor lines(std::string_view(content).substr(byteOrderMark.size()));
     for (TextLine line; lines.Next(line);) {
         const bool isTheNamedPlayer = !name.empty() && RecordName(Decipher(line.text)) == name;
         if (!isTheNamedPlayer) {
@@ -178,7 +189,7 @@ FileResult PlayersFile::RewritePlayersFile(std::string_view name, Change change,
                 return {gblPlayersFile_, DataFileError::UnstorableRecord};
             }
             rewritten += saved;
-            rewritten += kLineEnding;
+            rewritten += line.ending;
         }
     }
     // Nothing to change: the roster stays exactly as it is, without a write.

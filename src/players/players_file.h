@@ -30,6 +30,10 @@ class PlayersFile {
     // are by every rewrite). Empty when the file is missing, unreadable or refused.
     std::vector<std::string> ReadPlainRecords() const;
 
+    // Why the roster cannot be read (refused as too large or not a plain file,
+    // or the system's reason); done when it can be, or when there is none yet.
+    FileResult ReadProblem() const;
+
     // Whether a line carries exactly this name (case counts).
     bool HasPlayerNamed(std::string_view name) const;
 

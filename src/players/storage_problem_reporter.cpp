@@ -1,5 +1,7 @@
 #include "players/storage_problem_reporter.h"
 
+#include <utility>
+
 namespace zandrel {
 
 namespace {
@@ -12,6 +14,21 @@ std::string FolderOf(const FileResult& failure) {
     return folder.back() == '/' ? folder : folder + '/';
 }
 
+// What stays in memory, and when it reaches the disk after all.
+std::string WhatIsKept(StoredData kind) {
+    switch (kind) {
+        case StoredData::PlayerRecord:
+            return "You may go on playing: the game keeps your bankroll and preferences and "
+                   "tries to save them again at every change, but money won or lost may be "
+                   "gone when the game closes before the folder takes it.";
+        case StoredData::TopTen:
+            return "You may go on playing: the game keeps the high scores and tries to save them "
+                   "again at every change, but a new high score may be gone when the game "
+                   "closes before the folder takes it.";
+    }
+    return {};
+}
+
 }  // namespace
 
 std::string StorageProblemText(const FileResult& failure) {
@@ -20,22 +37,72 @@ std::string StorageProblemText(const FileResult& failure) {
            ").";
 }
 
-bool CheckStorage(StorageProblemReporter* storage, const FileResult& result) {
-    return storage != nullptr ? storage->Check(result) : static_cast<bool>(result);
+MessageRequest RosterNotReadMessage(const FileResult& failure) {
+    MessageRequest message;
+    message.text = "The players file could not be read, so no player is listed.\r\r" +
+                   failure.file().string() + "\r\rReason: " + failure.error().message() +
+                   ".\r\rThe file is left exactly as it is: the game does not write over it. "
+                   "Move it away or mend it, then start the game again to see its players.";
+    message.title = "Players Not Read";
+    message.icon = MessageIcon::Exclamation;
+    return message;
 }
 
-bool StorageProblemReporter::Check(const FileResult& result) {
+bool SaveThrough(StorageProblemReporter* storage, StoredData kind, const std::string& key,
+                 const std::function<FileResult()>& write) {
+    return storage != nullptr ? storage->Save(kind, key, write) : static_cast<bool>(write());
+}
+
+bool StorageProblemReporter::Save(StoredData kind, const std::string& key,
+                                  std::function<FileResult()> write) {
+    // The newer write carries everything the kept one would have.
+    kept_.erase(key);
+    RetryKeptWrites();
+    const FileResult result = write();
+    if (!result) {
+        kept_.insert_or_assign(key, KeptWrite{kind, std::move(write)});
+    }
+    return Note(kind, result);
+}
+
+bool StorageProblemReporter::Check(StoredData kind, const FileResult& result) {
+    return Note(kind, result);
+}
+
+void StorageProblemReporter::Forget(const std::string& key) {
+    kept_.erase(key);
+}
+
+void StorageProblemReporter::RetryKeptWrites() {
+    for (auto it = kept_.begin(); it != kept_.end();) {
+        const StoredData kind = it->second.kind;
+        if (it->second.write()) {
+            it = kept_.erase(it);
+            Note(kind, FileResult());
+        } else {
+            ++it;
+        }
+    }
+}
+
+bool StorageProblemReporter::Note(StoredData kind, const FileResult& result) {
+    bool& told = told_[Index(kind)];
     if (result) {
+        // The loss is over only when nothing of that kind waits any more.
+        for (const auto& [key, kept] : kept_) {
+            if (kept.kind == kind) {
+                return true;
+            }
+        }
+        told = false;
         return true;
     }
-    if (told_) {
+    if (told) {
         return false;
     }
-    told_ = true;
+    told = true;
     MessageRequest warning;
-    warning.text = StorageProblemText(result) +
-                   "\r\rYou may go on playing, but changes to players, bankrolls and high scores "
-                   "may be lost when the game closes.";
+    warning.text = StorageProblemText(result) + "\r\r" + WhatIsKept(kind);
     warning.title = "Game Data Not Saved";
     warning.icon = MessageIcon::Exclamation;
     effects_.ShowMessage(warning);
@@ -47,7 +114,6 @@ bool StorageProblemReporter::CheckRequest(const FileResult& result, const std::s
     if (result) {
         return true;
     }
-    told_ = true;
     MessageRequest refusal;
     refusal.text = whatFailed + "\r\r" + StorageProblemText(result);
     refusal.title = title;

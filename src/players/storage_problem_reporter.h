@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <functional>
+#include <map>
 #include <string>
 
 #include "players/file_result.h"
@@ -7,7 +10,11 @@
 
 namespace zandrel {
 
-// The player's one warning that the data folder cannot keep the game's data
+// The kinds of data the game writes by itself, each a loss of its own when the
+// data folder will not take it.
+enum class StoredData { PlayerRecord, TopTen };
+
+// The player's warning that the data folder cannot keep the game's data
 // (read-only, full, or a damaged file in the way), with the folder and the
 // system's reason. Keep one for the whole run and hand every data-file write to
 // it: the game goes on with what it holds in memory either way.
@@ -16,29 +23,61 @@ class StorageProblemReporter {
     explicit StorageProblemReporter(Effects& effects) : effects_(effects) {}
 
     // For the writes the game makes by itself (the bankroll, the preferences,
-    // the top ten): the first failure of the run is told, later ones pass in
-    // silence. True when the write went through.
-    bool Check(const FileResult& result);
+    // the top ten). The writes kept from earlier failures are made again first;
+    // then `write` is made, and kept under `key` when it fails, until it goes
+    // through at a later save or a newer write of the same key takes its place.
+    // Each kind of data whose loss is going on is told of once: after its data
+    // reaches the disk again, a new failure is told again. True when `write`
+    // went through.
+    bool Save(StoredData kind, const std::string& key, std::function<FileResult()> write);
+
+    // For a write that cannot be made again later (the default top ten at
+    // start-up): told as a loss of `kind`, nothing kept. True when done.
+    bool Check(StoredData kind, const FileResult& result);
+
+    // A kept write that must no longer be made (a deleted player's record).
+    void Forget(const std::string& key);
 
     // For a change the player asked for and waits to see (adding or deleting a
     // player): every failure is told, starting with `whatFailed`, a sentence
-    // such as "Ann could not be added to the players." True when done.
+    // such as "Ann could not be added to the players." The player's answer is
+    // in front of them, so it leaves the warnings about the game's own data
+    // untouched. True when done.
     bool CheckRequest(const FileResult& result, const std::string& whatFailed,
                       const std::string& title);
 
-    // Whether the player has heard of the problem in this run.
-    bool told() const { return told_; }
+    // Whether the player has heard that this kind of data is being lost.
+    bool told(StoredData kind) const { return told_[Index(kind)]; }
+
+    // How many failed writes wait to be made again.
+    std::size_t keptWrites() const { return kept_.size(); }
 
   private:
+    struct KeptWrite {
+        StoredData kind;
+        std::function<FileResult()> write;
+    };
+
+    static std::size_t Index(StoredData kind) { return static_cast<std::size_t>(kind); }
+    void RetryKeptWrites();
+    // Records how a write of `kind` went and tells of a new loss.
+    bool Note(StoredData kind, const FileResult& result);
+
     Effects& effects_;
-    bool told_ = false;
+    std::array<bool, 2> told_{};
+    std::map<std::string, KeptWrite> kept_;
 };
 
-// Hands `result` to the run's reporter; a window shown without one (on its own,
-// in a test) keeps its failures to itself.
-bool CheckStorage(StorageProblemReporter* storage, const FileResult& result);
+// Saves through the run's reporter; a window shown without one (on its own, in a
+// test) writes once and keeps its failures to itself.
+bool SaveThrough(StorageProblemReporter* storage, StoredData kind, const std::string& key,
+                 const std::function<FileResult()>& write);
 
 // The words of the warning: the folder, the reason and the file it concerns.
 std::string StorageProblemText(const FileResult& failure);
+
+// Tells that the roster could not be read, so its players are not listed, and
+// that it is left as it is.
+MessageRequest RosterNotReadMessage(const FileResult& failure);
 
 }  // namespace zandrel

@@ -2,19 +2,25 @@
 
 namespace zandrel {
 
+namespace {
+constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view kDefaultLineEnding = "\r\n";
+}  // namespace
+
 bool LineCursor::Next(TextLine& line) {
     if (rest_.empty()) {
         return false;
     }
-    const std::size_t feed = rest_.find('\n');
-    if (feed == std::string_view::npos) {
+    const std::size_t end = rest_.find_first_of("\r\n");
+    if (end == std::string_view::npos) {
         line = {rest_, {}};
         rest_ = {};
         return true;
     }
-    const std::size_t textEnd = feed > 0 && rest_[feed - 1] == '\r' ? feed - 1 : feed;
-    line = {rest_.substr(0, textEnd), rest_.substr(textEnd, feed + 1 - textEnd)};
-    rest_.remove_prefix(feed + 1);
+    const bool crlf = rest_[end] == '\r' && end + 1 < rest_.size() && rest_[end + 1] == '\n';
+    const std::size_t endingLength = crlf ? 2 : 1;
+    line = {rest_.substr(0, end), rest_.substr(end, endingLength)};
+    rest_.remove_prefix(end + endingLength);
     return true;
 }
 
@@ -25,6 +31,17 @@ std::vector<TextLine> SplitLines(std::string_view content) {
         lines.push_back(line);
     }
     return lines;
+}
+
+std::string_view ByteOrderMarkOf(std::string_view content) {
+    return content.starts_with(kUtf8ByteOrderMark) ? content.substr(0, kUtf8ByteOrderMark.size())
+                                                   : std::string_view();
+}
+
+std::string_view LineEndingOf(std::string_view content) {
+    LineCursor cursor(content);
+    TextLine first;
+    return cursor.Next(first) && !first.ending.empty() ? first.ending : kDefaultLineEnding;
 }
 
 std::string_view TrimTrailingBlanks(std::string_view text) {

@@ -60,7 +60,7 @@ FileResult LoadTopTen(const std::string& dataFolder, TopTenList& list) {
         return read;
     }
     list = TopTenList();
-    LineCursor lines(content);
+    LineCursor lines(std::string_view(content).substr(ByteOrderMarkOf(content).size()));
     TextLine line;
     for (TopTenEntry& entry : list.gblTopTen) {
         if (!lines.Next(line)) {

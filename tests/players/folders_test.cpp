@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "players/temp_folder.h"
 
 namespace zandrel {
@@ -133,8 +135,10 @@ TEST(NoDataFolderTest, WithoutAFullPathAnywhereTheGameSaysSoAndLeavesNoFile) {
     EXPECT_EQ(message->text,
               "Zandrel has nowhere to keep its data, so it cannot start.\r\rIt keeps its players "
               "and high scores in a folder of its own inside your data folder, but neither "
-              "XDG_DATA_HOME nor your home folder (HOME) names a full path, one that starts with "
-              "\"/\".\r\rSet HOME to your home folder and start the game again.");
+              "XDG_DATA_HOME, nor your home folder (HOME), nor the home folder that the system "
+              "lists for your account names a full path, one that starts with \"/\" (the root "
+              "folder itself is not one).\r\rSet HOME to your home folder and start the game "
+              "again.");
     EXPECT_EQ(message->title, "Zandrel");
     EXPECT_EQ(message->icon, MessageIcon::Critical);
     EXPECT_EQ(message->buttons, MessageButtons::Ok);
@@ -147,6 +151,53 @@ TEST(NoDataFolderTest, TheAccountsHomeFolderIsTheLastResort) {
     EXPECT_EQ(folders.gblDataFolder, (home / ".local/share/Zandrel").string() + "/");
     EXPECT_EQ(NoDataFolderMessage(folders), std::nullopt);
 }
+
+struct EnvironmentCase {
+    const char* name;
+    std::map<std::string, std::string> variables;
+    const char* dataFolderUnderHome;  // nullptr: no data folder at all
+};
+
+class FoldersFromEnvironmentTest : public ::testing::TestWithParam<EnvironmentCase> {};
+
+// The account's home stands in for an unset or useless HOME; the root of the file
+// system is never taken for a home, however the variables are set.
+TEST_P(FoldersFromEnvironmentTest, FindsTheDataFolderAsTheDesktopWould) {
+    const EnvironmentCase& given = GetParam();
+    TempFolder app;
+    TempFolder account;
+    std::map<std::string, std::string> variables;
+    for (const auto& [name, value] : given.variables) {
+        variables[name] = value == "<account>" ? account.path().string() : value;
+    }
+    const Folders folders = SettleFoldersFromEnvironment(
+        app.path().string(),
+        [&](const char* name) -> const char* {
+            const auto found = variables.find(name);
+            return found == variables.end() ? nullptr : found->second.c_str();
+        },
+        [&] { return std::string(given.dataFolderUnderHome ? account.path().string() : "/"); });
+    if (given.dataFolderUnderHome == nullptr) {
+        EXPECT_EQ(folders.gblDataFolder, "");
+        EXPECT_TRUE(NoDataFolderMessage(folders).has_value());
+        return;
+    }
+    EXPECT_EQ(folders.gblDataFolder, (account / given.dataFolderUnderHome).string() + "/");
+    EXPECT_TRUE(fs::is_directory(folders.gblDataFolder));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FoldersFromEnvironmentTest,
+    ::testing::Values(
+        EnvironmentCase{"HomeUnset", {}, ".local/share/Zandrel"},
+        EnvironmentCase{"HomeEmpty", {{"HOME", ""}}, ".local/share/Zandrel"},
+        EnvironmentCase{"HomeIsTheRoot", {{"HOME", "/"}}, ".local/share/Zandrel"},
+        EnvironmentCase{"HomeSet", {{"HOME", "<account>"}}, ".local/share/Zandrel"},
+        EnvironmentCase{"DataHomeSet",
+                        {{"HOME", "/"}, {"XDG_DATA_HOME", "<account>"}},
+                        "Zandrel"},
+        EnvironmentCase{"NoHomeAnywhere", {}, nullptr}),
+    [](const ::testing::TestParamInfo<EnvironmentCase>& info) { return info.param.name; });
 
 TEST(FindFileIgnoringCaseTest, PrefersTheExactSpelling) {
     TempFolder folder;

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "players/players_file.h"
 #include "players/temp_folder.h"
 #include "support/recording_effects.h"
@@ -31,45 +35,130 @@ TEST(StorageProblemTextTest, NamesTheFolderTheReasonAndTheFile) {
               "file (players.dat).");
 }
 
-TEST(StorageProblemReporterTest, TheGamesOwnWritesWarnOncePerRun) {
-    RecordingEffects effects;
-    StorageProblemReporter reporter(effects);
-    EXPECT_TRUE(reporter.Check(FileResult()));
-    EXPECT_TRUE(effects.Messages().empty());
-    EXPECT_FALSE(reporter.told());
+// A data folder that takes writes or, while full, refuses them; what it took,
+// in order.
+struct FillingFolder {
+    bool full = false;
+    std::vector<std::string> written;
 
-    EXPECT_FALSE(reporter.Check(Failure("/d/Zandrel/data.tmp", std::errc::permission_denied)));
-    EXPECT_FALSE(reporter.Check(Failure("/d/Zandrel/topten.tmp", std::errc::permission_denied)));
-    EXPECT_FALSE(reporter.Check(Failure("/d/Zandrel/data.tmp", std::errc::no_space_on_device)));
-    EXPECT_TRUE(reporter.Check(FileResult()));
+    std::function<FileResult()> Write(const std::string& what, const char* file) {
+        return [this, what, file]() -> FileResult {
+            if (full) {
+                return Failure(file, std::errc::no_space_on_device);
+            }
+            written.push_back(what);
+            return {};
+        };
+    }
+};
 
-    ASSERT_EQ(effects.Messages().size(), 1u);
-    const MessageRequest warning = effects.Messages()[0];
-    EXPECT_EQ(warning.text,
-              "Zandrel cannot keep its data in the folder\r\r/d/Zandrel/\r\rReason: Permission "
-              "denied (data.tmp).\r\rYou may go on playing, but changes to players, bankrolls and "
-              "high scores may be lost when the game closes.");
-    EXPECT_EQ(warning.title, "Game Data Not Saved");
-    EXPECT_EQ(warning.icon, MessageIcon::Exclamation);
-    EXPECT_EQ(warning.buttons, MessageButtons::Ok);
-    EXPECT_TRUE(reporter.told());
+std::vector<std::string> Titles(const RecordingEffects& effects) {
+    std::vector<std::string> titles;
+    for (const MessageRequest& message : effects.Messages()) {
+        titles.push_back(message.title);
+    }
+    return titles;
 }
 
-TEST(StorageProblemReporterTest, AChangeThePlayerAskedForIsRefusedAloudEveryTime) {
+TEST(StorageProblemReporterTest, EachKindOfLossIsToldOnceWhileItGoesOn) {
+    RecordingEffects effects;
+    StorageProblemReporter reporter(effects);
+    FillingFolder folder;
+    EXPECT_TRUE(reporter.Save(StoredData::PlayerRecord, "player:Ann",
+                              folder.Write("Ann 0", "/d/Zandrel/data.tmp")));
+    EXPECT_TRUE(effects.Messages().empty());
+
+    folder.full = true;
+    EXPECT_FALSE(reporter.Save(StoredData::PlayerRecord, "player:Ann",
+                               folder.Write("Ann -1000", "/d/Zandrel/data.tmp")));
+    EXPECT_FALSE(reporter.Save(StoredData::PlayerRecord, "player:Ann",
+                               folder.Write("Ann -2000", "/d/Zandrel/data.tmp")));
+    EXPECT_TRUE(reporter.told(StoredData::PlayerRecord));
+    EXPECT_FALSE(reporter.told(StoredData::TopTen)) << "the money's loss is not the scores'";
+    EXPECT_FALSE(
+        reporter.Save(StoredData::TopTen, "topten", folder.Write("top ten", "/d/Zandrel/topten.tmp")));
+
+    ASSERT_EQ(effects.Messages().size(), 2u);
+    const MessageRequest money = effects.Messages()[0];
+    EXPECT_EQ(money.text,
+              "Zandrel cannot keep its data in the folder\r\r/d/Zandrel/\r\rReason: No space left "
+              "on device (data.tmp).\r\rYou may go on playing: the game keeps your bankroll and "
+              "preferences and tries to save them again at every change, but money won or lost "
+              "may be gone when the game closes before the folder takes it.");
+    EXPECT_EQ(money.title, "Game Data Not Saved");
+    EXPECT_EQ(money.icon, MessageIcon::Exclamation);
+    EXPECT_EQ(money.buttons, MessageButtons::Ok);
+    EXPECT_NE(effects.Messages()[1].text.find("(topten.tmp).\r\rYou may go on playing: the game "
+                                              "keeps the high scores"),
+              std::string::npos);
+
+    // Room again: the kept writes go through, and a later loss is a new one to tell.
+    folder.full = false;
+    EXPECT_TRUE(reporter.Save(StoredData::PlayerRecord, "player:Ann",
+                              folder.Write("Ann -1000", "/d/Zandrel/data.tmp")));
+    EXPECT_FALSE(reporter.told(StoredData::PlayerRecord));
+    EXPECT_FALSE(reporter.told(StoredData::TopTen));
+    folder.full = true;
+    EXPECT_FALSE(reporter.Save(StoredData::PlayerRecord, "player:Ann",
+                               folder.Write("Ann 4000", "/d/Zandrel/data.tmp")));
+    EXPECT_EQ(Titles(effects), (std::vector<std::string>{"Game Data Not Saved",
+                                                         "Game Data Not Saved",
+                                                         "Game Data Not Saved"}));
+}
+
+TEST(StorageProblemReporterTest, AFailedWriteIsMadeAgainAtTheNextSaveUntilItGoesThrough) {
+    RecordingEffects effects;
+    StorageProblemReporter reporter(effects);
+    FillingFolder folder;
+    folder.full = true;
+    reporter.Save(StoredData::TopTen, "topten", folder.Write("Ann's high score", "topten.tmp"));
+    reporter.Save(StoredData::PlayerRecord, "player:Ann", folder.Write("Ann won", "data.tmp"));
+    reporter.Save(StoredData::PlayerRecord, "player:Bob", folder.Write("Bob paid", "data.tmp"));
+    // A newer save of Ann carries all the older one would have.
+    reporter.Save(StoredData::PlayerRecord, "player:Ann", folder.Write("Ann paid", "data.tmp"));
+    EXPECT_EQ(reporter.keptWrites(), 3u);
+    reporter.Forget("player:Bob");
+    EXPECT_EQ(reporter.keptWrites(), 2u);
+
+    folder.full = false;
+    EXPECT_TRUE(reporter.Save(StoredData::PlayerRecord, "player:Cy", folder.Write("Cy", "data.tmp")));
+    EXPECT_EQ(folder.written,
+              (std::vector<std::string>{"Ann paid", "Ann's high score", "Cy"}));
+    EXPECT_EQ(reporter.keptWrites(), 0u);
+    EXPECT_TRUE(reporter.Save(StoredData::PlayerRecord, "player:Cy", folder.Write("Cy", "data.tmp")));
+    EXPECT_EQ(folder.written.size(), 4u) << "a write that went through is not made again";
+}
+
+// The fault this guards against: a refused add used up the run's one warning, and
+// every later loss of money went by in silence.
+TEST(StorageProblemReporterTest, ARefusedRequestLeavesTheWarningsAboutTheGamesOwnData) {
     RecordingEffects effects;
     StorageProblemReporter reporter(effects);
     const FileResult full = Failure("/d/Zandrel/data.tmp", std::errc::no_space_on_device);
     EXPECT_TRUE(reporter.CheckRequest(FileResult(), "Ann could not be added.", "Player Not Added"));
     EXPECT_FALSE(reporter.CheckRequest(full, "Ann could not be added.", "Player Not Added"));
     EXPECT_FALSE(reporter.CheckRequest(full, "Bob could not be added.", "Player Not Added"));
-    // The player already knows: the game's own writes say nothing more.
-    EXPECT_FALSE(reporter.Check(full));
+    EXPECT_FALSE(reporter.Save(StoredData::PlayerRecord, "player:Cy", [&] { return full; }));
+    EXPECT_FALSE(reporter.Save(StoredData::TopTen, "topten", [&] { return full; }));
 
-    ASSERT_EQ(effects.Messages().size(), 2u);
+    EXPECT_EQ(Titles(effects),
+              (std::vector<std::string>{"Player Not Added", "Player Not Added",
+                                        "Game Data Not Saved", "Game Data Not Saved"}));
     EXPECT_EQ(effects.Messages()[1].text,
               "Bob could not be added.\r\rZandrel cannot keep its data in the folder\r\r"
               "/d/Zandrel/\r\rReason: No space left on device (data.tmp).");
-    EXPECT_EQ(effects.Messages()[1].title, "Player Not Added");
+}
+
+TEST(StorageProblemReporterTest, ARosterThatCannotBeReadIsNamedWithItsReason) {
+    const MessageRequest message =
+        RosterNotReadMessage({"/d/Zandrel/players.dat", DataFileError::TooLarge});
+    EXPECT_EQ(message.text,
+              "The players file could not be read, so no player is listed.\r\r"
+              "/d/Zandrel/players.dat\r\rReason: File larger than the game ever writes.\r\rThe "
+              "file is left exactly as it is: the game does not write over it. Move it away or "
+              "mend it, then start the game again to see its players.");
+    EXPECT_EQ(message.title, "Players Not Read");
+    EXPECT_EQ(message.icon, MessageIcon::Exclamation);
 }
 
 // Saves report their failure to the caller instead of passing it over.
@@ -96,7 +185,7 @@ TEST(StorageProblemReporterTest, RosterWritesThatFailSayWhy) {
 
     RecordingEffects effects;
     StorageProblemReporter reporter(effects);
-    EXPECT_FALSE(reporter.Check(saved));
+    EXPECT_FALSE(reporter.Check(StoredData::PlayerRecord, saved));
     ASSERT_EQ(effects.Messages().size(), 1u);
     EXPECT_NE(effects.Messages()[0].text.find("Reason: Is a directory (data.tmp)."),
               std::string::npos);

@@ -3,9 +3,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QStringList>
 #include <QScopedValueRollback>
 #include <QValidator>
 #include <algorithm>
+#include <functional>
 
 #include "players/player_record.h"
 #include "players/players_file.h"
@@ -15,6 +17,7 @@
 #include "shell/effects.h"
 #include "shell/qt/window_motion.h"
 #include "ui/button_3d.h"
+#include "ui/accessible_notice.h"
 #include "ui/colors.h"
 #include "ui/twips.h"
 #include "ui/widget_pixmap.h"
@@ -24,21 +27,46 @@ namespace zandrel {
 namespace {
 
 // Lets through only characters that the roster's single-byte set holds and that
-// a name may carry: nothing typed or pasted can be mangled in the files.
+// a name may carry: nothing typed or pasted can be mangled in the files. What it
+// turns away is handed to `refused`, so the player learns why a key did nothing.
 class StorableNameValidator : public QValidator {
   public:
-    using QValidator::QValidator;
+    StorableNameValidator(QObject* parent, std::function<void(const QString&)> refused)
+        : QValidator(parent), refused_(std::move(refused)) {}
+
     State validate(QString& input, int&) const override {
-        for (const QChar c : input) {
+        QString unstorable;
+        for (const char32_t codePoint : input.toUcs4()) {
             unsigned char code = 0;
-            if (c.isSurrogate() || !CodePointToWindows1252(c.unicode(), code) ||
-                !IsStorableNameByte(code)) {
-                return Invalid;
+            if (!CodePointToWindows1252(codePoint, code) || !IsStorableNameByte(code)) {
+                const QString character = QString::fromUcs4(&codePoint, 1);
+                if (!unstorable.contains(character)) {
+                    unstorable += character;
+                }
             }
         }
-        return Acceptable;
+        if (unstorable.isEmpty()) {
+            return Acceptable;
+        }
+        refused_(unstorable);
+        return Invalid;
     }
+
+  private:
+    std::function<void(const QString&)> refused_;
 };
+
+// How a refused character is named: a visible one as itself, a control or blank
+// one by its code, which is all a player could recognise it by.
+QString Shown(const QString& character) {
+    const char32_t codePoint = character.toUcs4().value(0);
+    const bool visible = character.size() > 0 && character.at(0).isPrint() &&
+                         !character.at(0).isSpace();
+    if (visible || QChar::requiresSurrogates(codePoint)) {
+        return QString::fromUtf8("“") + character + QString::fromUtf8("”");
+    }
+    return QString("U+%1").arg(static_cast<uint>(codePoint), 4, 16, QChar('0')).toUpper();
+}
 
 std::string ToSingleByte(const QString& text) {
     std::string bytes;
@@ -81,10 +109,20 @@ frmAddPlayer::frmAddPlayer(const PlayerWindowsContext& context, QWidget* parent)
     txtPlayerName_ = new QLineEdit(this);
     txtPlayerName_->setObjectName("txtPlayerName");
     txtPlayerName_->setMaxLength(23);
-    txtPlayerName_->setValidator(new StorableNameValidator(txtPlayerName_));
+    txtPlayerName_->setValidator(new StorableNameValidator(
+        txtPlayerName_, [this](const QString& refused) { ShowRefused(refused); }));
     txtPlayerName_->setGeometry(TwipsToPixels(1500), TwipsToPixels(420), TwipsToPixels(3480),
                                 TwipsToPixels(375));
     prompt->setBuddy(txtPlayerName_);
+
+    lblRefused_ = new QLabel(this);
+    lblRefused_->setObjectName("lblRefused");
+    QFont small = lblRefused_->font();
+    small.setPointSizeF(small.pointSizeF() * 0.85);
+    lblRefused_->setFont(small);
+    lblRefused_->setPalette(ink);
+    lblRefused_->setGeometry(TwipsToPixels(1500), TwipsToPixels(810), TwipsToPixels(3480),
+                             TwipsToPixels(255));
     // Enter in the name box is taken as the Ok button.
     connect(txtPlayerName_, &QLineEdit::returnPressed, this, &frmAddPlayer::OnOk);
 
@@ -101,6 +139,24 @@ frmAddPlayer::frmAddPlayer(const PlayerWindowsContext& context, QWidget* parent)
     const QRect main = context.mainWindow.geometry();
     move(main.x() + TwipsToPixels(100), main.y() + TwipsToPixels(1300));
     txtPlayerName_->setFocus();
+}
+
+void frmAddPlayer::ShowRefused(const QString& characters) {
+    QStringList shown;
+    for (const char32_t codePoint : characters.toUcs4()) {
+        shown << Shown(QString::fromUcs4(&codePoint, 1));
+    }
+    const QString text = "Not allowed in a name: " + shown.join(' ');
+    if (lblRefused_->text() == text) {
+        return;
+    }
+    lblRefused_->setText(text);
+    // The players file keeps names in the letters of Western European languages.
+    lblRefused_->setToolTip(
+        "Player names can use the letters, digits and signs of Western European languages.");
+    lblRefused_->setAccessibleName(text);
+    QAccessibleEvent changed(lblRefused_, QAccessible::NameChanged);
+    NotifyAssistiveTechnology(changed);
 }
 
 std::string frmAddPlayer::AskForNewName(const PlayerWindowsContext& context) {

@@ -7,6 +7,7 @@
 
 #include "players/qt/player_windows_context.h"
 
+class QLabel;
 class QLineEdit;
 
 namespace zandrel {
@@ -37,10 +38,13 @@ class frmAddPlayer : public QDialog {
   private:
     void OnOk();
     void OnCancel();
+    // Says which characters the name box turned away.
+    void ShowRefused(const QString& characters);
     void Leave();
 
     PlayerWindowsContext context_;
     QLineEdit* txtPlayerName_ = nullptr;
+    QLabel* lblRefused_ = nullptr;
     std::array<Button3D*, 2> btnOkCancel_{};
     QPixmap background_;
     std::string chosenName_;

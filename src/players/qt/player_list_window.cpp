@@ -14,7 +14,9 @@
 
 #include "players/player_entry.h"
 #include "players/player_record.h"
+#include "players/player_saves.h"
 #include "players/players_file.h"
+#include "players/storage_problem_reporter.h"
 #include "players/qt/add_player_dialog.h"
 #include "players/qt/player_entry_delegate.h"
 #include "players/qt/player_pictures.h"
@@ -297,6 +299,13 @@ void frmPlayerList::FillList() {
     lstNames_->clear();
     const std::vector<std::string> records = context_.roster.ReadPlainRecords();
     if (records.empty()) {
+        // A roster that is there but cannot be read is no new installation: the
+        // player hears why the list is empty, and no new roster is offered in
+        // its place.
+        if (const FileResult problem = context_.roster.ReadProblem(); !problem) {
+            context_.effects.ShowMessage(RosterNotReadMessage(problem));
+            return;
+        }
         AddPlayer();
         return;
     }
@@ -422,6 +431,8 @@ void frmPlayerList::DeletePlayer() {
                                 "Player Not Deleted")) {
         return;
     }
+    // A save that waits to be made again would bring the deleted player back.
+    Storage().Forget(PlayerSaveKey(name));
     FillList();
 }
 

@@ -38,9 +38,9 @@ struct PlayerWindowsContext {
     Effects& effects;
     WindowMotion& motion;
     QWidget& mainWindow;
-    // The run's one warning about a data folder that cannot be written, so that
-    // a failed add or delete here counts as the player having been told. When
-    // none is handed in, the player list warns through one of its own.
+    // The run's warnings about a data folder that cannot be written; a deleted
+    // player's failed saves are dropped from it. When none is handed in, the
+    // player list warns through one of its own.
     StorageProblemReporter* storage = nullptr;
 };
 

@@ -7,6 +7,7 @@
 #include <QShowEvent>
 
 #include "players/player_record.h"
+#include "players/player_saves.h"
 #include "players/players_file.h"
 #include "scoring/game_tally.h"
 #include "scoring/money.h"
@@ -347,9 +348,10 @@ void frmScoreboard::Activate() {
     PayClearedCardsBonus();
     pnlFinalScore->setCaption(MoneyText(context_.tally.gblGameScore) + " ");
     PlayOrWait("Message2.wav");
-    CreditBankroll();
+    // The money and the top-ten row were written when the game was won.
+    Run(host_.showPlayerStatus);
     OfferButtons();
-    EnterTopTen();
+    ShowTopTenEntry();
     counting_ = false;
 }
 
@@ -480,14 +482,9 @@ void frmScoreboard::PayClearedCardsBonus() {
     pnlCardsRemovedBonus->setCaption(MoneyText(figures_.cardsRemovedBonus + award.bonus) + " ");
 }
 
-void frmScoreboard::CreditBankroll() {
-    CreditFinalScore(context_.player, context_.tally.gblGameScore);
-    ShowAndSavePlayer();
-}
-
 void frmScoreboard::ShowAndSavePlayer() {
     Run(host_.showPlayerStatus);
-    CheckStorage(context_.storage, context_.roster.SavePlayerRecord(context_.player));
+    SavePlayerThrough(context_.storage, context_.roster, context_.player);
 }
 
 void frmScoreboard::OfferButtons() {
@@ -501,14 +498,11 @@ void frmScoreboard::OfferButtons() {
     PlayOrWait("buttup.wav");
 }
 
-void frmScoreboard::EnterTopTen() {
-    if (!EntersTopTen(context_.topTen, context_.tally.gblGameScore)) {
+void frmScoreboard::ShowTopTenEntry() {
+    if (!context_.enteredTopTen) {
         return;
     }
     Wait(0.001f);
-    zandrel::EnterTopTen(context_.topTen, context_.player.gblPlayerName,
-                         context_.tally.gblGameScore);
-    CheckStorage(context_.storage, SaveTopTen(context_.dataFolder, context_.topTen));
     frmTopTen topTen(this, {context_.topTen,
                             context_.dataFolder,
                             {context_.player.gblPlayerName, context_.tally.gblGameScore, false},

@@ -24,8 +24,9 @@ struct PlayerRecord;
 struct TopTenList;
 
 // What the scoreboard reads and changes: the won game's tally and the cards it
-// left, the player who won it, the roster that keeps the player's money, the top
-// ten and its folder, and the seams for sounds, waits and window movements.
+// left, the player who won it (the win already credited and saved, see
+// SettleWonGame), the roster that keeps the player's money, the top ten and its
+// folder, and the seams for sounds, waits and window movements.
 struct ScoreboardContext {
     GameTally& tally;
     int cardsOnBoard;
@@ -38,6 +39,8 @@ struct ScoreboardContext {
     QWidget& mainWindow;
     // The run's one warning about a data folder that cannot be written.
     StorageProblemReporter* storage = nullptr;
+    // The win took a row of the top ten, which the count ends by showing.
+    bool enteredTopTen = false;
 };
 
 // The main window's part in the scoreboard's steps.
@@ -56,9 +59,9 @@ struct ScoreboardHost {
 };
 
 // frmScoreboard: closes a won game. It counts up the hands, the game score and the
-// three bonuses line by line with sounds and pauses, adds the final score to the
-// bankroll, enters it in the top ten when it beats the tenth row, and only then
-// offers its four buttons. It closes only through them.
+// three bonuses line by line with sounds and pauses, shows the bankroll with the
+// final score in it, offers its four buttons, and shows the top ten when the
+// score took a row there. It closes only through the buttons.
 class frmScoreboard : public QDialog {
     Q_OBJECT
   public:
@@ -105,10 +108,9 @@ class frmScoreboard : public QDialog {
     void CountTimerBonus();
     void ShowFinalScore();
     void PayClearedCardsBonus();
-    void CreditBankroll();
     void ShowAndSavePlayer();
     void OfferButtons();
-    void EnterTopTen();
+    void ShowTopTenEntry();
 
     void SetBonusLine(std::array<QLabel*, 2>& labels, const std::string& text);
     void SetRowColors(int row, std::uint32_t back, std::uint32_t text);

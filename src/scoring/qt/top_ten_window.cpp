@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "players/windows1252.h"
+#include "scoring/top_ten_saves.h"
 #include "shell/effects.h"
 #include "shell/qt/window_motion.h"
 #include "ui/button_3d.h"
@@ -37,11 +38,13 @@ constexpr int kButtonTopTwips = 4740;
 constexpr int kButtonHeightTwips = 435;
 
 // Rank, name with its dots, score: the columns of the fixed-pitch rows. The
-// heading starts two columns in, so that "Score" ends over the last digit.
+// score column holds the widest amount a score line can give, "-$2,147,483,648"
+// and its trailing blank (the leading blank of a right-aligned amount may go).
+// The heading starts where the names do, so "Score" stands over the amounts.
 constexpr int kRankCharacters = 4;
 constexpr int kNameCharacters = 30;
-constexpr int kScoreCharacters = 10;
-constexpr int kHeadingIndentCharacters = 2;
+constexpr int kScoreCharacters = 16;
+constexpr int kHeadingIndentCharacters = 5;
 
 constexpr std::uint32_t kWhite = 0x00FFFFFF;
 constexpr std::uint32_t kHeadingGreen = 0x00006000;
@@ -285,7 +288,7 @@ void frmTopTen::OnResetScores() {
     if (answer != MessageAnswer::Yes) {
         return;
     }
-    CheckStorage(context_.storage, WriteDefaultTopTen(context_.dataFolder));
+    ResetTopTenThrough(context_.storage, context_.dataFolder);
     LoadTopTen(context_.dataFolder, context_.list);
     ShowList();
 }

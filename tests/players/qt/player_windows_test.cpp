@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "players/plain_record.h"
+#include "players/player_saves.h"
 #include "players/players_file.h"
 #include "players/qt/add_player_dialog.h"
 #include "players/qt/player_entry_delegate.h"
@@ -361,7 +362,7 @@ TEST_F(UnwritableDataFolderTest, AFirstPlayerThatCannotBeAddedIsToldAndTheListCo
     EXPECT_EQ(player.gblPlayerName, "");
 }
 
-TEST_F(UnwritableDataFolderTest, AddAndDeleteSayTheyFailedAndTheSharedWarningCountsIt) {
+TEST_F(UnwritableDataFolderTest, AddAndDeleteSayTheyFailedAndLeaveTheMoneysWarningToBeGiven) {
     AddToRoster("Ann", 1000);
     BlockWrites();
     StorageProblemReporter shared(effects);
@@ -380,11 +381,12 @@ TEST_F(UnwritableDataFolderTest, AddAndDeleteSayTheyFailedAndTheSharedWarningCou
     EXPECT_EQ(messages[2].title, "Player Not Deleted");
     EXPECT_EQ(messages[2].text.substr(0, messages[2].text.find('\r')),
               "The player Ann could not be deleted.");
-    EXPECT_TRUE(shared.told());
+    EXPECT_FALSE(shared.told(StoredData::PlayerRecord));
     PlayerRecord ann;
     ASSERT_TRUE(roster.LoadPlayer("Ann", ann));
-    EXPECT_FALSE(shared.Check(roster.SavePlayerRecord(ann)));
-    EXPECT_EQ(effects.Messages().size(), 3u) << "the bankroll's warning is not given twice";
+    EXPECT_FALSE(SavePlayerThrough(&shared, roster, ann));
+    ASSERT_EQ(effects.Messages().size(), 4u) << "a lost bankroll is told, whatever came before";
+    EXPECT_EQ(effects.Messages()[3].title, "Game Data Not Saved");
     ASSERT_EQ(Rows(*list).size(), 1);
     EXPECT_TRUE(Rows(*list)[0].startsWith("Ann "));
 }

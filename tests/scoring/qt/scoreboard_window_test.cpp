@@ -21,6 +21,7 @@
 #include "scoring/player_money.h"
 #include "scoring/qt/top_ten_window.h"
 #include "scoring/top_ten.h"
+#include "scoring/won_game.h"
 #include "shell/qt/window_motion.h"
 #include "shell/random_source.h"
 #include "support/recording_effects.h"
@@ -81,9 +82,13 @@ class ScoreboardTest : public ::testing::Test {
             }
         };
         host.closeMainWindow = [this] { Host("closeMainWindow"); };
+        // As the end of the game does: the win is credited and written before the
+        // scoreboard shows it.
+        const WonGame won =
+            KeepWonGame(tally, cardsOnBoard, player, roster, topTen, folder.slashed(), nullptr);
         return std::make_unique<frmScoreboard>(
             ScoreboardContext{tally, cardsOnBoard, player, roster, topTen, folder.slashed(),
-                              effects, motion, mainWindow},
+                              effects, motion, mainWindow, nullptr, won.enteredTopTen},
             std::move(host));
     }
 
@@ -802,9 +807,9 @@ class FullDisk {
 TEST_F(ScoreboardTest, FullDiskKeepsTheStoredRosterAndTopTen) {
     const std::string rosterBefore = testing::ReadBytes(folder / "players.dat");
     const std::string topTenBefore = testing::ReadBytes(folder / "topten.dat");
-    auto window = Load();
     {
         FullDisk full(16);
+        auto window = Load();
         RunModal(*window, [&] { Button(*window, "btnClose")->click(); });
     }
     EXPECT_EQ(testing::ReadBytes(folder / "players.dat"), rosterBefore);
