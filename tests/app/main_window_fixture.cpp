@@ -52,6 +52,11 @@ void MainWindowTest::LoadWithPreferences(bool soundOn, bool showInstructions, bo
 
 void MainWindowTest::LoadBoard(std::string_view rows, bool soundOn) {
     LoadWithSound(soundOn);
+    LayBoard(rows);
+    effects.Clear();
+}
+
+void MainWindowTest::LayBoard(std::string_view rows) {
     Board& board = window->board();
     Board laid = BoardFromText(rows);
     laid.gblBoardLeft = board.gblBoardLeft;
@@ -70,7 +75,6 @@ void MainWindowTest::LoadBoard(std::string_view rows, bool soundOn) {
     }
     board = laid;
     window->table().RepaintWholeWindow();
-    effects.Clear();
 }
 
 QPoint MainWindowTest::PointOn(CardId card) const {

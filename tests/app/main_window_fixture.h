@@ -33,6 +33,8 @@ class MainWindowTest : public ::testing::Test {
     // Loads, then lays the board written as text (see BoardFromText) in place of
     // the dealt one, at the window's own geometry, and forgets the recorded calls.
     void LoadBoard(std::string_view rows, bool soundOn = true);
+    // Lays the board written as text in place of the one on the window.
+    void LayBoard(std::string_view rows);
 
     // Where to click to hit a card: inside its top strip, which shows even when covered.
     QPoint PointOn(CardId card) const;

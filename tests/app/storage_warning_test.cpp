@@ -2,11 +2,19 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
 #include <algorithm>
 #include <filesystem>
 #include <string>
 
 #include "app/main_window_fixture.h"
+#include "app/results_watcher.h"
+#include "players/players_file.h"
+#include "players/qt/player_list_window.h"
+#include "scoring/top_ten.h"
+#include "support/board_text.h"
 
 namespace zandrel::testing {
 namespace {
@@ -16,9 +24,22 @@ namespace {
 // temporary copy, as a read-only or full folder would stop it.
 class StorageWarningTest : public MainWindowTest {
   protected:
+    std::filesystem::path DataFolder() const { return folder.path().toStdString(); }
+
     void BlockWrites(const char* temporaryFile) {
-        std::filesystem::create_directories(std::filesystem::path(folder.path().toStdString()) /
-                                            temporaryFile / "blocker");
+        std::filesystem::create_directories(DataFolder() / temporaryFile / "blocker");
+    }
+
+    void UnblockWrites(const char* temporaryFile) {
+        std::filesystem::remove_all(DataFolder() / temporaryFile);
+    }
+
+    PlayerRecord StoredTester() {
+        SeededRandom cipherRandom(5);
+        PlayersFile roster(DataFolder() / "players.dat", cipherRandom);
+        PlayerRecord stored;
+        EXPECT_TRUE(roster.LoadPlayer(kPlayerName, stored));
+        return stored;
     }
 
     std::vector<MessageRequest> Warnings() const {
@@ -29,6 +50,102 @@ class StorageWarningTest : public MainWindowTest {
         return warnings;
     }
 };
+
+// The data folder fills up before the game starts: adding a new player fails
+// aloud. The money and the high score lost afterwards are each told once all
+// the same, and both reach the disk at the first save after room comes back.
+TEST_F(StorageWarningTest, AFullDiskAtAnAddStillWarnsOfTheWinWhichReachesTheDiskOnceThereIsRoom) {
+    {
+        SeededRandom cipherRandom(3);
+        PlayersFile roster(DataFolder() / "players.dat", cipherRandom);
+        PlayerRecord tester;
+        ASSERT_TRUE(roster.AppendNewPlayer(kPlayerName, tester));
+        tester.gblSoundOn = false;
+        tester.gblShowInstructions = false;
+        ASSERT_TRUE(roster.SavePlayerRecord(tester));
+        ASSERT_TRUE(WriteDefaultTopTen(DataFolder().string() + "/"));
+    }
+    BlockWrites("data.tmp");
+    BlockWrites("topten.tmp");
+
+    // The title, then the list: add "Ann" (refused: the disk is full), then choose the tester.
+    bool addAsked = false;
+    bool nameTyped = false;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (QWidget* box = ShownWindow("frmAddPlayer")) {
+            if (!nameTyped && SlidesIn() >= 3) {
+                nameTyped = true;
+                QTest::keyClicks(box->findChild<QLineEdit*>("txtPlayerName"), "Ann");
+                QTest::keyClick(box->findChild<QLineEdit*>("txtPlayerName"), Qt::Key_Return);
+            }
+            return;
+        }
+        auto* list = static_cast<frmPlayerList*>(ShownWindow("frmPlayerList"));
+        if (list == nullptr || SlidesIn() < 2) {
+            return;
+        }
+        if (!addAsked) {
+            addAsked = true;
+            QMetaObject::invokeMethod(list->findChild<QAction*>("MenuFileAddPlayer"),
+                                      &QAction::trigger, Qt::QueuedConnection);
+        } else if (nameTyped) {
+            poll.stop();
+            list->findChild<QListWidget*>("lstNames")->setCurrentRow(0);
+            list->ChoosePlayer();
+        }
+    });
+    poll.start();
+    ASSERT_TRUE(window->Load());
+    ASSERT_EQ(window->player().gblPlayerName, kPlayerName);
+
+    // The first deal's fee could not be saved: that loss is told although the
+    // refused add was told before it.
+    std::vector<MessageRequest> warnings = Warnings();
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].text.find("(data.tmp).\r\rYou may go on playing: the game keeps your "
+                                    "bankroll"),
+              std::string::npos)
+        << warnings[0].text;
+    std::vector<std::string> titles;
+    for (const MessageRequest& message : effects.Messages()) {
+        titles.push_back(message.title);
+    }
+    EXPECT_EQ(titles, (std::vector<std::string>{"Player Not Added", "Game Data Not Saved"}));
+
+    // A royal flush alone on the board wins the game; its money is still lost,
+    // told already, and its high score is a new loss, told now.
+    LayBoard("AS KS QS JS 10S");
+    ResultsWatcher watcher("btnClose", *window);
+    for (const char* card : {"AS", "KS", "QS", "JS", "10S"}) {
+        LeftClick(CardFromText(card));
+    }
+    RightClick();
+    ASSERT_TRUE(watcher.pressed);
+    constexpr std::int32_t kFinalScore = 2000 + 250 + 2800 + 2000 + 2000;
+    EXPECT_EQ(window->player().gblBankroll, kFinalScore);
+
+    warnings = Warnings();
+    ASSERT_EQ(warnings.size(), 2u);
+    EXPECT_NE(warnings[1].text.find("(topten.tmp).\r\rYou may go on playing: the game keeps the "
+                                    "high scores"),
+              std::string::npos)
+        << warnings[1].text;
+    EXPECT_EQ(StoredTester().gblBankroll, 1000) << "nothing reached the full disk";
+
+    // Room again: the next save, the new deal's fee, brings the kept writes along.
+    UnblockWrites("data.tmp");
+    UnblockWrites("topten.tmp");
+    Find<QAction>("MenuFileNewGame")->trigger();
+    EXPECT_EQ(StoredTester().gblBankroll, kFinalScore - 1000);
+    EXPECT_EQ(StoredTester().gblGamesPlayed, 2);
+    TopTenList stored;
+    ASSERT_TRUE(LoadTopTen(DataFolder().string() + "/", stored));
+    EXPECT_EQ(stored.gblTopTen[0].name, kPlayerName);
+    EXPECT_EQ(stored.gblTopTen[0].score, kFinalScore);
+    EXPECT_EQ(Warnings().size(), 2u);
+}
 
 TEST_F(StorageWarningTest, FailedBankrollSavesAreToldOnceARun) {
     LoadWithSound(false);

@@ -129,8 +129,12 @@ struct Fault {
 };
 
 std::string FaultName(const ::testing::TestParamInfo<Fault>& info) {
+    const int error = info.param.error;
     std::string name = std::string(StepName(info.param.step)) + "_" +
-                       (info.param.error == ENOSPC ? "disk_full" : "io_error") +
+                       (error == ENOSPC   ? "disk_full"
+                        : error == EINVAL ? "not_supported_here"
+                        : error == EACCES ? "refused"
+                                          : "io_error") +
                        (info.param.partWritten ? "_after_part" : "");
     for (char& c : name) {
         if (c == ' ') {
@@ -160,9 +164,13 @@ TEST_P(DurableFileFaultTest, TheFileIsAlwaysTheOldOneOrTheNewOneWhole) {
     const bool renamed = fault.step > Step::Rename;
     EXPECT_EQ(ReadBytes(target), renamed ? kNew : kOld);
     // A folder whose entry may not have reached the disk is a failure to tell of;
-    // a folder that would not close after its sync has done its work.
-    if (fault.step == Step::CloseFolder) {
-        EXPECT_TRUE(result);
+    // a folder that would not close after its sync has done its work, and one
+    // whose file system will not sync folders at all has taken the rename.
+    const bool folderRefusesSync =
+        (fault.step == Step::OpenFolder || fault.step == Step::FlushFolder) &&
+        (fault.error == EINVAL || fault.error == EACCES);
+    if (fault.step == Step::CloseFolder || folderRefusesSync) {
+        EXPECT_TRUE(result) << result.error().message();
     } else {
         ASSERT_FALSE(result);
         EXPECT_EQ(result.error(), std::error_code(fault.error, std::generic_category()))
@@ -180,6 +188,9 @@ std::vector<Fault> EveryFault() {
         }
     }
     faults.push_back({Step::Write, ENOSPC, true});
+    // Network and FUSE file systems that take a file's sync but not a folder's.
+    faults.push_back({Step::FlushFolder, EINVAL, false});
+    faults.push_back({Step::OpenFolder, EACCES, false});
     return faults;
 }
 

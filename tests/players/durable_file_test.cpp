@@ -86,5 +86,32 @@ TEST(ReplaceFileDurablyTest, APipeUnderTheTemporaryNameDoesNotHoldTheWriteUp) {
     EXPECT_EQ(testing::ReadBytes(folder / "players.dat"), "new\r\n");
 }
 
+// A player who keeps the roster on another drive through a link keeps it there:
+// the file the link leads to gets the new bytes, and the link stays a link.
+TEST(ReplaceFileDurablyTest, WritesThroughASymbolicLink) {
+    TempFolder data;
+    TempFolder elsewhere;
+    WriteBytes(elsewhere / "kept.dat", "old\r\n");
+    std::filesystem::create_symlink(elsewhere / "kept.dat", data / "middle.dat");
+    // A relative link, resolved from the folder it lies in.
+    std::filesystem::create_symlink("middle.dat", data / "players.dat");
+
+    ASSERT_TRUE(ReplaceFileDurably(data / "players.dat", data / "data.tmp", "new\r\n"));
+    EXPECT_TRUE(std::filesystem::is_symlink(data / "players.dat"));
+    EXPECT_TRUE(std::filesystem::is_symlink(data / "middle.dat"));
+    EXPECT_EQ(testing::ReadBytes(elsewhere / "kept.dat"), "new\r\n");
+    EXPECT_FALSE(std::filesystem::exists(data / "data.tmp"));
+    EXPECT_FALSE(std::filesystem::exists(elsewhere / "data.tmp"));
+}
+
+TEST(ReplaceFileDurablyTest, ALinkToNothingYetGetsItsFileCreated) {
+    TempFolder data;
+    TempFolder elsewhere;
+    std::filesystem::create_symlink(elsewhere / "new.dat", data / "topten.dat");
+    ASSERT_TRUE(ReplaceFileDurably(data / "topten.dat", data / "topten.tmp", "rows\r\n"));
+    EXPECT_TRUE(std::filesystem::is_symlink(data / "topten.dat"));
+    EXPECT_EQ(testing::ReadBytes(elsewhere / "new.dat"), "rows\r\n");
+}
+
 }  // namespace
 }  // namespace zandrel

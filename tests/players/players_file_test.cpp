@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "players/plain_record.h"
@@ -279,6 +281,86 @@ TEST_F(PlayersFileTest, BlankLinesAreNotListedButKept) {
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[1].text, "");
     EXPECT_EQ(lines[2].text, "   ");
+}
+
+// A roster kept or edited on another system: lines ended by a carriage return
+// alone (old Mac editors) or by a line feed alone, or a UTF-8 byte-order mark in
+// front. Every player is listed, and a save or an add keeps every other player
+// and the file's own way of ending lines.
+struct ForeignRoster {
+    const char* name;
+    std::string byteOrderMark;
+    std::string ending;
+};
+
+class ForeignRosterTest : public PlayersFileTest,
+                          public ::testing::WithParamInterface<ForeignRoster> {
+  protected:
+    std::string LineOf(const PlayerRecord& record) {
+        return file.EncipherRecord(record) + GetParam().ending;
+    }
+};
+
+TEST_P(ForeignRosterTest, EveryPlayerIsListedAndKeptWithTheFilesOwnEndings) {
+    const ForeignRoster& roster = GetParam();
+    const std::string ann = LineOf(Player("Ann", 10));
+    const std::string bob = LineOf(Player("Bob", 20));
+    const std::string cy = LineOf(Player("Cy", 30));
+    WriteBytes(folder / "players.dat", roster.byteOrderMark + ann + bob + cy);
+    EXPECT_EQ(Names(), (std::vector<std::string>{"Ann", "Bob", "Cy"}));
+
+    ASSERT_TRUE(file.LoadPlayer("Ann", current));
+    EXPECT_EQ(current.gblBankroll, 10);
+    current.gblBankroll = 11;
+    ASSERT_TRUE(file.SavePlayerRecord(current));
+    const std::string saved = Contents();
+    ASSERT_EQ(saved.substr(0, roster.byteOrderMark.size()), roster.byteOrderMark);
+    EXPECT_EQ(saved.substr(saved.size() - bob.size() - cy.size()), bob + cy)
+        << "the others keep their bytes";
+    const std::string savedAnn =
+        saved.substr(roster.byteOrderMark.size(), saved.size() - roster.byteOrderMark.size() -
+                                                      bob.size() - cy.size());
+    EXPECT_EQ(savedAnn.substr(savedAnn.size() - roster.ending.size()), roster.ending);
+
+    PlayerRecord dee;
+    ASSERT_TRUE(file.AppendNewPlayer("Dee", dee));
+    const std::string added = Contents();
+    EXPECT_EQ(added.substr(0, saved.size()), saved);
+    const std::string deeLine = added.substr(saved.size());
+    EXPECT_EQ(deeLine.substr(deeLine.size() - roster.ending.size()), roster.ending);
+    EXPECT_EQ(std::count(deeLine.begin(), deeLine.end(), '\n') +
+                  std::count(deeLine.begin(), deeLine.end(), '\r'),
+              static_cast<long>(roster.ending.size()))
+        << "one line, ended as the file's lines are";
+
+    EXPECT_EQ(Names(), (std::vector<std::string>{"Ann", "Bob", "Cy", "Dee"}));
+    ASSERT_TRUE(file.LoadPlayer("Ann", current));
+    EXPECT_EQ(current.gblBankroll, 11);
+    ASSERT_TRUE(file.DeletePlayerRecords("Bob", current));
+    EXPECT_EQ(Names(), (std::vector<std::string>{"Ann", "Cy", "Dee"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Endings, ForeignRosterTest,
+    ::testing::Values(ForeignRoster{"CarriageReturns", "", "\r"},
+                      ForeignRoster{"LineFeeds", "", "\n"},
+                      ForeignRoster{"ByteOrderMark", "\xEF\xBB\xBF", "\r\n"},
+                      ForeignRoster{"ByteOrderMarkAndCarriageReturns", "\xEF\xBB\xBF", "\r"}),
+    [](const ::testing::TestParamInfo<ForeignRoster>& info) { return info.param.name; });
+
+TEST(LineCursorTest, EndsLinesAtEveryKindOfEnding) {
+    const std::vector<TextLine> lines = SplitLines(std::string_view("a\r\nb\nc\rd\r\r\ne"));
+    std::vector<std::pair<std::string, std::string>> seen;
+    for (const TextLine& line : lines) {
+        seen.emplace_back(line.text, line.ending);
+    }
+    EXPECT_EQ(seen, (std::vector<std::pair<std::string, std::string>>{
+                        {"a", "\r\n"}, {"b", "\n"}, {"c", "\r"}, {"d", "\r"}, {"", "\r\n"},
+                        {"e", ""}}));
+    EXPECT_EQ(LineEndingOf("x\ry\r\n"), "\r");
+    EXPECT_EQ(LineEndingOf("no ending"), "\r\n");
+    EXPECT_EQ(ByteOrderMarkOf("\xEF\xBB\xBFx"), "\xEF\xBB\xBF");
+    EXPECT_EQ(ByteOrderMarkOf("\xEF\xBBx"), "");
 }
 
 }  // namespace

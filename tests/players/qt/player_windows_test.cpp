@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -391,6 +394,37 @@ TEST_F(UnwritableDataFolderTest, AddAndDeleteSayTheyFailedAndLeaveTheMoneysWarni
     EXPECT_TRUE(Rows(*list)[0].startsWith("Ann "));
 }
 
+// A roster too large to be a roster (or otherwise unreadable) is not a new
+// installation: the player hears why no one is listed, no name box opens as if
+// for a first player, and the file is never written over, not even by an add.
+TEST_F(UnwritableDataFolderTest, ARosterThatCannotBeReadIsToldAndLeftAsItIs) {
+    const std::string tooLarge(kMaxDataFileBytes + 1, 'A');
+    testing::WriteBytes(folder / "players.dat", tooLarge);
+    auto list = OpenList();
+    EXPECT_EQ(nameRequests, 0);
+    ASSERT_EQ(effects.Messages().size(), 1u);
+    EXPECT_EQ(effects.Messages()[0].title, "Players Not Read");
+    EXPECT_EQ(effects.Messages()[0].text,
+              "The players file could not be read, so no player is listed.\r\r" +
+                  (folder / "players.dat").string() +
+                  "\r\rReason: File larger than the game ever writes.\r\rThe file is left "
+                  "exactly as it is: the game does not write over it. Move it away or mend it, "
+                  "then start the game again to see its players.");
+    EXPECT_TRUE(Rows(*list).isEmpty());
+
+    nextName = "Ann";
+    list->AddPlayer();
+    ASSERT_EQ(effects.Messages().size(), 2u);
+    EXPECT_EQ(effects.Messages()[1].title, "Player Not Added");
+    std::string kept;
+    {
+        std::ifstream in(folder / "players.dat", std::ios::binary);
+        kept.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    EXPECT_EQ(kept, tooLarge);
+    EXPECT_EQ(player.gblPlayerName, "");
+}
+
 class AddPlayerDialogTest : public PlayerWindowsTest {
   protected:
     QLineEdit* NameBox() { return dialog.findChild<QLineEdit*>("txtPlayerName"); }
@@ -462,6 +496,30 @@ TEST_F(AddPlayerDialogTest, TheNameBoxTakesOnlyWhatTheFilesCanHold) {
     EXPECT_EQ(NameBox()->text().size(), 23);
     Press(0);
     EXPECT_EQ(dialog.gblPlayerName(), std::string(23, 'x'));
+}
+
+// What the box turns away is named, so a key that did nothing is explained.
+TEST_F(AddPlayerDialogTest, CharactersTheFilesCannotHoldAreNamedWhenTurnedAway) {
+    auto* refused = dialog.findChild<QLabel*>("lblRefused");
+    ASSERT_NE(refused, nullptr);
+    EXPECT_EQ(refused->text(), "");
+    NameBox()->insert(QString::fromUtf8("Jos\u00E9"));
+    EXPECT_EQ(refused->text(), "") << "letters of the set are welcome";
+
+    NameBox()->insert(QString::fromUtf8("\u0414\u0416\u0414"));
+    EXPECT_EQ(refused->text(), QString::fromUtf8("Not allowed in a name: \u201C\u0414\u201D "
+                                                 "\u201C\u0416\u201D"));
+    NameBox()->insert(QString::fromUtf8("\U0001F600"));
+    EXPECT_EQ(refused->text(), QString::fromUtf8("Not allowed in a name: \u201C\U0001F600\u201D"));
+    NameBox()->insert("\t");
+    EXPECT_EQ(refused->text(), "Not allowed in a name: U+0009");
+    EXPECT_EQ(refused->accessibleName(), refused->text());
+
+    EXPECT_EQ(NameBox()->text(), QString::fromUtf8("Jos\u00E9"));
+    EXPECT_TRUE(dialog.rect().contains(refused->geometry()));
+    EXPECT_GT(refused->y(), NameBox()->geometry().bottom());
+    EXPECT_LT(refused->geometry().bottom(),
+              dialog.findChild<Button3D*>("btnOkCancel(0)")->y());
 }
 
 TEST_F(AddPlayerDialogTest, ANonAsciiNameIsReturnedInTheSingleByteSet) {

@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QTest>
 #include <QTimer>
@@ -190,6 +191,28 @@ TEST_F(TopTenWindowTest, SingleByteNamesAreShownAsTheirLetters) {
     auto window = Open();
     EXPECT_EQ(Label(*window, "Label3(0)")->text(),
               QString::fromUtf8(" Zo\u00EB") + QString(26, '.'));
+}
+
+// The widest amounts a score line of the file can give, beside the longest name:
+// every character of every row is inside its label, the labels inside the window
+// and clear of each other.
+TEST_F(TopTenWindowTest, TheWidestScoresTheFileCanHoldAreShownWhole) {
+    list.gblTopTen[0] = {std::string(23, 'W'), 2147483647};
+    list.gblTopTen[9] = {std::string(23, 'M'), -2147483647 - 1};
+    auto window = Open();
+    for (int row : {0, 9}) {
+        QLabel* name = Label(*window, QString("Label3(%1)").arg(row));
+        QLabel* score = Label(*window, QString("Label4(%1)").arg(row));
+        const QFontMetricsF metrics(score->font());
+        // The blank before a right-aligned amount may go; the amount and the
+        // blank after it may not.
+        const QString amount = score->text().mid(1);
+        EXPECT_LE(metrics.horizontalAdvance(amount), score->width()) << amount.toStdString();
+        EXPECT_LE(metrics.horizontalAdvance(name->text()), name->width());
+        EXPECT_LE(name->geometry().right(), score->geometry().left());
+        EXPECT_TRUE(window->rect().contains(score->geometry()));
+    }
+    EXPECT_EQ(Label(*window, "Label4(0)")->text(), " $2,147,483,647 ");
 }
 
 struct OkCase {
