@@ -60,7 +60,9 @@ FileResult LoadTopTen(const std::string& dataFolder, TopTenList& list) {
         return read;
     }
     list = TopTenList();
-    LineCursor lines(std::string_view(content).substr(ByteOrderMarkOf(content).size()));
+    // No byte-order mark is skipped here: a name may begin with the same three
+    // bytes ("\xEF\xBB\xBF" in the single-byte set).
+    LineCursor lines(content);
     TextLine line;
     for (TopTenEntry& entry : list.gblTopTen) {
         if (!lines.Next(line)) {

@@ -1,6 +1,7 @@
 // Takes pictures of the real windows as the screen shows them: the player list,
 // the board in play with two cards marked and the keyboard's frame on a third,
-// and the statistics window over the board. Each picture is cut from a grab of
+// the statistics window over the board, and the top ten holding the widest score
+// its file can. Each picture is cut from a grab of
 // the whole screen, so it shows exactly the pixels the player would see; run it
 // under a scale factor (QT_SCALE_FACTOR=2) to look at a high-density screen.
 //
@@ -10,6 +11,7 @@
 // silent), with a roster of its own in a temporary folder; no player's files
 // are touched.
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QListWidget>
@@ -29,6 +31,7 @@
 #include "board/qt/board_surface.h"
 #include "players/players_file.h"
 #include "players/qt/player_list_window.h"
+#include "scoring/top_ten.h"
 #include "shell/desktop_launcher.h"
 #include "shell/qt/qt_effects.h"
 #include "shell/random_source.h"
@@ -133,9 +136,16 @@ int main(int argc, char** argv) {
     const QString dataFolder = data.path() + "/";
     zandrel::SeededRandom cipherRandom(3);
     zandrel::PlayersFile roster((dataFolder + "players.dat").toStdString(), cipherRandom);
-    AddPlayer(roster, "Ann", 4250, 7);
+    // A name beyond ASCII, as the roster keeps it (single-byte set), shown on the board.
+    AddPlayer(roster, "Ana\xEFs", 4250, 7);
     AddPlayer(roster, "Bob", 1000, 1);
     AddPlayer(roster, "Cleo", -750, 12);
+
+    zandrel::TopTenList highScores;
+    zandrel::WriteDefaultTopTen(dataFolder.toStdString());
+    zandrel::LoadTopTen(dataFolder.toStdString(), highScores);
+    highScores.gblTopTen[9] = {"Wilhelmina Throckmorton", 2147483647};
+    zandrel::SaveTopTen(dataFolder.toStdString(), highScores);
 
     const QString appFolder = QCoreApplication::applicationDirPath() + "/";
     zandrel::QtEffects effects(appFolder);
@@ -179,5 +189,13 @@ int main(int argc, char** argv) {
         });
     });
     table.RunGameStats(false);
+
+    WhenModalShows("frmTopTen", [](QWidget& topTen) {
+        WhenSettled(topTen, [&topTen] {
+            SaveScreenPicture(topTen, "topten.png");
+            topTen.findChild<QAbstractButton*>("btnOK")->click();
+        });
+    });
+    window.findChild<QAction*>("MenuViewTopTenScores")->trigger();
     return allSaved ? 0 : 1;
 }
