@@ -1,5 +1,5 @@
 // Takes pictures of the real windows as the screen shows them: the player list,
-// the board in play with two cards marked and the keyboard's frame on a third,
+// its name box turning away a letter the roster cannot keep, the board in play with two cards marked and the keyboard's frame on a third,
 // the statistics window over the board, and the top ten holding the widest score
 // its file can. Each picture is cut from a grab of
 // the whole screen, so it shows exactly the pixels the player would see; run it
@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPixmap>
 #include <QScreen>
@@ -154,11 +155,27 @@ int main(int argc, char** argv) {
     zandrel::MainWindow window({effects, random, appFolder, dataFolder, [] {}, desktop,
                                 QCoreApplication::applicationFilePath()});
 
+    // The list, then its name box turning away letters the roster cannot keep,
+    // then back to the list to choose the first player.
     WhenModalShows("frmPlayerList", [](QWidget& list) {
         WhenSettled(list, [&list] {
             SaveScreenPicture(list, "players.png");
-            list.findChild<QListWidget*>("lstNames")->setCurrentRow(0);
-            static_cast<zandrel::frmPlayerList&>(list).ChoosePlayer();
+            WhenModalShows("frmAddPlayer", [&list](QWidget& box) {
+                WhenSettled(box, [&list, &box] {
+                    auto* name = box.findChild<QLineEdit*>("txtPlayerName");
+                    name->insert(QString::fromUtf8("Jos\u00E9"));
+                    name->insert(QString::fromUtf8("\u0416"));
+                    QTest::qWait(500);
+                    SaveScreenPicture(box, "add-player.png");
+                    box.findChild<QAbstractButton*>("btnOkCancel(1)")->click();
+                    WhenSettled(list, [&list] {
+                        list.findChild<QListWidget*>("lstNames")->setCurrentRow(0);
+                        static_cast<zandrel::frmPlayerList&>(list).ChoosePlayer();
+                    });
+                });
+            });
+            QMetaObject::invokeMethod(list.findChild<QAction*>("MenuFileAddPlayer"),
+                                      &QAction::trigger, Qt::QueuedConnection);
         });
     });
     if (!window.Load()) {
