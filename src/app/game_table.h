@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "board/board.h"
+#include "board/kept_inputs.h"
 #include "board/removal.h"
 #include "players/storage_problem_reporter.h"
 #include "rules/play_state.h"
@@ -121,8 +122,8 @@ class GameTable : public QObject {
     BoardSurface& surface() { return context_.surface; }
 
     // Holds the table busy for as long as it lives. The outermost guard shows
-    // the busy pointer over the window; when it ends, the left clicks that came
-    // in during a play are applied.
+    // the busy pointer over the window; when it ends, the clicks and keys that
+    // came in meanwhile are applied, in order.
     class BusyScope {
       public:
         explicit BusyScope(GameTable& table);
@@ -135,12 +136,6 @@ class GameTable : public QObject {
     };
 
   private:
-    struct DeferredClick {
-        CardId card;
-        QPoint at;
-        int deal;
-    };
-
     void BuildControls();
     void ConnectPlay();
     // The arrow keys, Space and Enter on the board, through the mouse's paths.
@@ -174,7 +169,10 @@ class GameTable : public QObject {
     void ShowFinalScoreboard(const WonGame& won);
     void RunCardCascade();
     void SetUndoEnabled(bool enabled);
+    // A click or key that came while a sequence ran, stamped with the deal it was aimed at.
+    void Keep(KeptInput input);
     void SequenceEnded();
+    void ApplyKept(const KeptInput& input);
     QRect ColumnArea(int column) const;
     QColor EraseColor() const;
     int WindowWidthTwips() const;
@@ -203,11 +201,13 @@ class GameTable : public QObject {
     bool gblNewDealRequested = false;
     int busy_ = 0;
     int gameWindowsOpen_ = 0;
-    // Counts deals, so that a click that waited through a play is dropped when
-    // a new deal has laid other cards where it landed.
+    // Counts deals, so that a click that waited through a sequence is dropped
+    // when a new deal has laid other cards where it landed.
     int dealsLaid_ = 0;
-    bool playRunning_ = false;
-    std::vector<DeferredClick> deferredClicks_;
+    KeptInputs kept_;
+    // A card was marked or unmarked since the last play was judged: only then
+    // may a kept play be made.
+    bool marksChangedSincePlay_ = false;
 };
 
 }  // namespace zandrel

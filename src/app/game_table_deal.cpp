@@ -29,7 +29,6 @@ QString TimerBonusText(int bonus) {
 
 void GameTable::StartNewDeal() {
     BusyScope busy(*this);
-    playRunning_ = false;
     // Closed from the first moment: a command chosen during the shuffle would
     // start a second deal inside this one and charge the fee twice.
     context_.menus.SetMenusEnabled(false);
@@ -89,8 +88,8 @@ void GameTable::RunShuffleAnimation() {
 void GameTable::DealBoard() {
     BusyScope busy(*this);
     ++dealsLaid_;
-    playRunning_ = false;
-    deferredClicks_.clear();
+    kept_.Clear();
+    marksChangedSincePlay_ = false;
     context_.menus.SetMenusEnabled(false);
     lblTimer->hide();
     context_.toolbar.HideButtons();

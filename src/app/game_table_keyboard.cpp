@@ -10,6 +10,7 @@ void GameTable::ConnectKeyboard() {
     keyboard_ =
         new KeyboardPlay(context_.surface, board_,
                          KeyboardPlayHooks{[this] { return Busy(); },
+                                           [this](const KeptInput& input) { Keep(input); },
                                            [this](CardId card) {
                                                // A left click on the middle of what shows of the
                                                // card.

@@ -3,6 +3,7 @@
 #include "app/game_table.h"
 #include "app/status_bar.h"
 #include "board/qt/board_surface.h"
+#include "board/qt/keyboard_play.h"
 #include "board/qt/mark_picture.h"
 #include "board/selection.h"
 #include "players/player_record.h"
@@ -55,15 +56,19 @@ void GameTable::HandleRelease(Qt::MouseButton button) {
         return;
     }
     if (Busy()) {
-        // A quick player marks the next card while the last play is still
-        // leaving the board: keep that click for when the play is over.
-        if (playRunning_ && button == Qt::LeftButton && PressedCard != kNoCard) {
-            deferredClicks_.push_back({PressedCard, pressedAt_, dealsLaid_});
+        // A quick player marks the next cards and plays them while the last play
+        // is still leaving the board: keep it all for when the play is over.
+        KeptInput input;
+        if (button == Qt::LeftButton && PressedCard != kNoCard) {
+            input.kind = KeptInput::Kind::Click;
+            input.card = PressedCard;
+            input.x = pressedAt_.x();
+            input.y = pressedAt_.y();
         }
+        Keep(input);
         return;
     }
     BusyScope busy(*this);
-    playRunning_ = true;
     bool judged = true;
     if (button == Qt::RightButton) {
         PressedCard = kNoCard;
@@ -82,22 +87,46 @@ void GameTable::HandleRelease(Qt::MouseButton button) {
     if (judged && CheckScoreNeeded(tally_)) {
         ShowScoreNeededReached();
     }
-    playRunning_ = false;
 }
 
-// Runs the clicks kept during a play, each only if its card still lies under
-// the point that was clicked: a card the play moved or removed is not the card
-// the player aimed at.
+void GameTable::Keep(KeptInput input) {
+    input.deal = dealsLaid_;
+    // Space keeps to the card it framed only when nothing waits before it:
+    // kept arrow keys would have moved the frame first.
+    if (input.kind == KeptInput::Kind::ClickFramed && !kept_.empty()) {
+        input.card = kNoCard;
+    }
+    kept_.Keep(input);
+}
+
+// Applies the kept clicks and keys one at a time, each a sequence of its own:
+// what comes in while one runs is kept behind the rest, so the order holds.
 void GameTable::SequenceEnded() {
-    std::vector<DeferredClick> clicks;
-    clicks.swap(deferredClicks_);
-    for (const DeferredClick& click : clicks) {
-        if (click.deal != dealsLaid_ || !board_.gblGameInProgress ||
-            board_.cards.InitDrag(click.at.x(), click.at.y()) != click.card) {
-            continue;
+    while (!Busy()) {
+        const CardId framed = keyboard_->focus().shown() ? keyboard_->focus().card() : kNoCard;
+        const std::optional<KeptInput> next =
+            kept_.Next(board_, dealsLaid_, framed, marksChangedSincePlay_);
+        if (!next) {
+            return;
         }
-        PressedCard = click.card;
-        HandleRelease(Qt::LeftButton);
+        ApplyKept(*next);
+    }
+}
+
+void GameTable::ApplyKept(const KeptInput& input) {
+    switch (input.kind) {
+        case KeptInput::Kind::Click:
+            pressedAt_ = QPoint(input.x, input.y);
+            PressedCard = input.card;
+            HandleRelease(Qt::LeftButton);
+            break;
+        case KeptInput::Kind::Play:
+            HandleRelease(Qt::RightButton);
+            break;
+        case KeptInput::Kind::Step:
+        case KeptInput::Kind::ClickFramed:
+            keyboard_->Apply(input);
+            break;
     }
 }
 
@@ -111,6 +140,7 @@ void GameTable::RefuseSixthCard() {
 
 void GameTable::MarkCard(CardId card) {
     failedPlayCount_ = 0;
+    marksChangedSincePlay_ = true;
     if (SoundOn()) {
         context_.effects.PlaySoundEffect("Bloop2.wav", SoundMode::ToEnd);
     }
@@ -122,6 +152,7 @@ void GameTable::MarkCard(CardId card) {
 }
 
 void GameTable::UnmarkCard(CardId card) {
+    marksChangedSincePlay_ = true;
     if (SoundOn()) {
         context_.effects.PlaySoundEffect("Bloop.wav", SoundMode::ToEnd);
     }
@@ -132,6 +163,7 @@ void GameTable::UnmarkCard(CardId card) {
 }
 
 bool GameTable::PlayMarkedCards() {
+    marksChangedSincePlay_ = false;
     const RulesContext context{context_.effects, SoundOn(), [this] { CountFailedPlay(); }};
     CheckMarkedCardsTouch(board_, play_, tally_, context);
     if (play_.gblPlayValid == 0) {

@@ -21,10 +21,13 @@ constexpr std::string_view kPairBoard =
     "2C 3D .  KS 7C 8D JH QS\n"
     "9H 9S 9D KC 2D 3H 5C 6D";
 
-TEST_F(MainWindowTest, CommandsAndClicksDuringTheFirstDealChangeNothing) {
+// Commands during the first deal change nothing; a click on a card already laid
+// waits for the deal to end, and then marks its card.
+TEST_F(MainWindowTest, CommandsDuringTheFirstDealChangeNothingAndAClickWaitsForItsEnd) {
     bool menusOpenDuringShuffle = true;
     int commandsSent = 0;
     int clicksSent = 0;
+    CardId clicked = kNoCard;
     effects.onCall = [&](const RecordingEffects::Call& call) {
         if (call.kind == RecordingEffects::Call::Kind::Wait && call.seconds == 2.5f) {
             menusOpenDuringShuffle = Find<QMenu>("MenuGame")->isEnabled();
@@ -37,21 +40,22 @@ TEST_F(MainWindowTest, CommandsAndClicksDuringTheFirstDealChangeNothing) {
         // The title deals its tiles with the same sound before the board's deal.
         if (call.text == "deal.wav" && clicksSent == 0 && Find<QDialog>("frmTitle") == nullptr) {
             const Board& board = window->board();
-            const CardId dealt = board.BoardGrid[1][1];
-            LeftClickAt({board.cards.GetCardX(dealt) + 35, board.cards.GetCardY(dealt) + 8});
-            RightClick();
-            clicksSent += 2;
+            clicked = board.BoardGrid[1][1];
+            LeftClickAt({board.cards.GetCardX(clicked) + 35, board.cards.GetCardY(clicked) + 8});
+            EXPECT_EQ(board.gblSelectedCount, 0) << "marked in the middle of the deal";
+            ++clicksSent;
         }
     };
     LoadWithSound(true);
     effects.onCall = nullptr;
 
     EXPECT_EQ(commandsSent, 6);
-    EXPECT_EQ(clicksSent, 2);
+    EXPECT_EQ(clicksSent, 1);
     EXPECT_FALSE(menusOpenDuringShuffle);
     EXPECT_EQ(window->player().gblGamesPlayed, 1) << "the entry fee was charged more than once";
     EXPECT_EQ(window->board().gblCardsOnBoard, 56);
-    EXPECT_EQ(window->board().gblSelectedCount, 0);
+    EXPECT_EQ(window->board().gblSelectedCount, 1);
+    EXPECT_EQ(window->board().cards.GetUser2(clicked), -1);
     EXPECT_EQ(window->tally().gblHandsPlayed, 0);
     EXPECT_TRUE(window->board().gblGameInProgress);
     EXPECT_TRUE(Find<QMenu>("MenuGame")->isEnabled());

@@ -11,6 +11,7 @@
 #include "app/quick_start_closer.h"
 #include "app/results_watcher.h"
 #include "board/qt/board_surface.h"
+#include "board/qt/keyboard_play.h"
 #include "rules/qt/message_window.h"
 #include "shell/qt/instructions_window.h"
 #include "support/board_text.h"
@@ -322,6 +323,98 @@ TEST_F(MainWindowTest, RightClicksDuringARemovalScoreThePlayOnce) {
     EXPECT_EQ(window->tally().gblHandsPlayed, 1);
     EXPECT_EQ(window->board().gblSelectedCount, 0);
     ExpectCardsAgreeWithGrid(window->board());
+}
+
+// The pair of nines, then the kings of column 4; the fives stay for a later play.
+constexpr std::string_view kTwoPairsAndMoreBoard =
+    "2C 3D .  KS 7C 8D JH QS\n"
+    "9H 9S 9D KC 2D 3H 5C 5D";
+
+// A quick player marks the next pair and plays it while the last play is still
+// leaving the board: the clicks and the right click wait, then play the kings.
+TEST_F(MainWindowTest, ARightClickDuringAPlayPlaysTheCardsMarkedMeanwhileAfterIt) {
+    LoadBoard(kTwoPairsAndMoreBoard);
+    LeftClick(CardFromText("9H"));
+    LeftClick(CardFromText("9S"));
+    bool sent = false;
+    int handsWhenSent = -1;
+    effects.onCall = [&](const RecordingEffects::Call& call) {
+        if (call.text == "buttup.wav" && !sent) {
+            sent = true;
+            handsWhenSent = window->tally().gblHandsPlayed;
+            LeftClick(CardFromText("KS"));
+            LeftClick(CardFromText("KC"));
+            RightClick();
+        }
+    };
+    RightClick();
+    effects.onCall = nullptr;
+
+    EXPECT_EQ(handsWhenSent, 1);
+    EXPECT_EQ(window->tally().gblHandsPlayed, 2);
+    EXPECT_EQ(window->tally().gblGameScore, 100);
+    EXPECT_EQ(window->board().gblSelectedCount, 0);
+    EXPECT_EQ(window->board().gblCardsOnBoard, 11);
+    ExpectCardsAgreeWithGrid(window->board());
+}
+
+// The same from the keyboard: Space, an arrow, Space and Enter pressed during the
+// play each take effect after it, in the order they came.
+TEST_F(MainWindowTest, KeysDuringAPlayTakeEffectAfterItInOrder) {
+    LoadBoard(kTwoPairsAndMoreBoard);
+    LeftClick(CardFromText("9H"));
+    LeftClick(CardFromText("9S"));
+    QWidget& surface = window->surface();
+    // The frame shows on the card clicked last, then goes two columns right.
+    for (Qt::Key key : {Qt::Key_Up, Qt::Key_Right, Qt::Key_Right}) {
+        QTest::keyClick(&surface, key);
+    }
+    ASSERT_EQ(window->table().keyboard().focus().card(), CardFromText("KC"));
+    bool sent = false;
+    effects.onCall = [&](const RecordingEffects::Call& call) {
+        if (call.text == "buttup.wav" && !sent) {
+            sent = true;
+            for (Qt::Key key : {Qt::Key_Space, Qt::Key_Up, Qt::Key_Space, Qt::Key_Return}) {
+                QTest::keyClick(&surface, key);
+            }
+            EXPECT_EQ(window->board().cards.GetUser2(CardFromText("KC")), 0)
+                << "a key acted in the middle of the play";
+        }
+    };
+    QTest::keyClick(&surface, Qt::Key_Return);
+    effects.onCall = nullptr;
+
+    EXPECT_TRUE(sent);
+    EXPECT_EQ(window->tally().gblHandsPlayed, 2);
+    EXPECT_EQ(window->tally().gblGameScore, 100);
+    EXPECT_EQ(window->board().gblCardsOnBoard, 11);
+    ExpectCardsAgreeWithGrid(window->board());
+}
+
+// A right click whose marks did not all stand (a kept click found its card
+// gone from under the point) is dropped without a sound.
+TEST_F(MainWindowTest, AKeptPlayWhoseMarksFellIsDroppedInSilence) {
+    LoadBoard(kTwoPairsAndMoreBoard);
+    LeftClick(CardFromText("9H"));
+    LeftClick(CardFromText("9S"));
+    const QPoint onFallingTwo = PointOn(CardFromText("2C"));
+    const QPoint onFallingThree = PointOn(CardFromText("3D"));
+    bool sent = false;
+    effects.onCall = [&](const RecordingEffects::Call& call) {
+        if (call.text == "buttup.wav" && !sent) {
+            sent = true;
+            LeftClickAt(onFallingTwo);
+            LeftClickAt(onFallingThree);
+            RightClick();
+        }
+    };
+    RightClick();
+    effects.onCall = nullptr;
+
+    EXPECT_EQ(window->tally().gblHandsPlayed, 1);
+    EXPECT_EQ(window->board().gblSelectedCount, 0);
+    const auto sounds = effects.Sounds();
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "Error.wav"), 0);
 }
 
 TEST_F(MainWindowTest, ScoreTurnsGreenOnceWhenItReachesTheFee) {

@@ -70,22 +70,47 @@ bool KeyboardPlay::HandleKey(int key, bool autoRepeat) {
         return false;
     }
     // A held key moves the frame on, but marks or plays only once.
-    if (hooks_.busy() || (autoRepeat && !step)) {
+    if (autoRepeat && !step) {
         return true;
     }
+    KeptInput input;
     if (step) {
-        if (board_.gblGameInProgress) {
-            focus_.Step(board_, *step);
-        }
+        input.kind = KeptInput::Kind::Step;
+        input.step = *step;
     } else if (click) {
-        if (focus_.shown()) {
-            hooks_.leftClickOn(focus_.card());
-        }
+        input.kind = KeptInput::Kind::ClickFramed;
+        input.card = focus_.shown() ? focus_.card() : kNoCard;
     } else {
-        hooks_.rightClick();
+        input.kind = KeptInput::Kind::Play;
+    }
+    if (hooks_.busy()) {
+        hooks_.keep(input);
+    } else {
+        Apply(input);
+    }
+    return true;
+}
+
+void KeyboardPlay::Apply(const KeptInput& input) {
+    switch (input.kind) {
+        case KeptInput::Kind::Step:
+            if (board_.gblGameInProgress) {
+                focus_.Step(board_, input.step);
+            }
+            break;
+        case KeptInput::Kind::Click:
+            // A mouse click, not the keyboard's.
+            break;
+        case KeptInput::Kind::ClickFramed:
+            if (focus_.shown()) {
+                hooks_.leftClickOn(focus_.card());
+            }
+            break;
+        case KeptInput::Kind::Play:
+            hooks_.rightClick();
+            break;
     }
     Follow();
-    return true;
 }
 
 void KeyboardPlay::ShowFrame() {

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "board/keyboard_focus.h"
+#include "board/kept_inputs.h"
 
 namespace zandrel {
 
@@ -11,8 +12,10 @@ class BoardSurface;
 
 // What the keyboard does to the game goes through the same doors as the mouse.
 struct KeyboardPlayHooks {
-    // True while a sequence runs: then a key changes nothing, as a click would not.
+    // True while a sequence runs: then a key is handed to `keep` instead, as a
+    // click is kept, to be applied with Apply when the sequence is over.
     std::function<bool()> busy;
+    std::function<void(const KeptInput& input)> keep;
     // Exactly what a left click on the card does (mark, unmark, or refuse a sixth).
     std::function<void(CardId card)> leftClickOn;
     // Exactly what a right click does: play the marked cards.
@@ -33,6 +36,10 @@ class KeyboardPlay : public QObject {
     void Follow();
     // A new deal: the frame hidden and no card remembered.
     void Reset();
+
+    // A key kept from a sequence (a step, Space or Enter): does what the key
+    // does when nothing runs.
+    void Apply(const KeptInput& input);
 
     const KeyboardFocus& focus() const { return focus_; }
 

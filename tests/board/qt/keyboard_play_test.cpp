@@ -31,8 +31,14 @@ class KeyboardPlayTest : public ::testing::Test {
         keys_.Follow();
     }
 
-    void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QTest::keyClick(&surface_, static_cast<Qt::Key>(key), modifiers);
+    void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+               bool autoRepeat = false) {
+        if (!autoRepeat) {
+            QTest::keyClick(&surface_, static_cast<Qt::Key>(key), modifiers);
+            return;
+        }
+        QKeyEvent held(QEvent::KeyPress, key, modifiers, QString(), true);
+        QCoreApplication::sendEvent(&surface_, &held);
     }
 
     QAccessibleInterface* BoardItem() { return QAccessible::queryAccessibleInterface(&surface_); }
@@ -61,10 +67,12 @@ class KeyboardPlayTest : public ::testing::Test {
     bool busy_ = false;
     std::vector<CardId> clicks_;
     int rightClicks_ = 0;
-    KeyboardPlay keys_{
-        surface_, board_,
-        KeyboardPlayHooks{[this] { return busy_; }, [this](CardId card) { LeftClick(card); },
-                          [this] { ++rightClicks_; }}};
+    std::vector<KeptInput> kept_;
+    KeyboardPlay keys_{surface_, board_,
+                       KeyboardPlayHooks{[this] { return busy_; },
+                                         [this](const KeptInput& input) { kept_.push_back(input); },
+                                         [this](CardId card) { LeftClick(card); },
+                                         [this] { ++rightClicks_; }}};
 };
 
 TEST_F(KeyboardPlayTest, TheFrameIsHiddenUntilTheFirstArrowKey) {
@@ -143,17 +151,35 @@ TEST_F(KeyboardPlayTest, AHeldKeyMovesOnButMarksAndPlaysOnlyOnce) {
     EXPECT_EQ(surface_.focusedCard()->area, AreaOf("TH"));
 }
 
-TEST_F(KeyboardPlayTest, WhileASequenceRunsKeysChangeNothing) {
+// The keys are kept, in order, for when the sequence is over; applied then, each
+// does what it does at any other time.
+TEST_F(KeyboardPlayTest, WhileASequenceRunsKeysAreKeptAndAppliedLater) {
     Press(Qt::Key_Down);
     const FocusedCard before = *surface_.focusedCard();
     busy_ = true;
     for (const int key : {Qt::Key_Right, Qt::Key_Up, Qt::Key_Space, Qt::Key_Return}) {
         Press(key);
     }
+    Press(Qt::Key_Space, Qt::NoModifier, true);
     QTest::mouseClick(&surface_, Qt::LeftButton, {}, AreaOf("TH").center());
     EXPECT_EQ(*surface_.focusedCard(), before);
     EXPECT_TRUE(clicks_.empty());
     EXPECT_EQ(rightClicks_, 0);
+    ASSERT_EQ(kept_.size(), 4u) << "a held Space marks once";
+    EXPECT_EQ(kept_[0].kind, KeptInput::Kind::Step);
+    EXPECT_EQ(kept_[0].step, FocusStep::Right);
+    EXPECT_EQ(kept_[1].step, FocusStep::Up);
+    EXPECT_EQ(kept_[2].kind, KeptInput::Kind::ClickFramed);
+    EXPECT_EQ(kept_[2].card, CardFromText("8H")) << "the card framed when Space came";
+    EXPECT_EQ(kept_[3].kind, KeptInput::Kind::Play);
+
+    busy_ = false;
+    for (const KeptInput& input : kept_) {
+        keys_.Apply(input);
+    }
+    EXPECT_EQ(surface_.focusedCard()->area, AreaOf("TH"));
+    EXPECT_EQ(clicks_, std::vector<CardId>{CardFromText("TH")});
+    EXPECT_EQ(rightClicks_, 1);
 }
 
 TEST_F(KeyboardPlayTest, KeysHeldWithControlAreLeftToTheMenus) {
