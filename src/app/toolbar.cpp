@@ -52,6 +52,9 @@ Toolbar::Toolbar(QWidget& parent, std::function<bool()> gameInProgress)
 
     chkSound = new QCheckBox("Use &Sound Effects", c_Title);
     chkSound->setObjectName("chkSound");
+    // The board keeps the keyboard: Space and the arrows play cards, they never
+    // toggle the sound. Alt+S still reaches the box.
+    chkSound->setFocusPolicy(Qt::NoFocus);
     chkSound->move(8, (c_Title->height() - chkSound->sizeHint().height()) / 2);
     chkSound->hide();
 }

@@ -195,7 +195,18 @@ FileResult CopyFileDurably(const std::filesystem::path& source, const std::files
     if (FileResult read = ReadFileBytes(source, content); !read) {
         return read;
     }
-    return ReplaceFileDurably(target, temporary, content);
+    struct stat status {};
+    const bool timeKnown = ::stat(source.c_str(), &status) == 0;
+    if (FileResult copied = ReplaceFileDurably(target, temporary, content); !copied) {
+        return copied;
+    }
+    // The copy keeps the time its source was last changed: the top ten's age is
+    // read from it.
+    if (timeKnown) {
+        const struct timespec times[2] = {{0, UTIME_OMIT}, status.st_mtim};
+        ::utimensat(AT_FDCWD, target.c_str(), times, 0);
+    }
+    return {};
 }
 
 int SyncFolder(const std::filesystem::path& folder, DiskCalls& disk) {

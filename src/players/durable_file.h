@@ -32,7 +32,7 @@ FileResult ReplaceFileDurably(const std::filesystem::path& target,
                               DiskCalls& disk = SystemDiskCalls());
 
 // Copies a file the same way, so a half-made copy is never left under the
-// target's name.
+// target's name. The copy keeps its source's modification time.
 FileResult CopyFileDurably(const std::filesystem::path& source, const std::filesystem::path& target,
                            const std::filesystem::path& temporary);
 

@@ -131,6 +131,51 @@ TEST_F(MainWindowTest, TheSoundBoxSavesThePlayersChoice) {
     EXPECT_EQ(effects.Sounds(), std::vector<std::string>{"Clickbg.wav"});
 }
 
+// After a click on the sound box the keyboard still plays the cards: Space marks
+// the framed card and leaves the sound as the click set it.
+TEST_F(MainWindowTest, TheSoundBoxNeverTakesTheBoardsKeys) {
+    LoadWithSound(true);
+    auto* chkSound = Find<QCheckBox>("chkSound");
+    QWidget& surface = window->surface();
+    surface.setFocus();
+    QTest::mouseClick(chkSound, Qt::LeftButton, {}, QPoint(6, chkSound->height() / 2));
+    ASSERT_FALSE(window->player().gblSoundOn);
+    EXPECT_NE(QApplication::focusWidget(), chkSound);
+
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &surface,
+                    Qt::Key_Right);
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &surface,
+                    Qt::Key_Space);
+    EXPECT_FALSE(window->player().gblSoundOn) << "Space toggled the sound";
+    EXPECT_EQ(window->board().gblSelectedCount, 1) << "Space did not reach the board";
+}
+
+// The box is taken at once in the middle of a deal: the rest of the deal is silent.
+TEST_F(MainWindowTest, TheSoundBoxSilencesADealAlreadyRunning) {
+    LoadWithSound(true);
+    auto* chkSound = Find<QCheckBox>("chkSound");
+    int dealSoundsAfterTheClick = -1;
+    effects.onCall = [&](const RecordingEffects::Call& call) {
+        if (call.text != "deal.wav") {
+            return;
+        }
+        if (dealSoundsAfterTheClick < 0) {
+            dealSoundsAfterTheClick = 0;
+            QTest::mouseClick(chkSound, Qt::LeftButton, {}, QPoint(6, chkSound->height() / 2));
+        } else {
+            ++dealSoundsAfterTheClick;
+        }
+    };
+    effects.AnswerNext(MessageAnswer::Yes);
+    Find<QAction>("MenuFileNewGame")->trigger();
+    effects.onCall = nullptr;
+
+    EXPECT_EQ(dealSoundsAfterTheClick, 0);
+    EXPECT_FALSE(chkSound->isChecked());
+    EXPECT_FALSE(window->player().gblSoundOn);
+    EXPECT_FALSE(StoredRecord(folder, kPlayerName).gblSoundOn);
+}
+
 TEST_F(MainWindowTest, HoveringOverAHandPanelShowsItsDefinition) {
     LoadWithSound(true);
     auto* popUp = Find<Panel3D>("pnlHandDefinition");

@@ -180,5 +180,46 @@ TEST_F(StorageWarningTest, AFailedTopTenResetIsTold) {
         << warnings[0].text;
 }
 
+// The same reset from the top ten that a won game opens over the scoreboard.
+TEST_F(StorageWarningTest, AFailedTopTenResetOverTheScoreboardIsTold) {
+    LoadBoard("AS KS QS JS 10S", false);
+    effects.Clear();
+    bool asked = false;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (QWidget* topTen = ShownWindow("frmTopTen")) {
+            if (!asked) {
+                // Taken once the window has come in.
+                BlockWrites("topten.tmp");
+                effects.AnswerNext(MessageAnswer::Yes);
+                topTen->findChild<QAbstractButton*>("btnResetScores")->click();
+                asked = !Warnings().empty() || effects.Messages().size() > 1;
+                return;
+            }
+            topTen->findChild<QAbstractButton*>("btnOK")->click();
+            return;
+        }
+        if (QWidget* scoreboard = ShownWindow("frmScoreboard")) {
+            auto* close = scoreboard->findChild<QAbstractButton*>("btnClose");
+            if (asked && close->isVisible()) {
+                poll.stop();
+                close->click();
+            }
+        }
+    });
+    poll.start();
+    for (const char* card : {"AS", "KS", "QS", "JS", "10S"}) {
+        LeftClick(CardFromText(card));
+    }
+    RightClick();
+
+    EXPECT_TRUE(asked);
+    const std::vector<MessageRequest> warnings = Warnings();
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].text.find("Reason: Is a directory (topten.tmp)."), std::string::npos)
+        << warnings[0].text;
+}
+
 }  // namespace
 }  // namespace zandrel::testing

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <map>
 
 #include "players/temp_folder.h"
@@ -79,6 +80,19 @@ TEST_F(SettleFoldersTest, OldInstallIsMovedOnceAndOnlyOnce) {
     Settle();
     EXPECT_EQ(ReadBytes(DataFolder() / "players.dat"), "roster bytes\r\n");
     EXPECT_EQ(ReadBytes(app_ / "players.dat"), "stale copy");
+}
+
+// The top ten's age is the time its file last changed: moving it must not make
+// an old list new again.
+TEST_F(SettleFoldersTest, MovedFilesKeepTheTimeTheyLastChanged) {
+    WriteBytes(app_ / "players.dat", "roster bytes\r\n");
+    WriteBytes(app_ / "topten.dat", "*******\r\n7500\r\n");
+    const auto twentyDaysAgo = fs::file_time_type::clock::now() - std::chrono::hours(24 * 20);
+    fs::last_write_time(app_ / "players.dat", twentyDaysAgo);
+    fs::last_write_time(app_ / "topten.dat", twentyDaysAgo);
+    Settle();
+    EXPECT_EQ(fs::last_write_time(DataFolder() / "topten.dat"), twentyDaysAgo);
+    EXPECT_EQ(fs::last_write_time(DataFolder() / "players.dat"), twentyDaysAgo);
 }
 
 TEST_F(SettleFoldersTest, OnlyTheTopTenIsMovedWhenItIsAlone) {

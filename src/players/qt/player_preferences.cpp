@@ -17,7 +17,7 @@ PlayerPreferences::PlayerPreferences(QCheckBox& chkSound, QAction& MenuFileUseHa
       effects_(effects),
       hooks_(std::move(hooks)) {
     MenuFileUseHandPopups_.setCheckable(true);
-    connect(&chkSound_, &QCheckBox::clicked, this, &PlayerPreferences::SoundBoxClicked);
+    connect(&chkSound_, &QCheckBox::clicked, this, &PlayerPreferences::SoundBoxChanged);
     connect(&MenuFileUseHandPopups_, &QAction::triggered, this,
             &PlayerPreferences::HandPopupsClicked);
 }
@@ -38,18 +38,13 @@ void PlayerPreferences::ApplyPlayerPreferences() {
     }
 }
 
-void PlayerPreferences::SoundBoxClicked(bool checked) {
-    if (Busy()) {
-        chkSound_.setChecked(!checked);
-        return;
-    }
-    SoundBoxChanged(checked);
-}
-
+// Taken at once, also in the middle of a deal or a play, so a player can silence
+// a noisy deal: the sounds still to come follow the box. Its click then plays
+// beside the sequence, not in its way.
 void PlayerPreferences::SoundBoxChanged(bool checked) {
     if (checked) {
         player_.gblSoundOn = true;
-        effects_.PlaySoundEffect("Clickbg.wav", SoundMode::ToEnd);
+        effects_.PlaySoundEffect("Clickbg.wav", ClickMode());
     } else {
         player_.gblSoundOn = false;
     }
@@ -57,19 +52,15 @@ void PlayerPreferences::SoundBoxChanged(bool checked) {
 }
 
 void PlayerPreferences::HandPopupsClicked(bool checked) {
-    if (Busy()) {
-        MenuFileUseHandPopups_.setChecked(!checked);
-        return;
-    }
     player_.gblHandPopups = checked;
     if (player_.gblSoundOn) {
-        effects_.PlaySoundEffect("Clickbg.wav", SoundMode::ToEnd);
+        effects_.PlaySoundEffect("Clickbg.wav", ClickMode());
     }
     Save();
 }
 
-bool PlayerPreferences::Busy() const {
-    return hooks_.busy && hooks_.busy();
+SoundMode PlayerPreferences::ClickMode() const {
+    return hooks_.busy && hooks_.busy() ? SoundMode::Background : SoundMode::ToEnd;
 }
 
 void PlayerPreferences::Save() {

@@ -3,12 +3,13 @@
 #include <QObject>
 #include <functional>
 
+#include "shell/effects.h"
+
 class QAction;
 class QCheckBox;
 
 namespace zandrel {
 
-class Effects;
 struct PlayerRecord;
 
 struct PreferenceHooks {
@@ -16,8 +17,8 @@ struct PreferenceHooks {
     std::function<void()> savePlayerRecord;
     // Opens the quick-start instructions.
     std::function<void()> openQuickStart;
-    // True while a sequence runs on the board: a click on the box or the menu item
-    // then changes nothing.
+    // True while a sequence runs on the board: a change made then is taken at
+    // once, and its click plays without holding the sequence up.
     std::function<bool()> busy;
 };
 
@@ -36,10 +37,9 @@ class PlayerPreferences : public QObject {
     void ApplyPlayerPreferences();
 
   private:
-    void SoundBoxClicked(bool checked);
     void SoundBoxChanged(bool checked);
     void HandPopupsClicked(bool checked);
-    bool Busy() const;
+    SoundMode ClickMode() const;
     void Save();
 
     QCheckBox& chkSound_;

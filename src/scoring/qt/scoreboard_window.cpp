@@ -509,7 +509,8 @@ void frmScoreboard::ShowTopTenEntry() {
                             context_.player.gblSoundOn,
                             context_.effects,
                             context_.motion,
-                            context_.mainWindow});
+                            context_.mainWindow,
+                            context_.storage});
     topTen.exec();
     btnNewDeal->setFocus();
 }

@@ -168,8 +168,10 @@ INSTANTIATE_TEST_SUITE_P(
                       PopupsCase{"OnSilently", false, false, true, {"save"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// A click while a play or a deal is running changes nothing, not even the box.
-TEST_F(PlayerPreferencesTest, ClicksDuringASequenceChangeNothing) {
+// A click while a play or a deal is running is taken at once, so a noisy deal
+// can be silenced; the click of switching sound back on plays beside the
+// sequence instead of holding it up.
+TEST_F(PlayerPreferencesTest, ChangesDuringASequenceAreTakenAtOnce) {
     player.gblSoundOn = true;
     player.gblHandPopups = true;
     player.gblShowInstructions = false;
@@ -180,12 +182,16 @@ TEST_F(PlayerPreferencesTest, ClicksDuringASequenceChangeNothing) {
 
     QTest::mouseClick(chkSound, Qt::LeftButton, {}, chkSound->rect().center());
     MenuFileUseHandPopups->trigger();
+    EXPECT_FALSE(chkSound->isChecked());
+    EXPECT_FALSE(MenuFileUseHandPopups->isChecked());
+    EXPECT_FALSE(player.gblSoundOn);
+    EXPECT_FALSE(player.gblHandPopups);
+    EXPECT_EQ(story, (std::vector<std::string>{"save", "save"}));
 
-    EXPECT_TRUE(chkSound->isChecked());
-    EXPECT_TRUE(MenuFileUseHandPopups->isChecked());
+    story.clear();
+    QTest::mouseClick(chkSound, Qt::LeftButton, {}, chkSound->rect().center());
     EXPECT_TRUE(player.gblSoundOn);
-    EXPECT_TRUE(player.gblHandPopups);
-    EXPECT_TRUE(story.empty());
+    EXPECT_EQ(story, (std::vector<std::string>{"sound-async Clickbg.wav", "save"}));
 }
 
 // Pop-ups switched off by one player, then another player chosen and the first one
