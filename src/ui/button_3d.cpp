@@ -1,5 +1,6 @@
 #include "ui/button_3d.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 
 #include "ui/panel_3d.h"
@@ -84,6 +85,18 @@ void Button3D::paintEvent(QPaintEvent*) {
 void Button3D::enterEvent(QEnterEvent* event) {
     QAbstractButton::enterEvent(event);
     emit hovered();
+}
+
+// Enter presses the button that shows the focus, as Space does; taken here, it
+// never reaches a dialog that would press some other default button instead.
+void Button3D::keyPressEvent(QKeyEvent* event) {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        !event->isAutoRepeat() && isEnabled()) {
+        event->accept();
+        click();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
 }
 
 void Button3D::mouseMoveEvent(QMouseEvent* event) {

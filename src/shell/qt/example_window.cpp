@@ -102,7 +102,10 @@ bool frmExample::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-void frmExample::reject() {}
+// Escape closes the picture as its Close button does.
+void frmExample::reject() {
+    CloseWindow();
+}
 
 void frmExample::closeEvent(QCloseEvent* event) {
     if (closingByButton_) {

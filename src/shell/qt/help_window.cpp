@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QScreen>
+#include <QShortcut>
 #include <QSplitter>
 #include <QStyle>
 #include <QTextBlock>
@@ -79,6 +80,9 @@ HelpWindow::HelpWindow(QWidget& owner, const QString& helpFolder)
     setWindowTitle(QCoreApplication::applicationName() + " Help");
     setAttribute(Qt::WA_DeleteOnClose);
     resize(860, 640);
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setContext(Qt::WindowShortcut);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
     BuildControls();
     FillContents();
 }

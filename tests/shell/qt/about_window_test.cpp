@@ -123,6 +123,36 @@ INSTANTIATE_TEST_SUITE_P(Sounds, AboutOkTest,
                                            OkCase{"SoundOff", false, {}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Enter presses the button that shows the focus: OK, which the window gives the
+// focus, never the update check's plain push button behind the player's back.
+TEST_F(AboutWindowTest, EnterPressesTheFocusedOkNotTheUpdateCheck) {
+    auto window = Load();
+    QTimer::singleShot(0, window.get(), [&] {
+        window->activateWindow();
+        QWidget* focused = window->focusWidget();
+        EXPECT_EQ(focused, window->findChild<QAbstractButton*>("btnOk"));
+        QTest::keyClick(focused ? focused : window.get(), Qt::Key_Return);
+    });
+    QTimer::singleShot(5000, window.get(), [&] { window->hide(); });
+    window->exec();
+    EXPECT_EQ(updateChecks, 0);
+    EXPECT_EQ(effects.Script(), std::vector<std::string>{"sound message2.wav"}) << "OK closed it";
+}
+
+// With the focus on the update check, Enter presses that button instead.
+TEST_F(AboutWindowTest, EnterOnTheFocusedUpdateButtonStartsTheCheck) {
+    auto window = Load();
+    auto* update = window->findChild<QAbstractButton*>("btnCheckForUpdates");
+    QTimer::singleShot(0, window.get(), [&] {
+        update->setFocus();
+        QTest::keyClick(update, Qt::Key_Return);
+        window->findChild<QAbstractButton*>("btnOk")->click();
+    });
+    QTimer::singleShot(5000, window.get(), [&] { window->hide(); });
+    window->exec();
+    EXPECT_EQ(updateChecks, 1);
+}
+
 TEST_F(AboutWindowTest, UpdateButtonStartsTheUpdateCheck) {
     auto window = Load();
     window->findChild<QAbstractButton*>("btnCheckForUpdates")->click();

@@ -53,18 +53,36 @@ TEST_F(ExampleWindowTest, ClickingThePictureSaysItIsOnlyAPicture) {
     EXPECT_TRUE(window.isVisible());
 }
 
-TEST_F(ExampleWindowTest, OnlyItsButtonClosesIt) {
+TEST_F(ExampleWindowTest, ItsButtonClosesIt) {
     frmExample window(owner, effects);
     QTimer::singleShot(0, &window, [&] {
-        QTest::keyClick(&window, Qt::Key_Escape);
         window.close();
-        EXPECT_TRUE(window.isVisible());
+        EXPECT_TRUE(window.isVisible()) << "it has no close box to offer";
         window.findChild<QAbstractButton*>("btnClose")->click();
     });
     QTimer::singleShot(5000, &window, [&] { window.hide(); });
     EXPECT_EQ(window.exec(), QDialog::Accepted);
     EXPECT_TRUE(effects.calls().empty()) << "closing is silent";
 }
+
+// Escape and Enter (its Close button has the focus) close it as the button does.
+class ExampleWindowKeyTest : public ExampleWindowTest,
+                             public ::testing::WithParamInterface<Qt::Key> {};
+
+TEST_P(ExampleWindowKeyTest, AKeyClosesIt) {
+    frmExample window(owner, effects);
+    QTimer::singleShot(0, &window, [&] {
+        window.activateWindow();
+        window.findChild<QAbstractButton*>("btnClose")->setFocus();
+        QTest::keyClick(window.focusWidget() ? window.focusWidget() : &window, GetParam());
+    });
+    QTimer::singleShot(5000, &window, [&] { window.hide(); });
+    EXPECT_EQ(window.exec(), QDialog::Accepted);
+    EXPECT_TRUE(effects.calls().empty()) << "closing is silent";
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, ExampleWindowKeyTest,
+                         ::testing::Values(Qt::Key_Escape, Qt::Key_Return, Qt::Key_Space));
 
 // The picture is drawn by the board painter: the cards lie where the example board
 // puts them, on the board's blue, and the two tens wear the mark.
