@@ -41,6 +41,9 @@ void GameTable::ConnectPlay() {
         connect(lblHand[k], &Panel3D::mouseMoved, this, [this, k] {
             pnlHandDefinition->ShowHandDefinition(k, context_.player.gblHandPopups);
         });
+        // However the pointer leaves the panel (down off the window, onto a
+        // dialog), the definition goes with it.
+        connect(lblHand[k], &Panel3D::mouseLeft, pnlHandDefinition, &QWidget::hide);
     }
     connect(&context_.surface, &BoardSurface::mouseMoved, pnlHandDefinition, &QWidget::hide);
     connect(Timer1, &QTimer::timeout, this, &GameTable::TimerTick);

@@ -102,6 +102,9 @@ void Button3D::keyPressEvent(QKeyEvent* event) {
 void Button3D::mouseMoveEvent(QMouseEvent* event) {
     QAbstractButton::mouseMoveEvent(event);
     emit hovered();
+    // A move over the button is the button's: passed on to the strip beneath,
+    // it would take back what the hover just showed.
+    event->accept();
 }
 
 }  // namespace zandrel

@@ -20,4 +20,9 @@ void MouseReportingWidget::mouseMoveEvent(QMouseEvent* event) {
     emit mouseMoved(event->position().toPoint());
 }
 
+void MouseReportingWidget::leaveEvent(QEvent* event) {
+    QWidget::leaveEvent(event);
+    emit mouseLeft();
+}
+
 }  // namespace zandrel

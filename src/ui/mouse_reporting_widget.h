@@ -15,11 +15,14 @@ signals:
     void mousePressed(Qt::MouseButton button, QPoint position);
     void mouseReleased(Qt::MouseButton button, QPoint position);
     void mouseMoved(QPoint position);
+    // The pointer is no longer over the widget, whichever way it went.
+    void mouseLeft();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 };
 
 }  // namespace zandrel

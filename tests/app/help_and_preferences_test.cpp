@@ -196,6 +196,25 @@ TEST_F(MainWindowTest, HoveringOverAHandPanelShowsItsDefinition) {
     EXPECT_FALSE(popUp->isVisible()) << "the board takes the pop-up away";
 }
 
+// The pointer leaves the hand panel straight off the window, downwards, where no
+// board takes the pop-up away: it goes all the same, and a window opened and
+// closed afterwards does not bring it back.
+TEST_F(MainWindowTest, APopUpGoesWhenThePointerLeavesItsPanelAnyWay) {
+    LoadWithSound(false);
+    auto* popUp = Find<Panel3D>("pnlHandDefinition");
+    auto* panel = Find<Panel3D>("lblHand(4)");
+    MoveOver(*panel);
+    ASSERT_TRUE(popUp->isVisible());
+
+    QEvent left(QEvent::Leave);
+    QCoreApplication::sendEvent(panel, &left);
+    EXPECT_FALSE(popUp->isVisible());
+
+    WhenModalShows([](QWidget& topTen) { topTen.findChild<QAbstractButton*>("btnOK")->click(); });
+    Find<QAction>("MenuViewTopTenScores")->trigger();
+    EXPECT_FALSE(popUp->isVisible());
+}
+
 TEST_F(MainWindowTest, WithPopUpsOffHoveringShowsNothingUntilTheMenuSwitchesThemOn) {
     LoadWithPreferences(true, false, false);
     auto* popUp = Find<Panel3D>("pnlHandDefinition");
