@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QTimer>
 
+#include "app/deal_again_line.h"
 #include "app/game_menus.h"
 #include "app/status_bar.h"
 #include "app/toolbar.h"
@@ -95,6 +96,7 @@ void GameTable::BuildControls() {
     pic_ClearCards->hide();
 
     pnlHandDefinition = new HandDefinitionPanel(&surface);
+    lblDealAgain = new DealAgainLine(surface);
 
     markPicture_ = MakeMarkPicture(surface.devicePixelRatioF());
 
@@ -152,6 +154,11 @@ void GameTable::RepaintWholeWindow() {
         PaintBoard(painter, board_, surface.faces(), markPicture_);
     });
     keyboard_->Follow();
+    ShowDealAgainWhenOver();
+}
+
+void GameTable::ShowDealAgainWhenOver() {
+    lblDealAgain->setVisible(!board_.gblGameInProgress && dealsLaid_ > 0);
 }
 
 bool GameTable::SoundOn() const {

@@ -24,6 +24,7 @@ class QWidget;
 namespace zandrel {
 
 class BoardSurface;
+class DealAgainLine;
 class Effects;
 class GameMenus;
 class HandDefinitionPanel;
@@ -168,6 +169,9 @@ class GameTable : public QObject {
     // The final scoreboard of a won game; a New Deal chosen there is remembered.
     void ShowFinalScoreboard(const WonGame& won);
     void RunCardCascade();
+    // The line that says how to deal again shows on the board of a game that is
+    // over, and nowhere else.
+    void ShowDealAgainWhenOver();
     void SetUndoEnabled(bool enabled);
     // A click or key that came while a sequence ran, stamped with the deal it was aimed at.
     void Keep(KeptInput input);
@@ -193,6 +197,7 @@ class GameTable : public QObject {
     QWidget* pic_covercards = nullptr;
     QWidget* pic_ClearCards = nullptr;
     HandDefinitionPanel* pnlHandDefinition = nullptr;
+    DealAgainLine* lblDealAgain = nullptr;
     QTimer* Timer1 = nullptr;
 
     CardId PressedCard = kNoCard;

@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QTimer>
 
+#include "app/deal_again_line.h"
 #include "app/game_menus.h"
 #include "app/game_table.h"
 #include "app/status_bar.h"
@@ -33,6 +34,7 @@ void GameTable::StartNewDeal() {
     // start a second deal inside this one and charge the fee twice.
     context_.menus.SetMenusEnabled(false);
     context_.surface.ClearToBackground();
+    lblDealAgain->hide();
     for (Panel3D* panel : lblHand) {
         panel->hide();
     }
@@ -88,6 +90,7 @@ void GameTable::RunShuffleAnimation() {
 void GameTable::DealBoard() {
     BusyScope busy(*this);
     ++dealsLaid_;
+    lblDealAgain->hide();
     kept_.Clear();
     marksChangedSincePlay_ = false;
     context_.menus.SetMenusEnabled(false);

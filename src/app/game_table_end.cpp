@@ -48,6 +48,7 @@ void GameTable::CheckForEndOfGame() {
         gblNewDealRequested = false;
         StartNewDeal();
     }
+    ShowDealAgainWhenOver();
 }
 
 void GameTable::EndLostGame() {

@@ -220,7 +220,10 @@ TEST_P(ClickStormTest, NoPlayIsScoredTwiceAndBoardTallyAndScreenAgree) {
     // its cards: a click kept through a mark would change the set it plays.
     bool armed = true;
     effects.onCall = [&](const RecordingEffects::Call& call) {
-        if (call.text == "Shim.wav") {
+        // The storm may have switched the sound off: the celebration is known by
+        // its message over a finished game, not by its sound.
+        if (phase == Phase::Removal && !window->board().gblGameInProgress &&
+            ShownWindow("frmMsg") != nullptr) {
             phase = Phase::Celebration;
         }
         if (ShownWindow("frmScoreboard") != nullptr) {

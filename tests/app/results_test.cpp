@@ -71,7 +71,12 @@ TEST_F(ResultsTest, WonGameEndsOnTheScoreboardWhichCreditsAndEntersTheTopTen) {
     EXPECT_EQ(stored.gblTopTen[0].name, kPlayerName);
     EXPECT_EQ(stored.gblTopTen[0].score, kFinalScore);
 
-    // Close Window leaves the finished board, the game over, the window usable.
+    // Close Window leaves the finished board, the game over, the window usable,
+    // and one line on the board that says how to deal again.
+    auto* dealAgain = Find<QLabel>("lblDealAgain");
+    ASSERT_NE(dealAgain, nullptr);
+    EXPECT_TRUE(dealAgain->isVisible());
+    EXPECT_EQ(dealAgain->text(), "To deal again, choose New Game in the Game menu (Alt+G, then N).");
     EXPECT_FALSE(window->board().gblGameInProgress);
     EXPECT_TRUE(window->isEnabled());
     EXPECT_FALSE(window->tally().gblScoreboardDue);
@@ -91,6 +96,7 @@ TEST_F(ResultsTest, NewDealOnTheScoreboardStartsAPaidDeal) {
     EXPECT_TRUE(window->isEnabled());
     EXPECT_TRUE(window->tally().gblScoreboardDue);
     EXPECT_EQ(window->tally().gblGameScore, 0);
+    EXPECT_FALSE(Find<QLabel>("lblDealAgain")->isVisible()) << "a game is on again";
     // A fresh shuffle, with its wait while the cards fly.
     const auto script = effects.Script();
     EXPECT_EQ(std::count(script.begin(), script.end(), "wait 2.5"), 1);
