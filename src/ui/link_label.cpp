@@ -1,6 +1,8 @@
 #include "ui/link_label.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 
 #include "ui/colors.h"
 
@@ -15,6 +17,7 @@ LinkLabel::LinkLabel(const QString& text, QWidget* parent, const QString& object
     setObjectName(objectName);
     setAlignment(Qt::AlignCenter);
     setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::StrongFocus);
     Underline();
     QPalette colours = palette();
     colours.setColor(QPalette::WindowText, BgrColor(kLinkBlue));
@@ -43,6 +46,29 @@ void LinkLabel::mouseReleaseEvent(QMouseEvent* event) {
         emit clicked();
     }
     QLabel::mouseReleaseEvent(event);
+}
+
+void LinkLabel::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) &&
+        !event->isAutoRepeat()) {
+        event->accept();
+        emit clicked();
+        return;
+    }
+    QLabel::keyPressEvent(event);
+}
+
+void LinkLabel::paintEvent(QPaintEvent* event) {
+    QLabel::paintEvent(event);
+    if (!hasFocus()) {
+        return;
+    }
+    // Around the words, not the whole width the label may span.
+    const QRect words = fontMetrics().boundingRect(rect(), alignment(), text());
+    QPainter painter(this);
+    painter.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DotLine));
+    painter.drawRect(words.adjusted(-3, -1, 2, 0).intersected(rect().adjusted(0, 0, -1, -1)));
 }
 
 }  // namespace zandrel

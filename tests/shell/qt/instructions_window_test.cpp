@@ -304,6 +304,23 @@ TEST_F(InstructionsWindowTest, HelpTipsOpenOwnedByTheQuickStart) {
     EXPECT_EQ(helpOwners[0], window.get());
 }
 
+// Both links are reached with Tab and followed with Enter or Space, as a click
+// follows them.
+TEST_F(InstructionsWindowTest, TheLinksAreFollowedFromTheKeyboard) {
+    auto window = Load();
+    RunModal(*window, [&] {
+        auto* example = window->findChild<LinkLabel*>("lblShowExample");
+        auto* tips = window->findChild<LinkLabel*>("lblHelpTips");
+        EXPECT_TRUE(example->focusPolicy() & Qt::TabFocus);
+        EXPECT_TRUE(tips->focusPolicy() & Qt::TabFocus);
+        tips->setFocus();
+        QTest::keyClick(tips, Qt::Key_Return);
+        QTest::keyClick(tips, Qt::Key_Space);
+        Close(*window);
+    });
+    EXPECT_EQ(helpOwners.size(), 2u);
+}
+
 TEST_F(InstructionsWindowTest, EscapeAndTheWindowManagerDoNotCloseIt) {
     auto window = Load();
     RunModal(*window, [&] {
