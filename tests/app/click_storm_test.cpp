@@ -219,7 +219,7 @@ TEST_P(ClickStormTest, NoPlayIsScoredTwiceAndBoardTallyAndScreenAgree) {
     // Storms come in while the deal and the plays run, not while the test marks
     // its cards: a click kept through a mark would change the set it plays.
     bool armed = true;
-    effects.onCall = [&](const RecordingEffects::Call& call) {
+    effects.onCall = [&](const RecordingEffects::Call&) {
         // The storm may have switched the sound off: the celebration is known by
         // its message over a finished game, not by its sound.
         if (phase == Phase::Removal && !window->board().gblGameInProgress &&

@@ -4,10 +4,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QListWidget>
-#include <QScreen>
 #include <QShortcut>
 #include <QSplitter>
 #include <QStyle>
@@ -58,14 +56,7 @@ QString ReadText(const QString& path) {
 // than the quick start that may ask for it.
 void PlaceOverOwner(QWidget& window, const QWidget& owner) {
     WindowMotion::CenterOverMain(window, owner);
-    const QScreen* screen = owner.screen() ? owner.screen() : QGuiApplication::primaryScreen();
-    if (screen == nullptr) {
-        return;
-    }
-    const QRect room = screen->availableGeometry();
-    const QSize size = window.frameGeometry().size();
-    window.move(qBound(room.left(), window.x(), qMax(room.left(), room.right() - size.width())),
-                qBound(room.top(), window.y(), qMax(room.top(), room.bottom() - size.height())));
+    WindowMotion::KeepOnScreen(window, owner);
 }
 
 QString PageOf(const QUrl& url) {

@@ -107,7 +107,11 @@ frmInstructions::frmInstructions(QWidget& owner, PlayerRecord& player, Effects& 
     setPalette(window);
     BuildControls();
 
-    move(TwipsToPixels(kLeftTwips), TwipsToPixels(kTopTwips));
+    // Near the top left of the game, wherever the game is on the screen: the
+    // game's own corner, not the screen's.
+    const QRect game = owner.window()->frameGeometry();
+    move(game.left() + TwipsToPixels(kLeftTwips), game.top() + TwipsToPixels(kTopTwips));
+    WindowMotion::KeepOnScreen(*this, owner);
     if (player_.gblPlayerName.empty()) {
         chkDoNotShow_->hide();
     } else {

@@ -131,4 +131,15 @@ void WindowMotion::CenterOverMain(QWidget& window, const QWidget& mainWindow) {
                 main.top() + main.height() / 2 - size.height() / 2);
 }
 
+void WindowMotion::KeepOnScreen(QWidget& window, const QWidget& near) {
+    const QScreen* screen = near.screen() ? near.screen() : QGuiApplication::primaryScreen();
+    if (screen == nullptr) {
+        return;
+    }
+    const QRect room = screen->availableGeometry();
+    const QSize size = window.frameGeometry().size();
+    window.move(qBound(room.left(), window.x(), qMax(room.left(), room.right() + 1 - size.width())),
+                qBound(room.top(), window.y(), qMax(room.top(), room.bottom() + 1 - size.height())));
+}
+
 }  // namespace zandrel

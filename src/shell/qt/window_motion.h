@@ -21,6 +21,9 @@ public:
     void GrowWindow(QWidget& window, const QString& direction);
     void ShrinkWindow(QWidget& window, const QString& direction);
     static void CenterOverMain(QWidget& window, const QWidget& mainWindow);
+    // Moves the window as little as needed to lie wholly on the available
+    // area of the screen `near` is on.
+    static void KeepOnScreen(QWidget& window, const QWidget& near);
 
 private:
     Effects& effects_;

@@ -120,10 +120,11 @@ class InstructionsWindowTest : public ::testing::Test {
     bool timedOut = false;
 };
 
-TEST_F(InstructionsWindowTest, LoadsWithItsTextsNearTheTopLeftOfTheScreen) {
+TEST_F(InstructionsWindowTest, LoadsWithItsTextsNearTheTopLeftOfTheGame) {
     auto window = Load();
     EXPECT_EQ(window->windowTitle(), "Instructions (Quick Start)");
-    EXPECT_EQ(window->pos(), QPoint(TwipsToPixels(100), TwipsToPixels(200)));
+    EXPECT_EQ(window->pos(), mainWindow.frameGeometry().topLeft() +
+                                 QPoint(TwipsToPixels(100), TwipsToPixels(200)));
     EXPECT_EQ(window->findChild<QLabel*>("Label1")->text(),
               "The object of the game is to identify poker hands within the deck of cards that "
               "has been dealt and evenly spread out face up.  Once a poker hand has been marked "
