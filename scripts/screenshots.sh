@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Pictures of the player list, the board in play and the statistics window on a
-# virtual screen of pixel ratio 2, for a person to look at: are text and cards
-# sharp? The pictures land in ./build/screenshots (or the folder given).
+# Pictures of the player list, the board in play, the statistics window and the
+# help on a virtual screen of pixel ratio 2, for a person to look at: are text and
+# cards sharp? The pictures land in ./build/screenshots (or the folder given).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out=${1:-build/screenshots}

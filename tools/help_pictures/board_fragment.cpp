@@ -49,9 +49,16 @@ void PaintBoardShading(QPainter& painter, QSize size) {
     painter.fillRect(QRect(QPoint(0, 0), size), bands);
 }
 
+// A picture `size` logical pixels large with `devicePixelRatio` device pixels to each.
+QPixmap Canvas(QSize size, qreal devicePixelRatio) {
+    QPixmap picture(size * devicePixelRatio);
+    picture.setDevicePixelRatio(devicePixelRatio);
+    return picture;
+}
+
 }  // namespace
 
-QPixmap DrawFragment(const BoardFragment& fragment) {
+QPixmap DrawFragment(const BoardFragment& fragment, qreal devicePixelRatio) {
     std::vector<std::vector<std::string>> columns;
     std::size_t rows = 0;
     for (const std::string_view column : fragment.columns) {
@@ -61,12 +68,12 @@ QPixmap DrawFragment(const BoardFragment& fragment) {
     const int width =
         2 * kMargin + static_cast<int>(columns.size()) * (kCardWidth + kColumnGap) - kColumnGap;
     const int height = 2 * kMargin + (static_cast<int>(rows) - 1) * kRowOffset + kCardHeight;
-    QPixmap picture(width, height);
+    QPixmap picture = Canvas(QSize(width, height), devicePixelRatio);
     QPainter painter(&picture);
-    PaintBoardShading(painter, picture.size());
+    PaintBoardShading(painter, QSize(width, height));
 
     const CardFaces faces;
-    const QPixmap mark = MakeMarkPicture(1.0);
+    const QPixmap mark = MakeMarkPicture(devicePixelRatio);
     std::vector<QPoint> marks;
     for (std::size_t c = 0; c < columns.size(); ++c) {
         for (std::size_t r = 0; r < columns[c].size(); ++r) {
@@ -90,10 +97,12 @@ QPixmap DrawFragment(const BoardFragment& fragment) {
     return picture;
 }
 
-QPixmap DrawHand(std::string_view cards) {
+QPixmap DrawHand(std::string_view cards, qreal devicePixelRatio) {
     const std::vector<std::string> words = Words(cards);
     const int count = static_cast<int>(words.size());
-    QPixmap picture(2 * kMargin + (count - 1) * kHandStep + kCardWidth, 2 * kMargin + kCardHeight);
+    QPixmap picture =
+        Canvas(QSize(2 * kMargin + (count - 1) * kHandStep + kCardWidth, 2 * kMargin + kCardHeight),
+               devicePixelRatio);
     picture.fill(Qt::transparent);
     QPainter painter(&picture);
     const CardFaces faces;

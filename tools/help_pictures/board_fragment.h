@@ -14,9 +14,10 @@ struct BoardFragment {
     std::vector<std::string_view> marked;
 };
 
-QPixmap DrawFragment(const BoardFragment& fragment);
+// Both pictures are drawn at `devicePixelRatio` device pixels to the logical pixel.
+QPixmap DrawFragment(const BoardFragment& fragment, qreal devicePixelRatio);
 
 // A hand laid out in a row, each card partly over the one before it.
-QPixmap DrawHand(std::string_view cards);
+QPixmap DrawHand(std::string_view cards, qreal devicePixelRatio);
 
 }  // namespace zandrel::help

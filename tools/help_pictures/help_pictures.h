@@ -11,7 +11,8 @@ struct NamedPicture {
     QPixmap picture;
 };
 
-// Every picture the help pages show, by the file name the pages use.
-std::vector<NamedPicture> HelpPictures();
+// Every picture the help pages show, by the file name the pages use, drawn at
+// `devicePixelRatio` device pixels to each pixel of the page.
+std::vector<NamedPicture> HelpPictures(qreal devicePixelRatio);
 
 }  // namespace zandrel::help

@@ -1,9 +1,11 @@
-// Writes the pictures of the help pages into <help folder>/pictures.
+// Writes the pictures of the help pages into <help folder>/pictures, each at one
+// and at two device pixels to the pixel of the page.
 #include <QDir>
 #include <QGuiApplication>
 #include <cstdio>
 
 #include "help_pictures.h"
+#include "shell/qt/help_picture_files.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -20,11 +22,15 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "cannot make %s/pictures\n", argv[1]);
         return 1;
     }
-    for (const auto& [fileName, picture] : zandrel::help::HelpPictures()) {
-        const QString path = folder.filePath("pictures/" + fileName);
-        if (!picture.save(path, "PNG")) {
-            std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-            return 1;
+    // Each picture once for ordinary screens and once at twice the density.
+    for (const qreal ratio : {1.0, zandrel::kHelpPictureDoubleDensity}) {
+        for (const auto& [fileName, picture] : zandrel::help::HelpPictures(ratio)) {
+            const QString name = ratio == 1.0 ? fileName : zandrel::DoubleDensityFileName(fileName);
+            const QString path = folder.filePath("pictures/" + name);
+            if (!picture.save(path, "PNG")) {
+                std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+                return 1;
+            }
         }
     }
     return 0;

@@ -1,9 +1,9 @@
 // Takes pictures of the real windows as the screen shows them: the player list,
-// its name box turning away a letter the roster cannot keep, the board in play with two cards marked and the keyboard's frame on a third,
-// the statistics window over the board, and the top ten holding the widest score
-// its file can. Each picture is cut from a grab of
-// the whole screen, so it shows exactly the pixels the player would see; run it
-// under a scale factor (QT_SCALE_FACTOR=2) to look at a high-density screen.
+// its name box turning away a letter the roster cannot keep, the board in play with two cards
+// marked and the keyboard's frame on a third, the statistics window over the board, the top ten
+// holding the widest score its file can, and two pages of the help. Each picture is cut from a grab
+// of the whole screen, so it shows exactly the pixels the player would see; run it under a scale
+// factor (QT_SCALE_FACTOR=2) to look at a high-density screen.
 //
 //     zandrel_screenshots OUTPUT_FOLDER
 //
@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPixmap>
@@ -25,6 +26,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/game_table.h"
@@ -34,6 +36,7 @@
 #include "players/qt/player_list_window.h"
 #include "scoring/top_ten.h"
 #include "shell/desktop_launcher.h"
+#include "shell/qt/help_window.h"
 #include "shell/qt/qt_effects.h"
 #include "shell/random_source.h"
 
@@ -214,5 +217,19 @@ int main(int argc, char** argv) {
         });
     });
     window.findChild<QAction*>("MenuViewTopTenScores")->trigger();
+
+    // The help, at pages where pictures of cards stand beside the text.
+    window.findChild<QAction*>("MenuHelpContents")->trigger();
+    auto* help = window.findChild<zandrel::HelpWindow*>();
+    for (const auto& [page, name] : {std::pair{"hands.html#three", "help-hands.png"},
+                                     std::pair{"touch.html", "help-touch.png"}}) {
+        help->ShowPage(page);
+        QEventLoop settled;
+        WhenSettled(*help, [help, name, &settled] {
+            SaveScreenPicture(*help, name);
+            settled.quit();
+        });
+        settled.exec();
+    }
     return allSaved ? 0 : 1;
 }

@@ -6,17 +6,20 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QSplitter>
 #include <QStyle>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include "shell/effects.h"
 #include "shell/help_topics.h"
+#include "shell/qt/help_picture_files.h"
 #include "shell/qt/window_motion.h"
 
 namespace zandrel {
@@ -26,7 +29,8 @@ namespace {
 constexpr int kPageRole = Qt::UserRole;
 
 // Pages are read from the help folder only; a page that has gone missing shows a
-// note in its place instead of an empty window.
+// note in its place instead of an empty window. Pictures come drawn for the
+// density of the screen the window is on, as sharp as the text beside them.
 class HelpBrowser : public QTextBrowser {
   public:
     using QTextBrowser::QTextBrowser;
@@ -40,8 +44,34 @@ class HelpBrowser : public QTextBrowser {
                        "contents to go on reading.</p></body></html>")
                 .arg(name.fileName().toHtmlEscaped());
         }
+        if (type == QTextDocument::ImageResource && name.isLocalFile()) {
+            const QPixmap picture = LoadHelpPicture(name.toLocalFile(), devicePixelRatioF());
+            if (!picture.isNull()) {
+                picturesRatio_ = devicePixelRatioF();
+                return picture;
+            }
+        }
         return QTextBrowser::loadResource(type, name);
     }
+
+  protected:
+    // The page keeps the pictures it read for the screen it was on; moved to a
+    // screen of another density, it reads the page again, pictures and all.
+    void paintEvent(QPaintEvent* event) override {
+        QTextBrowser::paintEvent(event);
+        const qreal ratio = devicePixelRatioF();
+        if (picturesRatio_ > 0 && !qFuzzyCompare(picturesRatio_, ratio)) {
+            picturesRatio_ = ratio;
+            QTimer::singleShot(0, this, [this] {
+                const int place = verticalScrollBar()->value();
+                reload();
+                verticalScrollBar()->setValue(place);
+            });
+        }
+    }
+
+  private:
+    qreal picturesRatio_ = 0;
 };
 
 QString ReadText(const QString& path) {

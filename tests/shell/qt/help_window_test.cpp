@@ -12,12 +12,15 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QToolButton>
 #include <QUrl>
 
 #include "shell/help_topics.h"
+#include "support/qt/crispness.h"
 #include "support/recording_effects.h"
 
 namespace zandrel {
@@ -45,6 +48,28 @@ QStringList ReferencesOf(const QString& html) {
         references << match.next().captured(1);
     }
     return references;
+}
+
+// A picture as the browser hands it to the page: a pixmap, an image, or the
+// bytes of its file.
+QImage PictureOf(const QVariant& resource) {
+    if (resource.userType() == QMetaType::QPixmap) {
+        return resource.value<QPixmap>().toImage();
+    }
+    if (resource.userType() == QMetaType::QImage) {
+        return resource.value<QImage>();
+    }
+    QImage image;
+    image.loadFromData(resource.toByteArray());
+    return image;
+}
+
+std::string SizeText(QSizeF size) {
+    return QString("%1 x %2").arg(size.width()).arg(size.height()).toStdString();
+}
+
+QStringList PicturesOf(const QString& html) {
+    return ReferencesOf(html).filter(QRegularExpression("\\.png$"));
 }
 
 QStringList AnchorsOf(const QString& html) {
@@ -250,8 +275,7 @@ TEST_F(HelpWindowTest, TheBrowserFollowsEveryLinkToATitledPage) {
             const QUrl target = base.resolved(QUrl(reference));
             if (reference.endsWith(".png")) {
                 const QVariant picture = browser.loadResource(QTextDocument::ImageResource, target);
-                QImage image;
-                EXPECT_TRUE(image.loadFromData(picture.toByteArray()))
+                EXPECT_FALSE(PictureOf(picture).isNull())
                     << page.toStdString() << ": " << reference.toStdString();
             } else if (reference.contains(".html")) {
                 browser.setSource(target);
@@ -272,6 +296,70 @@ TEST_F(HelpWindowTest, EveryPageLeadsBackToTheContents) {
                 << page.toStdString();
         }
     }
+}
+
+// Run by the ratio-two pass of the window tests (QT_SCALE_FACTOR=2): every picture
+// of every page comes to the page with twice as many pixels each way as it takes
+// there, as the text beside it has.
+TEST_F(HelpWindowTest, EveryPictureComesAtTheScreensDensityAtPixelRatioTwo) {
+    if (!testing::OnPixelRatioTwo()) {
+        GTEST_SKIP() << "needs QT_SCALE_FACTOR=2";
+    }
+    help.ShowHelpTopic(owner, kHelpContentsTopic);
+    HelpWindow& window = *OwnedHelp(owner);
+    const QDir folder(help.helpFolder());
+    int pictures = 0;
+    for (const QString& page : folder.entryList({"*.html"}, QDir::Files)) {
+        window.ShowPage(page);
+        for (const QString& reference : PicturesOf(ReadPage(folder.filePath(page)))) {
+            // The ordinary picture's size is the size the page gives it.
+            const QSize onThePage = QImage(folder.filePath(reference)).size();
+            const QImage shown = PictureOf(window.browser().document()->resource(
+                QTextDocument::ImageResource, QUrl(reference)));
+            EXPECT_EQ(SizeText(shown.size()), SizeText(onThePage * 2))
+                << page.toStdString() << ": " << reference.toStdString();
+            EXPECT_EQ(SizeText(shown.deviceIndependentSize()), SizeText(onThePage))
+                << page.toStdString() << ": " << reference.toStdString();
+            ++pictures;
+        }
+    }
+    EXPECT_GT(pictures, 20);
+}
+
+// Where a picture of the page shown lies in the browser's viewport, scrolled into view.
+QRect PictureOnScreen(QTextBrowser& browser, const QString& reference, QSize size) {
+    for (QTextBlock block = browser.document()->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (fragment.charFormat().isImageFormat() &&
+                fragment.charFormat().toImageFormat().name() == reference) {
+                QTextCursor cursor(browser.document());
+                cursor.setPosition(fragment.position());
+                browser.setTextCursor(cursor);
+                browser.ensureCursorVisible();
+                return QRect(browser.cursorRect(cursor).topLeft(), size);
+            }
+        }
+    }
+    ADD_FAILURE() << "no picture " << reference.toStdString();
+    return {};
+}
+
+// What the player sees: the cards of a picture drawn with the fine detail of the
+// screen, not each pixel of an ordinary picture blown up into four.
+TEST_F(HelpWindowTest, PicturesAreAsSharpAsTheTextAtPixelRatioTwo) {
+    if (!testing::OnPixelRatioTwo()) {
+        GTEST_SKIP() << "needs QT_SCALE_FACTOR=2";
+    }
+    help.ShowHelpTopic(owner, kHelpContentsTopic);
+    HelpWindow& window = *OwnedHelp(owner);
+    window.ShowPage("hands.html");
+    const QString reference = "pictures/hand_four.png";
+    const QSize size = QImage(QDir(help.helpFolder()).filePath(reference)).size();
+    QTextBrowser& browser = window.browser();
+    const QRect picture = PictureOnScreen(browser, reference, size);
+    ASSERT_TRUE(browser.viewport()->rect().contains(picture));
+    EXPECT_GT(testing::FineDetailBlocksIn(*browser.viewport(), picture), 200);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+class QRect;
 class QWidget;
 
 namespace zandrel::testing {
@@ -12,5 +13,8 @@ bool OnPixelRatioTwo();
 // alike. Drawn at one pixel per logical pixel and scaled up to a ratio of 2, a
 // window has none: every logical pixel became four equal ones.
 int FineDetailBlocks(QWidget& window);
+
+// The same count within `area` (logical pixels) of what `widget` shows.
+int FineDetailBlocksIn(QWidget& widget, const QRect& area);
 
 }  // namespace zandrel::testing
