@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPainter>
+#include <QKeyEvent>
 #include <QPushButton>
 
 #include "board/card_library/card_identity.h"
@@ -100,6 +101,10 @@ void frmAbout::BuildControls() {
     small.setPointSize(9);
     btnCheckForUpdates->setFont(small);
     btnCheckForUpdates->setGeometry(kMargin, btnOk_->y(), TwipsToPixels(3000), okSize.height());
+    // Never the dialog's default: Enter belongs to whichever button shows the
+    // focus, and with OK focused a default would run the update check instead.
+    btnCheckForUpdates->setAutoDefault(false);
+    btnCheckForUpdates->installEventFilter(this);
 
     connect(btnOk_, &Button3D::clicked, this, &frmAbout::CloseWindow);
     connect(btnCheckForUpdates, &QPushButton::clicked, this, [this] {
@@ -123,6 +128,19 @@ void frmAbout::PaintBackground() {
         painter.fillRect(QRectF(0, y * unit, width(), 2 * unit + 1), QColor(0, 0, b));
         y += 2;
     }
+}
+
+// Enter on the focused update button presses it, as Enter does on OK.
+bool frmAbout::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+            !key->isAutoRepeat()) {
+            static_cast<QPushButton*>(watched)->click();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 bool frmAbout::event(QEvent* event) {

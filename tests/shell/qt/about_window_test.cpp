@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QRegularExpression>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -137,6 +138,8 @@ TEST_F(AboutWindowTest, EnterPressesTheFocusedOkNotTheUpdateCheck) {
     window->exec();
     EXPECT_EQ(updateChecks, 0);
     EXPECT_EQ(effects.Script(), std::vector<std::string>{"sound message2.wav"}) << "OK closed it";
+    auto* update = window->findChild<QPushButton*>("btnCheckForUpdates");
+    EXPECT_FALSE(update->isDefault()) << "drawn as the default, it would mislead";
 }
 
 // With the focus on the update check, Enter presses that button instead.
