@@ -6,7 +6,7 @@ namespace zandrel {
 
 DealAgainLine::DealAgainLine(QWidget& board) : QLabel(&board) {
     setObjectName("lblDealAgain");
-    setText("To deal again, choose New Game in the Game menu (Alt+G, then N).");
+    setText(tr("To deal again, choose New Game in the Game menu (Alt+G, then N)."));
     setAlignment(Qt::AlignCenter);
     QPalette quiet = palette();
     quiet.setColor(QPalette::WindowText, QColor(190, 205, 235));

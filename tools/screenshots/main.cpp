@@ -1,7 +1,8 @@
 // Takes pictures of the real windows as the screen shows them: the player list,
 // its name box turning away a letter the roster cannot keep, the board in play with two cards
 // marked and the keyboard's frame on a third, the statistics window over the board, the top ten
-// holding the widest score its file can, and two pages of the help. Each picture is cut from a grab
+// holding the widest score its file can, two pages of the help, and the empty board of a finished
+// game with its line on how to deal again. Each picture is cut from a grab
 // of the whole screen, so it shows exactly the pixels the player would see; run it under a scale
 // factor (QT_SCALE_FACTOR=2) to look at a high-density screen.
 //
@@ -231,5 +232,12 @@ int main(int argc, char** argv) {
         });
         settled.exec();
     }
+    help->close();
+
+    // The board of a game that is over, as Close Window on its last window leaves it.
+    window.board().gblGameInProgress = false;
+    table.RepaintWholeWindow();
+    QTest::qWait(500);
+    SaveScreenPicture(window, "finished.png");
     return allSaved ? 0 : 1;
 }

@@ -146,14 +146,14 @@ void frmAddPlayer::ShowRefused(const QString& characters) {
     for (const char32_t codePoint : characters.toUcs4()) {
         shown << Shown(QString::fromUcs4(&codePoint, 1));
     }
-    const QString text = "Not allowed in a name: " + shown.join(' ');
+    const QString text = tr("Not allowed in a name: %1").arg(shown.join(' '));
     if (lblRefused_->text() == text) {
         return;
     }
     lblRefused_->setText(text);
     // The players file keeps names in the letters of Western European languages.
     lblRefused_->setToolTip(
-        "Player names can use the letters, digits and signs of Western European languages.");
+        tr("Player names can use the letters, digits and signs of Western European languages."));
     lblRefused_->setAccessibleName(text);
     QAccessibleEvent changed(lblRefused_, QAccessible::NameChanged);
     NotifyAssistiveTechnology(changed);
