@@ -15,6 +15,7 @@
 #include "board/qt/board_surface.h"
 #include "board/qt/keyboard_play.h"
 #include "board/qt/mark_picture.h"
+#include "board/row_fit.h"
 #include "common/rounding.h"
 #include "players/player_record.h"
 #include "rules/qt/hand_definition_panel.h"
@@ -117,6 +118,10 @@ void GameTable::LayOut(int windowWidthTwips) {
     board_.gblClientHeight = surface.height();
     board_.gblNumCols = 8;
     board_.gblNumRows = 7;
+    board_.gblRowOffset = FittingRowOffset(
+        smallScreen_ ? kSmallScreenRowOffset : kRowOffset,
+        ColumnStackRoom(surface.height(), titleHeight, statusHeight, lblHand[0]->height()),
+        board_.gblCardHeight, board_.gblNumRows);
     pic_ClearCards->resize(pic_ClearCards->width(), (board_.gblNumRows - 1) * board_.gblRowOffset +
                                                         board_.gblCardHeight + 5);
     board_.gblSelectedCount = 0;
@@ -141,7 +146,7 @@ void GameTable::LayOut(int windowWidthTwips) {
 void GameTable::UseScreenSize(bool smallScreen) {
     board_.gblCardWidth = CardTable::kCardWidth;
     board_.gblCardHeight = CardTable::kCardHeight;
-    board_.gblRowOffset = smallScreen ? 38 : 50;
+    smallScreen_ = smallScreen;
     if (smallScreen) {
         pnlHandDefinition->move(pnlHandDefinition->x(), TwipsToPixels(150));
     }

@@ -84,7 +84,8 @@ class GameTable : public QObject {
     // and the status bar.
     void LayOut(int windowWidthTwips);
     // Card size and row spacing for the screen; a small screen packs the rows
-    // closer and lifts the hand definitions.
+    // closer and lifts the hand definitions. LayOut closes the rows further where
+    // even that leaves the column stack no room.
     void UseScreenSize(bool smallScreen);
 
     // The player's mouse on the board: a press asks which card lies under the
@@ -115,6 +116,7 @@ class GameTable : public QObject {
     void StopClock();
 
     bool Busy() const { return busy_ > 0; }
+    bool AnyDealLaid() const { return dealsLaid_ > 0; }
     int FailedPlayCount() const { return failedPlayCount_; }
 
     Board& board() { return board_; }
@@ -209,6 +211,7 @@ class GameTable : public QObject {
     // Counts deals, so that a click that waited through a sequence is dropped
     // when a new deal has laid other cards where it landed.
     int dealsLaid_ = 0;
+    bool smallScreen_ = false;
     KeptInputs kept_;
     // A card was marked or unmarked since the last play was judged: only then
     // may a kept play be made.

@@ -85,6 +85,7 @@ class MainWindow : public QMainWindow {
   protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void changeEvent(QEvent* event) override;
 
   private:
@@ -111,6 +112,12 @@ class MainWindow : public QMainWindow {
     // The top ten as the current player sees it now.
     TopTenContext TopTenView();
     QSize WantedSize() const;
+    QMargins FrameMargins() const;
+    QRect FittedGeometry() const;
+    void FitToScreen();
+    // Fits the window again once the window manager's frame is known, as long as
+    // no deal lies on the board to be laid out anew.
+    void FollowFrame();
 
     MainWindowServices services_;
     WindowMotion motion_;
@@ -134,6 +141,7 @@ class MainWindow : public QMainWindow {
     PlayerPreferences* preferences_ = nullptr;
 
     bool closingFromGame_ = false;
+    QMargins fittedFrame_;
 };
 
 }  // namespace zandrel

@@ -7,6 +7,7 @@
 #include "app/main_window.h"
 #include "app/status_bar.h"
 #include "app/toolbar.h"
+#include "app/window_placement.h"
 #include "board/qt/board_surface.h"
 #include "ui/twips.h"
 
@@ -24,26 +25,46 @@ QRect AvailableScreen(const QWidget& window) {
 
 }  // namespace
 
-QSize MainWindow::WantedSize() const {
+QMargins MainWindow::FrameMargins() const {
+    const QRect outer = frameGeometry();
+    const QRect inner = geometry();
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
+}
+
+QRect MainWindow::FittedGeometry() const {
     const QRect screen = AvailableScreen(*this);
-    if (PixelsToTwips(screen.width()) <= kWideScreenTwips) {
-        return screen.size();
-    }
-    return {TwipsToPixels(kWindowWidthTwips), TwipsToPixels(kWindowHeightTwips)};
+    return PlaceMainWindow(screen, FrameMargins(),
+                           {TwipsToPixels(kWindowWidthTwips), TwipsToPixels(kWindowHeightTwips)},
+                           PixelsToTwips(screen.width()) > kWideScreenTwips);
+}
+
+QSize MainWindow::WantedSize() const {
+    return FittedGeometry().size();
 }
 
 void MainWindow::ChooseScreenSize() {
     const QRect screen = AvailableScreen(*this);
-    const bool small = PixelsToTwips(screen.width()) < kSmallScreenTwips;
-    table_->UseScreenSize(small);
-    resize(TwipsToPixels(kWindowWidthTwips), TwipsToPixels(kWindowHeightTwips));
-    if (small) {
-        setGeometry(screen);
-    } else {
-        move(screen.center() - QPoint(width() / 2, height() / 2));
-    }
+    table_->UseScreenSize(PixelsToTwips(screen.width()) < kSmallScreenTwips);
+    FitToScreen();
+}
+
+// The frame is known only once the window manager has drawn it, and on a small
+// screen it decides how much of the screen is left for the game.
+void MainWindow::FitToScreen() {
+    fittedFrame_ = FrameMargins();
+    const QRect fitted = FittedGeometry();
     // The window manager then offers neither a border to drag nor a maximise box.
-    setFixedSize(WantedSize());
+    setFixedSize(fitted.size());
+    setGeometry(fitted);
+}
+
+void MainWindow::FollowFrame() {
+    if (FrameMargins() == fittedFrame_ || table_->AnyDealLaid() || table_->Busy()) {
+        return;
+    }
+    FitToScreen();
+    LayoutMainWindow();
 }
 
 void MainWindow::LayoutMainWindow() {
@@ -60,6 +81,12 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     table_->ApplyTimerStartRule();
     HoldWindowSize();
+    QTimer::singleShot(0, this, &MainWindow::FollowFrame);
+}
+
+void MainWindow::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    QTimer::singleShot(0, this, &MainWindow::FollowFrame);
 }
 
 // Keeps the controls that hang on the window's edges in place whenever the

@@ -56,6 +56,7 @@ bool MainWindow::Load() {
         return false;
     }
 
+    FollowFrame();
     table_->StartNewDeal();
     preferences_->ApplyPlayerPreferences();
     show();
