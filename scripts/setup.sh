@@ -12,6 +12,7 @@ packages=(
   xvfb xauth
   desktop-file-utils appstream dpkg-dev file
   pulseaudio pulseaudio-utils xdotool
+  weston qt6-wayland
 )
 
 missing=()

@@ -1,17 +1,44 @@
 #include <QApplication>
+#include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <string>
 
 #include "app/main_window.h"
 #include "app/program_icon.h"
 #include "players/folders.h"
+#include "shell/display_platform.h"
 #include "shell/qt/qt_desktop_launcher.h"
 #include "shell/qt/qt_effects.h"
 #include "shell/random_source.h"
 #include "ui/message_box.h"
 
+namespace {
+
+QtMessageHandler qtMessageHandler = nullptr;
+
+// The only fatal message while the application object is made is the one that no
+// display could be opened.
+void RefuseWithoutDisplay(QtMsgType type, const QMessageLogContext& context,
+                          const QString& message) {
+    if (type == QtFatalMsg) {
+        std::fprintf(stderr, "%s\n", zandrel::kNoDisplayMessage);
+        std::_Exit(1);
+    }
+    if (qtMessageHandler != nullptr) {
+        qtMessageHandler(type, context, message);
+    }
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    if (const std::optional<std::string> platform = zandrel::ChooseDisplayPlatform(std::getenv)) {
+        qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(*platform));
+    }
+    qtMessageHandler = qInstallMessageHandler(RefuseWithoutDisplay);
     QApplication app(argc, argv);
+    qInstallMessageHandler(qtMessageHandler);
     QApplication::setApplicationName("Zandrel");
     QApplication::setApplicationVersion(ZANDREL_VERSION_TEXT);
     // The desktop matches the windows to the launcher and its icon by this name.

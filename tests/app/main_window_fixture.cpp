@@ -28,15 +28,7 @@ void MainWindowTest::LoadWithSound(bool soundOn) {
 }
 
 void MainWindowTest::LoadWithPreferences(bool soundOn, bool showInstructions, bool handPopups) {
-    // A roster of one, chosen from the player list as the game starts.
-    SeededRandom cipherRandom(3);
-    PlayersFile roster((folder.path() + "/players.dat").toStdString(), cipherRandom);
-    PlayerRecord tester;
-    ASSERT_TRUE(roster.AppendNewPlayer(kPlayerName, tester));
-    tester.gblSoundOn = soundOn;
-    tester.gblShowInstructions = showInstructions;
-    tester.gblHandPopups = handPopups;
-    ASSERT_TRUE(roster.SavePlayerRecord(tester));
+    WriteRosterOfOne(soundOn, showInstructions, handPopups);
 
     // The title comes in and goes by itself; the player list comes in after it.
     WhenModalShows(
@@ -48,6 +40,17 @@ void MainWindowTest::LoadWithPreferences(bool soundOn, bool showInstructions, bo
         2);
     ASSERT_TRUE(window->Load());
     ASSERT_EQ(window->player().gblPlayerName, kPlayerName);
+}
+
+void MainWindowTest::WriteRosterOfOne(bool soundOn, bool showInstructions, bool handPopups) {
+    SeededRandom cipherRandom(3);
+    PlayersFile roster((folder.path() + "/players.dat").toStdString(), cipherRandom);
+    PlayerRecord tester;
+    ASSERT_TRUE(roster.AppendNewPlayer(kPlayerName, tester));
+    tester.gblSoundOn = soundOn;
+    tester.gblShowInstructions = showInstructions;
+    tester.gblHandPopups = handPopups;
+    ASSERT_TRUE(roster.SavePlayerRecord(tester));
 }
 
 void MainWindowTest::LoadBoard(std::string_view rows, bool soundOn) {

@@ -29,6 +29,8 @@ class MainWindowTest : public ::testing::Test {
     void LoadWithSound(bool soundOn);
     // The same for a player with these three preferences.
     void LoadWithPreferences(bool soundOn, bool showInstructions, bool handPopups);
+    // The roster those loads choose from: one player with these preferences.
+    void WriteRosterOfOne(bool soundOn, bool showInstructions, bool handPopups);
 
     // Loads, then lays the board written as text (see BoardFromText) in place of
     // the dealt one, at the window's own geometry, and forgets the recorded calls.

@@ -25,6 +25,12 @@ WindowFrame FrameInTwips(const QWidget& window) {
             static_cast<double>(PixelsToTwips(window.height()))};
 }
 
+// A Wayland compositor places every window itself and ignores a move: there a
+// slide would only spend its time, so the window simply appears or goes.
+bool CanPlaceWindows() {
+    return !QGuiApplication::platformName().startsWith("wayland");
+}
+
 void Pump() {
     QCoreApplication::processEvents();
 }
@@ -78,7 +84,8 @@ void SizeAlong(QWidget& window, Direction direction, const std::vector<double>& 
 
 void WindowMotion::SlideWindowIn(QWidget& window, const QString& direction) {
     const QPoint remembered = window.pos();
-    if (const auto parsed = ParseDirection(direction.toStdString())) {
+    const auto parsed = ParseDirection(direction.toStdString());
+    if (parsed && CanPlaceWindows()) {
         const QRect screen = ScreenOf(window);
         MoveAlong(window, *parsed,
                   SlideInSteps(FrameInTwips(window), PixelsToTwips(screen.width()),
@@ -91,7 +98,8 @@ void WindowMotion::SlideWindowIn(QWidget& window, const QString& direction) {
 void WindowMotion::SlideWindowOut(QWidget& window, const QString& direction) {
     effects_.PlayTransitionSound("message2.wav");
     const QPoint remembered = window.pos();
-    if (const auto parsed = ParseDirection(direction.toStdString())) {
+    const auto parsed = ParseDirection(direction.toStdString());
+    if (parsed && CanPlaceWindows()) {
         const QRect screen = ScreenOf(window);
         MoveAlong(window, *parsed,
                   SlideOutSteps(FrameInTwips(window), PixelsToTwips(screen.width()),

@@ -1,0 +1,45 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QListWidget>
+#include <QTimer>
+
+#include "app/main_window_fixture.h"
+#include "players/qt/player_list_window.h"
+
+// Run by run_under_weston.sh inside a headless Wayland compositor, with no X.
+namespace zandrel::testing {
+namespace {
+
+class WaylandBoardTest : public MainWindowTest {};
+
+TEST_F(WaylandBoardTest, TheStartUpReachesADealtBoardOnANativeWaylandWindow) {
+    ASSERT_EQ(QGuiApplication::platformName(), "wayland");
+    WriteRosterOfOne(false, false, true);
+    // The compositor has no seat, so no window is ever activated: the player
+    // is chosen as soon as the list is up.
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&poll] {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            auto* list = qobject_cast<frmPlayerList*>(top);
+            if (list != nullptr && list->isVisible()) {
+                poll.stop();
+                list->findChild<QListWidget*>("lstNames")->setCurrentRow(0);
+                list->ChoosePlayer();
+            }
+        }
+    });
+    poll.start();
+    ASSERT_TRUE(window->Load());
+
+    const Board& board = window->board();
+    EXPECT_EQ(window->player().gblPlayerName, kPlayerName);
+    EXPECT_TRUE(board.gblGameInProgress);
+    EXPECT_EQ(board.gblCardsOnBoard, 56);
+    EXPECT_TRUE(window->isVisible());
+}
+
+}  // namespace
+}  // namespace zandrel::testing
