@@ -14,8 +14,6 @@ set(ZANDREL_DEVELOPER_NAME "The Zandrel developers" CACHE STRING
     "Who makes the program, as software centres show it")
 set(ZANDREL_LICENSE "LicenseRef-proprietary" CACHE STRING
     "SPDX licence expression of the program")
-set(ZANDREL_RELEASE_DATE "2026-12-15" CACHE STRING
-    "Date of this version's release, YYYY-MM-DD")
 
 # They go into XML and desktop-entry files as they stand.
 if(NOT ZANDREL_HOMEPAGE_URL MATCHES "^https?://[A-Za-z0-9.-]+(:[0-9]+)?/([A-Za-z0-9._~/%+-]*/)?$")

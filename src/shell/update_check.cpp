@@ -91,6 +91,14 @@ bool ProgramFolderIsWritable(const std::string& appFolder, const std::string& st
     return written;
 }
 
+bool UpdaterInstalled(const std::string& appFolder) {
+    if (appFolder.empty() || !fs::path(appFolder).is_absolute()) {
+        return false;
+    }
+    std::error_code error;
+    return fs::is_regular_file(fs::path(appFolder) / kUpdaterName, error);
+}
+
 UpdateCheck::UpdateCheck(UpdateSite site, ProgramIdentity program, std::string appFolder,
                          Effects& effects, DesktopLauncher& desktop)
     : site_(std::move(site)),
@@ -112,6 +120,11 @@ AfterUpdateCheck UpdateCheck::UpdateStalenessPrompt(const StalenessFacts& facts)
 }
 
 AfterUpdateCheck UpdateCheck::Check(const std::string& greeting) {
+    // A packaged install has no updater: its updates come through the system's
+    // software centre, which the release history says.
+    if (!UpdaterInstalled(appFolder_)) {
+        return ShowReleaseHistory(greeting);
+    }
     if (!ProgramFolderIsWritable(appFolder_, WriteTestStamp())) {
         effects_.ShowMessage(AdministratorMessage());
         return AfterUpdateCheck::GoOn;
@@ -120,12 +133,17 @@ AfterUpdateCheck UpdateCheck::Check(const std::string& greeting) {
                               appFolder_)) {
         return AfterUpdateCheck::EndProgram;
     }
-    if (desktop_.OpenPage(site_.historyPage)) {
+    return ShowReleaseHistory(greeting);
+}
+
+AfterUpdateCheck UpdateCheck::ShowReleaseHistory(const std::string& greeting) {
+    const std::string page = ReleaseHistoryAddress(site_, appFolder_);
+    if (desktop_.OpenPage(page)) {
         return effects_.ShowMessage(VersionCheckQuestion(greeting, program_)) == MessageAnswer::No
                    ? AfterUpdateCheck::EndProgram
                    : AfterUpdateCheck::GoOn;
     }
-    effects_.ShowMessage(BrowserErrorMessage(site_.historyPage));
+    effects_.ShowMessage(BrowserErrorMessage(page));
     return AfterUpdateCheck::GoOn;
 }
 

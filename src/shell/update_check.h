@@ -26,8 +26,12 @@ enum class AfterUpdateCheck {
 // the test file holds meanwhile.
 bool ProgramFolderIsWritable(const std::string& appFolder, const std::string& stamp);
 
+// True when the updater lies in the program folder, as only in a folder the
+// player installed by hand.
+bool UpdaterInstalled(const std::string& appFolder);
+
 // The look for a newer version: hand over to the updater in the program folder,
-// or failing that show the release history in the browser.
+// or where there is none or it fails to start, show the release history in the browser.
 class UpdateCheck {
   public:
     // `appFolder` is the program's own folder, ending with '/'.
@@ -44,6 +48,7 @@ class UpdateCheck {
   private:
     // `greeting` opens the question asked once the browser shows the history.
     AfterUpdateCheck Check(const std::string& greeting);
+    AfterUpdateCheck ShowReleaseHistory(const std::string& greeting);
 
     UpdateSite site_;
     ProgramIdentity program_;

@@ -1,11 +1,36 @@
 #include "shell/update_site.h"
 
+#include <cctype>
+
 #include "update_site_setting.h"
 
 namespace zandrel {
 
 UpdateSite BuiltInUpdateSite() {
     return {ZANDREL_UPDATE_CODE, ZANDREL_UPDATE_INFO_FOLDER, ZANDREL_RELEASE_HISTORY_PAGE};
+}
+
+std::string ReleaseHistoryAddress(const UpdateSite& site, const std::string& appFolder) {
+    if (!site.historyPage.empty()) {
+        return site.historyPage;
+    }
+    return FileAddress(appFolder + "help/history.htm");
+}
+
+std::string FileAddress(const std::string& path) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string address = "file://";
+    for (const char c : path) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (std::isalnum(byte) != 0 || c == '-' || c == '.' || c == '_' || c == '~' || c == '/') {
+            address += c;
+        } else {
+            address += '%';
+            address += kHex[byte >> 4];
+            address += kHex[byte & 0xF];
+        }
+    }
+    return address;
 }
 
 std::string MajorVersion(const std::string& versionText) {

@@ -10,7 +10,8 @@ struct UpdateSite {
     std::string code;
     // The folder on the maker's site that holds the update notes, ending with '/'.
     std::string infoFolder;
-    // The release-history page, ending with "history.htm".
+    // The release-history page on the maker's site, ending with "history.htm";
+    // empty for the page installed with the help.
     std::string historyPage;
 };
 
@@ -21,6 +22,14 @@ struct ProgramIdentity {
 };
 
 UpdateSite BuiltInUpdateSite();
+
+// The release history the check opens: the site's page, or the one installed with
+// the help in the program folder (`appFolder` ends with '/') as a file address.
+std::string ReleaseHistoryAddress(const UpdateSite& site, const std::string& appFolder);
+
+// A file address for an absolute path, every byte but letters, digits and -._~/
+// percent-encoded.
+std::string FileAddress(const std::string& path);
 
 // The major number of a version text: everything before its first '.'.
 std::string MajorVersion(const std::string& versionText);

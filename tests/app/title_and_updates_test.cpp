@@ -25,6 +25,13 @@ class TitleAndUpdatesTest : public MainWindowTest {
     bool TitleShowing() { return Find<QDialog>("frmTitle") != nullptr; }
 
     // The program file, dated `days` ago at noon.
+    // An install the player made by hand, with the updater beside the program.
+    void InstallUpdater() {
+        QFile updater(folder.path() + "/s-update");
+        ASSERT_TRUE(updater.open(QIODevice::WriteOnly));
+        updater.write("the updater");
+    }
+
     void AgeProgramFile(int days) {
         QFile file(folder.path() + "/zandrel");
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -98,6 +105,7 @@ TEST_F(TitleAndUpdatesTest, CommandsAndClicksDuringTheTitleChangeNothing) {
 TEST_F(TitleAndUpdatesTest, UpdaterThatStartsEndsTheProgramWithTheRecordSaved) {
     LoadWithSound(true);
     window->player().gblBankroll = 123456;
+    InstallUpdater();
     desktop.programsStart = true;
     Find<QAction>("MenuCheckForUpdates")->trigger();
 
@@ -125,6 +133,7 @@ TEST_F(TitleAndUpdatesTest, VersionCheckNoEndsTheProgramYesGoesOn) {
 
 TEST_F(TitleAndUpdatesTest, PlayerListChecksForUpdatesToo) {
     LoadWithSound(true);
+    InstallUpdater();
     WhenModalShows([this](QWidget& list) {
         list.findChild<QAction*>("MenuHelpCheckForUpdates")->trigger();
         static_cast<frmPlayerList&>(list).CloseWindow();
@@ -171,6 +180,7 @@ TEST_F(TitleAndUpdatesTest, NoOfferOnceTheComputerHasStartedTheProgram) {
 
 TEST_F(TitleAndUpdatesTest, OfferThatStartsTheUpdaterEndsTheProgramBeforeTheTitle) {
     AgeProgramFile(200);
+    InstallUpdater();
     desktop.programsStart = true;
     effects.AnswerNext(MessageAnswer::Yes);
     EXPECT_FALSE(window->Load());

@@ -49,7 +49,8 @@ const std::string kBrowserErrorText =
     "you will need to manually launch your browser and/or connect to the Internet and then go to "
     "https://games.example.org/zandrel/history.htm";
 
-enum class Folder { Writable, ReadOnly, Missing, PlainFile };
+// Writable and ReadOnly hold an updater; NoUpdater is a packaged install's folder.
+enum class Folder { Writable, ReadOnly, Missing, PlainFile, NoUpdater };
 
 struct CheckCase {
     const char* name;
@@ -73,8 +74,10 @@ class UpdateCheckOutcome : public ::testing::TestWithParam<CheckCase> {
     std::string ProgramFolder(Folder folder) {
         switch (folder) {
             case Folder::Writable:
+                testing::WriteBytes(temp / "s-update", "the updater");
                 return temp.slashed();
             case Folder::ReadOnly:
+                testing::WriteBytes(temp / "s-update", "the updater");
                 fs::permissions(temp.path(), fs::perms::owner_read | fs::perms::owner_exec);
                 return temp.slashed();
             case Folder::Missing:
@@ -82,6 +85,8 @@ class UpdateCheckOutcome : public ::testing::TestWithParam<CheckCase> {
             case Folder::PlainFile:
                 testing::WriteBytes(temp / "program", "not a folder");
                 return (temp / "program").string() + "/";
+            case Folder::NoUpdater:
+                return temp.slashed();
         }
         return {};
     }
@@ -133,18 +138,27 @@ INSTANTIATE_TEST_SUITE_P(Table, UpdateCheckOutcome,
                                                      true,
                                                      MessageAnswer::Yes,
                                                      AfterUpdateCheck::GoOn,
-                                                     {"Administrator Privileges Error"},
+                                                     {"Version Check"},
                                                      0,
-                                                     0},
+                                                     1},
                                            CheckCase{"FolderIsAFile",
                                                      Folder::PlainFile,
                                                      true,
                                                      true,
                                                      MessageAnswer::Yes,
                                                      AfterUpdateCheck::GoOn,
-                                                     {"Administrator Privileges Error"},
+                                                     {"Version Check"},
                                                      0,
-                                                     0},
+                                                     1},
+                                           CheckCase{"PackagedInstall",
+                                                     Folder::NoUpdater,
+                                                     true,
+                                                     true,
+                                                     MessageAnswer::Yes,
+                                                     AfterUpdateCheck::GoOn,
+                                                     {"Version Check"},
+                                                     0,
+                                                     1},
                                            CheckCase{"UpdaterStarts",
                                                      Folder::Writable,
                                                      true,
@@ -185,6 +199,8 @@ INSTANTIATE_TEST_SUITE_P(Table, UpdateCheckOutcome,
 
 class UpdateCheckTest : public ::testing::Test {
   protected:
+    UpdateCheckTest() { testing::WriteBytes(temp / "s-update", "the updater"); }
+
     UpdateCheck Check() { return UpdateCheck(kSite, kProgram, temp.slashed(), effects, desktop); }
 
     TempFolder temp;
@@ -193,8 +209,9 @@ class UpdateCheckTest : public ::testing::Test {
 };
 
 TEST_F(UpdateCheckTest, AdministratorMessageIsCriticalWithOnlyAnOkButton) {
-    UpdateCheck check(kSite, kProgram, (temp / "gone").string() + "/", effects, desktop);
-    check.CheckForUpdates();
+    // A folder in the write test's way fails it even for an account that writes anywhere.
+    fs::create_directory(temp / "su-test.tmp");
+    Check().CheckForUpdates();
     ASSERT_EQ(effects.Messages().size(), 1u);
     const MessageRequest message = effects.Messages()[0];
     EXPECT_EQ(message.text, kAdministratorText);
@@ -226,7 +243,27 @@ TEST_F(UpdateCheckTest, RelativeProgramFolderStartsNothing) {
     UpdateCheck check(kSite, kProgram, "bin/", effects, desktop);
     EXPECT_EQ(check.CheckForUpdates(), AfterUpdateCheck::GoOn);
     EXPECT_THAT(desktop.starts(), IsEmpty());
-    EXPECT_THAT(desktop.pages(), IsEmpty());
+}
+
+TEST_F(UpdateCheckTest, APackagedInstallOpensTheReleaseHistoryInstalledWithTheHelp) {
+    fs::remove(temp / "s-update");
+    desktop.pagesOpen = true;
+    const UpdateSite noSite{"123456789012", "", ""};
+    UpdateCheck check(noSite, kProgram, temp.slashed(), effects, desktop);
+    EXPECT_EQ(check.CheckForUpdates(), AfterUpdateCheck::GoOn);
+    EXPECT_THAT(desktop.starts(), IsEmpty());
+    EXPECT_THAT(desktop.pages(), ElementsAre("file://" + temp.slashed() + "help/history.htm"));
+    ASSERT_EQ(effects.Messages().size(), 1u);
+    EXPECT_EQ(effects.Messages()[0].title, "Version Check");
+    EXPECT_FALSE(fs::exists(temp / "su-test.tmp"));
+}
+
+TEST(FileAddressTest, EncodesEverythingButThePlainCharactersOfAPath) {
+    EXPECT_EQ(FileAddress("/usr/share/zandrel/help/history.htm"),
+              "file:///usr/share/zandrel/help/history.htm");
+    EXPECT_EQ(FileAddress("/home/ann/My Games/#1/z%.htm"),
+              "file:///home/ann/My%20Games/%231/z%25.htm");
+    EXPECT_EQ(FileAddress("/opt/\xc3\xa9t\xc3\xa9/"), "file:///opt/%C3%A9t%C3%A9/");
 }
 
 TEST_F(UpdateCheckTest, VersionCheckQuestionAfterTheHistoryPageOpens) {

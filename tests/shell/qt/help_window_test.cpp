@@ -200,7 +200,7 @@ TEST_F(HelpWindowTest, ContentsListFollowsTheContentsPageAndThePageShown) {
     QStringList linked{"index.html"};
     for (const QString& reference : ReferencesOf(ReadPage(folder + "index.html"))) {
         const QString page = QUrl(reference).adjusted(QUrl::RemoveFragment).fileName();
-        if (page.endsWith(".html") && !linked.contains(page)) {
+        if ((page.endsWith(".html") || page.endsWith(".htm")) && !linked.contains(page)) {
             linked << page;
         }
     }

@@ -134,6 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(UpdateCommandsTest, UpdaterThatStartsEndsTheProgram) {
+    testing::WriteBytes(program / "s-update", "the updater");
     desktop.programsStart = true;
     Commands().CheckForUpdates();
     EXPECT_EQ(ended, 1);

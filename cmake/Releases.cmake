@@ -1,0 +1,33 @@
+# One list of releases, desktop/releases.txt, makes both the release history
+# installed with the help and the <releases> of the software-centre entry.
+include_guard(GLOBAL)
+
+file(STRINGS ${CMAKE_SOURCE_DIR}/desktop/releases.txt _zandrel_release_lines ENCODING UTF-8)
+set(ZANDREL_RELEASES_XML "")
+set(ZANDREL_RELEASES_HTML "")
+set(_zandrel_newest_date "")
+foreach(line IN LISTS _zandrel_release_lines)
+  if(line MATCHES "^#" OR line STREQUAL "")
+    continue()
+  endif()
+  if(NOT line MATCHES "^([0-9]+\\.[0-9]+\\.[0-9]+)\\|([0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9])\\|([^|<>&]+)$")
+    message(FATAL_ERROR "desktop/releases.txt: '${line}' is not version|YYYY-MM-DD|text (no < > & |)")
+  endif()
+  set(version ${CMAKE_MATCH_1})
+  set(date ${CMAKE_MATCH_2})
+  set(text ${CMAKE_MATCH_3})
+  if(_zandrel_newest_date STREQUAL "")
+    if(NOT version STREQUAL PROJECT_VERSION)
+      message(FATAL_ERROR "desktop/releases.txt starts with ${version}, but this is version ${PROJECT_VERSION}")
+    endif()
+    set(_zandrel_newest_date ${date})
+  endif()
+  string(APPEND ZANDREL_RELEASES_XML
+    "    <release version=\"${version}\" date=\"${date}\">\n"
+    "      <description>\n        <p>${text}</p>\n      </description>\n    </release>\n")
+  string(APPEND ZANDREL_RELEASES_HTML "<h2>Version ${version} &#8212; ${date}</h2>\n<p>${text}</p>\n")
+endforeach()
+if(_zandrel_newest_date STREQUAL "")
+  message(FATAL_ERROR "desktop/releases.txt lists no release")
+endif()
+string(STRIP "${ZANDREL_RELEASES_XML}" ZANDREL_RELEASES_XML)
