@@ -1,0 +1,44 @@
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+struct pa_threaded_mainloop;
+struct pa_context;
+struct pa_stream;
+
+namespace zandrel {
+
+// One playback stream on the desktop's sound server (PulseAudio, or PipeWire
+// through its PulseAudio face), in 16-bit samples. Each stream has its own link to
+// the server, so a stream opened after the server came back starts afresh however
+// long the server was away.
+class PulseStream {
+  public:
+    // Connects and opens the stream, with about `buffer` of audio queued ahead of
+    // each new write; nullptr when no server answers or it refuses the stream.
+    static std::unique_ptr<PulseStream> Open(int sampleRate, int channels,
+                                             std::chrono::milliseconds buffer);
+    ~PulseStream();
+    PulseStream(const PulseStream&) = delete;
+    PulseStream& operator=(const PulseStream&) = delete;
+
+    // How many bytes the stream takes now; negative once the server has gone.
+    std::int64_t WritableBytes();
+    // False when the server refused the bytes.
+    bool Write(const void* data, std::size_t bytes);
+    // The audio queued ahead of a write made now, as the server last reported it.
+    std::chrono::microseconds Latency();
+
+  private:
+    PulseStream() = default;
+    bool Connect(int sampleRate, int channels, std::chrono::milliseconds buffer);
+
+    pa_threaded_mainloop* loop_ = nullptr;
+    pa_context* context_ = nullptr;
+    pa_stream* stream_ = nullptr;
+};
+
+}  // namespace zandrel
