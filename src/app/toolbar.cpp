@@ -1,6 +1,7 @@
 #include "app/toolbar.h"
 
 #include <QCheckBox>
+#include <algorithm>
 
 #include "app/toolbar_icons.h"
 #include "ui/button_3d.h"
@@ -16,6 +17,8 @@ QString Indexed(const char* name, int index) {
     return QString("%1(%2)").arg(name).arg(index);
 }
 
+constexpr int kStripWidthTwips = 12060;
+
 constexpr const char* kToolTips[] = {"High Scores", "Player List", "Undo Last Move", "Game Stats",
                                      "Hint",        "Help",        "New Game",       "Pause Game"};
 
@@ -25,7 +28,7 @@ Toolbar::Toolbar(QWidget& parent, std::function<bool()> gameInProgress)
     : QObject(&parent), gameInProgress_(std::move(gameInProgress)) {
     c_Title = new Panel3D(&parent, "c_Title");
     c_Title->setBackColor(BgrColor(palette::kLightGrey));
-    c_Title->setGeometry(0, 0, TwipsToPixels(12060), TwipsToPixels(495));
+    c_Title->setGeometry(0, 0, TwipsToPixels(kStripWidthTwips), TwipsToPixels(495));
     c_Title->setBevelWidth(2);
     c_Title->setAccessibleName("Toolbar");
     connect(c_Title, &Panel3D::mouseMoved, this, &Toolbar::HideCaption);
@@ -96,6 +99,10 @@ void Toolbar::HideCaption() {
 }
 
 void Toolbar::LayOut(int windowWidthTwips) {
+    // The strip spans a window wider than designed too, or the buttons laid out from
+    // the window's right edge would fall beyond it and be cut off.
+    c_Title->resize(std::max(TwipsToPixels(kStripWidthTwips), TwipsToPixels(windowWidthTwips)),
+                    c_Title->height());
     const int titleHeight = c_Title->height();
     // From the right, 300 twips apart, in the order 5 4 6 2 3 0 1 7.
     const int buttonTop = (titleHeight - Command3D2[5]->height()) / 2;

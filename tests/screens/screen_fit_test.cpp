@@ -28,6 +28,13 @@ class ScreenFitTest : public MainWindowTest {
         return cell.translated(window->surface().mapToGlobal(QPoint(0, 0)));
     }
 
+    // On the screen and not cut off by the control it lies in.
+    void ExpectWholeOnScreen(const QWidget& widget, const char* what) {
+        ExpectOnScreen(OnScreen(widget), what);
+        EXPECT_EQ(widget.visibleRegion().boundingRect(), widget.rect())
+            << what << " " << widget.objectName().toStdString() << " is cut off";
+    }
+
     void ExpectOnScreen(const QRect& part, const char* what) {
         EXPECT_TRUE(Available().contains(part))
             << what << " at " << part.x() << "," << part.y() << " " << part.width() << "x"
@@ -49,17 +56,18 @@ TEST_F(ScreenFitTest, TheWholeWindowAndEveryCardLieOnTheScreen) {
     ExpectOnScreen(OnScreen(*window->menuBar()), "the menu bar");
     for (int i = 0; i < 8; ++i) {
         const QString name = QString("Command3D2(%1)").arg(i);
-        ExpectOnScreen(OnScreen(*Find<QWidget>(name.toUtf8().constData())), "a toolbar button");
+        ExpectWholeOnScreen(*Find<QWidget>(name.toUtf8().constData()), "a toolbar button");
     }
     const Panel3D& status = *Find<Panel3D>("Panel3D1");
-    ExpectOnScreen(OnScreen(status), "the status bar");
-    ExpectOnScreen(OnScreen(*Find<Panel3D>("c_score")), "the game score");
+    ExpectWholeOnScreen(status, "the status bar");
+    ExpectWholeOnScreen(*Find<Panel3D>("c_score"), "the game score");
 
     int handTop = OnScreen(status).top();
     for (int k = 0; k < 9; ++k) {
         const QString name = QString("lblHand(%1)").arg(k);
-        const QRect hand = OnScreen(*Find<Panel3D>(name.toUtf8().constData()));
-        ExpectOnScreen(hand, "a hand panel");
+        const Panel3D& panel = *Find<Panel3D>(name.toUtf8().constData());
+        const QRect hand = OnScreen(panel);
+        ExpectWholeOnScreen(panel, "a hand panel");
         EXPECT_LE(hand.bottom(), OnScreen(status).top()) << "a hand panel covers the status bar";
         handTop = std::min(handTop, hand.top());
     }
