@@ -46,9 +46,17 @@ add_custom_command(
   VERBATIM)
 add_custom_target(zandrel_icons ALL DEPENDS ${ZANDREL_ICON_PNGS})
 
-# The windows wear the same pictures; they travel inside the program.
+# The windows wear the same pictures; they travel inside the program. Only the sizes
+# a title bar or task switcher shows: every size given is decoded and handed to the
+# window manager as the window appears, and the largest would hold up the first frame.
+set(_zandrel_window_icon_pngs "")
+foreach(size IN LISTS ZANDREL_ICON_SIZES)
+  if(size LESS_EQUAL 128)
+    list(APPEND _zandrel_window_icon_pngs "${ZANDREL_ICON_THEME_DIR}/${size}x${size}/apps/${ZANDREL_APP_ID}.png")
+  endif()
+endforeach()
 qt_add_resources(zandrel zandrel_program_icon PREFIX /icons BASE ${ZANDREL_ICON_THEME_DIR}
-                 FILES ${ZANDREL_ICON_PNGS})
+                 FILES ${_zandrel_window_icon_pngs})
 target_compile_definitions(zandrel PRIVATE ZANDREL_APP_ID="${ZANDREL_APP_ID}")
 
 install(TARGETS zandrel RUNTIME DESTINATION bin)

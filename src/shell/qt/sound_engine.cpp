@@ -12,17 +12,23 @@ constexpr std::chrono::milliseconds kOpeningPatience{1000};
 
 }  // namespace
 
+// The sounds are decoded and the stream opened beside the start-up rather than before
+// it: the first window has no sound to wait for.
 SoundEngine::SoundEngine(const QString& folder, Device device)
-    : library_(SoundLibrary::LoadFolder(folder.toStdString())) {
-    if (device == Device::Default) {
-        output_ = std::make_unique<SoundOutput>(mixer_, library_.CommonFormat());
-        output_->WaitUntilSettled(kOpeningPatience);
-    }
+    : prepared_(std::async(std::launch::async, [this, path = folder.toStdString(), device] {
+          library_ = SoundLibrary::LoadFolder(path);
+          if (device == Device::Default) {
+              output_ = std::make_unique<SoundOutput>(mixer_, library_.CommonFormat());
+              output_->WaitUntilSettled(kOpeningPatience);
+          }
+      })) {}
+
+SoundEngine::~SoundEngine() {
+    prepared_.wait();
 }
 
-SoundEngine::~SoundEngine() = default;
-
 int SoundEngine::Play(const std::string& fileName) {
+    prepared_.wait();
     std::shared_ptr<const PcmSound> sound = library_.Find(fileName);
     if (!sound) {
         return 0;
@@ -38,10 +44,12 @@ int SoundEngine::Play(const std::string& fileName) {
 }
 
 bool SoundEngine::Audible() const {
+    prepared_.wait();
     return output_ && output_->Playing();
 }
 
 bool SoundEngine::StartWritten(std::uint64_t start) const {
+    prepared_.wait();
     return output_ && output_->LatestStartWritten() >= start;
 }
 

@@ -3,6 +3,7 @@
 #include <QString>
 #include <chrono>
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <string>
 
@@ -44,6 +45,8 @@ class SoundEngine {
     SoundMixer mixer_;
     std::unique_ptr<SoundOutput> output_;
     std::uint64_t latestStart_ = 0;
+    // Made last: the preparation fills the members above.
+    std::future<void> prepared_;
 };
 
 }  // namespace zandrel
