@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QTimer>
 
+#include "board/card_library/card_table.h"
 #include "board/card_library/qt/card_faces.h"
 #include "board/qt/board_accessibility.h"
 #include "ui/accessible_notice.h"
@@ -61,7 +62,7 @@ void BoardSurface::ClearToBackground() {
     update();
 }
 
-void BoardSurface::Draw(const std::function<void(QPainter&)>& paint) {
+void BoardSurface::Draw(const std::function<void(QPainter&)>& paint, const QRect& changed) {
     if (canvas_.isNull()) {
         ClearToBackground();
     }
@@ -69,19 +70,25 @@ void BoardSurface::Draw(const std::function<void(QPainter&)>& paint) {
         QPainter painter(&canvas_);
         paint(painter);
     }
-    update();
+    if (changed.isNull()) {
+        update();
+    } else {
+        update(changed);
+    }
 }
 
 void BoardSurface::DrawCard(int k, int x, int y) {
-    Draw([&](QPainter& painter) { faces_.Draw(painter, k, QPoint(x, y)); });
+    Draw([&](QPainter& painter) { faces_.Draw(painter, k, QPoint(x, y)); },
+         QRect(x, y, CardTable::kCardWidth, CardTable::kCardHeight));
 }
 
 void BoardSurface::DrawPicture(const QPixmap& picture, QPoint at) {
-    Draw([&](QPainter& painter) { painter.drawPixmap(at, picture); });
+    Draw([&](QPainter& painter) { painter.drawPixmap(at, picture); },
+         QRect(at, picture.deviceIndependentSize().toSize()));
 }
 
 void BoardSurface::FillRect(const QRect& area, const QColor& color) {
-    Draw([&](QPainter& painter) { painter.fillRect(area, color); });
+    Draw([&](QPainter& painter) { painter.fillRect(area, color); }, area);
 }
 
 void BoardSurface::MoveArea(const QRect& from, QPoint to) {

@@ -48,8 +48,9 @@ class BoardSurface : public MouseReportingWidget {
     // What is shown in an area, for saving what lies under a mark.
     QPixmap Grab(const QRect& area) const;
 
-    // Draws onto the surface with a painter set up for its pixel ratio.
-    void Draw(const std::function<void(QPainter&)>& paint);
+    // Draws onto the surface with a painter set up for its pixel ratio; only the
+    // `changed` area is shown again, the whole surface when none is given.
+    void Draw(const std::function<void(QPainter&)>& paint, const QRect& changed = QRect());
 
     // The keyboard's focus frame, laid over the board rather than drawn into it,
     // so that moving strips and saving what lies under a mark never copy it.
