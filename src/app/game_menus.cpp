@@ -1,6 +1,7 @@
 #include "app/game_menus.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -26,6 +27,8 @@ QMenu* AddMenu(QMenuBar& bar, const char* name, const QString& text) {
 GameMenus::GameMenus(QMenuBar& bar) {
     MenuGame = AddMenu(bar, "MenuGame", "&Game");
     MenuFileNewGame = AddItem(MenuGame, "MenuFileNewGame", "&New Game");
+    MenuFileChooseDeal = AddItem(MenuGame, "MenuFileChooseDeal",
+                                 QCoreApplication::translate("GameMenus", "Choose &Deal..."));
     MenuGame->addSeparator();
     MenuFileRestart = AddItem(MenuGame, "MenuFileRestart", "&Restart Game");
     MenuFilePauseGame =

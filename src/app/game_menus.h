@@ -20,6 +20,7 @@ class GameMenus {
     QMenu* MenuView = nullptr;
     QMenu* MenuHelp = nullptr;
     QAction* MenuFileNewGame = nullptr;
+    QAction* MenuFileChooseDeal = nullptr;
     QAction* MenuFileRestart = nullptr;
     QAction* MenuFilePauseGame = nullptr;
     QAction* MenuFileUndo = nullptr;

@@ -5,6 +5,7 @@
 #include <QPoint>
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -99,6 +100,9 @@ class GameTable : public QObject {
     void RunGameStats(bool paused);
     void RunNewGame();
     void RunRestart();
+    // "Choose Deal...": the deal of a number the player types, paid like any new
+    // deal; a game in progress is forfeited only when the player agrees.
+    void RunChooseDeal();
     // How the main window opens its other windows: the board covered, a click,
     // the clock stopped while the window is up.
     void OpenGameWindow(QDialog& window);
@@ -136,8 +140,15 @@ class GameTable : public QObject {
         GameTable& table_;
     };
 
+  signals:
+    // A deal is on the board: a fresh one, a numbered one or the same one again.
+    void dealLaid(DealNumber number);
+
   private:
     void BuildControls();
+    // Asks before a game in progress is given up; true when no game is left in
+    // progress (none was, or the player gave it up).
+    bool ForfeitGameInProgress();
     void ConnectPlay();
     // The arrow keys, Space and Enter on the board, through the mouse's paths.
     void ConnectKeyboard();
@@ -204,6 +215,8 @@ class GameTable : public QObject {
     QPoint pressedAt_;
     int failedPlayCount_ = 0;
     bool gblNewDealRequested = false;
+    // The number the next fresh deal is shuffled from, when the player chose one.
+    std::optional<DealNumber> chosenDeal_;
     int busy_ = 0;
     int gameWindowsOpen_ = 0;
     // Counts deals, so that a click that waited through a sequence is dropped
