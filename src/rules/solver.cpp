@@ -186,6 +186,9 @@ class Search {
             result_.won = tally.gblGameScore >= ScoringConstants::gblEntryFee;
             result_.line = path_;
         }
+        if (result_.won && limits_.stopWhenWon) {
+            stopped_ = true;
+        }
     }
 
     // A position seen before with at least this score and the same kinds made

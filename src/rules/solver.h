@@ -23,6 +23,8 @@ struct SolverLimits {
     // Positions looked at, 0 for no limit: a fixed amount of work, the same on
     // every machine, where a test needs one.
     std::uint64_t maxPositions = 0;
+    // Stop at the first won line: enough to tell whether a deal can be won.
+    bool stopWhenWon = false;
 };
 
 enum class Winnable { Yes, No, Unknown };
