@@ -29,6 +29,9 @@ GameMenus::GameMenus(QMenuBar& bar) {
     MenuFileNewGame = AddItem(MenuGame, "MenuFileNewGame", "&New Game");
     MenuFileChooseDeal = AddItem(MenuGame, "MenuFileChooseDeal",
                                  QCoreApplication::translate("GameMenus", "Choose &Deal..."));
+    MenuFileAnalyseDeal = AddItem(MenuGame, "MenuFileAnalyseDeal",
+                                  QCoreApplication::translate("GameMenus", "&Analyse Deal..."));
+    MenuFileAnalyseDeal->setEnabled(false);
     MenuGame->addSeparator();
     MenuFileRestart = AddItem(MenuGame, "MenuFileRestart", "&Restart Game");
     MenuFilePauseGame =
@@ -73,6 +76,7 @@ void GameMenus::SetInGameCommandsEnabled(bool enabled) {
                             MenuViewGameStats, MenuViewHint}) {
         action->setEnabled(enabled);
     }
+    MenuFileAnalyseDeal->setEnabled(!enabled);
 }
 
 }  // namespace zandrel

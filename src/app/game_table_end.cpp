@@ -6,6 +6,7 @@
 #include "app/toolbar.h"
 #include "board/qt/board_surface.h"
 #include "rules/play_search.h"
+#include "rules/solver.h"
 #include "rules/qt/message_window.h"
 #include "scoring/qt/game_stats_window.h"
 #include "shell/effects.h"
@@ -32,6 +33,7 @@ void GameTable::CheckForEndOfGame() {
         panel->hide();
     }
     board_.gblGameInProgress = false;
+    finishedScore_ = ScoreWithoutTimer(tally_, board_.gblCardsOnBoard);
 
     if (tally_.gblGameScore < ScoringConstants::gblEntryFee) {
         EndLostGame();

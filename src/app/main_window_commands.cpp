@@ -13,6 +13,7 @@ void MainWindow::ConnectCommands() {
     GameTable& table = *table_;
     ConnectCommand(m.MenuFileNewGame, [&table] { table.RunNewGame(); });
     ConnectCommand(m.MenuFileChooseDeal, [&table] { table.RunChooseDeal(); });
+    ConnectCommand(m.MenuFileAnalyseDeal, [&table] { table.RunAnalyseDeal(); });
     ConnectCommand(m.MenuFileRestart, [&table] { table.RunRestart(); });
     ConnectCommand(m.MenuFilePauseGame, [&table] { table.RunGameStats(true); });
     ConnectCommand(m.MenuFileUndo, [&table] { table.RunUndo(); });
