@@ -1,3 +1,4 @@
+#include <QAbstractButton>
 #include <QAction>
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -139,9 +140,40 @@ TEST_F(AnalyseDealTest, ClosingTheWindowMidLineStopsIt) {
     ExpectNothingKept();
 }
 
-TEST_F(MainWindowTest, AnalyseDealWaitsForTheGameToEnd) {
-    LoadWithSound(false);
+TEST_F(MainWindowTest, AnalyseDealOpensOnceTheGameIsOverWithThePlayersScore) {
+    LoadBoard("9H 9S 2C 5D KH", false);
     EXPECT_FALSE(Find<QAction>("MenuFileAnalyseDeal")->isEnabled());
+    WhenModalShows([](QWidget& stats) { stats.findChild<QAbstractButton*>("btnOK")->click(); });
+    LeftClick(CardFromText("9H"));
+    LeftClick(CardFromText("9S"));
+    RightClick();
+    ASSERT_FALSE(window->board().gblGameInProgress);
+    ASSERT_TRUE(Find<QAction>("MenuFileAnalyseDeal")->isEnabled());
+
+    const auto bankroll = window->player().gblBankroll;
+    const QByteArray roster = FileBytes(folder.path() + "/players.dat");
+    QString yourScore;
+    bool solved = false;
+    WhenModalShows(
+        [&](QWidget& shown) {
+            auto& analyse = static_cast<AnalyseDealWindow&>(shown);
+            yourScore = analyse.findChild<QLabel*>("lblYourScore")->text();
+            QElapsedTimer waited;
+            waited.start();
+            while (!analyse.Solved() && waited.elapsed() < 30'000) {
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            }
+            solved = analyse.Solved();
+            analyse.findChild<QPushButton*>("btnClose")->click();
+        },
+        0);
+    Find<QAction>("MenuFileAnalyseDeal")->trigger();
+
+    EXPECT_EQ(yourScore, "Your score without the timer bonus: $50");
+    EXPECT_TRUE(solved);
+    EXPECT_EQ(window->player().gblBankroll, bankroll);
+    EXPECT_EQ(FileBytes(folder.path() + "/players.dat"), roster);
+    EXPECT_FALSE(window->Busy());
 }
 
 }  // namespace
