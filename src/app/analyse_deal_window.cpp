@@ -66,9 +66,8 @@ AnalyseDealWindow::AnalyseDealWindow(QWidget& owner, DealAnalysis analysis,
     connect(btnStop, &QPushButton::clicked, this, [this] { stopRequested_ = true; });
     connect(btnClose, &QPushButton::clicked, this, &AnalyseDealWindow::reject);
 
-    solver_ = QThread::create([this, limits] {
-        result_ = SolveBoard(analysis_.start, GameTally{}, limits, &cancel_);
-    });
+    solver_ = QThread::create(
+        [this, limits] { result_ = SolveBoard(analysis_.start, GameTally{}, limits, &cancel_); });
     connect(solver_, &QThread::finished, this, &AnalyseDealWindow::ShowResult);
     solver_->start();
 }

@@ -17,8 +17,8 @@ namespace zandrel {
 
 // What the analysis of a finished game starts from.
 struct DealAnalysis {
-    Board start;               // the deal as it was laid, before any play
-    std::int32_t yourScore;    // the finished game's score without the timer bonus
+    Board start;             // the deal as it was laid, before any play
+    std::int32_t yourScore;  // the finished game's score without the timer bonus
 };
 
 // Shows a line of plays on the board from `start`, stopping between steps when

@@ -25,12 +25,11 @@ void GameTable::RunAnalyseDeal() {
     if (board_.gblGameInProgress || !finishedScore_) {
         return;
     }
-    AnalyseDealWindow window(
-        context_.window, {DealAsLaid(), *finishedScore_},
-        [this](const Board& start, const std::vector<FoundPlay>& line,
-               const std::function<bool()>& stopRequested) {
-            ShowLine(start, line, stopRequested);
-        });
+    AnalyseDealWindow window(context_.window, {DealAsLaid(), *finishedScore_},
+                             [this](const Board& start, const std::vector<FoundPlay>& line,
+                                    const std::function<bool()>& stopRequested) {
+                                 ShowLine(start, line, stopRequested);
+                             });
     OpenGameWindow(window);
 }
 

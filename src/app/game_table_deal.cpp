@@ -116,8 +116,7 @@ void GameTable::DealBoard() {
     if (board_.gblSameDeal) {
         ReplaySavedDeck(board_);
     } else {
-        const DealNumber number =
-            chosenDeal_ ? *chosenDeal_ : DrawDealNumber(context_.random);
+        const DealNumber number = chosenDeal_ ? *chosenDeal_ : DrawDealNumber(context_.random);
         chosenDeal_.reset();
         ShuffleNumberedDeck(board_, number);
         CenterBoard(board_, context_.toolbar.Height(), context_.status.Height(),

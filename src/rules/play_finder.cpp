@@ -39,10 +39,18 @@ CellMap MapCells(const Board& board) {
     for (int c = 1; c <= map.columns; ++c) {
         for (int r = 1; r <= map.rows; ++r) {
             std::uint64_t around = 0;
-            if (c > 1) around |= 1ULL << bit(c - 1, r);
-            if (c < map.columns) around |= 1ULL << bit(c + 1, r);
-            if (r > 1) around |= 1ULL << bit(c, r - 1);
-            if (r < map.rows) around |= 1ULL << bit(c, r + 1);
+            if (c > 1) {
+                around |= 1ULL << bit(c - 1, r);
+            }
+            if (c < map.columns) {
+                around |= 1ULL << bit(c + 1, r);
+            }
+            if (r > 1) {
+                around |= 1ULL << bit(c, r - 1);
+            }
+            if (r < map.rows) {
+                around |= 1ULL << bit(c, r + 1);
+            }
             map.neighbours[bit(c, r)] = around & map.occupied;
         }
     }

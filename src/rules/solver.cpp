@@ -91,13 +91,21 @@ class ScoreBound {
                 kinds |= 1 << static_cast<int>(kind);
                 best = std::max(best, share);
             };
-            if (count >= 2) could(HandKind::OnePair, 50 * kTwelfths / 2);
-            if (count >= 2 && otherPairs >= 1) could(HandKind::TwoPairs, 125 * kTwelfths / 4);
-            if (count >= 3) could(HandKind::ThreeOfAKind, 175 * kTwelfths / 3);
+            if (count >= 2) {
+                could(HandKind::OnePair, 50 * kTwelfths / 2);
+            }
+            if (count >= 2 && otherPairs >= 1) {
+                could(HandKind::TwoPairs, 125 * kTwelfths / 4);
+            }
+            if (count >= 3) {
+                could(HandKind::ThreeOfAKind, 175 * kTwelfths / 3);
+            }
             if ((count >= 3 && otherPairs >= 1) || (count >= 2 && otherTriples >= 1)) {
                 could(HandKind::FullHouse, 250 * kTwelfths / 5);
             }
-            if (count == 4) could(HandKind::FourOfAKind, 500 * kTwelfths / 4);
+            if (count == 4) {
+                could(HandKind::FourOfAKind, 500 * kTwelfths / 4);
+            }
             if (std::popcount(static_cast<unsigned>(suitValues[suit]) & 0x3FFEu) >= 5) {
                 could(HandKind::Flush, 200 * kTwelfths / 5);
             }
@@ -107,7 +115,9 @@ class ScoreBound {
                 if (!holds) {
                     continue;
                 }
-                if ((valuesPresent & run) == run) could(HandKind::Straight, 200 * kTwelfths / 5);
+                if ((valuesPresent & run) == run) {
+                    could(HandKind::Straight, 200 * kTwelfths / 5);
+                }
                 if ((suitValues[suit] & run) == run) {
                     if (low == 10) {
                         could(HandKind::RoyalFlush, 2000 * kTwelfths / 5);
@@ -120,16 +130,16 @@ class ScoreBound {
             inSomeHand += best > 0;
         }
 
-        const std::int32_t points =
-            tally.gblGameScore + (twelfths + kTwelfths - 1) / kTwelfths;
+        const std::int32_t points = tally.gblGameScore + (twelfths + kTwelfths - 1) / kTwelfths;
         if (points < ScoringConstants::gblEntryFee) {
             return points;  // no line from here is won: a lost game is worth its hands
         }
         // A joker leaves alone or takes one other card with it.
         const int leaving = inSomeHand + jokers + std::min(jokers, plainCards - inSomeHand);
         const int fewestLeft = std::max(0, cardsOnBoard - leaving);
-        return points + std::popcount(static_cast<unsigned>(kinds)) *
-                            ScoringConstants::gblDifferentHandBonus +
+        return points +
+               std::popcount(static_cast<unsigned>(kinds)) *
+                   ScoringConstants::gblDifferentHandBonus +
                (ScoringConstants::kDealSize - fewestLeft) * ScoringConstants::gblCardRemovedBonus +
                ClearedCardsBonus(fewestLeft);
     }

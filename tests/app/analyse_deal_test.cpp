@@ -99,8 +99,8 @@ TEST_F(AnalyseDealTest, ShowsTheScoresAndWhetherTheDealCouldBeWon) {
     EXPECT_EQ(analyse->findChild<QLabel*>("lblBestScore")->text(),
               "Best score: $550, and no line scores more.");
     EXPECT_EQ(analyse->findChild<QLabel*>("lblCouldWin")->text(), "This deal cannot be won.");
-    for (const char* name : {"lblYourScore", "lblBestScore", "lblCouldWin", "btnShowMe",
-                             "btnStop", "btnClose"}) {
+    for (const char* name :
+         {"lblYourScore", "lblBestScore", "lblCouldWin", "btnShowMe", "btnStop", "btnClose"}) {
         EXPECT_FALSE(analyse->findChild<QWidget*>(name)->accessibleName().isEmpty()) << name;
     }
     EXPECT_TRUE(analyse->findChild<QPushButton*>("btnShowMe")->isEnabled());

@@ -101,12 +101,12 @@ TEST_P(ParseDealNumberTest, ReadsWhatThePlayerTyped) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, ParseDealNumberTest,
-    ::testing::Values(ParseCase{"1", 1u}, ParseCase{"12345", 12345u},
-                      ParseCase{"  42 ", 42u}, ParseCase{"999999999", 999999999u},
-                      ParseCase{"1000000000", std::nullopt}, ParseCase{"0", std::nullopt},
-                      ParseCase{"", std::nullopt}, ParseCase{"   ", std::nullopt},
-                      ParseCase{"-5", std::nullopt}, ParseCase{"+5", std::nullopt},
-                      ParseCase{"12a", std::nullopt}, ParseCase{"1 2", std::nullopt},
+    ::testing::Values(ParseCase{"1", 1u}, ParseCase{"12345", 12345u}, ParseCase{"  42 ", 42u},
+                      ParseCase{"999999999", 999999999u}, ParseCase{"1000000000", std::nullopt},
+                      ParseCase{"0", std::nullopt}, ParseCase{"", std::nullopt},
+                      ParseCase{"   ", std::nullopt}, ParseCase{"-5", std::nullopt},
+                      ParseCase{"+5", std::nullopt}, ParseCase{"12a", std::nullopt},
+                      ParseCase{"1 2", std::nullopt},
                       ParseCase{"99999999999999999999", std::nullopt}));
 
 }  // namespace

@@ -27,7 +27,8 @@ int main(int argc, char** argv) {
     long budgetMs = 2000;
     for (int i = 1; i < argc; i += 2) {
         if (i + 1 >= argc) {
-            std::fprintf(stderr, "usage: zandrel-deal-odds [--first F] [--deals N] [--budget-ms B]\n");
+            std::fprintf(stderr,
+                         "usage: zandrel-deal-odds [--first F] [--deals N] [--budget-ms B]\n");
             return 2;
         }
         const std::string_view name = argv[i];
@@ -35,8 +36,10 @@ int main(int argc, char** argv) {
         const bool read = (name == "--first" && ParseNumber(value, first) && first >= 1) ||
                           (name == "--deals" && ParseNumber(value, deals) && deals >= 1) ||
                           (name == "--budget-ms" && ParseNumber(value, budgetMs) && budgetMs > 0);
-        if (!read || first + static_cast<unsigned long long>(deals) - 1 > zandrel::kLastDealNumber) {
-            std::fprintf(stderr, "usage: zandrel-deal-odds [--first F] [--deals N] [--budget-ms B]\n");
+        if (!read ||
+            first + static_cast<unsigned long long>(deals) - 1 > zandrel::kLastDealNumber) {
+            std::fprintf(stderr,
+                         "usage: zandrel-deal-odds [--first F] [--deals N] [--budget-ms B]\n");
             return 2;
         }
     }
@@ -51,7 +54,8 @@ int main(int argc, char** argv) {
     for (zandrel::DealNumber number = first; number < first + deals; ++number) {
         zandrel::Board board;
         zandrel::DealNumberedBoard(board, number);
-        const zandrel::SolverResult result = zandrel::SolveBoard(board, zandrel::GameTally{}, limits);
+        const zandrel::SolverResult result =
+            zandrel::SolveBoard(board, zandrel::GameTally{}, limits);
         switch (result.winnable) {
             case zandrel::Winnable::Yes:
                 wins += 1;
