@@ -1,6 +1,7 @@
 #include "app/analyse_deal_window.h"
 
 #include <QCloseEvent>
+#include <QShowEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -48,6 +49,7 @@ AnalyseDealWindow::AnalyseDealWindow(QWidget& owner, DealAnalysis analysis,
     setObjectName("frmAnalyseDeal");
     setWindowTitle(tr("Analyse Deal"));
     setAccessibleName(windowTitle());
+    setMinimumWidth(380);
 
     auto* layout = new QVBoxLayout(this);
     lblYourScore =
@@ -118,6 +120,14 @@ void AnalyseDealWindow::ShowMe() {
 void AnalyseDealWindow::StopEverything() {
     stopRequested_ = true;
     cancel_ = true;
+}
+
+// In the owner's lower right corner, over the status bar: the line is played on
+// the board behind this window.
+void AnalyseDealWindow::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    const QRect owner = parentWidget()->frameGeometry();
+    move(owner.right() - frameGeometry().width(), owner.bottom() - frameGeometry().height());
 }
 
 void AnalyseDealWindow::closeEvent(QCloseEvent* event) {

@@ -43,6 +43,7 @@ class AnalyseDealWindow : public QDialog {
     bool ShowingLine() const { return showing_; }
 
   protected:
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void reject() override;
 
