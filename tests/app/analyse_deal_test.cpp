@@ -140,6 +140,27 @@ TEST_F(AnalyseDealTest, ClosingTheWindowMidLineStopsIt) {
     ExpectNothingKept();
 }
 
+TEST_F(AnalyseDealTest, StopEndsTheLineAndShowMeCanStartItAgain) {
+    int marks = 0;
+    effects.onCall = [&](const RecordingEffects::Call& call) {
+        if (call.text == "Bloop2.wav" && ++marks == 1) {
+            analyse->findChild<QPushButton*>("btnStop")->click();
+        }
+    };
+    analyse->findChild<QPushButton*>("btnShowMe")->click();
+    EXPECT_EQ(Count("Bloop2.wav"), 1);
+    EXPECT_TRUE(OnBoard("2S"));
+    EXPECT_TRUE(analyse->isVisible());
+    EXPECT_TRUE(analyse->findChild<QPushButton*>("btnShowMe")->isEnabled());
+    EXPECT_FALSE(analyse->findChild<QPushButton*>("btnStop")->isEnabled());
+
+    effects.onCall = nullptr;
+    analyse->findChild<QPushButton*>("btnShowMe")->click();
+    EXPECT_EQ(Count("Bloop2.wav"), 1 + 6) << "the whole line from the deal again";
+    EXPECT_EQ(window->board().gblCardsOnBoard, 0);
+    ExpectNothingKept();
+}
+
 TEST_F(MainWindowTest, AnalyseDealOpensOnceTheGameIsOverWithThePlayersScore) {
     LoadBoard("9H 9S 2C 5D KH", false);
     EXPECT_FALSE(Find<QAction>("MenuFileAnalyseDeal")->isEnabled());
