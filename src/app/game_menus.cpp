@@ -1,6 +1,7 @@
 #include "app/game_menus.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -26,6 +27,11 @@ QMenu* AddMenu(QMenuBar& bar, const char* name, const QString& text) {
 GameMenus::GameMenus(QMenuBar& bar) {
     MenuGame = AddMenu(bar, "MenuGame", "&Game");
     MenuFileNewGame = AddItem(MenuGame, "MenuFileNewGame", "&New Game");
+    MenuFileChooseDeal = AddItem(MenuGame, "MenuFileChooseDeal",
+                                 QCoreApplication::translate("GameMenus", "Choose &Deal..."));
+    MenuFileAnalyseDeal = AddItem(MenuGame, "MenuFileAnalyseDeal",
+                                  QCoreApplication::translate("GameMenus", "&Analyse Deal..."));
+    MenuFileAnalyseDeal->setEnabled(false);
     MenuGame->addSeparator();
     MenuFileRestart = AddItem(MenuGame, "MenuFileRestart", "&Restart Game");
     MenuFilePauseGame =
@@ -70,6 +76,7 @@ void GameMenus::SetInGameCommandsEnabled(bool enabled) {
                             MenuViewGameStats, MenuViewHint}) {
         action->setEnabled(enabled);
     }
+    MenuFileAnalyseDeal->setEnabled(!enabled);
 }
 
 }  // namespace zandrel

@@ -13,13 +13,16 @@ class GameMenus {
 
     // All three menus at once: they close while a deal is laid out.
     void SetMenusEnabled(bool enabled);
-    // The items that only make sense while a game is on the board.
+    // The items that only make sense while a game is on the board; the analysis
+    // of a deal only once its game is over.
     void SetInGameCommandsEnabled(bool enabled);
 
     QMenu* MenuGame = nullptr;
     QMenu* MenuView = nullptr;
     QMenu* MenuHelp = nullptr;
     QAction* MenuFileNewGame = nullptr;
+    QAction* MenuFileChooseDeal = nullptr;
+    QAction* MenuFileAnalyseDeal = nullptr;
     QAction* MenuFileRestart = nullptr;
     QAction* MenuFilePauseGame = nullptr;
     QAction* MenuFileUndo = nullptr;

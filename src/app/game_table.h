@@ -5,6 +5,7 @@
 #include <QPoint>
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,7 @@ class RandomSource;
 class StatusBar;
 class Toolbar;
 class WindowMotion;
+struct FoundPlay;
 struct PlayerRecord;
 struct TopTenList;
 
@@ -100,6 +102,19 @@ class GameTable : public QObject {
     void RunGameStats(bool paused);
     void RunNewGame();
     void RunRestart();
+    // "Choose Deal...": the deal of a number the player types, paid like any new
+    // deal; a game in progress is forfeited only when the player agrees.
+    void RunChooseDeal();
+    // "Analyse Deal...": once a game is over, how it compares with the best line
+    // the solver finds for the deal, which the player may watch played.
+    void RunAnalyseDeal();
+    // Lays `start` on the board and plays the line on it with the game's own
+    // marks, removals, sounds and flashes, at a pace a player can follow, until
+    // the line ends or `stopRequested` answers true. No game is in progress while
+    // it runs, no money moves and nothing is saved; the finished game's tally is
+    // put back at the end.
+    void ShowLine(const Board& start, const std::vector<FoundPlay>& line,
+                  const std::function<bool()>& stopRequested);
     // How the main window opens its other windows: the board covered, a click,
     // the clock stopped while the window is up.
     void OpenGameWindow(QDialog& window);
@@ -138,8 +153,19 @@ class GameTable : public QObject {
         GameTable& table_;
     };
 
+  signals:
+    // A deal is on the board: a fresh one, a numbered one or the same one again.
+    void dealLaid(DealNumber number);
+
   private:
     void BuildControls();
+    // Asks before a game in progress is given up; true when no game is left in
+    // progress (none was, or the player gave it up).
+    bool ForfeitGameInProgress();
+    // The deal on the board as it was laid, before any play.
+    Board DealAsLaid() const;
+    // One play of a shown line: marked, judged, taken off and tidied up.
+    void ShowPlay(const FoundPlay& play, const std::function<bool()>& stopRequested);
     void ConnectPlay();
     // The arrow keys, Space and Enter on the board, through the mouse's paths.
     void ConnectKeyboard();
@@ -206,6 +232,10 @@ class GameTable : public QObject {
     QPoint pressedAt_;
     int failedPlayCount_ = 0;
     bool gblNewDealRequested = false;
+    // The number the next fresh deal is shuffled from, when the player chose one.
+    std::optional<DealNumber> chosenDeal_;
+    // What the last finished game scored without the timer bonus, for its analysis.
+    std::optional<std::int32_t> finishedScore_;
     int busy_ = 0;
     int gameWindowsOpen_ = 0;
     // Counts deals, so that a click that waited through a sequence is dropped

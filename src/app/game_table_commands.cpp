@@ -7,6 +7,12 @@ namespace zandrel {
 
 void GameTable::RunNewGame() {
     BusyScope busy(*this);
+    if (ForfeitGameInProgress()) {
+        StartNewDeal();
+    }
+}
+
+bool GameTable::ForfeitGameInProgress() {
     if (board_.gblGameInProgress) {
         MessageRequest question;
         question.text =
@@ -18,13 +24,13 @@ void GameTable::RunNewGame() {
         question.buttons = MessageButtons::YesNo;
         question.defaultButton = MessageAnswer::Yes;
         if (context_.effects.ShowMessage(question) != MessageAnswer::Yes) {
-            return;
+            return false;
         }
         board_.Selection.fill(kNoCard);
         board_.gblSelectedCount = 0;
         board_.gblGameInProgress = false;
     }
-    StartNewDeal();
+    return true;
 }
 
 void GameTable::RunRestart() {

@@ -116,13 +116,16 @@ void GameTable::DealBoard() {
     if (board_.gblSameDeal) {
         ReplaySavedDeck(board_);
     } else {
-        ShuffleDeck(board_, context_.random);
+        const DealNumber number = chosenDeal_ ? *chosenDeal_ : DrawDealNumber(context_.random);
+        chosenDeal_.reset();
+        ShuffleNumberedDeck(board_, number);
         CenterBoard(board_, context_.toolbar.Height(), context_.status.Height(),
                     lblHand[0]->height());
     }
 
     DealCardsOntoBoard();
     FinishDeal(board_);
+    emit dealLaid(board_.dealNumber);
 
     for (int index : {2, 3, 4, 7}) {
         context_.toolbar.EnableToolButton(index);

@@ -7,6 +7,7 @@
 #include "board/qt/board_surface.h"
 #include "rules/play_search.h"
 #include "rules/qt/message_window.h"
+#include "rules/solver.h"
 #include "scoring/qt/game_stats_window.h"
 #include "shell/effects.h"
 #include "shell/qt/window_motion.h"
@@ -32,6 +33,7 @@ void GameTable::CheckForEndOfGame() {
         panel->hide();
     }
     board_.gblGameInProgress = false;
+    finishedScore_ = ScoreWithoutTimer(tally_, board_.gblCardsOnBoard);
 
     if (tally_.gblGameScore < ScoringConstants::gblEntryFee) {
         EndLostGame();

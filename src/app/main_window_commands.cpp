@@ -1,5 +1,6 @@
 #include <QAction>
 
+#include "app/deal_caption.h"
 #include "app/game_menus.h"
 #include "app/game_table.h"
 #include "app/main_window.h"
@@ -11,6 +12,8 @@ void MainWindow::ConnectCommands() {
     GameMenus& m = *menus_;
     GameTable& table = *table_;
     ConnectCommand(m.MenuFileNewGame, [&table] { table.RunNewGame(); });
+    ConnectCommand(m.MenuFileChooseDeal, [&table] { table.RunChooseDeal(); });
+    ConnectCommand(m.MenuFileAnalyseDeal, [&table] { table.RunAnalyseDeal(); });
     ConnectCommand(m.MenuFileRestart, [&table] { table.RunRestart(); });
     ConnectCommand(m.MenuFilePauseGame, [&table] { table.RunGameStats(true); });
     ConnectCommand(m.MenuFileUndo, [&table] { table.RunUndo(); });
@@ -22,6 +25,9 @@ void MainWindow::ConnectCommands() {
     ConnectCommand(m.MenuCheckForUpdates, [this] { CheckForUpdates(); });
     ConnectHelpCommands();
     ConnectCommand(m.MenuViewTopTenScores, [this] { RunTopTen(); });
+
+    connect(&table, &GameTable::dealLaid, this,
+            [this](DealNumber number) { setWindowTitle(DealCaption("Zandrel", number)); });
 
     connect(toolbar_, &Toolbar::buttonClicked, this, [this](int index) {
         QAction* const actions[] = {

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "board/card_library/card_table.h"
+#include "board/deal_number.h"
 
 namespace zandrel {
 
@@ -20,6 +21,8 @@ struct Board {
     std::array<CardId, 114> gblDeckOrder{};
     std::array<CardId, 114> gblSavedDeckOrder{};
     bool gblSameDeal = false;
+    // The number the cards on the board were shuffled from; a same deal keeps it.
+    DealNumber dealNumber = 0;
 
     int gblNumCols = 8;
     int gblNumRows = 7;

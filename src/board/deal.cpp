@@ -43,6 +43,12 @@ void ShuffleDeck(Board& board, RandomSource& random) {
     }
 }
 
+void ShuffleNumberedDeck(Board& board, DealNumber number) {
+    DealNumberRandom random(number);
+    ShuffleDeck(board, random);
+    board.dealNumber = number;
+}
+
 void ReplaySavedDeck(Board& board) {
     board.gblSameDeal = false;
     for (int i = 1; i <= kDeckSize; ++i) {
@@ -92,19 +98,33 @@ void FinishDeal(Board& board) {
     board.gblColsLeft = board.gblNumCols;
 }
 
-void DealWholeBoard(Board& board, RandomSource& random) {
+namespace {
+
+// Deals `number`, or replays the previous deal when gblSameDeal is set.
+void LayDeal(Board& board, DealNumber number) {
     ResetBoardForDeal(board);
     PrepareDeck(board);
     if (board.gblSameDeal) {
         ReplaySavedDeck(board);
     } else {
-        ShuffleDeck(board, random);
+        ShuffleNumberedDeck(board, number);
     }
     board.gblCardsOnBoard = 0;
     for (int position = 1; position <= board.gblNumCols * board.gblNumRows; ++position) {
         PlaceDealtCard(board, position);
     }
     FinishDeal(board);
+}
+
+}  // namespace
+
+void DealWholeBoard(Board& board, RandomSource& random) {
+    LayDeal(board, board.gblSameDeal ? board.dealNumber : DrawDealNumber(random));
+}
+
+void DealNumberedBoard(Board& board, DealNumber number) {
+    board.gblSameDeal = false;
+    LayDeal(board, number);
 }
 
 }  // namespace zandrel

@@ -18,6 +18,9 @@ void PrepareDeck(Board& board);
 // Ten passes of swaps, then the jokers renumbered 110..113 in deal order.
 void ShuffleDeck(Board& board, RandomSource& random);
 
+// The shuffle of deal `number`, which the board then keeps as its number.
+void ShuffleNumberedDeck(Board& board, DealNumber number);
+
 // The previous deal's order again, jokers and all.
 void ReplaySavedDeck(Board& board);
 
@@ -40,7 +43,11 @@ DealtCard PlaceDealtCard(Board& board, int position);
 // Keeps this deal's order for a same deal and stands all columns.
 void FinishDeal(Board& board);
 
-// A whole deal without a window: shuffled, or replayed when gblSameDeal is set.
+// A whole deal without a window: a number drawn and shuffled, or the previous
+// deal replayed when gblSameDeal is set.
 void DealWholeBoard(Board& board, RandomSource& random);
+
+// A whole deal of this number without a window.
+void DealNumberedBoard(Board& board, DealNumber number);
 
 }  // namespace zandrel

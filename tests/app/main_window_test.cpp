@@ -44,7 +44,7 @@ TEST_F(MainWindowTest, FirstDealLaysEveryCardOnceAndTheWindowIsReady) {
     EXPECT_EQ(board.gblCardsOnBoard, 56);
     EXPECT_EQ(board.gblColsLeft, 8);
 
-    EXPECT_EQ(window->windowTitle(), "Zandrel");
+    EXPECT_EQ(window->windowTitle(), QString("Zandrel - Deal %1").arg(board.dealNumber));
     for (int i = 0; i < 8; ++i) {
         const auto* button = Find<Button3D>(QString("Command3D2(%1)").arg(i).toUtf8());
         ASSERT_NE(button, nullptr) << i;

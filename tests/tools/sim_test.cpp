@@ -91,7 +91,7 @@ TEST(SimTrace, ExactKeysAndAConsistentStoryOfTheGame) {
     const std::vector<std::string> lines = TraceLines(4, 1234);
     ASSERT_GE(lines.size(), 3u);
     EXPECT_EQ(Keys(lines.front()),
-              (std::vector<std::string>{"t", "game", "seed", "faces", "grid"}));
+              (std::vector<std::string>{"t", "game", "seed", "deal", "faces", "grid"}));
     EXPECT_EQ(NumberAfter(lines.front(), "game"), 4);
     EXPECT_EQ(NumberAfter(lines.front(), "seed"), 1234);
 
@@ -142,6 +142,30 @@ TEST(SimTrace, ExactKeysAndAConsistentStoryOfTheGame) {
     EXPECT_EQ(NumberAfter(end, "cards"), cards);
     EXPECT_EQ(NumbersAfter(end, "hands").size(), 9u);
     EXPECT_EQ(end.find("\"won\":true") != std::string::npos, score >= 1000);
+}
+
+std::vector<long> GridOf(const Board& board) {
+    std::vector<long> grid;
+    for (int c = 1; c <= 8; ++c) {
+        for (int r = 1; r <= 7; ++r) {
+            grid.push_back(board.BoardGrid[c][r]);
+        }
+    }
+    return grid;
+}
+
+TEST(SimTrace, ANumberedDealIsTheCoresDealOfThatNumberWhateverTheSeed) {
+    Board numbered;
+    DealNumberedBoard(numbered, 12345);
+    for (std::uint64_t seed : {1, 2}) {
+        std::ostringstream out;
+        TraceWriter trace(out);
+        const GameOutcome outcome = PlayOneGame(0, seed, &trace, DealNumber{12345});
+        EXPECT_EQ(outcome.deal, 12345u);
+        const std::string first = out.str().substr(0, out.str().find('\n'));
+        EXPECT_EQ(NumberAfter(first, "deal"), 12345);
+        EXPECT_EQ(NumbersAfter(first, "grid"), GridOf(numbered)) << seed;
+    }
 }
 
 TEST(SimTrace, TheSameSeedPlaysTheSameGame) {

@@ -1,6 +1,9 @@
 // zandrel-sim: plays whole games with the core rules alone and checks the board
 // after every play.
 //   zandrel-sim --seed S --games N [--trace FILE]
+//   zandrel-sim --deal D [--games N] [--seed S] [--trace FILE]
+// With --deal the games are the numbered deals D, D + 1, ..., the same cards the
+// window lays for those numbers; the seed then only steers the player.
 
 #include <charconv>
 #include <chrono>
@@ -20,6 +23,7 @@ namespace {
 struct Arguments {
     std::uint64_t seed = 0;
     int games = 0;
+    std::optional<zandrel::DealNumber> deal;
     std::string tracePath;
 };
 
@@ -49,13 +53,26 @@ std::optional<Arguments> ParseArguments(int argc, char** argv) {
             if (!haveGames) {
                 return std::nullopt;
             }
+        } else if (name == "--deal") {
+            arguments.deal = zandrel::ParseDealNumber(value);
+            if (!arguments.deal) {
+                return std::nullopt;
+            }
         } else if (name == "--trace") {
             arguments.tracePath = std::string(value);
         } else {
             return std::nullopt;
         }
     }
-    if (!haveSeed || !haveGames) {
+    if (arguments.deal) {
+        if (!haveGames) {
+            arguments.games = 1;
+        }
+        if (*arguments.deal + static_cast<std::uint64_t>(arguments.games) - 1 >
+            zandrel::kLastDealNumber) {
+            return std::nullopt;
+        }
+    } else if (!haveSeed || !haveGames) {
         return std::nullopt;
     }
     return arguments;
@@ -66,7 +83,8 @@ std::optional<Arguments> ParseArguments(int argc, char** argv) {
 int main(int argc, char** argv) {
     const std::optional<Arguments> arguments = ParseArguments(argc, argv);
     if (!arguments) {
-        std::cerr << "usage: zandrel-sim --seed S --games N [--trace FILE]\n";
+        std::cerr << "usage: zandrel-sim --seed S --games N [--trace FILE]\n"
+                     "       zandrel-sim --deal D [--games N] [--seed S] [--trace FILE]\n";
         return 2;
     }
     std::ofstream traceFile;
@@ -86,11 +104,19 @@ int main(int argc, char** argv) {
     long long handScores = 0;
     const auto start = std::chrono::steady_clock::now();
     for (int game = 0; game < arguments->games; ++game) {
+        std::optional<zandrel::DealNumber> deal;
+        if (arguments->deal) {
+            deal = *arguments->deal + static_cast<zandrel::DealNumber>(game);
+        }
         const zandrel::sim::GameOutcome outcome =
-            zandrel::sim::PlayOneGame(game, arguments->seed + game, trace.get());
+            zandrel::sim::PlayOneGame(game, arguments->seed + game, trace.get(), deal);
         if (!outcome.violation.empty()) {
             std::cerr << "zandrel-sim: invariant violated in " << outcome.violation << "\n";
             return 1;
+        }
+        if (arguments->deal) {
+            std::printf("deal %u: %s, hand score %d, %d cards left\n", outcome.deal,
+                        outcome.won ? "won" : "lost", outcome.handScore, outcome.cardsLeft);
         }
         plays += outcome.plays;
         refused += outcome.refused;

@@ -43,13 +43,19 @@ std::string Describe(const std::vector<CardId>& cards) {
 
 }  // namespace
 
-GameOutcome PlayOneGame(int game, std::uint64_t seed, TraceWriter* trace) {
+GameOutcome PlayOneGame(int game, std::uint64_t seed, TraceWriter* trace,
+                        std::optional<DealNumber> deal) {
     GameOutcome outcome;
     Board board;
     board.gblBoardLeft = 40;
     board.gblBoardTop = 30;
     SeededRandom random(seed);
-    DealWholeBoard(board, random);
+    if (deal) {
+        DealNumberedBoard(board, *deal);
+    } else {
+        DealWholeBoard(board, random);
+    }
+    outcome.deal = board.dealNumber;
     GameTally tally;
     ResetGameTally(tally);
     SilentEffects effects;

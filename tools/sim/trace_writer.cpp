@@ -17,7 +17,8 @@ void TraceWriter::Grid(const Board& board) {
 }
 
 void TraceWriter::Deal(int game, std::uint64_t seed, const Board& board) {
-    out_ << R"({"t":"deal","game":)" << game << R"(,"seed":)" << seed << R"(,"faces":[)";
+    out_ << R"({"t":"deal","game":)" << game << R"(,"seed":)" << seed << R"(,"deal":)"
+         << board.dealNumber << R"(,"faces":[)";
     bool first = true;
     auto face = [&](CardId k) {
         out_ << (first ? "[" : ",[") << k << ',' << CardTable::GetCardValue(k) << ','

@@ -13,6 +13,7 @@
 #include <ostream>
 #include <vector>
 
+#include "board/deal_number.h"
 #include "players/plain_record.h"
 #include "rules/after_play.h"
 #include "rules/hint_text.h"
@@ -294,6 +295,10 @@ const std::vector<SentenceCase>& SentenceCases() {
          R"(kind of hand adds (\$[\d,]+) to the final score)",
          {Constants::gblDifferentHandBonus}},
         {"tips.html", R"(safely past (\$[\d,]+))", {fee}},
+        {"deals.html", R"(whose hands reach (\$[\d,]+))", {fee}},
+        {"deals.html",
+         R"(shuffled from a number between ([\d,]+) and ([\d,]+))",
+         {static_cast<int>(kFirstDealNumber), static_cast<int>(kLastDealNumber)}},
         {"tips.html", R"(costs you (\d+) seconds of timer bonus)", {kJokerNoteSeconds}},
         {"tips.html",
          R"(Every card removed is worth (\$[\d,]+))",

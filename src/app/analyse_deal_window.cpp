@@ -1,0 +1,143 @@
+#include "app/analyse_deal_window.h"
+
+#include <QCloseEvent>
+#include <QShowEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QThread>
+#include <QVBoxLayout>
+
+#include "ui/accessible_notice.h"
+#include "ui/window_text.h"
+
+namespace zandrel {
+
+namespace {
+
+QLabel* AddLine(QWidget* window, QVBoxLayout* layout, const char* name, const QString& text) {
+    auto* label = new QLabel(text, window);
+    label->setObjectName(name);
+    label->setWordWrap(true);
+    label->setAccessibleName(text);
+    layout->addWidget(label);
+    return label;
+}
+
+QPushButton* AddButton(QWidget* window, QHBoxLayout* layout, const char* name,
+                       const QString& text) {
+    auto* button = new QPushButton(text, window);
+    button->setObjectName(name);
+    button->setAccessibleName(QString(text).remove('&'));
+    layout->addWidget(button);
+    return button;
+}
+
+// A line that changes is announced: a player who cannot see it hears the answer.
+void SetLine(QLabel* label, const QString& text) {
+    label->setText(text);
+    label->setAccessibleName(text);
+    QAccessibleEvent changed(label, QAccessible::NameChanged);
+    NotifyAssistiveTechnology(changed);
+}
+
+}  // namespace
+
+AnalyseDealWindow::AnalyseDealWindow(QWidget& owner, DealAnalysis analysis,
+                                     ShowLineOnBoard showLine, SolverLimits limits)
+    : QDialog(&owner), analysis_(std::move(analysis)), showLine_(std::move(showLine)) {
+    setObjectName("frmAnalyseDeal");
+    setWindowTitle(tr("Analyse Deal"));
+    setAccessibleName(windowTitle());
+    setMinimumWidth(380);
+
+    auto* layout = new QVBoxLayout(this);
+    lblYourScore =
+        AddLine(this, layout, "lblYourScore",
+                tr("Your score without the timer bonus: %1").arg(MoneyText(analysis_.yourScore)));
+    lblBestScore = AddLine(this, layout, "lblBestScore", tr("Looking for the best line..."));
+    lblCouldWin = AddLine(this, layout, "lblCouldWin", QString());
+    auto* buttons = new QHBoxLayout;
+    btnShowMe = AddButton(this, buttons, "btnShowMe", tr("Show Me"));
+    btnStop = AddButton(this, buttons, "btnStop", tr("Stop"));
+    btnClose = AddButton(this, buttons, "btnClose", tr("Close"));
+    layout->addLayout(buttons);
+    btnShowMe->setEnabled(false);
+    btnStop->setEnabled(false);
+    connect(btnShowMe, &QPushButton::clicked, this, &AnalyseDealWindow::ShowMe);
+    connect(btnStop, &QPushButton::clicked, this, [this] { stopRequested_ = true; });
+    connect(btnClose, &QPushButton::clicked, this, &AnalyseDealWindow::reject);
+
+    solver_ = QThread::create(
+        [this, limits] { result_ = SolveBoard(analysis_.start, GameTally{}, limits, &cancel_); });
+    connect(solver_, &QThread::finished, this, &AnalyseDealWindow::ShowResult);
+    solver_->start();
+}
+
+AnalyseDealWindow::~AnalyseDealWindow() {
+    cancel_ = true;
+    solver_->wait();
+    delete solver_;
+}
+
+void AnalyseDealWindow::ShowResult() {
+    if (result_.cancelled) {
+        return;
+    }
+    solved_ = true;
+    const QString best = MoneyText(result_.bestScore);
+    SetLine(lblBestScore, result_.exact
+                              ? tr("Best score: %1, and no line scores more.").arg(best)
+                              : tr("Best score found in the time allowed: %1.").arg(best));
+    switch (result_.winnable) {
+        case Winnable::Yes:
+            SetLine(lblCouldWin, tr("This deal could be won."));
+            break;
+        case Winnable::No:
+            SetLine(lblCouldWin, tr("This deal cannot be won."));
+            break;
+        case Winnable::Unknown:
+            SetLine(lblCouldWin, tr("No winning line was found in the time allowed."));
+            break;
+    }
+    btnShowMe->setEnabled(!result_.line.empty());
+}
+
+void AnalyseDealWindow::ShowMe() {
+    if (showing_ || !solved_) {
+        return;
+    }
+    showing_ = true;
+    stopRequested_ = false;
+    btnShowMe->setEnabled(false);
+    btnStop->setEnabled(true);
+    showLine_(analysis_.start, result_.line, [this] { return stopRequested_; });
+    showing_ = false;
+    btnStop->setEnabled(false);
+    btnShowMe->setEnabled(isVisible());
+}
+
+void AnalyseDealWindow::StopEverything() {
+    stopRequested_ = true;
+    cancel_ = true;
+}
+
+// In the owner's lower right corner, over the status bar: the line is played on
+// the board behind this window.
+void AnalyseDealWindow::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    const QRect owner = parentWidget()->frameGeometry();
+    move(owner.right() - frameGeometry().width(), owner.bottom() - frameGeometry().height());
+}
+
+void AnalyseDealWindow::closeEvent(QCloseEvent* event) {
+    StopEverything();
+    QDialog::closeEvent(event);
+}
+
+void AnalyseDealWindow::reject() {
+    StopEverything();
+    QDialog::reject();
+}
+
+}  // namespace zandrel

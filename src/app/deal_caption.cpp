@@ -1,0 +1,11 @@
+#include "app/deal_caption.h"
+
+#include <QCoreApplication>
+
+namespace zandrel {
+
+QString DealCaption(const QString& programName, DealNumber number) {
+    return programName + QCoreApplication::translate("DealCaption", " - Deal %1").arg(number);
+}
+
+}  // namespace zandrel

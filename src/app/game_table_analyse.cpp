@@ -1,0 +1,115 @@
+#include "app/analyse_deal_window.h"
+#include "app/game_table.h"
+#include "board/deal.h"
+#include "board/selection.h"
+#include "rules/classify.h"
+#include "rules/play_finder.h"
+#include "rules/rules_context.h"
+#include "rules/touch_rule.h"
+#include "shell/effects.h"
+#include "ui/colors.h"
+#include "ui/panel_3d.h"
+
+namespace zandrel {
+
+namespace {
+// The pauses that let a player follow a shown line: after each mark, before the
+// marked cards go, and after the board has settled.
+constexpr float kAfterMark = 0.3f;
+constexpr float kBeforePlay = 0.6f;
+constexpr float kAfterPlay = 0.6f;
+}  // namespace
+
+void GameTable::RunAnalyseDeal() {
+    BusyScope busy(*this);
+    if (board_.gblGameInProgress || !finishedScore_) {
+        return;
+    }
+    AnalyseDealWindow window(context_.window, {DealAsLaid(), *finishedScore_},
+                             [this](const Board& start, const std::vector<FoundPlay>& line,
+                                    const std::function<bool()>& stopRequested) {
+                                 ShowLine(start, line, stopRequested);
+                             });
+    OpenGameWindow(window);
+}
+
+Board GameTable::DealAsLaid() const {
+    Board start = board_;
+    start.gblSameDeal = true;
+    // A same deal replays the saved order and draws nothing from chance.
+    DealWholeBoard(start, context_.random);
+    return start;
+}
+
+void GameTable::ShowLine(const Board& start, const std::vector<FoundPlay>& line,
+                         const std::function<bool()>& stopRequested) {
+    BusyScope busy(*this);
+    const GameTally finished = tally_;
+    board_ = start;
+    // The board only paints a game in progress; the clock stays stopped and the
+    // player's clicks change nothing while the line is shown.
+    board_.gblGameInProgress = true;
+    ResetGameTally(tally_);
+    ShowScore();
+    for (Panel3D* panel : lblHand) {
+        panel->setBackColor(BgrColor(palette::kHandResting));
+        panel->show();
+    }
+    RepaintWholeWindow();
+    for (const FoundPlay& play : line) {
+        if (stopRequested()) {
+            break;
+        }
+        ShowPlay(play, stopRequested);
+    }
+
+    for (CardId k : board_.Selection) {
+        if (board_.cards.GetUser2(k) == -1) {
+            zandrel::UnmarkCard(board_, k);
+        }
+    }
+    RepaintWholeWindow();
+    board_.gblGameInProgress = false;
+    tally_ = finished;
+    ShowScore();
+    for (Panel3D* panel : lblHand) {
+        panel->hide();
+    }
+    kept_.Clear();
+    ShowDealAgainWhenOver();
+}
+
+void GameTable::ShowPlay(const FoundPlay& play, const std::function<bool()>& stopRequested) {
+    for (int i = 0; i < play.size; ++i) {
+        MarkCard(play.cards[i]);
+        context_.effects.WaitSeconds(kAfterMark);
+        PumpEvents();
+        if (stopRequested()) {
+            return;
+        }
+    }
+    context_.effects.WaitSeconds(kBeforePlay);
+    PumpEvents();
+    if (stopRequested()) {
+        return;
+    }
+    const RulesContext context{context_.effects, SoundOn(), {}};
+    CheckMarkedCardsTouch(board_, play_, tally_, context);
+    if (play_.gblPlayValid == 0) {
+        return;
+    }
+    ClassifyMarkedCards(board_, tally_, play_, context);
+    ShowScore();
+    if (play_.gblPlayValid == 0) {
+        return;
+    }
+    RemoveMarkedCards(board_, [this](const CardRemoval& removal) {
+        ShowRemovalOnScreen(removal);
+        PumpEvents();
+    });
+    TidyBoardAfterPlay();
+    context_.effects.WaitSeconds(kAfterPlay);
+    PumpEvents();
+}
+
+}  // namespace zandrel

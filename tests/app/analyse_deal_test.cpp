@@ -1,0 +1,201 @@
+#include <QAbstractButton>
+#include <QAction>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <algorithm>
+
+#include "app/analyse_deal_window.h"
+#include "app/main_window_fixture.h"
+#include "support/board_text.h"
+
+namespace zandrel::testing {
+namespace {
+
+// The twos first, then the four sevens: the only line to 550.
+constexpr const char* kBoard =
+    "7C .  .  .  .\n"
+    "7D 7H 2S 2H 7S";
+
+QByteArray FileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+class AnalyseDealTest : public MainWindowTest {
+  protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        LoadBoard(kBoard, true);
+        roster = FileBytes(folder.path() + "/players.dat");
+        topTen = FileBytes(folder.path() + "/topten.dat");
+        bankroll = window->player().gblBankroll;
+        games = window->player().gblGamesPlayed;
+        score = window->tally().gblGameScore;
+        analyse = std::make_unique<AnalyseDealWindow>(
+            *window, DealAnalysis{window->board(), 275},
+            [this](const Board& start, const std::vector<FoundPlay>& line,
+                   const std::function<bool()>& stopRequested) {
+                window->table().ShowLine(start, line, stopRequested);
+            });
+        analyse->show();
+        QElapsedTimer waited;
+        waited.start();
+        while (!analyse->Solved() && waited.elapsed() < 30'000) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        }
+        ASSERT_TRUE(analyse->Solved());
+        effects.Clear();
+    }
+
+    void TearDown() override {
+        analyse.reset();
+        MainWindowTest::TearDown();
+    }
+
+    int Count(const std::string& sound) const {
+        const auto sounds = effects.Sounds();
+        return static_cast<int>(std::count(sounds.begin(), sounds.end(), sound));
+    }
+
+    bool OnBoard(const char* card) {
+        const Board& board = window->board();
+        const CardId k = CardFromText(card);
+        for (int c = 1; c <= board.gblColsLeft; ++c) {
+            for (int r = 1; r <= board.gblNumRows; ++r) {
+                if (board.BoardGrid[c][r] == k) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+
+    void ExpectNothingKept() {
+        EXPECT_EQ(window->player().gblBankroll, bankroll);
+        EXPECT_EQ(window->player().gblGamesPlayed, games);
+        EXPECT_EQ(FileBytes(folder.path() + "/players.dat"), roster);
+        EXPECT_EQ(FileBytes(folder.path() + "/topten.dat"), topTen);
+        EXPECT_EQ(window->tally().gblGameScore, score);
+        EXPECT_FALSE(window->board().gblGameInProgress);
+        EXPECT_FALSE(window->Busy());
+    }
+
+    std::unique_ptr<AnalyseDealWindow> analyse;
+    QByteArray roster;
+    QByteArray topTen;
+    std::int32_t bankroll = 0;
+    std::int32_t games = 0;
+    std::int32_t score = 0;
+};
+
+TEST_F(AnalyseDealTest, ShowsTheScoresAndWhetherTheDealCouldBeWon) {
+    EXPECT_EQ(analyse->Result().bestScore, 550);
+    EXPECT_TRUE(analyse->Result().exact);
+    EXPECT_EQ(analyse->findChild<QLabel*>("lblYourScore")->text(),
+              "Your score without the timer bonus: $275");
+    EXPECT_EQ(analyse->findChild<QLabel*>("lblBestScore")->text(),
+              "Best score: $550, and no line scores more.");
+    EXPECT_EQ(analyse->findChild<QLabel*>("lblCouldWin")->text(), "This deal cannot be won.");
+    for (const char* name :
+         {"lblYourScore", "lblBestScore", "lblCouldWin", "btnShowMe", "btnStop", "btnClose"}) {
+        EXPECT_FALSE(analyse->findChild<QWidget*>(name)->accessibleName().isEmpty()) << name;
+    }
+    EXPECT_TRUE(analyse->findChild<QPushButton*>("btnShowMe")->isEnabled());
+}
+
+TEST_F(AnalyseDealTest, ShowMePlaysTheBestLineOnTheBoardAndKeepsNothing) {
+    analyse->findChild<QPushButton*>("btnShowMe")->click();
+
+    // Six cards marked with the game's own sound, the twos first.
+    EXPECT_EQ(Count("Bloop2.wav"), 6);
+    EXPECT_GE(Count("buttup.wav") + Count("ColGone.wav"), 1);
+    for (const char* card : {"7C", "7D", "7H", "2S", "2H", "7S"}) {
+        EXPECT_FALSE(OnBoard(card)) << card;
+    }
+    EXPECT_EQ(window->board().gblCardsOnBoard, 0);
+    ExpectNothingKept();
+    EXPECT_TRUE(analyse->findChild<QPushButton*>("btnShowMe")->isEnabled());
+}
+
+TEST_F(AnalyseDealTest, ClosingTheWindowMidLineStopsIt) {
+    int marks = 0;
+    effects.onCall = [&](const RecordingEffects::Call& call) {
+        if (call.text == "Bloop2.wav" && ++marks == 3) {
+            analyse->close();
+        }
+    };
+    analyse->findChild<QPushButton*>("btnShowMe")->click();
+    effects.onCall = nullptr;
+
+    EXPECT_EQ(Count("Bloop2.wav"), 3) << "nothing more is marked once the window is closed";
+    EXPECT_FALSE(OnBoard("2S"));
+    for (const char* card : {"7C", "7D", "7H", "7S"}) {
+        EXPECT_TRUE(OnBoard(card)) << card;
+    }
+    EXPECT_FALSE(analyse->isVisible());
+    EXPECT_FALSE(analyse->ShowingLine());
+    ExpectNothingKept();
+}
+
+TEST_F(AnalyseDealTest, StopEndsTheLineAndShowMeCanStartItAgain) {
+    int marks = 0;
+    effects.onCall = [&](const RecordingEffects::Call& call) {
+        if (call.text == "Bloop2.wav" && ++marks == 1) {
+            analyse->findChild<QPushButton*>("btnStop")->click();
+        }
+    };
+    analyse->findChild<QPushButton*>("btnShowMe")->click();
+    EXPECT_EQ(Count("Bloop2.wav"), 1);
+    EXPECT_TRUE(OnBoard("2S"));
+    EXPECT_TRUE(analyse->isVisible());
+    EXPECT_TRUE(analyse->findChild<QPushButton*>("btnShowMe")->isEnabled());
+    EXPECT_FALSE(analyse->findChild<QPushButton*>("btnStop")->isEnabled());
+
+    effects.onCall = nullptr;
+    analyse->findChild<QPushButton*>("btnShowMe")->click();
+    EXPECT_EQ(Count("Bloop2.wav"), 1 + 6) << "the whole line from the deal again";
+    EXPECT_EQ(window->board().gblCardsOnBoard, 0);
+    ExpectNothingKept();
+}
+
+TEST_F(MainWindowTest, AnalyseDealOpensOnceTheGameIsOverWithThePlayersScore) {
+    LoadBoard("9H 9S 2C 5D KH", false);
+    EXPECT_FALSE(Find<QAction>("MenuFileAnalyseDeal")->isEnabled());
+    WhenModalShows([](QWidget& stats) { stats.findChild<QAbstractButton*>("btnOK")->click(); });
+    LeftClick(CardFromText("9H"));
+    LeftClick(CardFromText("9S"));
+    RightClick();
+    ASSERT_FALSE(window->board().gblGameInProgress);
+    ASSERT_TRUE(Find<QAction>("MenuFileAnalyseDeal")->isEnabled());
+
+    const auto bankroll = window->player().gblBankroll;
+    const QByteArray roster = FileBytes(folder.path() + "/players.dat");
+    QString yourScore;
+    bool solved = false;
+    WhenModalShows(
+        [&](QWidget& shown) {
+            auto& analyse = static_cast<AnalyseDealWindow&>(shown);
+            yourScore = analyse.findChild<QLabel*>("lblYourScore")->text();
+            QElapsedTimer waited;
+            waited.start();
+            while (!analyse.Solved() && waited.elapsed() < 30'000) {
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            }
+            solved = analyse.Solved();
+            analyse.findChild<QPushButton*>("btnClose")->click();
+        },
+        0);
+    Find<QAction>("MenuFileAnalyseDeal")->trigger();
+
+    EXPECT_EQ(yourScore, "Your score without the timer bonus: $50");
+    EXPECT_TRUE(solved);
+    EXPECT_EQ(window->player().gblBankroll, bankroll);
+    EXPECT_EQ(FileBytes(folder.path() + "/players.dat"), roster);
+    EXPECT_FALSE(window->Busy());
+}
+
+}  // namespace
+}  // namespace zandrel::testing
