@@ -12,6 +12,7 @@ packages=(
   xvfb xauth
   desktop-file-utils appstream dpkg-dev file
   pulseaudio pulseaudio-utils xdotool
+  dbus at-spi2-core python3-pyatspi
 )
 
 missing=()

@@ -21,6 +21,7 @@
 #include "scoring/hand_kind.h"
 #include "scoring/money.h"
 #include "scoring/player_money.h"
+#include "ui/announcer.h"
 #include "ui/colors.h"
 #include "ui/panel_3d.h"
 #include "ui/twips.h"
@@ -61,7 +62,8 @@ void GameTable::BuildControls() {
     lblTimer->setForeColor(QColor(255, 230, 120));
     lblTimer->setBevelOuter(Panel3D::Bevel::Inset);
     lblTimer->setAccessibleName("Timer bonus");
-    lblTimer->setCaption("  Timer Bonus: " + MoneyText(ScoringConstants::gblTimerBonusStart) + "  ");
+    lblTimer->setCaption("  Timer Bonus: " + MoneyText(ScoringConstants::gblTimerBonusStart) +
+                         "  ");
     lblTimer->hide();
 
     for (int k = 0; k < kHandKinds; ++k) {
@@ -99,6 +101,7 @@ void GameTable::BuildControls() {
     lblDealAgain = new DealAgainLine(surface);
 
     markPicture_ = MakeMarkPicture(surface.devicePixelRatioF());
+    announcer_ = new Announcer(context_.window);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");
@@ -155,6 +158,7 @@ void GameTable::RepaintWholeWindow() {
     });
     keyboard_->Follow();
     ShowDealAgainWhenOver();
+    surface.TellBoardChanged();
 }
 
 void GameTable::ShowDealAgainWhenOver() {
@@ -171,6 +175,7 @@ void GameTable::PumpEvents() {
 
 void GameTable::ShowScore() {
     context_.status.ShowScore(tally_.gblGameScore);
+    DescribeHandPanels();
 }
 
 void GameTable::ChargeEntryFee() {

@@ -11,8 +11,10 @@
 #include "shell/effects.h"
 #include "shell/qt/window_motion.h"
 #include "shell/random_source.h"
+#include "ui/announcer.h"
 #include "ui/colors.h"
 #include "ui/panel_3d.h"
+#include "ui/window_text.h"
 
 namespace zandrel {
 
@@ -33,7 +35,13 @@ void GameTable::CheckForEndOfGame() {
     }
     board_.gblGameInProgress = false;
 
-    if (tally_.gblGameScore < ScoringConstants::gblEntryFee) {
+    const bool lost = tally_.gblGameScore < ScoringConstants::gblEntryFee;
+    const QString score = MoneyText(tally_.gblGameScore);
+    announcer_->Announce(
+        lost ? tr("No more plays. Game over: the game score %1 is below the %2 entry fee.")
+                   .arg(score, MoneyText(ScoringConstants::gblEntryFee))
+             : tr("No more plays. You won with a game score of %1.").arg(score));
+    if (lost) {
         EndLostGame();
     } else {
         context_.status.ShowScoreReached(true);
