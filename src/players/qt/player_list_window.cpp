@@ -16,14 +16,15 @@
 #include "players/player_record.h"
 #include "players/player_saves.h"
 #include "players/players_file.h"
-#include "players/storage_problem_reporter.h"
 #include "players/qt/add_player_dialog.h"
 #include "players/qt/player_entry_delegate.h"
 #include "players/qt/player_pictures.h"
+#include "players/storage_problem_reporter.h"
 #include "players/windows1252.h"
 #include "shell/qt/window_motion.h"
 #include "ui/button_3d.h"
 #include "ui/colors.h"
+#include "ui/shadow_copy.h"
 #include "ui/twips.h"
 #include "ui/widget_pixmap.h"
 
@@ -154,6 +155,7 @@ void frmPlayerList::BuildControls() {
     titleFont.setPointSize(18);
     titleFont.setBold(true);
     QLabel* shadow = MakeLabel(this, "lblProgramTitleBottom", title, Qt::black);
+    MarkAsShadowCopy(*shadow);
     QLabel* titleTop = MakeLabel(this, "lblProgramTitleTop", title, BgrColor(palette::kYellow));
     for (QLabel* label : {shadow, titleTop}) {
         label->setFont(titleFont);
@@ -177,6 +179,7 @@ void frmPlayerList::BuildControls() {
     const QRect listRect(TwipsToPixels(360), top + TwipsToPixels(1860), TwipsToPixels(7095),
                          TwipsToPixels(3180));
     QLabel* listShadow = MakeLabel(this, "Label4(1)", {}, Qt::black);
+    MarkAsShadowCopy(*listShadow);
     listShadow->setAutoFillBackground(true);
     QPalette black = listShadow->palette();
     black.setColor(QPalette::Window, Qt::black);

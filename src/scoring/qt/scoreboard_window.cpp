@@ -19,6 +19,7 @@
 #include "ui/button_3d.h"
 #include "ui/colors.h"
 #include "ui/panel_3d.h"
+#include "ui/shadow_copy.h"
 #include "ui/twips.h"
 #include "ui/twips_rect.h"
 #include "ui/window_text.h"
@@ -99,6 +100,7 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, std::uint32_t color, con
 std::array<QLabel*, 2> MakeShadowedLine(QWidget* parent, const char* name, const QFont& font,
                                         QRect area) {
     QLabel* lower = MakeLabel(parent, Indexed(name, 1), kWhite, font, area.translated(1, 1));
+    MarkAsShadowCopy(*lower);
     QLabel* upper = MakeLabel(parent, Indexed(name, 0), palette::kBlack, font, area);
     return {upper, lower};
 }
@@ -138,6 +140,7 @@ void frmScoreboard::BuildControls() {
     const QRect titleArea = Twips(0, 150, kInsideWidthTwips, 480);
     QLabel* shadow = MakeLabel(this, "lblProgramTitleBottom", palette::kBlack, BoldFont(18),
                                titleArea.translated(TwipsToPixels(30), TwipsToPixels(30)));
+    MarkAsShadowCopy(*shadow);
     QLabel* titleTop =
         MakeLabel(this, "lblProgramTitleTop", palette::kYellow, BoldFont(18), titleArea);
     for (QLabel* label : {shadow, titleTop}) {
@@ -413,8 +416,8 @@ void frmScoreboard::CountDifferentHands() {
             context_.effects.PlaySoundEffect("Message2.wav", SoundMode::ToEnd);
         }
         SetBonusLine(lblDifferentHandsBonus, DifferentHandsCaption(kinds));
-        pnlDifferentHandsBonus->setCaption(MoneyText(kinds * ScoringConstants::gblDifferentHandBonus) +
-                                           " ");
+        pnlDifferentHandsBonus->setCaption(
+            MoneyText(kinds * ScoringConstants::gblDifferentHandBonus) + " ");
         HighlightScoreRow(row);
         Wait(0.15f);
     }

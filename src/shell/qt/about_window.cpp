@@ -2,9 +2,9 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
-#include <QKeyEvent>
 #include <QPushButton>
 
 #include "board/card_library/card_identity.h"
@@ -13,6 +13,7 @@
 #include "shell/qt/window_motion.h"
 #include "ui/button_3d.h"
 #include "ui/colors.h"
+#include "ui/shadow_copy.h"
 #include "ui/twips.h"
 
 namespace zandrel {
@@ -63,6 +64,7 @@ void frmAbout::BuildControls() {
     titleFont.setBold(true);
     const QRect titleArea(kMargin, 44, kInsideWidth - 2 * kMargin - kPictureSide, 48);
     QLabel* shadow = MakeLabel(this, "lblProgramTitleBottom", titleFont, Qt::black);
+    MarkAsShadowCopy(*shadow);
     shadow->setGeometry(titleArea.translated(TwipsToPixels(30), TwipsToPixels(30)));
     QLabel* title = MakeLabel(this, "lblProgramTitleTop", titleFont, BgrColor(kLightCyan));
     title->setGeometry(titleArea);
@@ -134,8 +136,7 @@ void frmAbout::PaintBackground() {
 bool frmAbout::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
-            !key->isAutoRepeat()) {
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && !key->isAutoRepeat()) {
             static_cast<QPushButton*>(watched)->click();
             return true;
         }
