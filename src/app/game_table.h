@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPixmap>
 #include <QPoint>
+#include <QString>
 #include <array>
 #include <functional>
 #include <string>
@@ -203,6 +204,8 @@ class GameTable : public QObject {
     KeyboardPlay* keyboard_ = nullptr;
     Announcer* announcer_ = nullptr;
     std::vector<int> closedColumns_;
+    // What the play just made says, until it is announced.
+    QString playLine_;
     std::array<QPixmap, Board::kSlots> pic_save{};
     Panel3D* lblTimer = nullptr;
     std::array<Panel3D*, 9> lblHand{};

@@ -37,10 +37,12 @@ void GameTable::CheckForEndOfGame() {
 
     const bool lost = tally_.gblGameScore < ScoringConstants::gblEntryFee;
     const QString score = MoneyText(tally_.gblGameScore);
-    announcer_->Announce(
+    const QString ending =
         lost ? tr("No more plays. Game over: the game score %1 is below the %2 entry fee.")
                    .arg(score, MoneyText(ScoringConstants::gblEntryFee))
-             : tr("No more plays. You won with a game score of %1.").arg(score));
+             : tr("No more plays. You won with a game score of %1.").arg(score);
+    announcer_->Announce(playLine_.isEmpty() ? ending : playLine_ + QLatin1Char(' ') + ending);
+    playLine_.clear();
     if (lost) {
         EndLostGame();
     } else {

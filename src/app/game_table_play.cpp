@@ -198,8 +198,13 @@ bool GameTable::PlayMarkedCards() {
     closedColumns_.clear();
     RemoveMarkedCards(board_, [this](const CardRemoval& removal) { ShowRemovalOnScreen(removal); });
     TidyBoardAfterPlay();
-    announcer_->Announce(PlayAnnouncement(handLabel, closedColumns_, framedBefore));
+    // Said once: with the end of the game when this play ends it.
+    playLine_ = PlayAnnouncement(handLabel, closedColumns_, framedBefore);
     CheckForEndOfGame();
+    if (!playLine_.isEmpty()) {
+        announcer_->Announce(playLine_);
+        playLine_.clear();
+    }
     ApplyTimerStartRule();
     return true;
 }

@@ -15,8 +15,11 @@
 namespace zandrel::testing {
 namespace {
 
+using ::testing::AllOf;
 using ::testing::Contains;
 using ::testing::ElementsAre;
+using ::testing::EndsWith;
+using ::testing::StartsWith;
 
 // Two nines at the foot of columns 1 and 2, a lone nine of diamonds in column 3,
 // and columns 4..8 of two cards each, with a pair of kings that keeps the game going.
@@ -217,7 +220,10 @@ TEST_F(AccessiblePlayTest, AWonGameIsAnnouncedAndItsMessageIsAnAlert) {
     SpokenLines spoken;
     Mark({"AS", "KS", "QS", "JS", "10S"});
     RightClick();
-    EXPECT_THAT(spoken.announced, Contains("No more plays. You won with a game score of $2,000."));
+    EXPECT_THAT(spoken.announced,
+                ElementsAre(AllOf(StartsWith("Royal Flush, $2,000. Game score $2,000."),
+                                  EndsWith("No more plays. You won with a game "
+                                           "score of $2,000."))));
     EXPECT_THAT(spoken.alerts, ElementsAre("No more plays. You Won!!!"));
 }
 
