@@ -72,8 +72,8 @@ frmPlayerList::frmPlayerList(const PlayerWindowsContext& context, PlayerListHook
       gameInProgress_(gameInProgress),
       ownStorage_(context.effects) {
     setObjectName("frmPlayerList");
-    // Frameless, so never seen as a title: it names the window for a screen reader.
-    setWindowTitle(tr("Player List: choose who plays"));
+    // Frameless and untitled: the name is for a screen reader.
+    setAccessibleName(tr("Player List: choose who plays"));
     setFixedSize(TwipsToPixels(7935), TwipsToPixels(6885));
     BuildMenus();
     BuildControls();

@@ -12,6 +12,7 @@
 #include "scoring/game_tally.h"
 #include "scoring/money.h"
 #include "scoring/player_money.h"
+#include "scoring/qt/scoreboard_accessibility.h"
 #include "scoring/qt/top_ten_window.h"
 #include "scoring/top_ten.h"
 #include "shell/effects.h"
@@ -123,6 +124,9 @@ frmScoreboard::frmScoreboard(const ScoreboardContext& context, ScoreboardHost ho
       context_(context),
       host_(std::move(host)),
       figures_(ScoreboardFiguresFor(context.tally, context.cardsOnBoard)) {
+    // Before the name: naming a widget while assistive technology listens builds
+    // its accessible interface, which must already be ours.
+    InstallScoreboardAccessibility();
     setObjectName("frmScoreboard");
     setWindowTitle("Final Scoreboard");
     setModal(true);
@@ -133,6 +137,12 @@ frmScoreboard::frmScoreboard(const ScoreboardContext& context, ScoreboardHost ho
     WindowMotion::CenterOverMain(*this, context_.mainWindow);
     move(x(), y() + TwipsToPixels(kBelowCentreTwips));
     PaintBackground(context_.mainWindow.devicePixelRatioF());
+}
+
+frmScoreboard::~frmScoreboard() {
+    if (scoreTableId_ != 0) {
+        QAccessible::deleteAccessibleInterface(scoreTableId_);
+    }
 }
 
 void frmScoreboard::BuildControls() {
@@ -174,7 +184,25 @@ void frmScoreboard::BuildHandRows() {
             Panel3D3[index]->setAlignment(columnAlignments[column]);
         }
         SetRowColors(row, kRowBack, kRowText);
+        // Read once, through the score table.
+        for (Panel3D* panel : {Panel3D1[row], Panel3D3[row], Panel3D3[row + kHandKinds],
+                               Panel3D3[row + 2 * kHandKinds]}) {
+            MarkAsShadowCopy(*panel);
+        }
     }
+}
+
+QAccessibleInterface* frmScoreboard::ScoreTableItem() {
+    if (scoreTableId_ == 0) {
+        ScoreTableAccessible::Grid grid{};
+        for (int row = 0; row < kHandKinds; ++row) {
+            grid[row] = {Panel3D1[row], Panel3D3[row], Panel3D3[row + kHandKinds],
+                         Panel3D3[row + 2 * kHandKinds]};
+        }
+        scoreTableId_ =
+            QAccessible::registerAccessibleInterface(new ScoreTableAccessible(this, grid));
+    }
+    return QAccessible::accessibleInterface(scoreTableId_);
 }
 
 void frmScoreboard::BuildTotalLines() {
