@@ -69,9 +69,14 @@ class AccessiblePlayTest : public MainWindowTest {
 };
 
 struct PlayCase {
+    const char* name;
     std::vector<const char*> cards;
     const char* said;
 };
+
+std::string NameOf(const ::testing::TestParamInfo<PlayCase>& info) {
+    return info.param.name;
+}
 
 class AcceptedPlayTest : public AccessiblePlayTest,
                          public ::testing::WithParamInterface<PlayCase> {};
@@ -88,10 +93,14 @@ TEST_P(AcceptedPlayTest, IsAnnouncedWithTheColumnsItClosed) {
 
 INSTANTIATE_TEST_SUITE_P(
     Plays, AcceptedPlayTest,
-    ::testing::Values(PlayCase{{"9H", "9S"}, "1 Pair, $50. Game score $50."},
-                      PlayCase{{"9S", "9D"}, "1 Pair, $50. Game score $50. Column 3 closed."},
-                      PlayCase{{"9H", "9S", "9D"},
-                               "3 of a Kind, $175. Game score $175. Column 3 closed."}));
+    ::testing::Values(PlayCase{"Pair", {"9H", "9S"}, "1 Pair, $50. Game score $50."},
+                      PlayCase{"PairClosingAColumn",
+                               {"9S", "9D"},
+                               "1 Pair, $50. Game score $50. Column 3 closed."},
+                      PlayCase{"ThreeOfAKind",
+                               {"9H", "9S", "9D"},
+                               "3 of a Kind, $175. Game score $175. Column 3 closed."}),
+    NameOf);
 
 TEST_F(AccessiblePlayTest, WhenTheFramedCardLeavesTheAnnouncementSaysWhereTheFrameWent) {
     LoadBoard(kPairBoard, false);
@@ -129,9 +138,11 @@ TEST_P(RefusedPlayTest, IsAnnouncedWithItsReasonAndFlashesTheMarkedCards) {
     QTRY_VERIFY_WITH_TIMEOUT(window->surface().flashingNow().empty(), 2000);
 }
 
-INSTANTIATE_TEST_SUITE_P(Refusals, RefusedPlayTest,
-                         ::testing::Values(PlayCase{{"9H", "2D"}, "The cards do not touch"},
-                                           PlayCase{{"9H", "2C"}, "Not a poker hand"}));
+INSTANTIATE_TEST_SUITE_P(
+    Refusals, RefusedPlayTest,
+    ::testing::Values(PlayCase{"NotTouching", {"9H", "2D"}, "The cards do not touch"},
+                      PlayCase{"NotAHand", {"9H", "2C"}, "Not a poker hand"}),
+    NameOf);
 
 TEST_F(AccessiblePlayTest, ASixthCardIsRefusedInWordsAndTheFiveMarksFlash) {
     LoadBoard(kPairBoard, false);

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <algorithm>
 
@@ -63,7 +64,9 @@ TEST_P(DialogTabOrderTest, TabGoesThroughTheButtonsAsTheyAreRead) {
     WhenModalShows([&](QWidget& dialog) {
         byTab = ButtonsByTab(dialog);
         byPlace = ButtonsByPlace(dialog);
-        title = dialog.windowTitle().toStdString();
+        // As a screen reader names it.
+        title =
+            QAccessible::queryAccessibleInterface(&dialog)->text(QAccessible::Name).toStdString();
         dialog.findChild<QAbstractButton*>(GetParam().closeButton)->click();
     });
     Find<QAction>(GetParam().command)->trigger();
@@ -80,7 +83,8 @@ INSTANTIATE_TEST_SUITE_P(Dialogs, DialogTabOrderTest,
                          ::testing::Values(DialogCase{"MenuViewTopTenScores", "btnOK"},
                                            DialogCase{"MenuViewGameStats", "btnOK"},
                                            DialogCase{"MenuFilePauseGame", "btnOK"},
-                                           DialogCase{"MenuViewPlayerList", "btnClose"}));
+                                           DialogCase{"MenuViewPlayerList", "btnClose"}),
+                         [](const auto& info) { return std::string(info.param.command); });
 
 // The window of a lost game, with its row of choices and the button below them.
 TEST_F(MainWindowTest, TabGoesThroughTheLostGamesButtonsAsTheyAreRead) {
