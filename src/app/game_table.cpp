@@ -62,8 +62,7 @@ void GameTable::BuildControls() {
     lblTimer->setForeColor(QColor(255, 230, 120));
     lblTimer->setBevelOuter(Panel3D::Bevel::Inset);
     lblTimer->setAccessibleName("Timer bonus");
-    lblTimer->setCaption("  Timer Bonus: " + MoneyText(ScoringConstants::gblTimerBonusStart) +
-                         "  ");
+    lblTimer->setCaption("  Timer Bonus: " + MoneyText(ScoringConstants::gblTimerBonusStart) + "  ");
     lblTimer->hide();
 
     for (int k = 0; k < kHandKinds; ++k) {

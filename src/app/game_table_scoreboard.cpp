@@ -33,8 +33,8 @@ void GameTable::ShowFinalScoreboard(const WonGame& won) {
 
     frmScoreboard scoreboard(
         {tally_, board_.gblCardsOnBoard, context_.player, context_.roster, context_.topTen,
-         context_.dataFolder, context_.effects, context_.motion, context_.window, &context_.storage,
-         won.enteredTopTen},
+         context_.dataFolder, context_.effects, context_.motion, context_.window,
+         &context_.storage, won.enteredTopTen},
         std::move(host));
     scoreboard.exec();
     if (scoreboard.choice() == frmScoreboard::Choice::NewDeal) {

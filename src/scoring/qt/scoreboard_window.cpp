@@ -444,8 +444,8 @@ void frmScoreboard::CountDifferentHands() {
             context_.effects.PlaySoundEffect("Message2.wav", SoundMode::ToEnd);
         }
         SetBonusLine(lblDifferentHandsBonus, DifferentHandsCaption(kinds));
-        pnlDifferentHandsBonus->setCaption(
-            MoneyText(kinds * ScoringConstants::gblDifferentHandBonus) + " ");
+        pnlDifferentHandsBonus->setCaption(MoneyText(kinds * ScoringConstants::gblDifferentHandBonus) +
+                                           " ");
         HighlightScoreRow(row);
         Wait(0.15f);
     }
