@@ -13,6 +13,7 @@ packages=(
   desktop-file-utils appstream dpkg-dev file
   pulseaudio pulseaudio-utils xdotool
   weston qt6-wayland
+  dbus at-spi2-core python3-pyatspi
 )
 
 missing=()

@@ -22,6 +22,7 @@
 #include "scoring/hand_kind.h"
 #include "scoring/money.h"
 #include "scoring/player_money.h"
+#include "ui/announcer.h"
 #include "ui/colors.h"
 #include "ui/panel_3d.h"
 #include "ui/twips.h"
@@ -100,6 +101,7 @@ void GameTable::BuildControls() {
     lblDealAgain = new DealAgainLine(surface);
 
     markPicture_ = MakeMarkPicture(surface.devicePixelRatioF());
+    announcer_ = new Announcer(context_.window);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");
@@ -160,6 +162,7 @@ void GameTable::RepaintWholeWindow() {
     });
     keyboard_->Follow();
     ShowDealAgainWhenOver();
+    surface.TellBoardChanged();
 }
 
 void GameTable::ShowDealAgainWhenOver() {
@@ -176,6 +179,7 @@ void GameTable::PumpEvents() {
 
 void GameTable::ShowScore() {
     context_.status.ShowScore(tally_.gblGameScore);
+    DescribeHandPanels();
 }
 
 void GameTable::ChargeEntryFee() {

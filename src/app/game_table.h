@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPixmap>
 #include <QPoint>
+#include <QString>
 #include <array>
 #include <functional>
 #include <optional>
@@ -24,6 +25,7 @@ class QWidget;
 
 namespace zandrel {
 
+class Announcer;
 class BoardSurface;
 class DealAgainLine;
 class Effects;
@@ -136,6 +138,7 @@ class GameTable : public QObject {
 
     Board& board() { return board_; }
     KeyboardPlay& keyboard() { return *keyboard_; }
+    Announcer& announcer() { return *announcer_; }
     GameTally& tally() { return tally_; }
     BoardSurface& surface() { return context_.surface; }
 
@@ -181,6 +184,14 @@ class GameTable : public QObject {
     void MarkCard(CardId card);
     void UnmarkCard(CardId card);
     void RefuseSixthCard();
+    // A refused play shown and said as well as heard: the marked cards flash on
+    // the board and the reason the rules gave is announced.
+    void ShowRefusal(const char* reason);
+    // What an accepted play made, the columns it closed and where the frame went.
+    QString PlayAnnouncement(int handLabel, const std::vector<int>& closedColumns,
+                             CardId framedBefore) const;
+    // Each hand panel says whether its hand was made and how often.
+    void DescribeHandPanels();
     // False when the judge refused the marked cards as a hand.
     bool PlayMarkedCards();
     void ShowRemovalOnScreen(const CardRemoval& removal);
@@ -219,6 +230,10 @@ class GameTable : public QObject {
 
     QPixmap markPicture_;
     KeyboardPlay* keyboard_ = nullptr;
+    Announcer* announcer_ = nullptr;
+    std::vector<int> closedColumns_;
+    // What the play just made says, until it is announced.
+    QString playLine_;
     std::array<QPixmap, Board::kSlots> pic_save{};
     Panel3D* lblTimer = nullptr;
     std::array<Panel3D*, 9> lblHand{};

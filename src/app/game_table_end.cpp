@@ -12,8 +12,10 @@
 #include "shell/effects.h"
 #include "shell/qt/window_motion.h"
 #include "shell/random_source.h"
+#include "ui/announcer.h"
 #include "ui/colors.h"
 #include "ui/panel_3d.h"
+#include "ui/window_text.h"
 
 namespace zandrel {
 
@@ -35,7 +37,15 @@ void GameTable::CheckForEndOfGame() {
     board_.gblGameInProgress = false;
     finishedScore_ = ScoreWithoutTimer(tally_, board_.gblCardsOnBoard);
 
-    if (tally_.gblGameScore < ScoringConstants::gblEntryFee) {
+    const bool lost = tally_.gblGameScore < ScoringConstants::gblEntryFee;
+    const QString score = MoneyText(tally_.gblGameScore);
+    const QString ending =
+        lost ? tr("No more plays. Game over: the game score %1 is below the %2 entry fee.")
+                   .arg(score, MoneyText(ScoringConstants::gblEntryFee))
+             : tr("No more plays. You won with a game score of %1.").arg(score);
+    announcer_->Announce(playLine_.isEmpty() ? ending : playLine_ + QLatin1Char(' ') + ending);
+    playLine_.clear();
+    if (lost) {
         EndLostGame();
     } else {
         context_.status.ShowScoreReached(true);

@@ -5,12 +5,16 @@
 #include "board/qt/board_surface.h"
 #include "rules/hint_text.h"
 #include "shell/effects.h"
+#include "ui/announcer.h"
 
 namespace zandrel {
 
 void GameTable::RunHint() {
     BusyScope busy(*this);
     const MessageRequest hint = HintMessage(board_);
+    announcer_->Announce(QString::fromStdString(hint.text)
+                             .replace(QLatin1Char('\r'), QLatin1Char(' '))
+                             .simplified());
     CoverBoard();
     context_.effects.ShowMessage(hint);
     UncoverBoard();

@@ -10,12 +10,15 @@
 #include "rules/after_play.h"
 #include "rules/classify.h"
 #include "rules/qt/hand_definition_panel.h"
+#include "rules/refusal_reason.h"
 #include "rules/rules_context.h"
 #include "rules/touch_rule.h"
 #include "scoring/hand_kind.h"
 #include "shell/effects.h"
+#include "ui/announcer.h"
 #include "ui/colors.h"
 #include "ui/panel_3d.h"
+#include "ui/window_text.h"
 
 namespace zandrel {
 
@@ -139,6 +142,7 @@ void GameTable::RefuseSixthCard() {
     context.PlaySound("Error.wav");
     CountFailedPlay();
     AfterPlayEvaluation(play_, tally_, context);
+    ShowRefusal(kSixthCardReason);
 }
 
 void GameTable::MarkCard(CardId card) {
@@ -152,6 +156,7 @@ void GameTable::MarkCard(CardId card) {
                     board_.cards.GetCardY(card) + kMarkOffsetY);
     pic_save[slot] = context_.surface.Grab(QRect(at, QSize(kSavedWidth, kSavedHeight)));
     context_.surface.DrawPicture(markPicture_, at);
+    context_.surface.TellBoardChanged();
 }
 
 void GameTable::UnmarkCard(CardId card) {
@@ -163,13 +168,17 @@ void GameTable::UnmarkCard(CardId card) {
     context_.surface.DrawPicture(pic_save[slot],
                                  QPoint(board_.cards.GetCardX(card) + kMarkOffsetX,
                                         board_.cards.GetCardY(card) + kMarkOffsetY));
+    context_.surface.TellBoardChanged();
 }
 
 bool GameTable::PlayMarkedCards() {
     marksChangedSincePlay_ = false;
     const RulesContext context{context_.effects, SoundOn(), [this] { CountFailedPlay(); }};
+    // A play too small to judge leaves no result behind: nothing to say then.
+    play_.lastEvaluatedResult = PlayResult::kNone;
     CheckMarkedCardsTouch(board_, play_, tally_, context);
     if (play_.gblPlayValid == 0) {
+        ShowRefusal(RefusalReason(play_.lastEvaluatedResult));
         return true;
     }
     const UndoTally setAside = SetAsideTally(tally_, board_);
@@ -178,14 +187,24 @@ bool GameTable::PlayMarkedCards() {
     if (play_.gblPlayValid == 0) {
         // The judge has counted this refusal once already; a refused hand counts twice.
         CountFailedPlay();
+        ShowRefusal(RefusalReason(play_.lastEvaluatedResult));
         return false;
     }
     undo_.tally = setAside;
     SaveUndoBoard(board_, undo_);
     SetUndoEnabled(true);
+    const int handLabel = play_.LastHandLabel;
+    const CardId framedBefore = keyboard_->focus().shown() ? keyboard_->focus().card() : kNoCard;
+    closedColumns_.clear();
     RemoveMarkedCards(board_, [this](const CardRemoval& removal) { ShowRemovalOnScreen(removal); });
     TidyBoardAfterPlay();
+    // Said once: with the end of the game when this play ends it.
+    playLine_ = PlayAnnouncement(handLabel, closedColumns_, framedBefore);
     CheckForEndOfGame();
+    if (!playLine_.isEmpty()) {
+        announcer_->Announce(playLine_);
+        playLine_.clear();
+    }
     ApplyTimerStartRule();
     return true;
 }
@@ -203,6 +222,8 @@ void GameTable::CountFailedPlay() {
 
 void GameTable::ShowScoreNeededReached() {
     context_.status.ShowScoreReached(true);
+    announcer_->Announce(tr("The game score has reached the %1 entry fee.")
+                             .arg(MoneyText(ScoringConstants::gblEntryFee)));
     if (SoundOn()) {
         context_.effects.PlaySoundEffect("scor1.wav", SoundMode::ToEnd);
         context_.effects.WaitSeconds(1.0f);

@@ -73,7 +73,10 @@ void GameTable::TidyBoardAfterPlay() {
                 context_.effects.WaitSeconds(0.2f);
             }
         },
-        [this](const ColumnClosing& closing) { SlideColumnsLeft(closing); });
+        [this](const ColumnClosing& closing) {
+            closedColumns_.push_back(closing.column);
+            SlideColumnsLeft(closing);
+        });
     RepaintWholeWindow();
     for (int flash = 0; flash < 4; ++flash) {
         FlashHandPanel(play_.LastHandLabel);

@@ -1,5 +1,7 @@
 #include "app/status_bar.h"
 
+#include <QCoreApplication>
+
 #include "players/windows1252.h"
 #include "scoring/money.h"
 #include "scoring/player_money.h"
@@ -48,6 +50,10 @@ void StatusBar::ShowScore(int score) {
 
 void StatusBar::ShowScoreReached(bool reached) {
     c_score->setForeColor(BgrColor(reached ? palette::kGreen : palette::kRed));
+    // Said in words as well as by the colour.
+    c_score->setAccessibleName(
+        reached ? QCoreApplication::translate("zandrel::StatusBar", "Game score, entry fee reached")
+                : QCoreApplication::translate("zandrel::StatusBar", "Game score"));
 }
 
 void StatusBar::Reveal() {

@@ -164,10 +164,10 @@ TEST_F(KeyboardPlayWindowTest, AnEmptiedColumnHandsTheFrameToTheColumnThatCloses
     ASSERT_EQ(board.gblColsLeft, 6) << BoardToText(board);
     ExpectFrameOn("KC");
     EXPECT_EQ(window->surface().focusedCard()->column, 3);
-    QAccessibleInterface* item = QAccessible::queryAccessibleInterface(&window->surface());
-    ASSERT_EQ(item->childCount(), 1);
-    EXPECT_EQ(item->child(0)->text(QAccessible::Name), "King of Clubs");
-    EXPECT_EQ(item->child(0)->text(QAccessible::Description), "Column 3, row 7, not marked");
+    QAccessibleInterface* cell = window->surface().TableItem()->focusChild();
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->text(QAccessible::Name), "King of Clubs");
+    EXPECT_EQ(cell->text(QAccessible::Description), "Column 3, row 7, not marked");
 }
 
 TEST_F(KeyboardPlayWindowTest, AMouseClickHidesTheFrame) {

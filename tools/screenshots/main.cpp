@@ -32,6 +32,7 @@
 
 #include "app/game_table.h"
 #include "app/main_window.h"
+#include "board/card_library/card_name.h"
 #include "board/qt/board_surface.h"
 #include "players/players_file.h"
 #include "players/qt/player_list_window.h"
@@ -201,6 +202,40 @@ int main(int argc, char** argv) {
     }
     QTest::qWait(1000);
     SaveScreenPicture(window, "board.png");
+
+    // A refused play: two touching cards of different ranks on the bottom row,
+    // struck through while the flash is on, and as they are left once it is over.
+    for (const int column : {3, 4}) {
+        const zandrel::CardId card = board.BoardGrid[column][board.gblNumRows];
+        table.HandlePress(QPoint(board.cards.GetCardX(card) + 30, board.cards.GetCardY(card) + 30));
+        table.HandleRelease(Qt::LeftButton);
+    }
+    for (int column = 1; column < board.gblColsLeft; ++column) {
+        const zandrel::CardId left = board.BoardGrid[column][board.gblNumRows];
+        const zandrel::CardId right = board.BoardGrid[column + 1][board.gblNumRows];
+        const auto rank = [](zandrel::CardId k) {
+            const std::string name = zandrel::CardName(k);
+            return name.substr(0, name.find(' '));
+        };
+        if (rank(left) != rank(right) && rank(left) != "Joker" && rank(right) != "Joker") {
+            for (const zandrel::CardId card : {left, right}) {
+                table.HandlePress(
+                    QPoint(board.cards.GetCardX(card) + 30, board.cards.GetCardY(card) + 30));
+                table.HandleRelease(Qt::LeftButton);
+            }
+            table.HandleRelease(Qt::RightButton);
+            QTest::qWait(30);
+            SaveScreenPicture(window, "refused-flash-on.png");
+            QTest::qWait(1000);
+            SaveScreenPicture(window, "refused-flash-over.png");
+            for (const zandrel::CardId card : {left, right}) {
+                table.HandlePress(
+                    QPoint(board.cards.GetCardX(card) + 30, board.cards.GetCardY(card) + 30));
+                table.HandleRelease(Qt::LeftButton);
+            }
+            break;
+        }
+    }
 
     // Over the board it belongs to.
     WhenModalShows("frmGameStats", [&window](QWidget& stats) {

@@ -7,15 +7,65 @@ namespace zandrel {
 
 class BoardSurface;
 
-// Lets assistive technology find the board as a list whose one item is the card
-// under the keyboard's focus frame. Runs once however often it is called.
+// Lets assistive technology read the main window's client area in reading
+// order: the controls laid on it and, between those above the cards and those
+// below, the board as a table. Runs once however often it is called.
 void InstallBoardAccessibility();
 
-// The card under the focus frame: its name ("Ten of Hearts"), where it lies
-// ("Column 3, row 5") and whether it is marked (the item's selected state).
-class FocusedCardAccessible : public QAccessibleInterface {
+// The board as a table of 8 columns by 7 rows, as the cards were dealt: each
+// cell a card (or empty), the cell under the keyboard's frame the current one,
+// and a summary of the marked cards as its description.
+class BoardTableAccessible : public QAccessibleInterface, public QAccessibleTableInterface {
   public:
-    explicit FocusedCardAccessible(BoardSurface* surface) : surface_(surface) {}
+    explicit BoardTableAccessible(BoardSurface* surface) : surface_(surface) {}
+
+    bool isValid() const override { return surface_ != nullptr; }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override;
+    QAccessibleInterface* parent() const override;
+    QAccessibleInterface* child(int index) const override;
+    int childCount() const override;
+    int indexOfChild(const QAccessibleInterface* item) const override;
+    QAccessibleInterface* childAt(int x, int y) const override;
+    QAccessibleInterface* focusChild() const override;
+    QString text(QAccessible::Text t) const override;
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override;
+    QAccessible::Role role() const override { return QAccessible::Table; }
+    QAccessible::State state() const override;
+    void* interface_cast(QAccessible::InterfaceType type) override;
+
+    QAccessibleInterface* caption() const override { return nullptr; }
+    QAccessibleInterface* summary() const override { return nullptr; }
+    QAccessibleInterface* cellAt(int row, int column) const override;
+    int selectedCellCount() const override;
+    QList<QAccessibleInterface*> selectedCells() const override;
+    QString columnDescription(int column) const override;
+    QString rowDescription(int row) const override;
+    int columnCount() const override;
+    int rowCount() const override;
+    int selectedColumnCount() const override { return 0; }
+    int selectedRowCount() const override { return 0; }
+    QList<int> selectedColumns() const override { return {}; }
+    QList<int> selectedRows() const override { return {}; }
+    bool isColumnSelected(int) const override { return false; }
+    bool isRowSelected(int) const override { return false; }
+    bool selectRow(int) override { return false; }
+    bool selectColumn(int) override { return false; }
+    bool unselectRow(int) override { return false; }
+    bool unselectColumn(int) override { return false; }
+    void modelChange(QAccessibleTableModelChangeEvent*) override {}
+
+  private:
+    QPointer<BoardSurface> surface_;
+};
+
+// One cell of the board: the card's name ("Ten of Hearts") or "Empty", where it
+// lies ("Column 3, row 5, marked") and whether it is marked (selected).
+class BoardCellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
+  public:
+    BoardCellAccessible(BoardSurface* surface, int column, int row)
+        : surface_(surface), column_(column), row_(row) {}
 
     bool isValid() const override { return surface_ != nullptr; }
     QObject* object() const override { return nullptr; }
@@ -28,11 +78,23 @@ class FocusedCardAccessible : public QAccessibleInterface {
     QString text(QAccessible::Text t) const override;
     void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override;
-    QAccessible::Role role() const override { return QAccessible::ListItem; }
+    QAccessible::Role role() const override { return QAccessible::Cell; }
     QAccessible::State state() const override;
+    void* interface_cast(QAccessible::InterfaceType type) override;
+
+    bool isSelected() const override;
+    QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
+    QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
+    int columnIndex() const override { return column_ - 1; }
+    int rowIndex() const override { return row_ - 1; }
+    int columnExtent() const override { return 1; }
+    int rowExtent() const override { return 1; }
+    QAccessibleInterface* table() const override;
 
   private:
     QPointer<BoardSurface> surface_;
+    int column_;  // from 1, as the board counts
+    int row_;
 };
 
 }  // namespace zandrel

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QTimer>
 
+#include "board/board.h"
 #include "board/card_library/card_table.h"
 #include "board/card_library/qt/card_faces.h"
 #include "board/qt/board_accessibility.h"
@@ -11,22 +12,36 @@
 
 namespace zandrel {
 
+namespace {
+// Three flashes, each on and then off for this long.
+constexpr int kFlashStepMs = 110;
+constexpr int kFlashSteps = 6;
+}  // namespace
+
 BoardSurface::BoardSurface(CardFaces& faces, QWidget* parent)
     : MouseReportingWidget(parent), faces_(faces) {
     // Before the name: naming a widget while assistive technology listens
     // builds and keeps its accessible interface, which must already be ours.
     InstallBoardAccessibility();
     setObjectName("BoardSurface");
-    setAccessibleName("Board");
+    setAccessibleName(tr("Game table"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     // The arrow keys, Space and Enter play on the board; a click on it takes
     // the keyboard back from any button.
     setFocusPolicy(Qt::StrongFocus);
+    flashTimer_ = new QTimer(this);
+    flashTimer_->setInterval(kFlashStepMs);
+    connect(flashTimer_, &QTimer::timeout, this, &BoardSurface::StepRefusalFlash);
 }
 
 BoardSurface::~BoardSurface() {
-    if (focusedItemId_ != 0) {
-        QAccessible::deleteAccessibleInterface(focusedItemId_);
+    for (QAccessible::Id id : cellIds_) {
+        if (id != 0) {
+            QAccessible::deleteAccessibleInterface(id);
+        }
+    }
+    if (tableId_ != 0) {
+        QAccessible::deleteAccessibleInterface(tableId_);
     }
 }
 
@@ -58,6 +73,7 @@ void BoardSurface::ClearToBackground() {
     }
     canvas_ = background_.copy();
     canvas_.setDevicePixelRatio(background_.devicePixelRatio());
+    FlashRefusedCards({});
     HideFocusFrame();
     update();
 }
@@ -105,11 +121,46 @@ QPixmap BoardSurface::Grab(const QRect& area) const {
     return piece;
 }
 
-QAccessibleInterface* BoardSurface::FocusedCardItem() {
-    if (focusedItemId_ == 0) {
-        focusedItemId_ = QAccessible::registerAccessibleInterface(new FocusedCardAccessible(this));
+int BoardSurface::CardAt(int column, int row) const {
+    if (board_ == nullptr || column < 1 || column > board_->gblColsLeft || row < 1 ||
+        row > board_->gblNumRows) {
+        return kNoCard;
     }
-    return QAccessible::accessibleInterface(focusedItemId_);
+    return board_->BoardGrid[column][row];
+}
+
+QAccessibleInterface* BoardSurface::TableItem() {
+    if (tableId_ == 0) {
+        tableId_ = QAccessible::registerAccessibleInterface(new BoardTableAccessible(this));
+    }
+    return QAccessible::accessibleInterface(tableId_);
+}
+
+QAccessibleInterface* BoardSurface::CellItem(int column, int row) {
+    if (column < 1 || column > kTableColumns || row < 1 || row > kTableRows) {
+        return nullptr;
+    }
+    QAccessible::Id& id = cellIds_[(row - 1) * kTableColumns + (column - 1)];
+    if (id == 0) {
+        id = QAccessible::registerAccessibleInterface(new BoardCellAccessible(this, column, row));
+    }
+    return QAccessible::accessibleInterface(id);
+}
+
+QAccessibleInterface* BoardSurface::FocusedCardItem() {
+    return focused_ ? CellItem(focused_->column, focused_->row) : nullptr;
+}
+
+void BoardSurface::TellBoardChanged() {
+    QAccessibleEvent summary(TableItem(), QAccessible::DescriptionChanged);
+    NotifyAssistiveTechnology(summary);
+    QAccessibleTableModelChangeEvent cells(TableItem(),
+                                           QAccessibleTableModelChangeEvent::DataChanged);
+    cells.setFirstRow(0);
+    cells.setLastRow(kTableRows - 1);
+    cells.setFirstColumn(0);
+    cells.setLastColumn(kTableColumns - 1);
+    NotifyAssistiveTechnology(cells);
 }
 
 void BoardSurface::ShowFocusFrame(const FocusedCard& card) {
@@ -124,16 +175,18 @@ void BoardSurface::ShowFocusFrame(const FocusedCard& card) {
     update(card.area.adjusted(-3, -3, 3, 3));
 
     QAccessibleInterface* item = FocusedCardItem();
-    if (!before || before->card != card.card) {
-        QAccessibleEvent named(item, QAccessible::NameChanged);
-        NotifyAssistiveTechnology(named);
+    const bool otherCell = !before || before->column != card.column || before->row != card.row;
+    if (!before || before->card != card.card || otherCell) {
+        if (item == nullptr) {
+            return;
+        }
+        if (!otherCell) {
+            QAccessibleEvent named(item, QAccessible::NameChanged);
+            NotifyAssistiveTechnology(named);
+        }
         QAccessibleEvent focus(item, QAccessible::Focus);
         NotifyAssistiveTechnology(focus);
         return;
-    }
-    if (before->column != card.column || before->row != card.row) {
-        QAccessibleEvent described(item, QAccessible::DescriptionChanged);
-        NotifyAssistiveTechnology(described);
     }
     if (before->area != card.area) {
         QAccessibleEvent moved(item, QAccessible::LocationChanged);
@@ -144,6 +197,10 @@ void BoardSurface::ShowFocusFrame(const FocusedCard& card) {
         changed.selected = true;
         QAccessibleStateChangeEvent marked(item, changed);
         NotifyAssistiveTechnology(marked);
+        QAccessibleEvent described(item, QAccessible::DescriptionChanged);
+        NotifyAssistiveTechnology(described);
+        QAccessibleEvent summary(TableItem(), QAccessible::DescriptionChanged);
+        NotifyAssistiveTechnology(summary);
     }
 }
 
@@ -152,9 +209,14 @@ void BoardSurface::HideFocusFrame() {
         return;
     }
     update(focused_->area.adjusted(-3, -3, 3, 3));
+    QAccessibleInterface* item = FocusedCardItem();
     focused_.reset();
-    QAccessibleEvent hidden(FocusedCardItem(), QAccessible::ObjectHide);
-    NotifyAssistiveTechnology(hidden);
+    if (item != nullptr) {
+        QAccessible::State changed;
+        changed.focused = true;
+        QAccessibleStateChangeEvent left(item, changed);
+        NotifyAssistiveTechnology(left);
+    }
 }
 
 void BoardSurface::PaintFocusFrame(QPainter& painter) const {
@@ -172,6 +234,57 @@ void BoardSurface::PaintFocusFrame(QPainter& painter) const {
     painter.drawRoundedRect(frame, 5, 5);
 }
 
+void BoardSurface::FlashRefusedCards(const std::vector<QRect>& areas) {
+    UpdateAreas(flashAreas_);
+    flashAreas_ = areas;
+    flashStepsLeft_ = areas.empty() ? 0 : kFlashSteps;
+    UpdateAreas(flashAreas_);
+    if (flashStepsLeft_ > 0) {
+        flashTimer_->start();
+    } else {
+        flashTimer_->stop();
+    }
+}
+
+std::vector<QRect> BoardSurface::flashingNow() const {
+    // Struck through on the odd steps left: 6 (shown at once), 4, 2.
+    return flashStepsLeft_ % 2 == 0 && flashStepsLeft_ > 0 ? flashAreas_ : std::vector<QRect>{};
+}
+
+void BoardSurface::StepRefusalFlash() {
+    flashStepsLeft_ -= 1;
+    UpdateAreas(flashAreas_);
+    if (flashStepsLeft_ <= 0) {
+        flashTimer_->stop();
+        flashAreas_.clear();
+    }
+}
+
+void BoardSurface::UpdateAreas(const std::vector<QRect>& areas) {
+    for (const QRect& area : areas) {
+        update(area.adjusted(-4, -4, 4, 4));
+    }
+}
+
+void BoardSurface::PaintRefusalFlash(QPainter& painter) const {
+    // A red veil, a thick outline and a cross: seen on a red card as on a black
+    // one, and by its shape as well as its colour.
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (const QRect& area : flashingNow()) {
+        const QRectF box = QRectF(area).adjusted(2, 2, -2, -2);
+        painter.fillRect(box, QColor(200, 0, 0, 110));
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(Qt::white, 6));
+        painter.drawRect(box);
+        painter.drawLine(box.topLeft(), box.bottomRight());
+        painter.drawLine(box.topRight(), box.bottomLeft());
+        painter.setPen(QPen(QColor(220, 0, 0), 3));
+        painter.drawRect(box);
+        painter.drawLine(box.topLeft(), box.bottomRight());
+        painter.drawLine(box.topRight(), box.bottomLeft());
+    }
+}
+
 void BoardSurface::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     if (canvas_.isNull()) {
@@ -182,6 +295,7 @@ void BoardSurface::paintEvent(QPaintEvent* event) {
     painter.drawPixmap(
         event->rect(), canvas_,
         QRectF(QPointF(event->rect().topLeft()) * ratio, QSizeF(event->rect().size()) * ratio));
+    PaintRefusalFlash(painter);
     PaintFocusFrame(painter);
     if (!qFuzzyCompare(ratio, devicePixelRatioF()) && !ratioChangeReported_) {
         // Moved to a screen of another density: the board is drawn again at the

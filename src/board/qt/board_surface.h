@@ -2,16 +2,20 @@
 
 #include <QAccessible>
 #include <QPixmap>
+#include <array>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "ui/mouse_reporting_widget.h"
 
 class QPainter;
+class QTimer;
 
 namespace zandrel {
 
 class CardFaces;
+struct Board;
 
 // The card under the keyboard's focus frame, as the frame shows it and as
 // assistive technology reads it out.
@@ -58,8 +62,29 @@ class BoardSurface : public MouseReportingWidget {
     void ShowFocusFrame(const FocusedCard& card);
     void HideFocusFrame();
     const std::optional<FocusedCard>& focusedCard() const { return focused_; }
-    // The accessible item that stands for the focused card.
+
+    // The board as assistive technology reads it: a table of the columns and rows
+    // as dealt. Null until a board is handed in.
+    static constexpr int kTableColumns = 8;
+    static constexpr int kTableRows = 7;
+    void SetBoardForReading(const Board* board) { board_ = board; }
+    const Board* boardForReading() const { return board_; }
+    // The card in a cell (column and row from 1), 0 for an empty cell.
+    int CardAt(int column, int row) const;
+    QAccessibleInterface* TableItem();
+    QAccessibleInterface* CellItem(int column, int row);
+    // The accessible cell under the focus frame, null while the frame is hidden.
     QAccessibleInterface* FocusedCardItem();
+    // Cards were marked, unmarked, removed or dealt: assistive technology reads the
+    // table and its summary of marked cards again.
+    void TellBoardChanged();
+
+    // The cards of a refused play flash a few times, struck through, so that a
+    // player without sound sees the refusal. Laid over the board like the focus
+    // frame and driven by a timer: nothing waits for it and no event is pumped.
+    void FlashRefusedCards(const std::vector<QRect>& areas);
+    // The areas struck through at this moment; empty between flashes.
+    std::vector<QRect> flashingNow() const;
 
     const QPixmap& canvas() const { return canvas_; }
     CardFaces& faces() { return faces_; }
@@ -76,13 +101,21 @@ class BoardSurface : public MouseReportingWidget {
   private:
     QPixmap NewPixmap() const;
     void PaintFocusFrame(QPainter& painter) const;
+    void PaintRefusalFlash(QPainter& painter) const;
+    void StepRefusalFlash();
+    void UpdateAreas(const std::vector<QRect>& areas);
 
     CardFaces& faces_;
     QPixmap background_;
     QPixmap canvas_;
     std::optional<FocusedCard> focused_;
-    QAccessible::Id focusedItemId_ = 0;
+    const Board* board_ = nullptr;
+    QAccessible::Id tableId_ = 0;
+    std::array<QAccessible::Id, kTableColumns * kTableRows> cellIds_{};
     bool ratioChangeReported_ = false;
+    std::vector<QRect> flashAreas_;
+    int flashStepsLeft_ = 0;
+    QTimer* flashTimer_ = nullptr;
 };
 
 }  // namespace zandrel

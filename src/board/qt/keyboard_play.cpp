@@ -30,6 +30,7 @@ std::optional<FocusStep> StepOfKey(int key) {
 KeyboardPlay::KeyboardPlay(BoardSurface& surface, const Board& board, KeyboardPlayHooks hooks)
     : QObject(&surface), surface_(surface), board_(board), hooks_(std::move(hooks)) {
     surface_.installEventFilter(this);
+    surface_.SetBoardForReading(&board_);
 }
 
 void KeyboardPlay::Follow() {

@@ -24,6 +24,7 @@
 #include "shell/qt/window_motion.h"
 #include "ui/button_3d.h"
 #include "ui/colors.h"
+#include "ui/shadow_copy.h"
 #include "ui/twips.h"
 #include "ui/widget_pixmap.h"
 
@@ -71,6 +72,8 @@ frmPlayerList::frmPlayerList(const PlayerWindowsContext& context, PlayerListHook
       gameInProgress_(gameInProgress),
       ownStorage_(context.effects) {
     setObjectName("frmPlayerList");
+    // Frameless and untitled: the name is for a screen reader.
+    setAccessibleName(tr("Player List: choose who plays"));
     setFixedSize(TwipsToPixels(7935), TwipsToPixels(6885));
     BuildMenus();
     BuildControls();
@@ -152,6 +155,7 @@ void frmPlayerList::BuildControls() {
     titleFont.setPointSize(18);
     titleFont.setBold(true);
     QLabel* shadow = MakeLabel(this, "lblProgramTitleBottom", title, Qt::black);
+    MarkAsShadowCopy(*shadow);
     QLabel* titleTop = MakeLabel(this, "lblProgramTitleTop", title, BgrColor(palette::kYellow));
     for (QLabel* label : {shadow, titleTop}) {
         label->setFont(titleFont);
@@ -175,6 +179,7 @@ void frmPlayerList::BuildControls() {
     const QRect listRect(TwipsToPixels(360), top + TwipsToPixels(1860), TwipsToPixels(7095),
                          TwipsToPixels(3180));
     QLabel* listShadow = MakeLabel(this, "Label4(1)", {}, Qt::black);
+    MarkAsShadowCopy(*listShadow);
     listShadow->setAutoFillBackground(true);
     QPalette black = listShadow->palette();
     black.setColor(QPalette::Window, Qt::black);

@@ -1,9 +1,11 @@
 #include "rules/qt/message_window.h"
 
+#include <QAccessibleWidget>
 #include <QLabel>
 #include <QPainter>
 
 #include "shell/qt/window_motion.h"
+#include "ui/accessible_notice.h"
 #include "ui/colors.h"
 #include "ui/twips.h"
 #include "ui/twips_rect.h"
@@ -17,12 +19,49 @@ QRectF TwipsF(double left, double top, double width, double height) {
             height / kTwipsPerPixel};
 }
 
+// An alert read as its two lines once each: the black copies drawn under them as
+// shadows are not read at all.
+class MessageWindowAccessible : public QAccessibleWidget {
+  public:
+    explicit MessageWindowAccessible(MessageWindow* window)
+        : QAccessibleWidget(window, QAccessible::AlertMessage) {}
+
+    int childCount() const override { return 0; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+
+    QString text(QAccessible::Text t) const override {
+        const auto* window = static_cast<MessageWindow*>(widget());
+        switch (t) {
+            case QAccessible::Name:
+                return window->FirstLine().simplified();
+            case QAccessible::Description:
+                return window->SecondLine().simplified();
+            default:
+                return QAccessibleWidget::text(t);
+        }
+    }
+};
+
+QAccessibleInterface* MessageWindowFactory(const QString& className, QObject* object) {
+    if (className == QLatin1String("zandrel::MessageWindow") && object != nullptr &&
+        object->isWidgetType()) {
+        return new MessageWindowAccessible(static_cast<MessageWindow*>(object));
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 MessageWindow::MessageWindow(QWidget& mainWindow, WindowMotion& motion)
     : QWidget(&mainWindow, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       motion_(motion),
       accent_(BgrColor(palette::kMaroon)) {
+    static const bool installed = [] {
+        QAccessible::installFactory(MessageWindowFactory);
+        return true;
+    }();
+    (void)installed;
     setObjectName("frmMsg");
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFixedSize(TwipsToPixels(7290), TwipsToPixels(2520));
@@ -94,6 +133,8 @@ void MessageWindow::SetAccentColor(const QColor& color) {
 void MessageWindow::ShowAndSlideIn() {
     show();
     raise();
+    QAccessibleEvent alert(this, QAccessible::Alert);
+    NotifyAssistiveTechnology(alert);
     motion_.SlideWindowIn(*this, "DOWN");
 }
 

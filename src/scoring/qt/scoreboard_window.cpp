@@ -12,6 +12,7 @@
 #include "scoring/game_tally.h"
 #include "scoring/money.h"
 #include "scoring/player_money.h"
+#include "scoring/qt/scoreboard_accessibility.h"
 #include "scoring/qt/top_ten_window.h"
 #include "scoring/top_ten.h"
 #include "shell/effects.h"
@@ -19,6 +20,7 @@
 #include "ui/button_3d.h"
 #include "ui/colors.h"
 #include "ui/panel_3d.h"
+#include "ui/shadow_copy.h"
 #include "ui/twips.h"
 #include "ui/twips_rect.h"
 #include "ui/window_text.h"
@@ -99,6 +101,7 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, std::uint32_t color, con
 std::array<QLabel*, 2> MakeShadowedLine(QWidget* parent, const char* name, const QFont& font,
                                         QRect area) {
     QLabel* lower = MakeLabel(parent, Indexed(name, 1), kWhite, font, area.translated(1, 1));
+    MarkAsShadowCopy(*lower);
     QLabel* upper = MakeLabel(parent, Indexed(name, 0), palette::kBlack, font, area);
     return {upper, lower};
 }
@@ -121,6 +124,9 @@ frmScoreboard::frmScoreboard(const ScoreboardContext& context, ScoreboardHost ho
       context_(context),
       host_(std::move(host)),
       figures_(ScoreboardFiguresFor(context.tally, context.cardsOnBoard)) {
+    // Before the name: naming a widget while assistive technology listens builds
+    // its accessible interface, which must already be ours.
+    InstallScoreboardAccessibility();
     setObjectName("frmScoreboard");
     setWindowTitle("Final Scoreboard");
     setModal(true);
@@ -133,11 +139,18 @@ frmScoreboard::frmScoreboard(const ScoreboardContext& context, ScoreboardHost ho
     PaintBackground(context_.mainWindow.devicePixelRatioF());
 }
 
+frmScoreboard::~frmScoreboard() {
+    if (scoreTableId_ != 0) {
+        QAccessible::deleteAccessibleInterface(scoreTableId_);
+    }
+}
+
 void frmScoreboard::BuildControls() {
     const QString title = QCoreApplication::applicationName() + " Scoreboard";
     const QRect titleArea = Twips(0, 150, kInsideWidthTwips, 480);
     QLabel* shadow = MakeLabel(this, "lblProgramTitleBottom", palette::kBlack, BoldFont(18),
                                titleArea.translated(TwipsToPixels(30), TwipsToPixels(30)));
+    MarkAsShadowCopy(*shadow);
     QLabel* titleTop =
         MakeLabel(this, "lblProgramTitleTop", palette::kYellow, BoldFont(18), titleArea);
     for (QLabel* label : {shadow, titleTop}) {
@@ -171,7 +184,25 @@ void frmScoreboard::BuildHandRows() {
             Panel3D3[index]->setAlignment(columnAlignments[column]);
         }
         SetRowColors(row, kRowBack, kRowText);
+        // Read once, through the score table.
+        for (Panel3D* panel : {Panel3D1[row], Panel3D3[row], Panel3D3[row + kHandKinds],
+                               Panel3D3[row + 2 * kHandKinds]}) {
+            MarkAsShadowCopy(*panel);
+        }
     }
+}
+
+QAccessibleInterface* frmScoreboard::ScoreTableItem() {
+    if (scoreTableId_ == 0) {
+        ScoreTableAccessible::Grid grid{};
+        for (int row = 0; row < kHandKinds; ++row) {
+            grid[row] = {Panel3D1[row], Panel3D3[row], Panel3D3[row + kHandKinds],
+                         Panel3D3[row + 2 * kHandKinds]};
+        }
+        scoreTableId_ =
+            QAccessible::registerAccessibleInterface(new ScoreTableAccessible(this, grid));
+    }
+    return QAccessible::accessibleInterface(scoreTableId_);
 }
 
 void frmScoreboard::BuildTotalLines() {

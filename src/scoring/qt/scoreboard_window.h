@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAccessible>
 #include <QDialog>
 #include <QPixmap>
 #include <array>
@@ -70,6 +71,7 @@ class frmScoreboard : public QDialog {
     // Loading: placed over the main window, background painted, title set, every
     // line at rest and the buttons hidden.
     frmScoreboard(const ScoreboardContext& context, ScoreboardHost host);
+    ~frmScoreboard() override;
 
     Choice choice() const { return choice_; }
 
@@ -79,6 +81,9 @@ class frmScoreboard : public QDialog {
 
     void HighlightScoreRow(int row);
     void DimScoreRow(int row);
+
+    // The hand rows as one table for assistive technology.
+    QAccessibleInterface* ScoreTableItem();
 
   public slots:
     // Escape and the window manager's close land here; only the buttons close it.
@@ -137,6 +142,7 @@ class frmScoreboard : public QDialog {
 
     std::array<Panel3D*, kHandKinds> Panel3D1{};
     std::array<Panel3D*, 3 * kHandKinds> Panel3D3{};
+    QAccessible::Id scoreTableId_ = 0;
     std::array<QLabel*, 2> lblGameScore{};
     std::array<QLabel*, 2> lblBonuses{};
     std::array<QLabel*, 2> lblDifferentHandsBonus{};

@@ -14,6 +14,7 @@
 #include "ui/button_3d.h"
 #include "ui/colors.h"
 #include "ui/panel_3d.h"
+#include "ui/shadow_copy.h"
 #include "ui/twips.h"
 #include "ui/twips_rect.h"
 #include "ui/window_text.h"
@@ -107,6 +108,7 @@ frmTopTen::frmTopTen(QWidget* parent, const TopTenContext& context)
 void frmTopTen::BuildControls() {
     const QString title = QCoreApplication::applicationName() + " Top Ten Scores";
     QLabel* shadow = MakeLabel(this, "lblProgramTitleBottom", palette::kBlack, BoldFont(18));
+    MarkAsShadowCopy(*shadow);
     QLabel* titleTop = MakeLabel(this, "lblProgramTitleTop", palette::kYellow, BoldFont(18));
     for (QLabel* label : {shadow, titleTop}) {
         label->setText(title);

@@ -13,6 +13,7 @@
 #include "shell/qt/window_motion.h"
 #include "ui/button_3d.h"
 #include "ui/colors.h"
+#include "ui/shadow_copy.h"
 #include "ui/twips.h"
 
 namespace zandrel {
@@ -63,6 +64,7 @@ void frmAbout::BuildControls() {
     titleFont.setBold(true);
     const QRect titleArea(kMargin, 44, kInsideWidth - 2 * kMargin - kPictureSide, 48);
     QLabel* shadow = MakeLabel(this, "lblProgramTitleBottom", titleFont, Qt::black);
+    MarkAsShadowCopy(*shadow);
     shadow->setGeometry(titleArea.translated(TwipsToPixels(30), TwipsToPixels(30)));
     QLabel* title = MakeLabel(this, "lblProgramTitleTop", titleFont, BgrColor(kLightCyan));
     title->setGeometry(titleArea);

@@ -109,6 +109,8 @@ frmTitle::frmTitle(QWidget& mainWindow, WindowMotion& motion, Effects& effects)
       motion_(motion),
       effects_(effects) {
     setObjectName("frmTitle");
+    // Frameless and untitled: the name is for a screen reader.
+    setAccessibleName(tr("Welcome to the game Zandrel"));
     setModal(true);
     setFixedSize(TwipsToPixels(kWidthTwips), TwipsToPixels(kHeightTwips));
     BuildControls();

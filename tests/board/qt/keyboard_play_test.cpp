@@ -31,8 +31,7 @@ class KeyboardPlayTest : public ::testing::Test {
         keys_.Follow();
     }
 
-    void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
-               bool autoRepeat = false) {
+    void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, bool autoRepeat = false) {
         if (!autoRepeat) {
             QTest::keyClick(&surface_, static_cast<Qt::Key>(key), modifiers);
             return;
@@ -41,7 +40,9 @@ class KeyboardPlayTest : public ::testing::Test {
         QCoreApplication::sendEvent(&surface_, &held);
     }
 
-    QAccessibleInterface* BoardItem() { return QAccessible::queryAccessibleInterface(&surface_); }
+    QAccessibleInterface* SurfaceItem() { return QAccessible::queryAccessibleInterface(&surface_); }
+    QAccessibleInterface* Table() { return surface_.TableItem(); }
+    QAccessibleInterface* FramedCell() { return Table()->focusChild(); }
 
     QRect AreaOf(const char* card) const {
         const CardArea area = VisibleCardArea(board_, CardFromText(card));
@@ -68,16 +69,16 @@ class KeyboardPlayTest : public ::testing::Test {
     std::vector<CardId> clicks_;
     int rightClicks_ = 0;
     std::vector<KeptInput> kept_;
-    KeyboardPlay keys_{surface_, board_,
-                       KeyboardPlayHooks{[this] { return busy_; },
-                                         [this](const KeptInput& input) { kept_.push_back(input); },
-                                         [this](CardId card) { LeftClick(card); },
-                                         [this] { ++rightClicks_; }}};
+    KeyboardPlay keys_{
+        surface_, board_,
+        KeyboardPlayHooks{[this] { return busy_; },
+                          [this](const KeptInput& input) { kept_.push_back(input); },
+                          [this](CardId card) { LeftClick(card); }, [this] { ++rightClicks_; }}};
 };
 
 TEST_F(KeyboardPlayTest, TheFrameIsHiddenUntilTheFirstArrowKey) {
     EXPECT_FALSE(surface_.focusedCard());
-    EXPECT_EQ(BoardItem()->childCount(), 0);
+    EXPECT_EQ(FramedCell(), nullptr);
     Press(Qt::Key_Right);
     ASSERT_TRUE(surface_.focusedCard());
     EXPECT_EQ(surface_.focusedCard()->area, AreaOf("8H")) << "the first card, not yet moved";
@@ -94,20 +95,24 @@ TEST_F(KeyboardPlayTest, TheFrameIsHiddenUntilTheFirstArrowKey) {
 TEST_F(KeyboardPlayTest, AssistiveTechnologyHearsOfEveryMoveAndReadsTheCard) {
     AccessibleEventLog log;
     Press(Qt::Key_Down);
+    QAccessibleInterface* first = FramedCell();
     Press(Qt::Key_Right);
-    QAccessibleInterface* board = BoardItem();
-    EXPECT_EQ(board->role(), QAccessible::List);
+    QAccessibleInterface* board = Table();
+    EXPECT_EQ(board->role(), QAccessible::Table);
     EXPECT_EQ(board->text(QAccessible::Name), "Board");
-    ASSERT_EQ(board->childCount(), 1);
-    QAccessibleInterface* card = board->child(0);
-    EXPECT_EQ(card->role(), QAccessible::ListItem);
+    EXPECT_EQ(board->parent(), SurfaceItem());
+    QAccessibleInterface* card = FramedCell();
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->role(), QAccessible::Cell);
     EXPECT_EQ(card->text(QAccessible::Name), "Ten of Hearts");
     EXPECT_EQ(card->text(QAccessible::Description), "Column 2, row 7, not marked");
     EXPECT_TRUE(card->state().focused);
     EXPECT_FALSE(card->state().selected);
+    EXPECT_FALSE(first->state().focused);
     EXPECT_EQ(card->parent(), board);
-    EXPECT_EQ(board->focusChild(), card);
-    EXPECT_EQ(log.Count(card, QAccessible::Focus), 2);
+    EXPECT_EQ(board->tableInterface()->cellAt(6, 1), card);
+    EXPECT_EQ(log.Count(first, QAccessible::Focus), 1);
+    EXPECT_EQ(log.Count(card, QAccessible::Focus), 1);
 }
 
 TEST_F(KeyboardPlayTest, SpaceClicksTheFramedCardAsTheLeftButtonDoes) {
@@ -119,11 +124,17 @@ TEST_F(KeyboardPlayTest, SpaceClicksTheFramedCardAsTheLeftButtonDoes) {
     Press(Qt::Key_Space);
     ASSERT_EQ(clicks_, std::vector<CardId>{CardFromText("8H")});
     EXPECT_TRUE(surface_.focusedCard()->marked);
-    QAccessibleInterface* card = BoardItem()->child(0);
+    QAccessibleInterface* card = FramedCell();
     EXPECT_TRUE(card->state().selected);
     EXPECT_EQ(card->text(QAccessible::Description), "Column 1, row 7, marked");
     ASSERT_EQ(log.Count(card, QAccessible::StateChanged), 1);
-    EXPECT_TRUE(log.notices().back().changedState.selected);
+    for (const AccessibleEventLog::Notice& notice : log.notices()) {
+        if (notice.type == QAccessible::StateChanged) {
+            EXPECT_TRUE(notice.changedState.selected);
+        }
+    }
+    EXPECT_EQ(log.Count(Table(), QAccessible::DescriptionChanged), 1) << "the summary changed";
+    EXPECT_EQ(Table()->text(QAccessible::Description), "1 card marked: Eight of Hearts");
 
     Press(Qt::Key_Space);
     EXPECT_EQ(clicks_.size(), 2u);
@@ -209,7 +220,7 @@ TEST_F(KeyboardPlayTest, TheFrameFollowsARemovalToTheCardThatDropsIntoItsCell) {
     keys_.Follow();
     EXPECT_EQ(surface_.focusedCard()->area, AreaOf("QD"))
         << "the card dropped a row, the frame too";
-    EXPECT_EQ(BoardItem()->child(0)->text(QAccessible::Description), "Column 3, row 6, not marked");
+    EXPECT_EQ(FramedCell()->text(QAccessible::Description), "Column 3, row 6, not marked");
 }
 
 TEST_F(KeyboardPlayTest, TheFrameIsLaidOverTheBoardNotDrawnIntoIt) {
@@ -231,7 +242,76 @@ TEST_F(KeyboardPlayTest, ANewDealHidesTheFrame) {
     Press(Qt::Key_Down);
     keys_.Reset();
     EXPECT_FALSE(surface_.focusedCard());
-    EXPECT_EQ(BoardItem()->childCount(), 0);
+    EXPECT_EQ(FramedCell(), nullptr);
+}
+
+// Column by column from the left, row 1 at the top; the cells the deal left
+// empty or the play emptied are read as empty.
+TEST_F(KeyboardPlayTest, TheBoardIsReadAsATableOfEightColumnsBySevenRows) {
+    QAccessibleInterface* board = Table();
+    QAccessibleTableInterface* table = board->tableInterface();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->columnCount(), 8);
+    EXPECT_EQ(table->rowCount(), 7);
+    EXPECT_EQ(board->childCount(), 56);
+    const struct {
+        int row, column;
+        const char* name;
+        const char* description;
+    } cases[] = {
+        {4, 0, "King of Clubs", "Column 1, row 5, not marked"},
+        {6, 0, "Eight of Hearts", "Column 1, row 7, not marked"},
+        {6, 1, "Ten of Hearts", "Column 2, row 7, not marked"},
+        {5, 1, "Empty", "Column 2, row 6, empty"},
+        {4, 2, "Queen of Diamonds", "Column 3, row 5, not marked"},
+        {0, 0, "Empty", "Column 1, row 1, empty"},
+        {6, 7, "Empty", "Column 8, row 7, empty"},
+    };
+    for (const auto& c : cases) {
+        QAccessibleInterface* cell = table->cellAt(c.row, c.column);
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell->text(QAccessible::Name), c.name) << c.row << "," << c.column;
+        EXPECT_EQ(cell->text(QAccessible::Description), c.description);
+        EXPECT_EQ(cell->tableCellInterface()->rowIndex(), c.row);
+        EXPECT_EQ(cell->tableCellInterface()->columnIndex(), c.column);
+        EXPECT_EQ(board->child(c.row * 8 + c.column), cell) << "row by row, left to right";
+        EXPECT_EQ(board->indexOfChild(cell), c.row * 8 + c.column);
+    }
+    EXPECT_EQ(board->text(QAccessible::Description), "No cards marked");
+}
+
+TEST_F(KeyboardPlayTest, TheTableSumsUpTheMarkedCardsInTheOrderTheyWereMarked) {
+    MarkCard(board_, CardFromText("QD"));
+    MarkCard(board_, CardFromText("8H"));
+    QAccessibleTableInterface* table = Table()->tableInterface();
+    EXPECT_EQ(Table()->text(QAccessible::Description),
+              "2 cards marked: Queen of Diamonds, Eight of Hearts");
+    ASSERT_EQ(table->selectedCellCount(), 2);
+    EXPECT_EQ(table->selectedCells()[1], table->cellAt(6, 0));
+    EXPECT_TRUE(table->cellAt(6, 0)->state().selected);
+    EXPECT_TRUE(table->cellAt(6, 0)->tableCellInterface()->isSelected());
+    EXPECT_FALSE(table->cellAt(6, 1)->state().selected);
+    EXPECT_EQ(table->cellAt(6, 0)->text(QAccessible::Description), "Column 1, row 7, marked");
+}
+
+// The client area is read top to bottom: what lies above the cards, the board,
+// then what lies below them.
+TEST_F(KeyboardPlayTest, TheSurfaceReadsItsControlsAndTheBoardInReadingOrder) {
+    QWidget below(&surface_);
+    below.setAccessibleName("below");
+    below.setGeometry(10, 560, 50, 20);
+    QWidget above(&surface_);
+    above.setAccessibleName("above");
+    above.setGeometry(10, 0, 50, 20);
+    QAccessibleInterface* item = SurfaceItem();
+    EXPECT_EQ(item->role(), QAccessible::Pane);
+    ASSERT_EQ(item->childCount(), 3);
+    EXPECT_EQ(item->child(0)->text(QAccessible::Name), "above");
+    EXPECT_EQ(item->child(1), Table());
+    EXPECT_EQ(item->child(2)->text(QAccessible::Name), "below");
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(item->indexOfChild(item->child(i)), i);
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <sys/resource.h>
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QTest>
@@ -17,6 +18,7 @@
 #include "players/players_file.h"
 #include "players/temp_folder.h"
 #include "scoring/game_tally.h"
+#include "scoring/hand_kind.h"
 #include "scoring/money.h"
 #include "scoring/player_money.h"
 #include "scoring/qt/top_ten_window.h"
@@ -31,6 +33,7 @@
 namespace zandrel {
 namespace {
 
+using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 using Choice = frmScoreboard::Choice;
 using testing::RecordingEffects;
@@ -379,6 +382,56 @@ TEST_F(ScoreboardTest, BonusLinesStartWithQuestionMarksAndTheButtonsHidden) {
         ElementsAreArray(std::vector<std::string>{
             "\u00BB Number of Different Hands (?) x $250 . . . . . . . . . . . . ",
             "\u00BB Cards Removed (?) x $50 . . . . . . . . . . . . . . . . . . . . . ", "", ""}));
+}
+
+// Hand, count, value and amount as one table; each bonus line read once, not
+// once more for the copy drawn under it.
+TEST_F(ScoreboardTest, TheHandRowsAreReadAsATableAndEachBonusLineOnce) {
+    auto window = Load();
+    RunToTheButtons(*window);
+    QAccessibleInterface* dialog = QAccessible::queryAccessibleInterface(window.get());
+    QAccessibleInterface* table = nullptr;
+    int differentHandsLines = 0;
+    int panelsRead = 0;
+    for (int i = 0; i < dialog->childCount(); ++i) {
+        QAccessibleInterface* child = dialog->child(i);
+        ASSERT_NE(child, nullptr) << i;
+        EXPECT_EQ(dialog->indexOfChild(child), i);
+        if (child->role() == QAccessible::Table) {
+            table = child;
+        }
+        if (child->text(QAccessible::Name).contains("Number of Different Hands")) {
+            ++differentHandsLines;
+        }
+        if (child->object() != nullptr && child->object()->objectName().startsWith("Panel3D") &&
+            !child->state().invisible) {
+            ++panelsRead;
+        }
+    }
+    EXPECT_EQ(differentHandsLines, 1);
+    EXPECT_EQ(panelsRead, 0) << "the hand rows' panels are read through the table";
+    ASSERT_NE(table, nullptr);
+    QAccessibleTableInterface* cells = table->tableInterface();
+    ASSERT_EQ(cells->rowCount(), 9);
+    ASSERT_EQ(cells->columnCount(), 4);
+    std::vector<std::string> header;
+    for (int column = 0; column < 4; ++column) {
+        header.push_back(cells->columnDescription(column).toStdString());
+    }
+    EXPECT_THAT(header, ElementsAre("Hand", "Count", "Value", "Amount"));
+    for (int row = 0; row < 9; ++row) {
+        const std::string_view hand = kHandTable[row].name;
+        EXPECT_EQ(cells->cellAt(row, 0)->text(QAccessible::Name).toStdString(), hand);
+        for (int column = 1; column < 4; ++column) {
+            const std::string shown =
+                QString::fromStdString(
+                    Caption(*window, QString("Panel3D3(%1)").arg(row + 9 * (column - 1))))
+                    .simplified()
+                    .toStdString();
+            EXPECT_EQ(cells->cellAt(row, column)->text(QAccessible::Name).toStdString(), shown)
+                << row << "," << column;
+        }
+    }
 }
 
 TEST_F(ScoreboardTest, CardsRemovedCountUpInThreesThenTheFullCount) {

@@ -269,6 +269,10 @@ const std::vector<SentenceCase>& SentenceCases() {
     constexpr int rate = Constants::kTimerBonusPerSecond;
     static const std::vector<SentenceCase> cases{
         {"index.html", R"(reach (\$[\d,]+) in points)", {fee}},
+        {"access.html",
+         R"(Full House, (\$[\d,]+)\. Game score (\$[\d,]+)\.)",
+         {InfoOf(HandKind::FullHouse).points, InfoOf(HandKind::FullHouse).points}},
+        {"access.html", R"(Reaching the entry fee of (\$[\d,]+))", {fee}},
         {"rules.html", R"(costs the entry fee of (\$[\d,]+))", {fee}},
         {"rules.html", R"(If your hands have reached (\$[\d,]+))", {fee}},
         {"money.html",

@@ -1,0 +1,79 @@
+#include <QCoreApplication>
+
+#include "app/game_table.h"
+#include "board/card_library/card_name.h"
+#include "board/keyboard_focus.h"
+#include "board/qt/board_surface.h"
+#include "board/qt/keyboard_play.h"
+#include "scoring/hand_kind.h"
+#include "ui/announcer.h"
+#include "ui/panel_3d.h"
+#include "ui/window_text.h"
+
+namespace zandrel {
+
+namespace {
+
+QString HandName(int handLabel) {
+    const std::string_view name = kHandTable[handLabel].name;
+    return QString::fromUtf8(name.data(), static_cast<int>(name.size()));
+}
+
+}  // namespace
+
+QString GameTable::PlayAnnouncement(int handLabel, const std::vector<int>& closedColumns,
+                                    CardId framedBefore) const {
+    QStringList parts;
+    const QString score = MoneyText(tally_.gblGameScore);
+    if (handLabel >= 0 && handLabel < kHandKinds) {
+        parts << tr("%1, %2. Game score %3.")
+                     .arg(HandName(handLabel), MoneyText(kHandTable[handLabel].points), score);
+    } else {
+        parts << tr("Joker play. Game score %1.").arg(score);
+    }
+    for (int column : closedColumns) {
+        parts << tr("Column %1 closed.").arg(column);
+    }
+    const KeyboardFocus& focus = keyboard_->focus();
+    if (framedBefore != kNoCard && !StandsOnBoard(board_, framedBefore) && focus.shown()) {
+        const CardId k = focus.card();
+        parts << tr("Frame moved to %1, column %2, row %3.")
+                     .arg(QString::fromStdString(CardName(k)))
+                     .arg(board_.cards.GetUser3(k))
+                     .arg(board_.cards.GetUser4(k));
+    }
+    return parts.join(QLatin1Char(' '));
+}
+
+void GameTable::ShowRefusal(const char* reason) {
+    if (reason == nullptr) {
+        return;
+    }
+    std::vector<QRect> marked;
+    for (CardId k : board_.Selection) {
+        if (k != kNoCard && StandsOnBoard(board_, k)) {
+            const CardArea area = VisibleCardArea(board_, k);
+            marked.emplace_back(area.x, area.y, area.width, area.height);
+        }
+    }
+    context_.surface.FlashRefusedCards(marked);
+    announcer_->Announce(QCoreApplication::translate("zandrel::RefusalReason", reason));
+}
+
+void GameTable::DescribeHandPanels() {
+    for (int kind = 1; kind <= kHandKinds; ++kind) {
+        const int made = tally_.gblHandCount[kind];
+        const QString points = MoneyText(kHandTable[kind - 1].points);
+        QString description;
+        if (made == 0) {
+            description = tr("%1, not made").arg(points);
+        } else if (made == 1) {
+            description = tr("%1, made once").arg(points);
+        } else {
+            description = tr("%1, made %2 times").arg(points).arg(made);
+        }
+        lblHand[kind - 1]->setAccessibleDescription(description);
+    }
+}
+
+}  // namespace zandrel
