@@ -139,7 +139,11 @@ class Game:
         return None
 
     def main(self):
-        return self.window("Zandrel")
+        """The game's own window, its caption "Zandrel - Deal N" once a deal is laid."""
+        for window in children(self.app()):
+            if window.name == "Zandrel" or window.name.startswith("Zandrel - Deal "):
+                return window
+        return None
 
     def client_area(self):
         return next(c for c in children(self.main()) if c.name == "Game table")
