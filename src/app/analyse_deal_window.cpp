@@ -52,16 +52,27 @@ AnalyseDealWindow::AnalyseDealWindow(QWidget& owner, DealAnalysis analysis,
     setMinimumWidth(380);
 
     auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(16, 14, 16, 14);
+    layout->setSpacing(8);
+    lblDeal = AddLine(this, layout, "lblDeal", tr("Deal %1").arg(analysis_.start.dealNumber));
+    QFont heading = lblDeal->font();
+    heading.setBold(true);
+    heading.setPointSizeF(heading.pointSizeF() * 1.3);
+    lblDeal->setFont(heading);
+    // A board laid by hand rather than dealt has no number to name.
+    lblDeal->setVisible(analysis_.start.dealNumber >= kFirstDealNumber);
     lblYourScore =
         AddLine(this, layout, "lblYourScore",
                 tr("Your score without the timer bonus: %1").arg(MoneyText(analysis_.yourScore)));
     lblBestScore = AddLine(this, layout, "lblBestScore", tr("Looking for the best line..."));
     lblCouldWin = AddLine(this, layout, "lblCouldWin", QString());
+    layout->addSpacing(6);
     auto* buttons = new QHBoxLayout;
     btnShowMe = AddButton(this, buttons, "btnShowMe", tr("Show Me"));
     btnStop = AddButton(this, buttons, "btnStop", tr("Stop"));
     btnClose = AddButton(this, buttons, "btnClose", tr("Close"));
     layout->addLayout(buttons);
+    btnShowMe->setDefault(true);
     btnShowMe->setEnabled(false);
     btnStop->setEnabled(false);
     connect(btnShowMe, &QPushButton::clicked, this, &AnalyseDealWindow::ShowMe);

@@ -61,6 +61,7 @@ class AnalyseDealWindow : public QDialog {
     bool showing_ = false;
     bool stopRequested_ = false;
 
+    QLabel* lblDeal = nullptr;
     QLabel* lblYourScore = nullptr;
     QLabel* lblBestScore = nullptr;
     QLabel* lblCouldWin = nullptr;
