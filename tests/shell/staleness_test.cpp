@@ -151,7 +151,10 @@ TEST(BuiltInUpdateSite, TwelveDigitCodeAndAddressesEndingAsTheUpdaterExpects) {
     EXPECT_EQ(site.code.find_first_not_of("0123456789"), std::string::npos);
     EXPECT_EQ(site.infoFolder.back(), '/');
     EXPECT_TRUE(site.infoFolder.starts_with("https://") || site.infoFolder.starts_with("http://"));
-    EXPECT_TRUE(site.historyPage.ends_with("history.htm"));
+    // Empty unless the build names a page on the maker's site: then the one installed
+    // with the help is opened.
+    EXPECT_TRUE(site.historyPage.empty() || site.historyPage.ends_with("history.htm"));
+    EXPECT_TRUE(ReleaseHistoryAddress(site, "/usr/share/zandrel/").ends_with("history.htm"));
     EXPECT_TRUE(UpdateInfoAddress(site, "4.1.0").ends_with("update/v4.rtf"));
 }
 
