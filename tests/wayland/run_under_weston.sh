@@ -33,7 +33,8 @@ if [ ! -S "$runtime/$socket" ]; then
 fi
 export WAYLAND_DISPLAY=$socket
 
-QT_QPA_PLATFORM=wayland "$tests" || exit 1
+LSAN_OPTIONS="suppressions=$(dirname "$0")/qt_wayland_leaks.supp" \
+    QT_QPA_PLATFORM=wayland "$tests" || exit 1
 
 # The game itself, as a player starts it on such a desktop: it must take the
 # compositor natively and still be running, its first window up, seconds later.
