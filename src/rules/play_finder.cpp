@@ -4,6 +4,7 @@
 
 #include "board/removal.h"
 #include "board/selection.h"
+#include "rules/cell_map.h"
 #include "rules/classify.h"
 #include "rules/touch_rule.h"
 #include "shell/silent_effects.h"
@@ -13,49 +14,6 @@ namespace zandrel {
 namespace {
 
 constexpr int kMaxSet = Board::kSlots;
-
-// Cells as bits: column c, row r is bit (c - 1) * rows + (r - 1).
-struct CellMap {
-    std::array<CardId, 64> card{};
-    std::array<std::uint64_t, 64> neighbours{};
-    std::uint64_t occupied = 0;
-    int rows = 0;
-    int columns = 0;
-};
-
-CellMap MapCells(const Board& board) {
-    CellMap map;
-    map.rows = board.gblNumRows;
-    map.columns = board.gblColsLeft;
-    auto bit = [&](int c, int r) { return (c - 1) * map.rows + (r - 1); };
-    for (int c = 1; c <= map.columns; ++c) {
-        for (int r = 1; r <= map.rows; ++r) {
-            if (const CardId k = board.BoardGrid[c][r]; k != kNoCard) {
-                map.card[bit(c, r)] = k;
-                map.occupied |= 1ULL << bit(c, r);
-            }
-        }
-    }
-    for (int c = 1; c <= map.columns; ++c) {
-        for (int r = 1; r <= map.rows; ++r) {
-            std::uint64_t around = 0;
-            if (c > 1) {
-                around |= 1ULL << bit(c - 1, r);
-            }
-            if (c < map.columns) {
-                around |= 1ULL << bit(c + 1, r);
-            }
-            if (r > 1) {
-                around |= 1ULL << bit(c, r - 1);
-            }
-            if (r < map.rows) {
-                around |= 1ULL << bit(c, r + 1);
-            }
-            map.neighbours[bit(c, r)] = around & map.occupied;
-        }
-    }
-    return map;
-}
 
 // Whether a set of cards could still be part of some hand, so that growing it is
 // worth the time: a subset of every hand passes, so no play is ever missed.

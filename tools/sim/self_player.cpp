@@ -5,6 +5,7 @@
 #include <span>
 
 #include "hand_guess.h"
+#include "rules/cell_map.h"
 #include "rules/play_state.h"
 
 namespace zandrel::sim {
@@ -12,52 +13,6 @@ namespace zandrel::sim {
 namespace {
 
 constexpr int kMaxSet = 5;
-
-// Cells as bits: column c, row r is bit (c - 1) * 7 + (r - 1).
-int CellBit(const Board& board, int column, int row) {
-    return (column - 1) * board.gblNumRows + (row - 1);
-}
-
-struct CellMap {
-    std::array<CardId, 64> card{};
-    std::array<std::uint64_t, 64> neighbours{};
-    std::uint64_t occupied = 0;
-};
-
-CellMap MapCells(const Board& board) {
-    CellMap map;
-    for (int c = 1; c <= board.gblColsLeft; ++c) {
-        for (int r = 1; r <= board.gblNumRows; ++r) {
-            const CardId k = board.BoardGrid[c][r];
-            if (k == kNoCard) {
-                continue;
-            }
-            const int bit = CellBit(board, c, r);
-            map.card[bit] = k;
-            map.occupied |= 1ULL << bit;
-        }
-    }
-    for (int c = 1; c <= board.gblColsLeft; ++c) {
-        for (int r = 1; r <= board.gblNumRows; ++r) {
-            const int bit = CellBit(board, c, r);
-            std::uint64_t around = 0;
-            if (c > 1) {
-                around |= 1ULL << CellBit(board, c - 1, r);
-            }
-            if (c < board.gblColsLeft) {
-                around |= 1ULL << CellBit(board, c + 1, r);
-            }
-            if (r > 1) {
-                around |= 1ULL << CellBit(board, c, r - 1);
-            }
-            if (r < board.gblNumRows) {
-                around |= 1ULL << CellBit(board, c, r + 1);
-            }
-            map.neighbours[bit] = around & map.occupied;
-        }
-    }
-    return map;
-}
 
 struct SmallSet {
     std::array<CardId, kMaxSet> cards{};

@@ -3,6 +3,8 @@
 #include <QAccessibleInterface>
 #include <QPointer>
 
+#include "ui/read_only_accessible_table.h"
+
 namespace zandrel {
 
 class BoardSurface;
@@ -15,7 +17,7 @@ void InstallBoardAccessibility();
 // The board as a table of 8 columns by 7 rows, as the cards were dealt: each
 // cell a card (or empty), the cell under the keyboard's frame the current one,
 // and a summary of the marked cards as its description.
-class BoardTableAccessible : public QAccessibleInterface, public QAccessibleTableInterface {
+class BoardTableAccessible : public QAccessibleInterface, public ReadOnlyAccessibleTable {
   public:
     explicit BoardTableAccessible(BoardSurface* surface) : surface_(surface) {}
 
@@ -44,17 +46,6 @@ class BoardTableAccessible : public QAccessibleInterface, public QAccessibleTabl
     QString rowDescription(int row) const override;
     int columnCount() const override;
     int rowCount() const override;
-    int selectedColumnCount() const override { return 0; }
-    int selectedRowCount() const override { return 0; }
-    QList<int> selectedColumns() const override { return {}; }
-    QList<int> selectedRows() const override { return {}; }
-    bool isColumnSelected(int) const override { return false; }
-    bool isRowSelected(int) const override { return false; }
-    bool selectRow(int) override { return false; }
-    bool selectColumn(int) override { return false; }
-    bool unselectRow(int) override { return false; }
-    bool unselectColumn(int) override { return false; }
-    void modelChange(QAccessibleTableModelChangeEvent*) override {}
 
   private:
     QPointer<BoardSurface> surface_;

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "scoring/hand_kind.h"
+#include "ui/read_only_accessible_table.h"
 
 class QWidget;
 
@@ -16,7 +17,7 @@ class Panel3D;
 // nine rows (the hands) and four columns (hand, count, value, amount), each cell
 // the caption of the panel that shows it. The panels themselves are passed over,
 // so nothing is read twice.
-class ScoreTableAccessible : public QAccessibleInterface, public QAccessibleTableInterface {
+class ScoreTableAccessible : public QAccessibleInterface, public ReadOnlyAccessibleTable {
   public:
     static constexpr int kColumns = 4;
     using Grid = std::array<std::array<Panel3D*, kColumns>, kHandKinds>;
@@ -48,17 +49,6 @@ class ScoreTableAccessible : public QAccessibleInterface, public QAccessibleTabl
     QString rowDescription(int row) const override;
     int columnCount() const override { return kColumns; }
     int rowCount() const override { return kHandKinds; }
-    int selectedColumnCount() const override { return 0; }
-    int selectedRowCount() const override { return 0; }
-    QList<int> selectedColumns() const override { return {}; }
-    QList<int> selectedRows() const override { return {}; }
-    bool isColumnSelected(int) const override { return false; }
-    bool isRowSelected(int) const override { return false; }
-    bool selectRow(int) override { return false; }
-    bool selectColumn(int) override { return false; }
-    bool unselectRow(int) override { return false; }
-    bool unselectColumn(int) override { return false; }
-    void modelChange(QAccessibleTableModelChangeEvent*) override {}
 
     const Grid& grid() const { return grid_; }
 
