@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Fills a catalog with the developers' pseudo-language: every text bracketed, its letters
-accented and lengthened by about two fifths, so a text that escaped translation, or a control
+accented and its words lengthened by about two fifths, so a text that escaped translation, or a control
 too small for a longer language, shows at once. Placeholders, access keys, markup, entities and
 the blanks around a text are kept."""
 import re
@@ -15,7 +15,10 @@ KEPT = re.compile(r"%L?[0-9n]|&&|&[A-Za-z0-9](?![A-Za-z0-9]*;)|&[#A-Za-z0-9]+;|<
 
 
 def accent(text):
-    return "".join(ACCENTED.get(c, c) for c in text)
+    """Accents the letters and lengthens each word by two fifths, so long texts still wrap."""
+    def lengthen(word):
+        return "".join(ACCENTED.get(c, c) for c in word) + "~" * round(len(word) * 0.4)
+    return re.sub(r"[A-Za-z]+", lambda m: lengthen(m.group(0)), text)
 
 
 def pseudo(source):
@@ -30,17 +33,17 @@ def pseudo(source):
         pieces.append(kept.group(0))
         at = kept.end()
     pieces.append(accent(core[at:]))
-    letters = sum(c.isalpha() for c in core)
-    padding = "~" * max(1, round(letters * 0.4))
-    return lead + "[" + "".join(pieces) + padding + "]" + trail
+    return lead + "[" + "".join(pieces) + "]" + trail
 
 
 def main(path):
     tree = ET.parse(path)
     tree.getroot().set("language", "en_XA")
     for message in tree.iter("message"):
-        source = message.findtext("source") or ""
         translation = message.find("translation")
+        if translation is not None and translation.get("type") in ("vanished", "obsolete"):
+            continue
+        source = message.findtext("source") or ""
         if translation is None:
             translation = ET.SubElement(message, "translation")
         translation.attrib.pop("type", None)

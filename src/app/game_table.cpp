@@ -62,8 +62,8 @@ void GameTable::BuildControls() {
     lblTimer->setBackColor(QColor(16, 32, 96));
     lblTimer->setForeColor(QColor(255, 230, 120));
     lblTimer->setBevelOuter(Panel3D::Bevel::Inset);
-    lblTimer->setAccessibleName("Timer bonus");
-    lblTimer->setCaption("  Timer Bonus: " + MoneyText(ScoringConstants::gblTimerBonusStart) + "  ");
+    lblTimer->setAccessibleName(tr("Timer bonus"));
+    lblTimer->setCaption(TimerBonusCaption(ScoringConstants::gblTimerBonusStart));
     lblTimer->hide();
 
     for (int k = 0; k < kHandKinds; ++k) {
