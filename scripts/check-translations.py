@@ -15,6 +15,9 @@ def placeholders(text):
 
 
 def access_key(text):
+    # A sentence that names a menu ("Use the &File menu") is no caption.
+    if len(text.split()) > 6:
+        return None
     found = ACCESS_KEY.search(text.replace("&&", ""))
     return found.group(1).lower() if found else None
 

@@ -72,10 +72,8 @@ void GameTable::BuildControls() {
         lblHand[k]->setBackColor(BgrColor(palette::kHandResting));
         lblHand[k]->setBevelWidth(2);
         lblHand[k]->setFont(HandPanelFont(context_.window.font()));
-        const HandInfo& hand = kHandTable[k];
-        const QString name =
-            QString::fromUtf8(hand.name.data(), static_cast<int>(hand.name.size()));
-        lblHand[k]->setCaption(name + "\r" + MoneyText(hand.points));
+        const QString name = QString::fromStdString(ShownHandName(k));
+        lblHand[k]->setCaption(name + "\r" + MoneyText(kHandTable[k].points));
         lblHand[k]->setAccessibleName(name);
         lblHand[k]->hide();
     }

@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 
-#include "players/windows1252.h"
 #include "scoring/money.h"
 #include "ui/window_text.h"
 #include "scoring/player_money.h"
@@ -39,8 +38,7 @@ StatusBar::StatusBar(QWidget& parent) {
 }
 
 void StatusBar::ShowPlayerStatus(const PlayerRecord& player) {
-    // The name is in the roster's single-byte set, not UTF-8.
-    c_PlayerStatus->setCaption(QString::fromStdString(Windows1252ToUtf8(PlayerStatusText(player))));
+    c_PlayerStatus->setCaption(QString::fromStdString(PlayerStatusText(player)));
     c_PlayerStatus->show();
 }
 

@@ -76,11 +76,11 @@ std::string HintText(const Board& board) {
                                        "    always bow down in the presence of royalty."));
     }
     if (text.empty()) {
-        text = Translate(kContext, "Sorry, there are no valid plays left.");
+        text = Translate("zandrel::HintText", "Sorry, there are no valid plays left.");
     }
     text += kReturn;
     text += kReturn;
-    text += Translate(kContext,
+    text += Translate("zandrel::HintText",
                       "NOTE: 50 points are deducted from the 'Timer Bonus' when you use hints.  "
                       "If you're stuck, it may be a small price to pay for a quick hint "
                       "(the choice is yours).");
@@ -90,7 +90,7 @@ std::string HintText(const Board& board) {
 MessageRequest HintMessage(const Board& board) {
     MessageRequest request;
     request.text = HintText(board);
-    request.title = Translate(kContext, "Game Hint");
+    request.title = Translate("zandrel::HintText", "Game Hint");
     request.icon = MessageIcon::Information;
     request.buttons = MessageButtons::Ok;
     request.defaultButton = MessageAnswer::Ok;

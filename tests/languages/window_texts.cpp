@@ -19,13 +19,17 @@ namespace {
 // Names a player or the game gives, which no language translates.
 const QStringList kNames = {"Zandrel", "Tester", "Ana", "Bob", "Cleo", "Qt"};
 
+const QRegularExpression kAccessKey("&(?=[^&\\s])");
+const QRegularExpression kBracketed("\\[[^\\[\\]]*\\]");
+const QRegularExpression kWord("\\p{L}{2,}");
+
 QString Plain(QString text) {
     if (Qt::mightBeRichText(text)) {
         QTextDocument document;
         document.setHtml(text);
         text = document.toPlainText();
     }
-    text.remove(QRegularExpression("&(?=[^&\\s])"));
+    text.remove(kAccessKey);
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return text;
 }
@@ -33,8 +37,10 @@ QString Plain(QString text) {
 // What is left of a text once names, figures and the pseudo-language's bracketed
 // translations are taken out: nothing with two letters in a row, for a translated text.
 QString Untranslated(QString text, bool pseudo) {
-    if (pseudo) {
-        text.remove(QRegularExpression("\\[[^\\]]*\\]"));
+    // Innermost first: a translated text may hold another.
+    for (qsizetype length = -1; pseudo && length != text.size();) {
+        length = text.size();
+        text.remove(kBracketed);
     }
     for (const QString& name : kNames) {
         text.remove(name);
@@ -42,7 +48,7 @@ QString Untranslated(QString text, bool pseudo) {
     return text;
 }
 
-bool HasWords(const QString& text) { return text.contains(QRegularExpression("\\p{L}{2,}")); }
+bool HasWords(const QString& text) { return text.contains(kWord); }
 
 QString Where(QWidget& window, QWidget& control) {
     return window.objectName() + "/" + control.objectName() + " (" + control.metaObject()->className() + ")";

@@ -16,10 +16,10 @@
 #include "players/player_record.h"
 #include "players/player_saves.h"
 #include "players/players_file.h"
-#include "players/storage_problem_reporter.h"
 #include "players/qt/add_player_dialog.h"
 #include "players/qt/player_entry_delegate.h"
 #include "players/qt/player_pictures.h"
+#include "players/storage_problem_reporter.h"
 #include "players/windows1252.h"
 #include "shell/qt/window_motion.h"
 #include "ui/button_3d.h"
@@ -87,6 +87,7 @@ frmPlayerList::frmPlayerList(const PlayerWindowsContext& context, PlayerListHook
     FillList();
 }
 
+// Each menu is a translation context of its own, so that its access keys are kept apart.
 void frmPlayerList::BuildMenus() {
     auto* bar = new QMenuBar(this);
     bar->setObjectName("MenuBar");
@@ -100,22 +101,26 @@ void frmPlayerList::BuildMenus() {
         });
         return item;
     };
-    //: The Player List's menu bar: its menus' and their items' access keys differ from each other.
-    QMenu* file = bar->addMenu(tr("&File"));
+    QMenu* file = bar->addMenu(QCoreApplication::translate("zandrel::PlayerListMenuBar", "&File"));
     file->setObjectName("MenuFile");
     menuFileAddPlayer_ =
-        action(file, "MenuFileAddPlayer", tr("&Add a Player"), [this] { AddPlayer(); });
+        action(file, "MenuFileAddPlayer",
+               QCoreApplication::translate("zandrel::PlayerListFileMenu", "&Add a Player"),
+               [this] { AddPlayer(); });
     menuFileDeletePlayer_ =
-        action(file, "MenuFileDeletePlayer", tr("&Delete Player"), [this] { DeletePlayer(); });
+        action(file, "MenuFileDeletePlayer",
+               QCoreApplication::translate("zandrel::PlayerListFileMenu", "&Delete Player"),
+               [this] { DeletePlayer(); });
     file->addSeparator();
-    action(file, "MenuFileExit", tr("E&xit"), [this] {
-        if (hooks_.exitGame) {
-            hooks_.exitGame();
-        }
-        if (!context_.mainWindow.isVisible()) {
-            done(Rejected);
-        }
-    });
+    action(file, "MenuFileExit",
+           QCoreApplication::translate("zandrel::PlayerListFileMenu", "E&xit"), [this] {
+               if (hooks_.exitGame) {
+                   hooks_.exitGame();
+               }
+               if (!context_.mainWindow.isVisible()) {
+                   done(Rejected);
+               }
+           });
 
     auto withClick = [this](const std::function<void()>& show) {
         return [this, show] {
@@ -132,25 +137,34 @@ void frmPlayerList::BuildMenus() {
             }
         };
     };
-    QMenu* view = bar->addMenu(tr("&View"));
+    QMenu* view = bar->addMenu(QCoreApplication::translate("zandrel::PlayerListMenuBar", "&View"));
     view->setObjectName("MenuView");
-    action(view, "MenuViewTopTen", tr("&Top Ten List"), withClick(hooks_.showTopTen));
+    action(view, "MenuViewTopTen",
+           QCoreApplication::translate("zandrel::PlayerListViewMenu", "&Top Ten List"),
+           withClick(hooks_.showTopTen));
 
-    QMenu* help = bar->addMenu(tr("&Help"));
+    QMenu* help = bar->addMenu(QCoreApplication::translate("zandrel::PlayerListMenuBar", "&Help"));
     help->setObjectName("MenuHelp");
     QAction* contents =
-        action(help, "MenuHelpContents", tr("&Contents"), overThisList(hooks_.showHelpContents));
+        action(help, "MenuHelpContents",
+               QCoreApplication::translate("zandrel::PlayerListHelpMenu", "&Contents"),
+               overThisList(hooks_.showHelpContents));
     contents->setShortcut(Qt::Key_F1);
     addAction(contents);
-    action(help, "MenuHelpOverview", tr("Overview/&Quick Start"),
+    action(help, "MenuHelpOverview",
+           QCoreApplication::translate("zandrel::PlayerListHelpMenu", "Overview/&Quick Start"),
            withClick(overThisList(hooks_.showQuickStart)));
     help->addSeparator();
-    action(help, "MenuHelpCheckForUpdates", tr("Check for &Updates"), [this] {
-        if (hooks_.checkForUpdates) {
-            hooks_.checkForUpdates();
-        }
-    });
-    action(help, "MenuHelpAbout", tr("&About"), withClick(overThisList(hooks_.showAbout)));
+    action(help, "MenuHelpCheckForUpdates",
+           QCoreApplication::translate("zandrel::PlayerListHelpMenu", "Check for &Updates"),
+           [this] {
+               if (hooks_.checkForUpdates) {
+                   hooks_.checkForUpdates();
+               }
+           });
+    action(help, "MenuHelpAbout",
+           QCoreApplication::translate("zandrel::PlayerListHelpMenu", "&About"),
+           withClick(overThisList(hooks_.showAbout)));
     bar->setGeometry(0, 0, width(), bar->sizeHint().height());
 }
 
