@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QListWidget>
 #include <QPointer>
@@ -155,6 +156,38 @@ TEST_F(HelpWindowTest, AMissingHelpFolderIsExplainedAndNothingOpens) {
               std::string::npos)
         << message.text;
 }
+
+struct LanguageFolderCase {
+    const char* language;
+    const char* titleShown;
+};
+
+class HelpLanguageTest : public HelpWindowTest, public ::testing::WithParamInterface<LanguageFolderCase> {};
+
+TEST_P(HelpLanguageTest, OpensThePagesOfThePlayersLanguageWhereTheyAreElseTheEnglish) {
+    QTemporaryDir program;
+    const auto write = [&](const QString& page, const char* title) {
+        QDir().mkpath(QFileInfo(program.path() + "/help/" + page).path());
+        QFile file(program.path() + "/help/" + page);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QString("<html><head><title>%1</title></head><body></body></html>").arg(title).toUtf8());
+    };
+    write("index.html", "Contents");
+    write("de/index.html", "Inhalt");
+    write("fr/tips.html", "Conseils");  // no contents: not a whole translation
+    HelpSystem localHelp(program.path() + "/", effects, GetParam().language);
+    localHelp.ShowHelpTopic(owner, kHelpContentsTopic);
+    ASSERT_NE(OwnedHelp(owner), nullptr);
+    EXPECT_EQ(OwnedHelp(owner)->browser().documentTitle(), GetParam().titleShown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, HelpLanguageTest,
+                         ::testing::Values(LanguageFolderCase{"", "Contents"}, LanguageFolderCase{"de", "Inhalt"},
+                                           LanguageFolderCase{"fr", "Contents"},
+                                           LanguageFolderCase{"en_XA", "Contents"}),
+                         [](const auto& info) {
+                             return std::string(*info.param.language ? info.param.language : "English");
+                         });
 
 TEST_F(HelpWindowTest, AMissingPageShowsANoteInsteadOfNothing) {
     help.ShowHelpTopic(owner, kHelpContentsTopic);
