@@ -36,6 +36,15 @@ QFont Scaled(const QFont& font, double scale) {
     return scaled;
 }
 
+// Measured by the label itself, so rich text and word wrapping count as drawn.
+bool LabelFits(const QLabel& label) {
+    if (label.wordWrap()) {
+        return label.heightForWidth(label.width()) <= label.height();
+    }
+    const QSize needed = label.minimumSizeHint();
+    return needed.width() <= label.width() && needed.height() <= label.height();
+}
+
 }  // namespace
 
 QFont FontToFit(const QFont& font, const QRect& room, int flags, const QString& text,
@@ -55,9 +64,10 @@ QFont FontToFit(const QFont& font, const QRect& room, int flags, const QString& 
 
 void FitLabelText(QLabel& label) {
     const QFont designed = DesignedFont(label);
-    const int flags =
-        static_cast<int>(label.alignment()) | (label.wordWrap() ? Qt::TextWordWrap : 0);
-    label.setFont(FontToFit(designed, label.contentsRect(), flags, label.text(), kSmallest));
+    label.setFont(designed);
+    for (double scale = 1.0 - kStep; scale >= kSmallest && !LabelFits(label); scale -= kStep) {
+        label.setFont(Scaled(designed, scale));
+    }
 }
 
 void FitButtonText(QPushButton& button) {

@@ -2,19 +2,25 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QApplication>
+#include <QListWidget>
+#include <QTest>
 #include <QTimer>
+#include <memory>
 
 #include "app/main_window_fixture.h"
 #include "app/results_watcher.h"
 #include "languages/window_texts.h"
+#include "players/qt/player_list_window.h"
+#include "scoring/hand_kind.h"
 #include "shell/qt/about_window.h"
 #include "shell/qt/program_language.h"
 #include "support/board_text.h"
+#include "ui/panel_3d.h"
 
 // Run once per shipped language (tests/CMakeLists.txt sets LANG): every window of the
 // game opened in that language shows no English text a translation replaces, and, for
@@ -85,25 +91,41 @@ class LanguageTest : public MainWindowTest {
         EXPECT_THAT(faults, ::testing::IsEmpty());
     }
 
-    // Once the window called `name` shows, looks at it, then closes it with a button.
-    void CloseWhenShown(const char* name, const char* closeButton) {
+    // Once the window called `name` has come in (it shows and has stood still for a tenth of a
+    // second: a window sliding in takes no clicks), looks at it, then closes it with a button;
+    // the flag returned is set then.
+    std::shared_ptr<bool> CloseWhenShown(const char* name, const char* closeButton) {
+        auto seen = std::make_shared<bool>(false);
         auto* poll = new QTimer(&poll_);
         poll->setInterval(20);
-        QObject::connect(poll, &QTimer::timeout, [this, poll, name, closeButton] {
-            if (QWidget* shown = ShownWindow(name)) {
-                poll->stop();
-                poll->deleteLater();
-                Inspect(*shown);
-                shown->findChild<QAbstractButton*>(closeButton)->click();
-            }
-        });
+        auto last = std::make_shared<QPoint>();
+        auto stillFor = std::make_shared<int>(0);
+        QObject::connect(poll, &QTimer::timeout,
+                         [this, poll, name, closeButton, seen, last, stillFor] {
+                             QWidget* shown = ShownWindow(name);
+                             if (shown == nullptr) {
+                                 *stillFor = 0;
+                                 return;
+                             }
+                             *stillFor = shown->pos() == *last ? *stillFor + 1 : 0;
+                             *last = shown->pos();
+                             if (*stillFor >= 5) {
+                                 poll->stop();
+                                 poll->deleteLater();
+                                 Inspect(*shown);
+                                 *seen = true;
+                                 shown->findChild<QAbstractButton*>(closeButton)->click();
+                             }
+                         });
         poll->start();
+        return seen;
     }
 
     // Opens a modal window with a command, looks at it, and closes it with a button.
     void OpenAndClose(const char* command, const char* name, const char* closeButton) {
-        CloseWhenShown(name, closeButton);
+        const std::shared_ptr<bool> seen = CloseWhenShown(name, closeButton);
         Find<QAction>(command)->trigger();
+        EXPECT_TRUE(*seen) << name << " did not open";
     }
 
     std::unique_ptr<WindowInspector> inspector_;
@@ -114,6 +136,13 @@ class LanguageTest : public MainWindowTest {
 TEST_F(LanguageTest, TheStartTheBoardAndEveryWindowOfItsMenus) {
     LoadWithSound(false);
     Inspect(*window);
+    // Each hand's definition, as it pops up over the board while the pointer rests on its panel.
+    for (int k = 0; k < kHandKinds; ++k) {
+        auto* panel = Find<Panel3D>(QString("lblHand(%1)").arg(k).toUtf8().constData());
+        QTest::mouseMove(panel, panel->rect().center());
+        ASSERT_TRUE(Find<QWidget>("pnlHandDefinition")->isVisible()) << k;
+        Inspect(*window);
+    }
     OpenAndClose("MenuViewTopTenScores", "frmTopTen", "btnOK");
     OpenAndClose("MenuViewGameStats", "frmGameStats", "btnOK");
     OpenAndClose("MenuFilePauseGame", "frmGameStats", "btnOK");
@@ -161,30 +190,31 @@ TEST_F(LanguageTest, TheStartTheBoardAndEveryWindowOfItsMenus) {
 }
 
 TEST_F(LanguageTest, ThePlayerListAndItsNewPlayerBox) {
-    LoadWithSound(false);
-    CloseWhenShown("frmAddPlayer", "btnOkCancel(1)");
-    QTimer listPoll;
-    listPoll.setInterval(20);
-    QObject::connect(&listPoll, &QTimer::timeout, [&] {
-        if (QWidget* list = ShownWindow("frmPlayerList")) {
-            listPoll.stop();
-            Inspect(*list);
-            list->findChild<QAction*>("MenuFileAddPlayer")->trigger();
-            list->findChild<QAbstractButton*>("btnClose")->click();
-        }
-    });
-    listPoll.start();
-    Find<QAction>("MenuViewPlayerList")->trigger();
+    // At the start, before any game: players are added only then.
+    WriteRosterOfOne(false, false, true);
+    const std::shared_ptr<bool> boxSeen = CloseWhenShown("frmAddPlayer", "btnOkCancel(1)");
+    WhenModalShows(
+        [this](QWidget& list) {
+            Inspect(list);
+            list.findChild<QAction*>("MenuFileAddPlayer")->trigger();
+            list.findChild<QListWidget*>("lstNames")->setCurrentRow(0);
+            static_cast<frmPlayerList&>(list).ChoosePlayer();
+        },
+        2);
+    ASSERT_TRUE(window->Load());
+    EXPECT_TRUE(*boxSeen);
     ExpectNoFaults();
 }
 
 TEST_F(LanguageTest, ALostGamesStatisticsAndTheDealQuestions) {
     LoadBoard("9H 9S", false);
-    CloseWhenShown("frmGameStats", "btnOK");
+    const std::shared_ptr<bool> statsSeen = CloseWhenShown("frmGameStats", "btnOK");
     LeftClick(CardFromText("9H"));
     LeftClick(CardFromText("9S"));
     RightClick();
+    EXPECT_TRUE(*statsSeen);
     OpenAndClose("MenuFileChooseDeal", "frmChooseDeal", "btnCancel");
+    OpenAndClose("MenuFileAnalyseDeal", "frmAnalyseDeal", "btnClose");
     ExpectNoFaults();
 }
 

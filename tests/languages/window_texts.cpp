@@ -2,8 +2,8 @@
 
 #include <QAbstractButton>
 #include <QAction>
-#include <QFontMetrics>
 #include <QFile>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -49,10 +49,13 @@ QString Untranslated(QString text, bool pseudo) {
     return text;
 }
 
-bool HasWords(const QString& text) { return text.contains(kWord); }
+bool HasWords(const QString& text) {
+    return text.contains(kWord);
+}
 
 QString Where(QWidget& window, QWidget& control) {
-    return window.objectName() + "/" + control.objectName() + " (" + control.metaObject()->className() + ")";
+    return window.objectName() + "/" + control.objectName() + " (" +
+           control.metaObject()->className() + ")";
 }
 
 // An element's text, the carriage returns the catalogs write as <byte value="xd"/> included.
@@ -151,15 +154,17 @@ void WindowInspector::CheckRoom(const QString& where, QWidget& control) {
             return;
         }
         const QRect room = panel->textRoom();
-        const QRect needed =
-            QFontMetrics(panel->captionFont()).boundingRect(room, panel->textFlags(), panel->displayText());
+        const QRect needed = QFontMetrics(panel->captionFont())
+                                 .boundingRect(room, panel->textFlags(), panel->displayText());
         if (needed.width() > room.width() + 1 || needed.height() > room.height() + 1) {
             Fault(where, "clips \"" + panel->displayText() + "\"");
         }
     } else if (auto* button = qobject_cast<Button3D*>(&control)) {
         const QRect room = button->captionRoom();
-        const QSize needed = QFontMetrics(button->captionFont()).size(Qt::TextShowMnemonic, button->text());
-        if (!button->text().isEmpty() && (needed.width() > room.width() || needed.height() > room.height())) {
+        const QSize needed =
+            QFontMetrics(button->captionFont()).size(Qt::TextShowMnemonic, button->text());
+        if (!button->text().isEmpty() &&
+            (needed.width() > room.width() || needed.height() > room.height())) {
             Fault(where, "clips \"" + Plain(button->text()) + "\"");
         }
     } else if (auto* other = qobject_cast<QAbstractButton*>(&control)) {
@@ -170,7 +175,8 @@ void WindowInspector::CheckRoom(const QString& where, QWidget& control) {
         const QList<QAction*> menus = bar->actions();
         for (QAction* menu : menus) {
             const QRect place = bar->actionGeometry(menu);
-            if (!bar->rect().contains(place) || place.top() != bar->actionGeometry(menus.front()).top()) {
+            if (!bar->rect().contains(place) ||
+                place.top() != bar->actionGeometry(menus.front()).top()) {
                 Fault(where, "has no room in one row for \"" + Plain(menu->text()) + "\"");
             }
         }

@@ -20,6 +20,7 @@
 #include "ui/accessible_notice.h"
 #include "ui/button_3d.h"
 #include "ui/colors.h"
+#include "ui/text_fit.h"
 #include "ui/twips.h"
 #include "ui/widget_pixmap.h"
 
@@ -61,8 +62,8 @@ class StorableNameValidator : public QValidator {
 // one by its code, which is all a player could recognise it by.
 QString Shown(const QString& character) {
     const char32_t codePoint = character.toUcs4().value(0);
-    const bool visible = character.size() > 0 && character.at(0).isPrint() &&
-                         !character.at(0).isSpace();
+    const bool visible =
+        character.size() > 0 && character.at(0).isPrint() && !character.at(0).isSpace();
     if (visible || QChar::requiresSurrogates(codePoint)) {
         //: A character refused in a name, quoted as the language quotes; %1 is the character.
         return QCoreApplication::translate("zandrel::frmAddPlayer", "“%1”").arg(character);
@@ -101,6 +102,7 @@ frmAddPlayer::frmAddPlayer(const PlayerWindowsContext& context, QWidget* parent)
     prompt->setPalette(ink);
     prompt->setGeometry(TwipsToPixels(1500), TwipsToPixels(90), TwipsToPixels(3480),
                         TwipsToPixels(315));
+    FitLabelText(*prompt);
 
     auto* picture = new QLabel(this);
     picture->setObjectName("Image1");

@@ -25,6 +25,7 @@
 #include "ui/button_3d.h"
 #include "ui/colors.h"
 #include "ui/shadow_copy.h"
+#include "ui/text_fit.h"
 #include "ui/twips.h"
 #include "ui/widget_pixmap.h"
 
@@ -65,6 +66,7 @@ void SetCaption(QLabel& label, const QString& caption) {
     shown.replace(QRegularExpression("&amp;(.)"), "<u>\\1</u>");
     label.setProperty("caption", caption);
     label.setText(shown);
+    FitLabelText(label);
 }
 
 }  // namespace

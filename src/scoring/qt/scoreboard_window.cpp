@@ -21,6 +21,7 @@
 #include "ui/colors.h"
 #include "ui/panel_3d.h"
 #include "ui/shadow_copy.h"
+#include "ui/text_fit.h"
 #include "ui/twips.h"
 #include "ui/twips_rect.h"
 #include "ui/window_text.h"
@@ -243,6 +244,7 @@ void frmScoreboard::BuildTotalLines() {
     //: A scoreboard line; the dots lead to the amount on the right: keep the line as wide as the
     //: English.
     lblFinalScore->setText(tr("FINAL SCORE (Game Score + Bonuses) . . . . . . ."));
+    FitLabelText(*lblFinalScore);
     pnlFinalScore = MakeAmountPanel(
         this, "pnlFinalScore",
         Twips(kAmountLeftTwips - 150, kFinalScoreTopTwips, kTotalWidthTwips + 150, 330),
@@ -300,6 +302,7 @@ void frmScoreboard::PaintBackground(qreal devicePixelRatio) {
 void frmScoreboard::SetBonusLine(std::array<QLabel*, 2>& labels, const std::string& text) {
     for (QLabel* label : labels) {
         label->setText(QString::fromStdString(text));
+        FitLabelText(*label);
     }
 }
 
@@ -449,8 +452,8 @@ void frmScoreboard::CountDifferentHands() {
             context_.effects.PlaySoundEffect("Message2.wav", SoundMode::ToEnd);
         }
         SetBonusLine(lblDifferentHandsBonus, DifferentHandsCaption(kinds));
-        pnlDifferentHandsBonus->setCaption(MoneyText(kinds * ScoringConstants::gblDifferentHandBonus) +
-                                           " ");
+        pnlDifferentHandsBonus->setCaption(
+            MoneyText(kinds * ScoringConstants::gblDifferentHandBonus) + " ");
         HighlightScoreRow(row);
         Wait(0.15f);
     }
