@@ -1086,7 +1086,7 @@
         <location line="+10"/>
         <source>%1 Number of Different Hands (%2) x %3 . . . . . . . . . . . . . . . . . . . . . </source>
         <extracomment>A scoreboard line: %1 is the line&apos;s mark, %2 the number of different hands made, %3 the bonus per hand. The dots lead to the amount on the right: keep the line as wide as the English.</extracomment>
-        <translation>%1 Mains différentes (%2) x %3 . . . . . . . . . . . . . . . . . . . . . . . . . . . . . </translation>
+        <translation>%1 Mains différentes (%2) x %3 . . . . . . . . . . . . . . . . . . . . . </translation>
     </message>
     <message>
         <location line="+10"/>
@@ -1104,7 +1104,7 @@
         <location line="+10"/>
         <source>%1 Cards Removed (%2) x %3 + %4 . . . . . . . . . . . . . . . . . </source>
         <extracomment>A scoreboard line: %1 is the line&apos;s mark, %2 the number of cards removed, %3 the bonus per card, %4 the bonus for clearing the board. The dots lead to the amount on the right: keep the line as wide as the English.</extracomment>
-        <translation>%1 Cartes retirées (%2) x %3 + %4 . . . . . . . . . . . . . . . . . . </translation>
+        <translation>%1 Cartes retirées (%2) x %3 + %4 . . . . . . . . . . . . . . . . </translation>
     </message>
     <message>
         <location line="+9"/>
