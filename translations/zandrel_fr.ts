@@ -6,12 +6,12 @@
     <message>
         <location filename="../src/rules/after_play.cpp" line="+10"/>
         <source>Jokers are not wild.  They add to the strategy of the game in that they are &quot;fillers&quot; and can be removed to drop down cards above them.  You may also use Jokers to remove any adjacent card.  To take it one step further, Jokers on the bottom row are special in that you can remove any other card (not just adjacent cards) along with a Joker on the bottom.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les jokers ne remplacent aucune carte. Ils ajoutent à la stratégie du jeu&#xa0;: ce sont des «&#xa0;bouche-trous&#xa0;» que l&apos;on peut retirer pour faire descendre les cartes situées au-dessus. Vous pouvez aussi utiliser un joker pour retirer une carte qui le touche. Mieux encore, les jokers de la rangée du bas ont un pouvoir spécial&#xa0;: avec un joker du bas, vous pouvez retirer n&apos;importe quelle autre carte (pas seulement une carte qui le touche).</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>About Jokers</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos des jokers</translation>
     </message>
 </context>
 <context>
@@ -19,62 +19,62 @@
     <message>
         <location filename="../src/app/analyse_deal_window.cpp" line="+50"/>
         <source>Analyse Deal</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyser la donne</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Deal %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Donne %1</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Your score without the timer bonus: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre score sans le bonus chrono&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Looking for the best line...</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche de la meilleure suite...</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Show Me</source>
-        <translation type="unfinished"></translation>
+        <translation>Montrez-moi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Best score: %1, and no line scores more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Meilleur score&#xa0;: %1, impossible de faire mieux.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Best score found in the time allowed: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Meilleur score trouvé dans le temps imparti&#xa0;: %1.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>This deal could be won.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette donne pouvait être gagnée.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>This deal cannot be won.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette donne ne peut pas être gagnée.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>No winning line was found in the time allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune suite gagnante n&apos;a été trouvée dans le temps imparti.</translation>
     </message>
 </context>
 <context>
@@ -82,7 +82,7 @@
     <message>
         <location filename="../src/board/qt/board_surface.cpp" line="+27"/>
         <source>Game table</source>
-        <translation type="unfinished"></translation>
+        <translation>Table de jeu</translation>
     </message>
 </context>
 <context>
@@ -90,52 +90,52 @@
     <message>
         <location filename="../src/board/qt/board_accessibility.cpp" line="+160"/>
         <source>Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Plateau</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>No cards marked</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune carte marquée</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>1 card marked: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>1 carte marquée&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 cards marked: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 cartes marquées&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+58"/>
         <source>Column %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Colonne %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Row %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rangée %1</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>Empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Vide</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Column %1, row %2, empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Colonne %1, rangée %2, vide</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Column %1, row %2, marked</source>
-        <translation type="unfinished"></translation>
+        <translation>Colonne %1, rangée %2, marquée</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Column %1, row %2, not marked</source>
-        <translation type="unfinished"></translation>
+        <translation>Colonne %1, rangée %2, non marquée</translation>
     </message>
 </context>
 <context>
@@ -143,98 +143,98 @@
     <message>
         <location filename="../src/board/card_library/card_name.cpp" line="+14"/>
         <source>Ace</source>
-        <translation type="unfinished"></translation>
+        <translation>As</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Two</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Three</source>
-        <translation type="unfinished"></translation>
+        <translation>Trois</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Four</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatre</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Five</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinq</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Six</source>
-        <translation type="unfinished"></translation>
+        <translation>Six</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Seven</source>
-        <translation type="unfinished"></translation>
+        <translation>Sept</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Eight</source>
-        <translation type="unfinished"></translation>
+        <translation>Huit</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Nine</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuf</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ten</source>
-        <translation type="unfinished"></translation>
+        <translation>Dix</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Jack</source>
-        <translation type="unfinished"></translation>
+        <translation>Valet</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Queen</source>
-        <translation type="unfinished"></translation>
+        <translation>Dame</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>King</source>
-        <translation type="unfinished"></translation>
+        <translation>Roi</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Clubs</source>
-        <translation type="unfinished"></translation>
+        <translation>trèfle</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Diamonds</source>
-        <translation type="unfinished"></translation>
+        <translation>carreau</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hearts</source>
-        <translation type="unfinished"></translation>
+        <translation>cœur</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Spades</source>
-        <translation type="unfinished"></translation>
+        <translation>pique</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>%1 of %2</source>
         <extracomment>A card&apos;s name as a screen reader reads it: %1 is its rank (&quot;Ace&quot;), %2 its suit (&quot;Spades&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Joker</source>
-        <translation type="unfinished"></translation>
+        <translation>Joker</translation>
     </message>
 </context>
 <context>
@@ -242,33 +242,33 @@
     <message>
         <location filename="../src/app/choose_deal_dialog.cpp" line="+14"/>
         <source>Choose Deal</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir une donne</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Number of the deal to play (1 to 999,999,999):</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de la donne à jouer (1 à 999&#xa0;999&#xa0;999)&#xa0;:</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Deal number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de donne</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Play this deal</source>
-        <translation type="unfinished"></translation>
+        <translation>Jouer cette donne</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+2"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
@@ -277,25 +277,25 @@
         <location filename="../src/players/file_result.cpp" line="+20"/>
         <source>Not a regular file</source>
         <extracomment>Why a data file failed; follows &quot;Reason: &quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pas un fichier ordinaire</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>File larger than the game ever writes</source>
         <extracomment>Why a data file failed; follows &quot;Reason: &quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fichier plus grand que tout ce que le jeu écrit</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>A record the file cannot hold</source>
         <extracomment>Why a data file failed; follows &quot;Reason: &quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Un enregistrement que le fichier ne peut pas contenir</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Unknown data file error</source>
         <extracomment>Why a data file failed; follows &quot;Reason: &quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Erreur inconnue de fichier de données</translation>
     </message>
 </context>
 <context>
@@ -303,7 +303,7 @@
     <message>
         <location filename="../src/app/deal_again_line.cpp" line="+9"/>
         <source>To deal again, choose New Game in the Game menu (Alt+G, then N).</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour redistribuer, choisissez Nouvelle partie dans le menu Partie (Alt+P, puis N).</translation>
     </message>
 </context>
 <context>
@@ -311,7 +311,7 @@
     <message>
         <location filename="../src/app/deal_caption.cpp" line="+8"/>
         <source> - Deal %1</source>
-        <translation type="unfinished"></translation>
+        <translation> - Donne %1</translation>
     </message>
 </context>
 <context>
@@ -320,7 +320,7 @@
         <location filename="../src/players/folders.cpp" line="+174"/>
         <source>Zandrel has nowhere to keep its data, so it cannot start.<byte value="xd"/><byte value="xd"/>It keeps its players and high scores in a folder of its own inside your data folder, but neither XDG_DATA_HOME, nor your home folder (HOME), nor the home folder that the system lists for your account names a full path, one that starts with &quot;/&quot; (the root folder itself is not one).<byte value="xd"/><byte value="xd"/>Set HOME to your home folder and start the game again.</source>
         <extracomment>XDG_DATA_HOME and HOME are names of settings of the system, kept as they are. Carriage returns break the lines.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zandrel n&apos;a nulle part où ranger ses données&#xa0;: il ne peut pas démarrer.<byte value="xd"/><byte value="xd"/>Il range ses joueurs et ses meilleurs scores dans un dossier à lui, à l&apos;intérieur de votre dossier de données, mais ni XDG_DATA_HOME, ni votre dossier personnel (HOME), ni le dossier personnel que le système indique pour votre compte ne donnent un chemin complet, c&apos;est-à-dire commençant par «&#xa0;/&#xa0;» (le dossier racine lui-même n&apos;en est pas un).<byte value="xd"/><byte value="xd"/>Donnez à HOME le chemin de votre dossier personnel et relancez le jeu.</translation>
     </message>
 </context>
 <context>
@@ -328,47 +328,47 @@
     <message>
         <location filename="../src/app/game_menus.cpp" line="+31"/>
         <source>&amp;New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nouvelle partie</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Choose &amp;Deal...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Choisir une donne...</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Analyse Deal...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Analyser la donne...</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Restart Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Recommencer la partie</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Pause Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre en &amp;pause</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Undo Last Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Ann&amp;uler le dernier coup</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>R&amp;efresh Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ra&amp;fraîchir l&apos;écran</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Use Hand Definition Pop-ups</source>
-        <translation type="unfinished"></translation>
+        <translation>Infobulles des mains</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
 </context>
 <context>
@@ -376,85 +376,85 @@
     <message>
         <location filename="../src/scoring/qt/game_stats_window.cpp" line="+75"/>
         <source>Game Stats</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiques</translation>
     </message>
     <message>
         <location line="+25"/>
         <source> - Game Paused - </source>
         <extracomment>Across the red panel of a paused game; the dashes and blanks frame the words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> - En pause - </translation>
     </message>
     <message>
         <location line="+43"/>
         <source>&amp;New Deal</source>
         <extracomment>A button of the game&apos;s statistics window, whose buttons&apos; access keys differ from each other.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nouvelle donne</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Same Deal</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Même donne</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>E&amp;xit Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter le jeu</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;Ok</source>
         <extracomment>The window&apos;s closing button while the game goes on; also &quot;&amp;Close Window&quot; and &quot;&amp;Resume&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>Score Needed  . . . . . . . . . . . . . . %1</source>
         <extracomment>%1 is the score in dollars a game must reach to win back its entry fee. The dots lead to it: keep the four lines of the window equally long.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Score à atteindre . . . . . . . . . . . . %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Game Score . . . . . . . . . . . . . . . . %1</source>
         <extracomment>%1 is the game&apos;s score in dollars. The dots lead to it: keep the four lines of the window equally long.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Score de la partie . . . . . . . . . . . . %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Cards Remaining . . . . . . . . . . . . %1</source>
         <extracomment>%1 is how many cards are left on the board. The dots lead to it: keep the four lines of the window equally long.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cartes restantes . . . . . . . . . . . . . %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Total Different Hands . . . . . . . . . %1</source>
         <extracomment>%1 is how many kinds of hand the game made. The dots lead to it: keep the four lines of the window equally long.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mains différentes . . . . . . . . . . . . %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Game Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiques de la partie</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>&amp;Close Window</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fermer</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Sorry, no more plays.  Entry fee lost: %1</source>
         <extracomment>%1 is the entry fee in dollars.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Désolé, plus aucun coup. Droit d&apos;entrée perdu&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>&amp;Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Reprendre</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Game Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Partie en pause</translation>
     </message>
 </context>
 <context>
@@ -462,112 +462,112 @@
     <message>
         <location filename="../src/app/game_table.cpp" line="+65"/>
         <source>Timer bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonus chrono</translation>
     </message>
     <message>
         <location filename="../src/app/game_table_announcements.cpp" line="+26"/>
         <source>%1, %2. Game score %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2. Score de la partie %3.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Joker play. Game score %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Coup de joker. Score de la partie %1.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Column %1 closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Colonne %1 refermée.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Frame moved to %1, column %2, row %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cadre déplacé sur %1, colonne %2, rangée %3.</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>%1, not made</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, pas encore faite</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1, made once</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, faite une fois</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1, made %2 times</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, faite %2 fois</translation>
     </message>
     <message>
         <location filename="../src/app/game_table_commands.cpp" line="+20"/>
         <source>There are more plays left (the game will automatically notify you if there are not any more plays left).  Are you sure you want to forfeit game and the %1 entry fee?</source>
         <extracomment>%1 is the entry fee, a dollar amount.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Il reste encore des coups (le jeu vous préviendra de lui-même quand il n&apos;en restera plus). Voulez-vous vraiment abandonner la partie et le droit d&apos;entrée de %1&#xa0;?</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Exit Game?</source>
-        <translation type="unfinished"></translation>
+        <translation>Abandonner la partie&#xa0;?</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Would you like to start the current game again from the beginning?<byte value="xd"/><byte value="xd"/>Yes = redeal the same hand without forfeiting the entry fee.<byte value="xd"/>No = deal a new hand and forfeit the entry fee for the current game.<byte value="xd"/>Cancel = return to the game in progress without redealing at all.<byte value="xd"/><byte value="xd"/><byte value="xd"/><byte value="xd"/></source>
         <extracomment>Yes, No and Cancel name the message&apos;s three buttons: use the words your language&apos;s buttons show.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous recommencer la partie en cours depuis le début&#xa0;?<byte value="xd"/><byte value="xd"/>Oui = redistribuer la même donne sans perdre le droit d&apos;entrée.<byte value="xd"/>Non = distribuer une nouvelle donne et perdre le droit d&apos;entrée de la partie en cours.<byte value="xd"/>Annuler = revenir à la partie en cours sans rien redistribuer.<byte value="xd"/><byte value="xd"/><byte value="xd"/><byte value="xd"/></translation>
     </message>
     <message>
         <location line="+5"/>
         <source>New Game or Same Deal?</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle partie ou même donne&#xa0;?</translation>
     </message>
     <message>
         <location filename="../src/app/game_table_deal.cpp" line="+40"/>
         <source>Shuffling the Cards.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mélange des cartes.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>  Deducting %1 from your bankroll...</source>
         <extracomment>The second line of the shuffling message; %1 is the entry fee. The leading blanks indent it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  Retrait de %1 de votre cagnotte...</translation>
     </message>
     <message>
         <location filename="../src/app/game_table_end.cpp" line="+43"/>
         <source>No more plays. Game over: the game score %1 is below the %2 entry fee.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus aucun coup. Partie terminée&#xa0;: le score de la partie, %1, est inférieur au droit d&apos;entrée de %2.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No more plays. You won with a game score of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus aucun coup. Vous avez gagné avec un score de %1.</translation>
     </message>
     <message>
         <location line="+68"/>
         <source>No more plays.  You Won!!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus aucun coup.  Vous avez gagné&#xa0;!!!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Preparing to calculate final score ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Préparation du calcul du score final...</translation>
     </message>
     <message>
         <location filename="../src/app/game_table_play.cpp" line="+225"/>
         <source>The game score has reached the %1 entry fee.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le score de la partie a atteint le droit d&apos;entrée de %1.</translation>
     </message>
     <message>
         <location filename="../src/app/game_table_timer.cpp" line="+22"/>
         <source>  Timer Bonus: NONE  </source>
         <extracomment>The timer panel once the bonus has run out; the blanks keep the text off the panel&apos;s edges.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  Bonus chrono&#xa0;: AUCUN  </translation>
     </message>
     <message>
         <location line="+3"/>
         <source>  Timer Bonus: %1  </source>
         <extracomment>The timer panel; %1 is a dollar amount. The blanks keep the text off the panel&apos;s edges.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  Bonus chrono&#xa0;: %1  </translation>
     </message>
 </context>
 <context>
@@ -576,47 +576,47 @@
         <location filename="../src/rules/hand_definitions.cpp" line="+18"/>
         <source>1 PAIR<byte value="xd"/><byte value="xd"/>2 cards that are alike.<byte value="xd"/><byte value="xd"/>Example:  2 Fives<byte value="xd"/></source>
         <extracomment>A hand&apos;s pop-up: its name in capitals, then lines parted by carriage returns (<byte value="xd"/>).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>PAIRE<byte value="xd"/><byte value="xd"/>2 cartes de même valeur.<byte value="xd"/><byte value="xd"/>Exemple&#xa0;:  2 cinq<byte value="xd"/></translation>
     </message>
     <message>
         <location line="+1"/>
         <source>2 PAIRS<byte value="xd"/><byte value="xd"/>2 sets of cards that are alike.<byte value="xd"/><byte value="xd"/>Example:  2 Jacks and 2 Fives<byte value="xd"/></source>
-        <translation type="unfinished"></translation>
+        <translation>DOUBLE PAIRE<byte value="xd"/><byte value="xd"/>2 fois 2 cartes de même valeur.<byte value="xd"/><byte value="xd"/>Exemple&#xa0;:  2 valets et 2 cinq<byte value="xd"/></translation>
     </message>
     <message>
         <location line="+2"/>
         <source>3 OF A KIND<byte value="xd"/><byte value="xd"/>3 cards of the same value.<byte value="xd"/><byte value="xd"/>Example:  3 Sevens<byte value="xd"/></source>
-        <translation type="unfinished"></translation>
+        <translation>BRELAN<byte value="xd"/><byte value="xd"/>3 cartes de même valeur.<byte value="xd"/><byte value="xd"/>Exemple&#xa0;:  3 sept<byte value="xd"/></translation>
     </message>
     <message>
         <location line="+2"/>
         <source>STRAIGHT<byte value="xd"/><byte value="xd"/>A set of 5 sequential cards.<byte value="xd"/>(They do not have to be of the same suit.)<byte value="xd"/><byte value="xd"/>Example:  Three, Four, Five, Six, and Seven</source>
-        <translation type="unfinished"></translation>
+        <translation>QUINTE<byte value="xd"/><byte value="xd"/>5 cartes qui se suivent.<byte value="xd"/>(Elles n&apos;ont pas besoin d&apos;être de la même couleur.)<byte value="xd"/><byte value="xd"/>Exemple&#xa0;:  trois, quatre, cinq, six et sept</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>FLUSH<byte value="xd"/><byte value="xd"/>A set of any 5 cards all of the same suit.<byte value="xd"/><byte value="xd"/>Example:  5 Spades<byte value="xd"/></source>
-        <translation type="unfinished"></translation>
+        <translation>COULEUR<byte value="xd"/><byte value="xd"/>5 cartes quelconques, toutes de la même couleur.<byte value="xd"/><byte value="xd"/>Exemple&#xa0;:  5 piques<byte value="xd"/></translation>
     </message>
     <message>
         <location line="+2"/>
         <source>FULL HOUSE<byte value="xd"/><byte value="xd"/>The hand contains both a pair and a three of a kind.<byte value="xd"/>(Both the Pair and the Three of a Kind can be of any value.)<byte value="xd"/><byte value="xd"/>Example:  2 Fives and 3 Queens</source>
-        <translation type="unfinished"></translation>
+        <translation>FULL<byte value="xd"/><byte value="xd"/>La main contient à la fois une paire et un brelan.<byte value="xd"/>(La paire et le brelan peuvent être de n&apos;importe quelle valeur.)<byte value="xd"/><byte value="xd"/>Exemple&#xa0;:  2 cinq et 3 dames</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>4 OF A KIND<byte value="xd"/><byte value="xd"/>The hand contains 4 cards of the same value.<byte value="xd"/>(They do not have to be of the same suit.)<byte value="xd"/><byte value="xd"/>Example:  4 Kings</source>
-        <translation type="unfinished"></translation>
+        <translation>CARRÉ<byte value="xd"/><byte value="xd"/>La main contient 4 cartes de même valeur.<byte value="xd"/>(Elles n&apos;ont pas besoin d&apos;être de la même couleur.)<byte value="xd"/><byte value="xd"/>Exemple&#xa0;:  4 rois</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>STRAIGHT FLUSH<byte value="xd"/><byte value="xd"/>A hand that can be arranged into a set of 5 sequential cards<byte value="xd"/>which are also of the same suit.  In other words, both a straight and a flush.<byte value="xd"/><byte value="xd"/>Example:  Three, Four, Five, Six, and Seven, AND they are all Clubs.</source>
-        <translation type="unfinished"></translation>
+        <translation>QUINTE FLUSH<byte value="xd"/><byte value="xd"/>Une main dont les 5 cartes peuvent se ranger en une suite<byte value="xd"/>et sont toutes de la même couleur. Bref, à la fois une quinte et une couleur.<byte value="xd"/><byte value="xd"/>Exemple&#xa0;:  trois, quatre, cinq, six et sept, ET ce sont tous des trèfles.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>ROYAL FLUSH<byte value="xd"/><byte value="xd"/>5 cards containing a Ten, Jack, Queen, King, and Ace,<byte value="xd"/>AND they are all of the same suit.<byte value="xd"/><byte value="xd"/>Example:  Ten, Jack, Queen, King, and Ace, AND they are all Hearts.</source>
-        <translation type="unfinished"></translation>
+        <translation>QUINTE ROYALE<byte value="xd"/><byte value="xd"/>5 cartes comprenant un dix, un valet, une dame, un roi et un as,<byte value="xd"/>ET toutes de la même couleur.<byte value="xd"/><byte value="xd"/>Exemple&#xa0;:  dix, valet, dame, roi et as, ET ce sont tous des cœurs.</translation>
     </message>
 </context>
 <context>
@@ -625,55 +625,55 @@
         <location filename="../src/scoring/hand_kind.h" line="+35"/>
         <source>1 Pair</source>
         <extracomment>A poker hand, named as card players of the language name it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Paire</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>2 Pairs</source>
         <extracomment>A poker hand, named as card players of the language name it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Double paire</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>3 of a Kind</source>
         <extracomment>A poker hand, named as card players of the language name it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Brelan</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Straight</source>
         <extracomment>A poker hand, named as card players of the language name it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Quinte</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Flush</source>
         <extracomment>A poker hand, named as card players of the language name it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Couleur</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Full House</source>
         <extracomment>A poker hand, named as card players of the language name it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Full</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>4 of a Kind</source>
         <extracomment>A poker hand, named as card players of the language name it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Carré</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Straight Flush</source>
         <extracomment>A poker hand, named as card players of the language name it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Quinte flush</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Royal Flush</source>
         <extracomment>A poker hand, named as card players of the language name it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Quinte royale</translation>
     </message>
 </context>
 <context>
@@ -681,22 +681,22 @@
     <message>
         <location filename="../src/app/game_menus.cpp" line="+21"/>
         <source>&amp;Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sommaire</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Overview/&amp;Quick Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu/&amp;Démarrage rapide</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Check For &amp;Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher des &amp;mises à jour</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;propos</translation>
     </message>
 </context>
 <context>
@@ -705,47 +705,47 @@
         <location filename="../src/shell/qt/help_window.cpp" line="+43"/>
         <source>&lt;html&gt;&lt;body&gt;&lt;h2&gt;This help page is missing&lt;/h2&gt;&lt;p&gt;The page &lt;b&gt;%1&lt;/b&gt; could not be found in the help folder. Use &lt;b&gt;Back&lt;/b&gt; or the contents to go on reading.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <extracomment>Shown in place of a help page that is missing: %1 is the page&apos;s file name, &quot;Back&quot; names the Help window&apos;s button.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;h2&gt;Cette page d&apos;aide est introuvable&lt;/h2&gt;&lt;p&gt;La page &lt;b&gt;%1&lt;/b&gt; ne se trouve pas dans le dossier de l&apos;aide. Utilisez &lt;b&gt;Précédent&lt;/b&gt; ou le sommaire pour continuer votre lecture.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location line="+58"/>
         <source>%1 Help</source>
         <extracomment>The Help window&apos;s title; %1 is the program&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aide de %1</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>&amp;Contents</source>
         <extracomment>A button of the Help window, whose three buttons&apos; access keys differ from each other.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sommaire</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Précédent</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Sui&amp;vant</translation>
     </message>
     <message>
         <location line="+46"/>
         <source>Contents</source>
         <extracomment>The first entry of the Help window&apos;s list of pages: the page that lists them all.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sommaire</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>%1 - %2</source>
         <extracomment>The Help window&apos;s title while it shows a page: %1 is the window&apos;s own title (&quot;Zandrel Help&quot;), %2 the page&apos;s title.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 - %2</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>The help pages of %1 could not be found.<byte value="xd"/><byte value="xd"/>They belong in the folder %2<byte value="xd"/><byte value="xd"/>Installing the game again puts them back.</source>
         <extracomment>%1 is the program&apos;s name, %2 the help folder&apos;s path. Carriage returns break the lines.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Les pages d&apos;aide de %1 sont introuvables.<byte value="xd"/><byte value="xd"/>Elles doivent se trouver dans le dossier %2<byte value="xd"/><byte value="xd"/>Réinstaller le jeu les remet en place.</translation>
     </message>
 </context>
 <context>
@@ -754,52 +754,52 @@
         <location filename="../src/rules/hint_text.cpp" line="+31"/>
         <source> You don&apos;t need a hint for this Zandrel, <byte value="xd"/>    Look at the cards and don&apos;t be such a Joker!</source>
         <extracomment>The hint rhyme for a joker on the board: two rhyming lines parted by <byte value="xd"/>, each indented by its leading blanks.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> Nul besoin d&apos;indice pour ce Zandrel, mon cher&#xa0;:<byte value="xd"/>    regardez bien les cartes et ne faites pas le joker&#xa0;!</translation>
     </message>
     <message>
         <location line="+10"/>
         <source> We read in the Bible that Noah had a bunch:<byte value="xd"/>    if you can&apos;t find one of these, then you must be out to lunch!</source>
         <extracomment>The hint rhyme for a pair: two rhyming lines parted by <byte value="xd"/>, each indented by its leading blanks.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> Dans l&apos;arche de Noé, ils entraient deux par deux&#xa0;:<byte value="xd"/>    si vous n&apos;en voyez pas, frottez-vous donc les yeux&#xa0;!</translation>
     </message>
     <message>
         <location line="+8"/>
         <source> Double - Double:<byte value="xd"/>    four twins in trouble.</source>
         <extracomment>The hint rhyme for two pairs: two rhyming lines parted by <byte value="xd"/>, each indented by its leading blanks.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> Double - Double&#xa0;:<byte value="xd"/>    deux paires de jumeaux en eau trouble.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source> You don&apos;t need a hint, it&apos;s in front of your nose:<byte value="xd"/>    look for five strangers wearing the same clothes.</source>
         <extracomment>The hint rhyme for a flush: two rhyming lines parted by <byte value="xd"/>, each indented by its leading blanks.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> Nul besoin d&apos;indice, c&apos;est juste sous votre nez&#xa0;:<byte value="xd"/>    cherchez cinq inconnus vêtus de la même livrée.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source> The answer you seek is the answer I bring:<byte value="xd"/>    look for the five who are straight as a string.</source>
         <extracomment>The hint rhyme for a straight: two rhyming lines parted by <byte value="xd"/>, each indented by its leading blanks.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> Voici la réponse que vous attendiez&#xa0;:<byte value="xd"/>    cinq cartes qui se suivent comme les marches d&apos;un escalier.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source> These five may begin to question your loyalty:<byte value="xd"/>    always bow down in the presence of royalty.</source>
         <extracomment>The hint rhyme for a royal or high straight: two rhyming lines parted by <byte value="xd"/>, each indented by its leading blanks.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> Ces cinq-là pourraient douter de votre loyauté&#xa0;:<byte value="xd"/>    inclinez-vous toujours devant Sa Majesté.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Sorry, there are no valid plays left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Désolé, il ne reste aucun coup valable.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>NOTE: 50 points are deducted from the &apos;Timer Bonus&apos; when you use hints.  If you&apos;re stuck, it may be a small price to pay for a quick hint (the choice is yours).</source>
-        <translation type="unfinished"></translation>
+        <translation>NOTE&#xa0;: les indices retirent 50 points du «&#xa0;Bonus chrono&#xa0;». Si vous êtes bloqué, c&apos;est peut-être un petit prix à payer pour un indice rapide (à vous de choisir).</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Game Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Indice</translation>
     </message>
 </context>
 <context>
@@ -808,17 +808,17 @@
         <location filename="../src/app/main_window.cpp" line="+142"/>
         <source>Do you want to forfeit the current game and the %1 entry fee?</source>
         <extracomment>%1 is the entry fee, a dollar amount.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous abandonner la partie en cours et le droit d&apos;entrée de %1&#xa0;?</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Exit Current Game?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter la partie en cours&#xa0;?</translation>
     </message>
     <message>
         <location filename="../src/app/main_window_startup.cpp" line="+29"/>
         <source>Another copy of Zandrel is using the game&apos;s data -- close it and start the game again, or, if you feel no other copy is running, just restart your computer to correct this problem.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une autre copie de Zandrel utilise les données du jeu&#xa0;: fermez-la et relancez le jeu ou, si vous pensez qu&apos;aucune autre copie n&apos;est ouverte, redémarrez simplement votre ordinateur pour corriger ce problème.</translation>
     </message>
 </context>
 <context>
@@ -827,7 +827,7 @@
         <location filename="../src/board/qt/mark_picture.cpp" line="+43"/>
         <source>PLAY</source>
         <extracomment>The word on the small tag that marks a card for play; about 4 capitals fit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>JEU</translation>
     </message>
 </context>
 <context>
@@ -835,17 +835,17 @@
     <message>
         <location filename="../src/app/game_menus.cpp" line="-60"/>
         <source>&amp;Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Partie</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Affichage</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ai&amp;de</translation>
     </message>
 </context>
 <context>
@@ -853,12 +853,12 @@
     <message>
         <location filename="../src/rules/qt/message_window.cpp" line="+75"/>
         <source>No more plays.  You won!</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus aucun coup.  Vous avez gagné&#xa0;!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Preparing to calculate final score ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Préparation du calcul du score final...</translation>
     </message>
 </context>
 <context>
@@ -866,17 +866,17 @@
     <message>
         <location filename="../src/players/qt/player_list_window.cpp" line="+108"/>
         <source>&amp;Add a Player</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ajouter un joueur</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Delete Player</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Supprimer le joueur</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
 </context>
 <context>
@@ -884,22 +884,22 @@
     <message>
         <location line="+34"/>
         <source>&amp;Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sommaire</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Overview/&amp;Quick Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu/&amp;Démarrage rapide</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Check for &amp;Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher des &amp;mises à jour</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;propos</translation>
     </message>
 </context>
 <context>
@@ -907,17 +907,17 @@
     <message>
         <location line="-62"/>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Affichage</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ai&amp;de</translation>
     </message>
 </context>
 <context>
@@ -925,7 +925,7 @@
     <message>
         <location line="-3"/>
         <source>&amp;Top Ten List</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Palmarès</translation>
     </message>
 </context>
 <context>
@@ -934,13 +934,13 @@
         <location filename="../src/scoring/player_money.cpp" line="+54"/>
         <source>Player: %1     Bankroll: %2</source>
         <extracomment>The main window&apos;s status line: %1 is the player&apos;s name, %2 the bankroll in dollars. The five blanks part the two.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Joueur&#xa0;: %1     Cagnotte&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Player: %1     Bankroll: %2     Average Score: %3</source>
         <extracomment>The main window&apos;s status line: %1 is the player&apos;s name, %2 the bankroll and %3 the average score, both in dollars. The five blanks part the three.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Joueur&#xa0;: %1     Cagnotte&#xa0;: %2     Score moyen&#xa0;: %3</translation>
     </message>
 </context>
 <context>
@@ -948,7 +948,7 @@
     <message>
         <location filename="../src/shell/qt/pulse_stream.cpp" line="+73"/>
         <source>Sound effects</source>
-        <translation type="unfinished"></translation>
+        <translation>Effets sonores</translation>
     </message>
 </context>
 <context>
@@ -956,22 +956,22 @@
     <message>
         <location filename="../src/rules/refusal_reason.cpp" line="+11"/>
         <source>Not a poker hand</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas une main de poker</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The cards do not touch</source>
-        <translation type="unfinished"></translation>
+        <translation>Les cartes ne se touchent pas</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>A joker plays alone or with one other card</source>
-        <translation type="unfinished"></translation>
+        <translation>Un joker se joue seul ou avec une seule autre carte</translation>
     </message>
     <message>
         <location filename="../src/rules/refusal_reason.h" line="+16"/>
         <source>Five cards already marked</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinq cartes déjà marquées</translation>
     </message>
 </context>
 <context>
@@ -979,27 +979,27 @@
     <message>
         <location filename="../src/scoring/qt/scoreboard_accessibility.cpp" line="+17"/>
         <source>Hand</source>
-        <translation type="unfinished"></translation>
+        <translation>Main</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Montant</translation>
     </message>
     <message>
         <location line="+175"/>
         <source>Hands made</source>
-        <translation type="unfinished"></translation>
+        <translation>Mains faites</translation>
     </message>
 </context>
 <context>
@@ -1008,109 +1008,109 @@
         <location filename="../src/scoring/scoreboard_steps.cpp" line="+20"/>
         <source>Amazing!!!  You cleared ALL of the cards!  </source>
         <extracomment>Opens a message, before &quot;You have just earned a ... bonus.&quot;; keep the two blanks at the end.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Incroyable&#xa0;!!!  Vous avez retiré TOUTES les cartes&#xa0;!  </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Wow!!!  You cleared all but 1 card!  </source>
         <extracomment>Opens a message, before &quot;You have just earned a ... bonus.&quot;; keep the two blanks at the end.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Waouh&#xa0;!!!  Vous avez tout retiré sauf 1 carte&#xa0;!  </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Great Job!!!  You cleared all but 2 cards!  </source>
         <extracomment>Opens a message, before &quot;You have just earned a ... bonus.&quot;; keep the two blanks at the end.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bravo&#xa0;!!!  Vous avez tout retiré sauf 2 cartes&#xa0;!  </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>WOW!!!  You cleared all but 3 cards!  </source>
         <extracomment>Opens a message, before &quot;You have just earned a ... bonus.&quot;; keep the two blanks at the end.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>WAOUH&#xa0;!!!  Vous avez tout retiré sauf 3 cartes&#xa0;!  </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Superb!!!  You cleared all but 4 cards!  </source>
         <extracomment>Opens a message, before &quot;You have just earned a ... bonus.&quot;; keep the two blanks at the end.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Superbe&#xa0;!!!  Vous avez tout retiré sauf 4 cartes&#xa0;!  </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Very nice!!!  You cleared all but 5 cards!  </source>
         <extracomment>Opens a message, before &quot;You have just earned a ... bonus.&quot;; keep the two blanks at the end.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Très joli&#xa0;!!!  Vous avez tout retiré sauf 5 cartes&#xa0;!  </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Good Job!!!  You cleared all but 6 cards!  </source>
         <extracomment>Opens a message, before &quot;You have just earned a ... bonus.&quot;; keep the two blanks at the end.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Beau travail&#xa0;!!!  Vous avez tout retiré sauf 6 cartes&#xa0;!  </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Sweet!!!  You cleared all but 7 cards!  </source>
         <extracomment>Opens a message, before &quot;You have just earned a ... bonus.&quot;; keep the two blanks at the end.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Génial&#xa0;!!!  Vous avez tout retiré sauf 7 cartes&#xa0;!  </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Not Bad!!!  You cleared all but 8 cards!  </source>
         <extracomment>Opens a message, before &quot;You have just earned a ... bonus.&quot;; keep the two blanks at the end.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pas mal&#xa0;!!!  Vous avez tout retiré sauf 8 cartes&#xa0;!  </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Good!!!  You cleared all but 9 cards!  </source>
         <extracomment>Opens a message, before &quot;You have just earned a ... bonus.&quot;; keep the two blanks at the end.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bien&#xa0;!!!  Vous avez tout retiré sauf 9 cartes&#xa0;!  </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Pretty Good!!!  You cleared all but 10 cards!  </source>
         <extracomment>Opens a message, before &quot;You have just earned a ... bonus.&quot;; keep the two blanks at the end.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Plutôt bien&#xa0;!!!  Vous avez tout retiré sauf 10 cartes&#xa0;!  </translation>
     </message>
     <message>
         <location line="+76"/>
         <source>You have just earned a %1 bonus.</source>
         <extracomment>Follows the praise for clearing the board; %1 is the bonus in dollars.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vous venez de gagner un bonus de %1.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>%1 Number of Different Hands (?) x %2 . . . . . . . . . . . . </source>
         <extracomment>A scoreboard line before its count: %1 is the line&apos;s mark, %2 the bonus per hand. The dots lead to the amount on the right: keep the line as wide as the English.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Mains différentes (?) x %2 . . . . . . . . . . . . . . . . . . . . </translation>
     </message>
     <message>
         <location line="+10"/>
         <source>%1 Number of Different Hands (%2) x %3 . . . . . . . . . . . . . . . . . . . . . </source>
         <extracomment>A scoreboard line: %1 is the line&apos;s mark, %2 the number of different hands made, %3 the bonus per hand. The dots lead to the amount on the right: keep the line as wide as the English.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Mains différentes (%2) x %3 . . . . . . . . . . . . . . . . . . . . . </translation>
     </message>
     <message>
         <location line="+10"/>
         <source>%1 Cards Removed (?) x %2 . . . . . . . . . . . . . . . . . . . . . </source>
         <extracomment>A scoreboard line before its count: %1 is the line&apos;s mark, %2 the bonus per card. The dots lead to the amount on the right: keep the line as wide as the English.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Cartes retirées (?) x %2 . . . . . . . . . . . . . . . . . . . . . . </translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1 Cards Removed (%2) x %3 . . . . . . . . . . . . . . . . . . . </source>
         <extracomment>A scoreboard line: %1 is the line&apos;s mark, %2 the number of cards removed, %3 the bonus per card. The dots lead to the amount on the right: keep the line as wide as the English.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Cartes retirées (%2) x %3 . . . . . . . . . . . . . . . . . . . . </translation>
     </message>
     <message>
         <location line="+10"/>
         <source>%1 Cards Removed (%2) x %3 + %4 . . . . . . . . . . . . . . . . . </source>
         <extracomment>A scoreboard line: %1 is the line&apos;s mark, %2 the number of cards removed, %3 the bonus per card, %4 the bonus for clearing the board. The dots lead to the amount on the right: keep the line as wide as the English.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Cartes retirées (%2) x %3 + %4 . . . . . . . . . . . . . . . . </translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1 Timer Bonus . . . . . . . . . . . . . . . . . . . . . . . . . . . . .</source>
         <extracomment>A scoreboard line: %1 is the line&apos;s mark. The dots lead to the amount on the right: keep the line as wide as the English.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Bonus chrono . . . . . . . . . . . . . . . . . . . . . . . . . . . .</translation>
     </message>
 </context>
 <context>
@@ -1119,15 +1119,15 @@
         <location filename="../src/shell/staleness.cpp" line="+54"/>
         <source>NOTE: %1 version %2 was compiled on %3 and, therefore, is %4 days old.<byte value="xd"/><byte value="xd"/>Would you like to check for a more recent version now?</source>
         <extracomment>%1 is the program&apos;s name, %2 its version number, %3 the date it was built, %4 how many days ago that was (always 181 or more). Carriage returns break the lines.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>NOTE&#xa0;: %1 version %2 a été compilé le %3&#xa0;; il a donc %4 jour.<byte value="xd"/><byte value="xd"/>Voulez-vous rechercher une version plus récente maintenant&#xa0;?</numerusform>
+            <numerusform>NOTE&#xa0;: %1 version %2 a été compilé le %3&#xa0;; il a donc %4 jours.<byte value="xd"/><byte value="xd"/>Voulez-vous rechercher une version plus récente maintenant&#xa0;?</numerusform>
         </translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Version Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification de la version</translation>
     </message>
 </context>
 <context>
@@ -1135,29 +1135,29 @@
     <message>
         <location filename="../src/app/status_bar.cpp" line="+22"/>
         <source>Status bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre d&apos;état</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Joueur</translation>
     </message>
     <message>
         <location line="+7"/>
         <location line="+20"/>
         <source>Game score</source>
-        <translation type="unfinished"></translation>
+        <translation>Score de la partie</translation>
     </message>
     <message>
         <location line="-9"/>
         <source>Game:  %1</source>
         <extracomment>The game&apos;s score in the status bar; %1 is a dollar amount.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Partie&#xa0;:  %1</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Game score, entry fee reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Score de la partie, droit d&apos;entrée atteint</translation>
     </message>
 </context>
 <context>
@@ -1165,34 +1165,34 @@
     <message>
         <location filename="../src/players/storage_problem_reporter.cpp" line="+23"/>
         <source>You may go on playing: the game keeps your bankroll and preferences and tries to save them again at every change, but money won or lost may be gone when the game closes before the folder takes it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous pouvez continuer à jouer&#xa0;: le jeu garde votre cagnotte et vos préférences et tente de les enregistrer de nouveau à chaque changement, mais l&apos;argent gagné ou perdu peut disparaître si le jeu se ferme avant que le dossier ne l&apos;ait reçu.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>You may go on playing: the game keeps the high scores and tries to save them again at every change, but a new high score may be gone when the game closes before the folder takes it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous pouvez continuer à jouer&#xa0;: le jeu garde les meilleurs scores et tente de les enregistrer de nouveau à chaque changement, mais un nouveau meilleur score peut disparaître si le jeu se ferme avant que le dossier ne l&apos;ait reçu.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Zandrel cannot keep its data in the folder<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Reason: %2 (%3).</source>
         <extracomment>%1 is a folder&apos;s path, %2 why the system refused (a sentence of its own, no full stop), %3 the file&apos;s name. Carriage returns break the lines.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zandrel ne peut pas ranger ses données dans le dossier<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Raison&#xa0;: %2 (%3).</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The players file could not be read, so no player is listed.<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Reason: %2.<byte value="xd"/><byte value="xd"/>The file is left exactly as it is: the game does not write over it. Move it away or mend it, then start the game again to see its players.</source>
         <extracomment>%1 is the players file&apos;s path, %2 why the system refused (no full stop of its own). Carriage returns break the lines.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier des joueurs n&apos;a pas pu être lu&#xa0;: aucun joueur n&apos;est affiché.<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Raison&#xa0;: %2.<byte value="xd"/><byte value="xd"/>Le fichier est laissé tel quel&#xa0;: le jeu n&apos;écrit pas par-dessus. Déplacez-le ou réparez-le, puis relancez le jeu pour voir ses joueurs.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Players Not Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Joueurs non lus</translation>
     </message>
     <message>
         <location line="+60"/>
         <source>Game Data Not Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Données du jeu non enregistrées</translation>
     </message>
 </context>
 <context>
@@ -1200,98 +1200,98 @@
     <message>
         <location filename="../src/app/toolbar.cpp" line="+24"/>
         <source>High Scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Palmarès</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Player List</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste des joueurs</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Undo Last Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler le dernier coup</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Game Stats</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiques</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Indice</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle partie</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Pause Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre en pause</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre d&apos;outils</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Use &amp;Sound Effects</source>
-        <translation type="unfinished"></translation>
+        <translation>Effets &amp;sonores</translation>
     </message>
     <message>
         <location line="+33"/>
         <source> High Scores </source>
         <extracomment>The captions that show over the toolbar&apos;s buttons; the blanks keep them off the caption&apos;s edges.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> Palmarès </translation>
     </message>
     <message>
         <location line="+0"/>
         <source> Player List </source>
-        <translation type="unfinished"></translation>
+        <translation> Joueurs </translation>
     </message>
     <message>
         <location line="+0"/>
         <source> Undo Last Move </source>
-        <translation type="unfinished"></translation>
+        <translation> Annuler le coup </translation>
     </message>
     <message>
         <location line="+1"/>
         <source> Game Stats </source>
-        <translation type="unfinished"></translation>
+        <translation> Statistiques </translation>
     </message>
     <message>
         <location line="+0"/>
         <source> Hint </source>
-        <translation type="unfinished"></translation>
+        <translation> Indice </translation>
     </message>
     <message>
         <location line="+0"/>
         <source> Help </source>
-        <translation type="unfinished"></translation>
+        <translation> Aide </translation>
     </message>
     <message>
         <location line="+1"/>
         <source> Pause Game </source>
-        <translation type="unfinished"></translation>
+        <translation> Pause </translation>
     </message>
     <message>
         <location line="+1"/>
         <source> Restart Game</source>
-        <translation type="unfinished"></translation>
+        <translation> Recommencer</translation>
     </message>
     <message>
         <location line="+0"/>
         <source> Start New Game</source>
-        <translation type="unfinished"></translation>
+        <translation> Nouvelle partie</translation>
     </message>
 </context>
 <context>
@@ -1299,12 +1299,12 @@
     <message>
         <location filename="../src/scoring/top_ten_startup.cpp" line="+56"/>
         <source>The Top Ten High Scores have not been added to in over 15 days.  Would you like to clear them now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun score n&apos;est entré au palmarès depuis plus de 15 jours. Voulez-vous le vider maintenant&#xa0;?</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Clear High Scores?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vider le palmarès&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -1313,46 +1313,46 @@
         <location filename="../src/shell/update_check.cpp" line="+21"/>
         <source>ERROR: Although some updates may exist, you must be logged in as an &apos;Administrator&apos; of this system to make any updates.  Please log in as a system &apos;Administrator&apos; and try again.  </source>
         <extracomment>Keep the two blanks at the end.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ERREUR&#xa0;: même si des mises à jour existent peut-être, vous devez être connecté en tant qu&apos;«&#xa0;administrateur&#xa0;» de ce système pour faire des mises à jour. Veuillez vous connecter en tant qu&apos;«&#xa0;administrateur&#xa0;» du système et réessayer.  </translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Administrator Privileges Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de droits d&apos;administrateur</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Your web browser should be pointing to information showing the most recent updates.  If there is a later version of the program with updates or new features that you would like, you are encouraged to download and install that version before continuing.<byte value="xd"/><byte value="xd"/>Select &apos;Yes&apos; if you are satisfied with the version you have and wish to continue now.  Select &apos;No&apos; if you do not have the latest version and wish to download and install the latest version before your continue.</source>
         <extracomment>Follows the line &quot;You currently have (program) version (number)&quot;. &apos;Yes&apos; and &apos;No&apos; name the message&apos;s buttons: use the names the buttons have in the language. Carriage returns break the lines.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Votre navigateur web devrait afficher les informations sur les dernières mises à jour. S&apos;il existe une version plus récente du programme, avec des corrections ou de nouvelles fonctions qui vous intéressent, nous vous encourageons à la télécharger et à l&apos;installer avant de continuer.<byte value="xd"/><byte value="xd"/>Choisissez «&#xa0;Oui&#xa0;» si la version que vous avez vous convient et que vous voulez continuer maintenant. Choisissez «&#xa0;Non&#xa0;» si vous n&apos;avez pas la dernière version et voulez la télécharger et l&apos;installer avant de continuer.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Version Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification de la version</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>An error occured trying to launch your web browser.  This problem is likely because your system does not have a default web browser set up, or you are not connected to the Internet.  It is recommended you try to correct the problem and then try again.  Otherwise, you will need to manually launch your browser and/or connect to the Internet and then go to %1</source>
         <extracomment>%1 is the address of the page of the game&apos;s releases.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur s&apos;est produite au lancement de votre navigateur web. Le problème vient sans doute de ce que votre système n&apos;a pas de navigateur web par défaut, ou de ce que vous n&apos;êtes pas connecté à Internet. Nous vous conseillons de corriger le problème, puis de réessayer. Sinon, vous devrez lancer vous-même votre navigateur et/ou vous connecter à Internet, puis aller à l&apos;adresse %1</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Error Launching Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur au lancement du navigateur</translation>
     </message>
     <message>
         <location line="+57"/>
         <source>You current have %1 version %2</source>
         <extracomment>Opens the message that follows a check for updates from the menu: %1 is the program&apos;s name, %2 its version number. Means the same as &quot;You currently have %1 version %2&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez actuellement %1 version %2</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>You currently have %1 version %2</source>
         <extracomment>Opens the message that follows a check for updates offered at start: %1 is the program&apos;s name, %2 its version number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez actuellement %1 version %2</translation>
     </message>
 </context>
 <context>
@@ -1360,22 +1360,22 @@
     <message>
         <location filename="../src/app/game_menus.cpp" line="-13"/>
         <source>Current Game &amp;Stats</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Statistiques de la partie</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Indice</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Player List</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Liste des joueurs</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Top Ten Scores</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Palmarès</translation>
     </message>
 </context>
 <context>
@@ -1384,29 +1384,29 @@
         <location filename="../src/shell/qt/about_window.cpp" line="+51"/>
         <source>About %1</source>
         <extracomment>The window&apos;s title; %1 is the program&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>À propos de %1</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>Solitaire played with poker hands.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une réussite qui se joue avec des mains de poker.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>&amp;OK</source>
         <extracomment>A button of the About window, whose two buttons&apos; access keys differ from each other.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Check for &amp;Updates Online ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher des &amp;mises à jour...</translation>
     </message>
     <message>
         <location line="+57"/>
         <source>Version %1</source>
         <extracomment>%1 is the program&apos;s version number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Version %1</translation>
     </message>
 </context>
 <context>
@@ -1415,48 +1415,48 @@
         <location filename="../src/players/qt/add_player_dialog.cpp" line="+68"/>
         <source>“%1”</source>
         <extracomment>A character refused in a name, quoted as the language quotes; %1 is the character.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Add Player&apos;s Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du nouveau joueur</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Type the new player&apos;s name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tapez le nom du nouveau joueur&#xa0;:</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>&amp;Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Not allowed in a name: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Interdit dans un nom&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Player names can use the letters, digits and signs of Western European languages.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les noms de joueurs peuvent utiliser les lettres, les chiffres et les signes des langues d&apos;Europe de l&apos;Ouest.</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>A player by the name of  %1 already exists.</source>
         <extracomment>%1 is the player&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Un joueur du nom de %1 existe déjà.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Player Name Already Exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce nom de joueur existe déjà</translation>
     </message>
 </context>
 <context>
@@ -1464,23 +1464,23 @@
     <message>
         <location filename="../src/shell/qt/example_window.cpp" line="+33"/>
         <source>Example</source>
-        <translation type="unfinished"></translation>
+        <translation>Exemple</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>In the above example, you would LEFT click once on each of the 10&apos;s, then RIGHT click to make the play.  The 10&apos;s will be removed, and the cards above them will drop down to fill in the holes.</source>
         <extracomment>Under a picture of the board with two tens marked.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dans l&apos;exemple ci-dessus, vous feriez un clic GAUCHE sur chacun des 10, puis un clic DROIT pour jouer le coup. Les 10 seront retirés, et les cartes au-dessus descendront pour combler les trous.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fermer</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>This is only a picture to provide an example.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ceci n&apos;est qu&apos;une image, pour servir d&apos;exemple.</translation>
     </message>
 </context>
 <context>
@@ -1488,39 +1488,39 @@
     <message>
         <location filename="../src/shell/qt/instructions_window.cpp" line="+89"/>
         <source>Instructions (Quick Start)</source>
-        <translation type="unfinished"></translation>
+        <translation>Instructions (démarrage rapide)</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Do &amp;not show these instructions again at startup for %1</source>
         <extracomment>%1 is the player&apos;s name. The window&apos;s two controls&apos; access keys differ from each other.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ne &amp;plus afficher ces instructions au démarrage pour %1</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>The object of the game is to identify poker hands within the deck of cards that has been dealt and evenly spread out face up.  Once a poker hand has been marked to play, the cards that make up the hand are removed, points are awarded, and any cards above them fall down to take their place.  If all the cards in a column are removed, the columns will shift to close the gap.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le but du jeu est de repérer des mains de poker parmi les cartes distribuées et étalées face visible. Une fois qu&apos;une main de poker a été marquée et jouée, ses cartes sont retirées, des points sont attribués, et les cartes situées au-dessus descendent prendre leur place. Si toutes les cartes d&apos;une colonne sont retirées, les colonnes se décalent pour combler le vide.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Click here to view the example screen (again).</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez ici pour (re)voir l&apos;écran d&apos;exemple.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Never give up!!!  The game isn&apos;t over until there are no valid moves remaining -- and the computer will conveniently let you know if that has happened.  If you really get stuck, there are clever hints available from the &quot;View&quot; pull-down menu or on the tool bar (or just press Ctrl-H).</source>
         <extracomment>&quot;View&quot; names the game&apos;s View menu, and Ctrl-H the key that asks for a hint.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>N&apos;abandonnez jamais&#xa0;!!! La partie n&apos;est pas finie tant qu&apos;il reste des coups valables, et l&apos;ordinateur vous préviendra gentiment quand il n&apos;y en aura plus. Si vous êtes vraiment bloqué, d&apos;astucieux indices vous attendent dans le menu «&#xa0;Affichage&#xa0;» ou sur la barre d&apos;outils (ou appuyez simplement sur Ctrl+H).</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Click here to read additional tips in the Help System ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez ici pour lire d&apos;autres conseils dans l&apos;aide...</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fermer</translation>
     </message>
 </context>
 <context>
@@ -1528,111 +1528,111 @@
     <message>
         <location filename="../src/players/qt/player_list_window.cpp" line="-62"/>
         <source>Player List: choose who plays</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste des joueurs&#xa0;: choisissez qui joue</translation>
     </message>
     <message>
         <location line="+93"/>
         <source>%1 Player List</source>
         <extracomment>The window&apos;s heading; %1 is the program&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Joueurs de %1</translation>
     </message>
     <message>
         <location line="+52"/>
         <source>Player Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du joueur&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bankroll:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cagnotte&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Average Score:</source>
-        <translation type="unfinished"></translation>
+        <translation>Score moyen&#xa0;:</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>&amp;Close Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fer&amp;mer</translation>
     </message>
     <message>
         <location line="+61"/>
         <source>GAME IN PROGRESS: The following is a list of players and their current scores.  Please note, however, that you may not change players while a game is in progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>PARTIE EN COURS&#xa0;: voici la liste des joueurs et de leurs scores actuels. Notez cependant que vous ne pouvez pas changer de joueur pendant une partie.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>To select a player and begin the game, highlight the player&apos;s name and press Enter on your keyboard, or doublclick the player&apos;s name.  Use the &amp;File pull-down menu above to add or delete players from the list.</source>
         <extracomment>&quot;&amp;File&quot; names the File menu of this window, its access key underlined as the menu&apos;s is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pour choisir un joueur et commencer la partie, sélectionnez son nom et appuyez sur Entrée, ou double-cliquez sur son nom. Utilisez le menu &amp;Fichier ci-dessus pour ajouter des joueurs à la liste ou en supprimer.</translation>
     </message>
     <message>
         <location line="+80"/>
         <source>You may not change players while a game is in progress.  Select the &quot;Close Window&quot; option when you are ready to return to the game.</source>
         <extracomment>&quot;Close Window&quot; names this window&apos;s button.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vous ne pouvez pas changer de joueur pendant une partie. Choisissez «&#xa0;Fermer&#xa0;» quand vous êtes prêt à revenir à la partie.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>GAME IN PROGRESS</source>
-        <translation type="unfinished"></translation>
+        <translation>PARTIE EN COURS</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Please select a player from the list, or add a new one using the &quot;File&quot; pull-down menu.</source>
         <extracomment>&quot;File&quot; names this window&apos;s File menu.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez choisir un joueur dans la liste, ou en ajouter un avec le menu «&#xa0;Fichier&#xa0;».</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+38"/>
         <location line="+35"/>
         <source>No Player Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun joueur choisi</translation>
     </message>
     <message>
         <location line="-48"/>
         <source>The new player %1 could not be added.</source>
         <extracomment>%1 is the player&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le nouveau joueur %1 n&apos;a pas pu être ajouté.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Player Not Added</source>
-        <translation type="unfinished"></translation>
+        <translation>Joueur non ajouté</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Please select a player from the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez choisir un joueur dans la liste.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Delete %1 and his/her bankroll of %2 now?</source>
         <extracomment>%1 is the player&apos;s name, %2 the player&apos;s bankroll in dollars.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer maintenant %1 et sa cagnotte de %2&#xa0;?</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Delete Player?</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le joueur&#xa0;?</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The player %1 could not be deleted.</source>
         <extracomment>%1 is the player&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le joueur %1 n&apos;a pas pu être supprimé.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Player Not Deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Joueur non supprimé</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>You have not selected a player yet.  Do you wish to exit the game?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous n&apos;avez pas encore choisi de joueur. Voulez-vous quitter le jeu&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -1640,63 +1640,63 @@
     <message>
         <location filename="../src/scoring/qt/scoreboard_window.cpp" line="+127"/>
         <source>Final Scoreboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Tableau final des scores</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>%1 Scoreboard</source>
         <extracomment>The window&apos;s heading; %1 is the program&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Scores de %1</translation>
     </message>
     <message>
         <location line="+74"/>
         <source>Game Score  . . . . . . . . . . . . . . . . . . . . . . . . . . . .</source>
         <extracomment>A scoreboard line; the dots lead to the amount on the right: keep the line as wide as the English.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Score de la partie . . . . . . . . . . . . . . . . . . . . . . . .</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>BONUSES</source>
         <extracomment>The heading over the scoreboard&apos;s three bonus lines.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>BONUS</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>FINAL SCORE (Game Score + Bonuses) . . . . . . .</source>
         <extracomment>A scoreboard line; the dots lead to the amount on the right: keep the line as wide as the English.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>SCORE FINAL (Score + Bonus) . . . . . . . . . . . . . .</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>&amp;New Deal</source>
         <extracomment>A button of the scoreboard, whose four buttons&apos; access keys differ from each other.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nouvelle donne</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Same Deal</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Même donne</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Close Window</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fermer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>E&amp;xit Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter le jeu</translation>
     </message>
     <message>
         <location line="+147"/>
         <source>x %1 =</source>
         <extracomment>A scoreboard row reads &quot;count x value = amount&quot;; %1 is the hand&apos;s value in dollars.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>x %1 =</translation>
     </message>
     <message>
         <location line="+94"/>
         <source>Cards Cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>Plateau nettoyé</translation>
     </message>
 </context>
 <context>
@@ -1704,13 +1704,13 @@
     <message>
         <location filename="../src/shell/qt/title_window.cpp" line="+113"/>
         <source>Welcome to the game Zandrel</source>
-        <translation type="unfinished"></translation>
+        <translation>Bienvenue dans le jeu Zandrel</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Welcome to the ...</source>
         <extracomment>The title&apos;s greeting; the letter tiles &quot;GAME&quot; and &quot;ZANDREL&quot; follow it below.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bienvenue dans le...</translation>
     </message>
 </context>
 <context>
@@ -1718,39 +1718,39 @@
     <message>
         <location filename="../src/scoring/qt/top_ten_window.cpp" line="+93"/>
         <source>Top Ten Scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Palmarès</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>%1 Top Ten Scores</source>
         <extracomment>The window&apos;s heading; %1 is the program&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Palmarès de %1</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>Player                               Score</source>
         <extracomment>The heading over the fixed-pitch columns of names and scores: the blanks put the column names over their columns. Keep it 42 characters, the second name ending at the last.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Joueur                               Score</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Reset Scores</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Réinitialiser</translation>
     </message>
     <message>
         <location line="+118"/>
         <source>Are you sure you want to reset the list of Top Ten High Scores?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment réinitialiser le palmarès des meilleurs scores&#xa0;?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reset High Scores?</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser le palmarès&#xa0;?</translation>
     </message>
 </context>
 </TS>
