@@ -374,7 +374,7 @@
     <context>
         <name>zandrel::GameStatsWindow</name>
         <message>
-            <location filename="../src/scoring/qt/game_stats_window.cpp" line="+75" />
+            <location filename="../src/scoring/qt/game_stats_window.cpp" line="+76" />
             <source>Game Stats</source>
             <translation>[Ĝåmé~~ Šţåţš~~]</translation>
         </message>
@@ -385,7 +385,7 @@
             <translation> [- Ĝåmé~~ Påûšéď~~ -] </translation>
         </message>
         <message>
-            <location line="+43" />
+            <location line="+44" />
             <source>&amp;New Deal</source>
             <extracomment>A button of the game's statistics window, whose buttons' access keys differ from each other.</extracomment>
             <translation>[&amp;Néŵ~ Ďéåļ~~]</translation>
@@ -851,7 +851,7 @@
     <context>
         <name>zandrel::MessageWindow</name>
         <message>
-            <location filename="../src/rules/qt/message_window.cpp" line="+75" />
+            <location filename="../src/rules/qt/message_window.cpp" line="+76" />
             <source>No more plays.  You won!</source>
             <translation>[Ñö~ möřé~~ pļåýš~~.  Ýöû~ ŵöñ~!]</translation>
         </message>
@@ -864,7 +864,7 @@
     <context>
         <name>zandrel::PlayerListFileMenu</name>
         <message>
-            <location filename="../src/players/qt/player_list_window.cpp" line="+108" />
+            <location filename="../src/players/qt/player_list_window.cpp" line="+110" />
             <source>&amp;Add a Player</source>
             <translation>[&amp;Aďď~ å Pļåýéř~~]</translation>
         </message>
@@ -1381,7 +1381,7 @@
     <context>
         <name>zandrel::frmAbout</name>
         <message>
-            <location filename="../src/shell/qt/about_window.cpp" line="+51" />
+            <location filename="../src/shell/qt/about_window.cpp" line="+52" />
             <source>About %1</source>
             <extracomment>The window's title; %1 is the program's name.</extracomment>
             <translation>[Åƀöûţ~~ %1]</translation>
@@ -1412,7 +1412,7 @@
     <context>
         <name>zandrel::frmAddPlayer</name>
         <message>
-            <location filename="../src/players/qt/add_player_dialog.cpp" line="+68" />
+            <location filename="../src/players/qt/add_player_dialog.cpp" line="+69" />
             <source>“%1”</source>
             <extracomment>A character refused in a name, quoted as the language quotes; %1 is the character.</extracomment>
             <translation>[“%1”]</translation>
@@ -1428,7 +1428,7 @@
             <translation>[Ţýpé~~ ţĥé~ ñéŵ~ pļåýéř~~'š ñåmé~~:]</translation>
         </message>
         <message>
-            <location line="+37" />
+            <location line="+38" />
             <source>&amp;Ok</source>
             <translation>[&amp;Oķ]</translation>
         </message>
@@ -1486,7 +1486,7 @@
     <context>
         <name>zandrel::frmInstructions</name>
         <message>
-            <location filename="../src/shell/qt/instructions_window.cpp" line="+89" />
+            <location filename="../src/shell/qt/instructions_window.cpp" line="+91" />
             <source>Instructions (Quick Start)</source>
             <translation>[Îñšţřûçţîöñš~~~~~ (Qûîçķ~~ Šţåřţ~~)]</translation>
         </message>
@@ -1638,7 +1638,7 @@
     <context>
         <name>zandrel::frmScoreboard</name>
         <message>
-            <location filename="../src/scoring/qt/scoreboard_window.cpp" line="+127" />
+            <location filename="../src/scoring/qt/scoreboard_window.cpp" line="+128" />
             <source>Final Scoreboard</source>
             <translation>[Fîñåļ~~ Šçöřéƀöåřď~~~~]</translation>
         </message>
@@ -1667,7 +1667,7 @@
             <translation>[FÎÑÅĻ~~ ŠÇÖŘÉ~~ (Ĝåmé~~ Šçöřé~~ + Ɓöñûšéš~~~) . . .]</translation>
         </message>
         <message>
-            <location line="+24" />
+            <location line="+25" />
             <source>&amp;New Deal</source>
             <extracomment>A button of the scoreboard, whose four buttons' access keys differ from each other.</extracomment>
             <translation>[&amp;Néŵ~ Ďéåļ~~]</translation>
@@ -1688,7 +1688,7 @@
             <translation>[É&amp;xîţ~ Ĝåmé~~]</translation>
         </message>
         <message>
-            <location line="+147" />
+            <location line="+148" />
             <source>x %1 =</source>
             <extracomment>A scoreboard row reads "count x value = amount"; %1 is the hand's value in dollars.</extracomment>
             <translation>[x %1 =]</translation>
