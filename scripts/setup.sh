@@ -14,6 +14,7 @@ packages=(
   pulseaudio pulseaudio-utils xdotool
   weston qt6-wayland
   dbus at-spi2-core python3-pyatspi
+  qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
 )
 
 missing=()

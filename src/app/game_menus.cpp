@@ -24,44 +24,69 @@ QMenu* AddMenu(QMenuBar& bar, const char* name, const QString& text) {
 
 }  // namespace
 
+// Each menu is a translation context of its own, so that its access keys are kept apart.
 GameMenus::GameMenus(QMenuBar& bar) {
-    MenuGame = AddMenu(bar, "MenuGame", "&Game");
-    MenuFileNewGame = AddItem(MenuGame, "MenuFileNewGame", "&New Game");
-    MenuFileChooseDeal = AddItem(MenuGame, "MenuFileChooseDeal",
-                                 QCoreApplication::translate("GameMenus", "Choose &Deal..."));
-    MenuFileAnalyseDeal = AddItem(MenuGame, "MenuFileAnalyseDeal",
-                                  QCoreApplication::translate("GameMenus", "&Analyse Deal..."));
+    MenuGame = AddMenu(bar, "MenuGame", QCoreApplication::translate("zandrel::MenuBar", "&Game"));
+    MenuFileNewGame = AddItem(MenuGame, "MenuFileNewGame",
+                              QCoreApplication::translate("zandrel::GameMenu", "&New Game"));
+    MenuFileChooseDeal =
+        AddItem(MenuGame, "MenuFileChooseDeal",
+                QCoreApplication::translate("zandrel::GameMenu", "Choose &Deal..."));
+    MenuFileAnalyseDeal =
+        AddItem(MenuGame, "MenuFileAnalyseDeal",
+                QCoreApplication::translate("zandrel::GameMenu", "&Analyse Deal..."));
     MenuFileAnalyseDeal->setEnabled(false);
     MenuGame->addSeparator();
-    MenuFileRestart = AddItem(MenuGame, "MenuFileRestart", "&Restart Game");
-    MenuFilePauseGame =
-        AddItem(MenuGame, "MenuFilePauseGame", "&Pause Game", QKeySequence("Ctrl+P"));
-    MenuFileUndo = AddItem(MenuGame, "MenuFileUndo", "&Undo Last Move", QKeySequence("Ctrl+Z"));
-    MenuFileRefreshScreen =
-        AddItem(MenuGame, "MenuFileRefreshScreen", "R&efresh Screen", QKeySequence("F12"));
+    MenuFileRestart = AddItem(MenuGame, "MenuFileRestart",
+                              QCoreApplication::translate("zandrel::GameMenu", "&Restart Game"));
+    MenuFilePauseGame = AddItem(MenuGame, "MenuFilePauseGame",
+                                QCoreApplication::translate("zandrel::GameMenu", "&Pause Game"),
+                                QKeySequence("Ctrl+P"));
+    MenuFileUndo = AddItem(MenuGame, "MenuFileUndo",
+                           QCoreApplication::translate("zandrel::GameMenu", "&Undo Last Move"),
+                           QKeySequence("Ctrl+Z"));
+    MenuFileRefreshScreen = AddItem(
+        MenuGame, "MenuFileRefreshScreen",
+        QCoreApplication::translate("zandrel::GameMenu", "R&efresh Screen"), QKeySequence("F12"));
     MenuGame->addSeparator();
     MenuFileUseHandPopups =
-        AddItem(MenuGame, "MenuFileUseHandPopups", "Use Hand Definition Pop-ups");
+        AddItem(MenuGame, "MenuFileUseHandPopups",
+                QCoreApplication::translate("zandrel::GameMenu", "Use Hand Definition Pop-ups"));
     MenuFileUseHandPopups->setCheckable(true);
     MenuFileUseHandPopups->setChecked(true);
     MenuGame->addSeparator();
-    MenuFileExit = AddItem(MenuGame, "MenuFileExit", "E&xit");
+    MenuFileExit = AddItem(MenuGame, "MenuFileExit",
+                           QCoreApplication::translate("zandrel::GameMenu", "E&xit"));
 
-    MenuView = AddMenu(bar, "MenuView", "&View");
+    MenuView = AddMenu(bar, "MenuView", QCoreApplication::translate("zandrel::MenuBar", "&View"));
     MenuViewGameStats =
-        AddItem(MenuView, "MenuViewGameStats", "Current Game &Stats", QKeySequence("Ctrl+S"));
+        AddItem(MenuView, "MenuViewGameStats",
+                QCoreApplication::translate("zandrel::ViewMenu", "Current Game &Stats"),
+                QKeySequence("Ctrl+S"));
     MenuView->addSeparator();
-    MenuViewHint = AddItem(MenuView, "MenuViewHint", "&Hint", QKeySequence("Ctrl+H"));
+    MenuViewHint =
+        AddItem(MenuView, "MenuViewHint", QCoreApplication::translate("zandrel::ViewMenu", "&Hint"),
+                QKeySequence("Ctrl+H"));
     MenuView->addSeparator();
-    MenuViewPlayerList = AddItem(MenuView, "MenuViewPlayerList", "&Player List");
-    MenuViewTopTenScores = AddItem(MenuView, "MenuViewTopTenScores", "&Top Ten Scores");
+    MenuViewPlayerList = AddItem(MenuView, "MenuViewPlayerList",
+                                 QCoreApplication::translate("zandrel::ViewMenu", "&Player List"));
+    MenuViewTopTenScores =
+        AddItem(MenuView, "MenuViewTopTenScores",
+                QCoreApplication::translate("zandrel::ViewMenu", "&Top Ten Scores"));
 
-    MenuHelp = AddMenu(bar, "MenuHelp", "&Help");
-    MenuHelpContents = AddItem(MenuHelp, "MenuHelpContents", "&Contents", QKeySequence("F1"));
-    MenuHelpOverview = AddItem(MenuHelp, "MenuHelpOverview", "Overview/&Quick Start");
+    MenuHelp = AddMenu(bar, "MenuHelp", QCoreApplication::translate("zandrel::MenuBar", "&Help"));
+    MenuHelpContents =
+        AddItem(MenuHelp, "MenuHelpContents",
+                QCoreApplication::translate("zandrel::HelpMenu", "&Contents"), QKeySequence("F1"));
+    MenuHelpOverview =
+        AddItem(MenuHelp, "MenuHelpOverview",
+                QCoreApplication::translate("zandrel::HelpMenu", "Overview/&Quick Start"));
     MenuHelp->addSeparator();
-    MenuCheckForUpdates = AddItem(MenuHelp, "MenuCheckForUpdates", "Check For &Updates");
-    MenuHelpAbout = AddItem(MenuHelp, "MenuHelpAbout", "&About");
+    MenuCheckForUpdates =
+        AddItem(MenuHelp, "MenuCheckForUpdates",
+                QCoreApplication::translate("zandrel::HelpMenu", "Check For &Updates"));
+    MenuHelpAbout = AddItem(MenuHelp, "MenuHelpAbout",
+                            QCoreApplication::translate("zandrel::HelpMenu", "&About"));
 }
 
 void GameMenus::SetMenusEnabled(bool enabled) {

@@ -62,8 +62,8 @@ void GameTable::BuildControls() {
     lblTimer->setBackColor(QColor(16, 32, 96));
     lblTimer->setForeColor(QColor(255, 230, 120));
     lblTimer->setBevelOuter(Panel3D::Bevel::Inset);
-    lblTimer->setAccessibleName("Timer bonus");
-    lblTimer->setCaption("  Timer Bonus: " + MoneyText(ScoringConstants::gblTimerBonusStart) + "  ");
+    lblTimer->setAccessibleName(tr("Timer bonus"));
+    lblTimer->setCaption(TimerBonusCaption(ScoringConstants::gblTimerBonusStart));
     lblTimer->hide();
 
     for (int k = 0; k < kHandKinds; ++k) {
@@ -72,10 +72,8 @@ void GameTable::BuildControls() {
         lblHand[k]->setBackColor(BgrColor(palette::kHandResting));
         lblHand[k]->setBevelWidth(2);
         lblHand[k]->setFont(HandPanelFont(context_.window.font()));
-        const HandInfo& hand = kHandTable[k];
-        const QString name =
-            QString::fromUtf8(hand.name.data(), static_cast<int>(hand.name.size()));
-        lblHand[k]->setCaption(name + "\r" + MoneyText(hand.points));
+        const QString name = QString::fromStdString(ShownHandName(k));
+        lblHand[k]->setCaption(name + "\r" + MoneyText(kHandTable[k].points));
         lblHand[k]->setAccessibleName(name);
         lblHand[k]->hide();
     }

@@ -126,6 +126,8 @@ class GameTable : public QObject {
 
     // One second of the game clock.
     void TimerTick();
+    // The timer panel's caption for a bonus, "NONE" once it has run out.
+    static QString TimerBonusCaption(int bonus);
     // The clock runs only while a game is on, a card has left the board and no
     // window opened from the main window is up. A running clock is left alone,
     // so a play never throws away the part of a second already counted.

@@ -14,10 +14,7 @@ namespace zandrel {
 
 namespace {
 
-QString HandName(int handLabel) {
-    const std::string_view name = kHandTable[handLabel].name;
-    return QString::fromUtf8(name.data(), static_cast<int>(name.size()));
-}
+QString HandName(int handLabel) { return QString::fromStdString(ShownHandName(handLabel)); }
 
 }  // namespace
 

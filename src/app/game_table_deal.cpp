@@ -22,10 +22,6 @@ namespace zandrel {
 
 namespace {
 
-QString TimerBonusText(int bonus) {
-    return "  Timer Bonus: " + MoneyText(bonus) + "  ";
-}
-
 }  // namespace
 
 void GameTable::StartNewDeal() {
@@ -41,9 +37,9 @@ void GameTable::StartNewDeal() {
 
     MessageWindow message(context_.window, context_.motion);
     message.SetAccentColor(BgrColor(palette::kGreen));
-    message.SetFirstLine("Shuffling the Cards.");
-    message.SetSecondLine("  Deducting " + MoneyText(ScoringConstants::gblEntryFee) +
-                          " from your bankroll...");
+    message.SetFirstLine(tr("Shuffling the Cards."));
+    //: The second line of the shuffling message; %1 is the entry fee. The leading blanks indent it.
+    message.SetSecondLine(tr("  Deducting %1 from your bankroll...").arg(MoneyText(ScoringConstants::gblEntryFee)));
     message.ShowAndSlideIn();
 
     RunShuffleAnimation();
@@ -133,7 +129,7 @@ void GameTable::DealBoard() {
     context_.menus.SetInGameCommandsEnabled(true);
     context_.menus.SetMenusEnabled(true);
 
-    lblTimer->setCaption(TimerBonusText(ScoringConstants::gblTimerBonusStart));
+    lblTimer->setCaption(TimerBonusCaption(ScoringConstants::gblTimerBonusStart));
     lblTimer->show();
     Timer1->stop();
 

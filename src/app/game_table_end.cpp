@@ -110,8 +110,8 @@ void GameTable::PlayWinSequence() {
     window.setEnabled(false);
 
     MessageWindow message(window, context_.motion);
-    message.SetFirstLine("No more plays.  You Won!!!");
-    message.SetSecondLine("Preparing to calculate final score ...");
+    message.SetFirstLine(tr("No more plays.  You Won!!!"));
+    message.SetSecondLine(tr("Preparing to calculate final score ..."));
     message.ShowAndSlideIn();
     PumpEvents();
 

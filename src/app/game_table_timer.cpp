@@ -3,6 +3,7 @@
 
 #include "app/game_table.h"
 #include "scoring/money.h"
+#include "ui/window_text.h"
 #include "scoring/qt/game_stats_window.h"
 #include "shell/effects.h"
 #include "ui/panel_3d.h"
@@ -12,9 +13,16 @@ namespace zandrel {
 void GameTable::TimerTick() {
     tally_.gblElapsedSeconds += 1;
     const int bonus = TimerBonus(tally_);
-    lblTimer->setCaption(
-        bonus <= 0 ? QString("  Timer Bonus: NONE  ")
-                   : "  Timer Bonus: " + QString::fromStdString(FormatMoney(bonus)) + "  ");
+    lblTimer->setCaption(TimerBonusCaption(bonus));
+}
+
+QString GameTable::TimerBonusCaption(int bonus) {
+    if (bonus <= 0) {
+        //: The timer panel once the bonus has run out; the blanks keep the text off the panel's edges.
+        return tr("  Timer Bonus: NONE  ");
+    }
+    //: The timer panel; %1 is a dollar amount. The blanks keep the text off the panel's edges.
+    return tr("  Timer Bonus: %1  ").arg(MoneyText(bonus));
 }
 
 void GameTable::ApplyTimerStartRule() {

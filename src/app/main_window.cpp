@@ -16,6 +16,7 @@
 #include "players/player_saves.h"
 #include "players/players_file.h"
 #include "scoring/money.h"
+#include "ui/window_text.h"
 #include "shell/effects.h"
 #include "shell/qt/help_window.h"
 #include "shell/qt/update_commands.h"
@@ -137,9 +138,11 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     }
     if (board().gblGameInProgress) {
         MessageRequest question;
-        question.text = "Do you want to forfeit the current game and the " +
-                        FormatMoney(ScoringConstants::gblEntryFee) + " entry fee?";
-        question.title = "Exit Current Game?";
+        //: %1 is the entry fee, a dollar amount.
+        question.text = tr("Do you want to forfeit the current game and the %1 entry fee?")
+                            .arg(MoneyText(ScoringConstants::gblEntryFee))
+                            .toStdString();
+        question.title = tr("Exit Current Game?").toStdString();
         question.icon = MessageIcon::Question;
         question.buttons = MessageButtons::YesNo;
         question.defaultButton = MessageAnswer::Yes;

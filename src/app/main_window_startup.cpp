@@ -26,11 +26,11 @@ bool MainWindow::Load() {
     if (!services_.dataFolder.isEmpty() &&
         deckLock_.InitializeDeck((services_.dataFolder + "zandrel.lock").toStdString()) == 0) {
         MessageRequest refusal;
-        refusal.text =
-            "Another copy of Zandrel is using the game's data -- close it and start the game "
-            "again, or, "
-            "if you feel no other copy is running, just restart your computer to correct this "
-            "problem.";
+        refusal.text = tr("Another copy of Zandrel is using the game's data -- close it and start the game "
+                          "again, or, "
+                          "if you feel no other copy is running, just restart your computer to correct this "
+                          "problem.")
+                           .toStdString();
         refusal.title = "Zandrel";
         refusal.buttons = MessageButtons::Ok;
         services_.effects.ShowMessage(refusal);

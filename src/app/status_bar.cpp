@@ -2,8 +2,8 @@
 
 #include <QCoreApplication>
 
-#include "players/windows1252.h"
 #include "scoring/money.h"
+#include "ui/window_text.h"
 #include "scoring/player_money.h"
 #include "ui/colors.h"
 #include "ui/panel_3d.h"
@@ -19,32 +19,32 @@ StatusBar::StatusBar(QWidget& parent) {
     Panel3D1 = new Panel3D(&parent, "Panel3D1");
     Panel3D1->setBackColor(BgrColor(palette::kLightGrey));
     Panel3D1->setBevelWidth(2);
-    Panel3D1->setAccessibleName("Status bar");
+    Panel3D1->setAccessibleName(QCoreApplication::translate("zandrel::StatusBar", "Status bar"));
 
     c_PlayerStatus = new Panel3D(Panel3D1, "c_PlayerStatus");
     c_PlayerStatus->resize(TwipsToPixels(7680), TwipsToPixels(360));
     c_PlayerStatus->setBackColor(BgrColor(palette::kLightGrey));
     c_PlayerStatus->setBevelOuter(Panel3D::Bevel::Inset);
     c_PlayerStatus->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    c_PlayerStatus->setAccessibleName("Player");
+    c_PlayerStatus->setAccessibleName(QCoreApplication::translate("zandrel::StatusBar", "Player"));
     c_PlayerStatus->hide();
 
     c_score = new Panel3D(Panel3D1, "c_score");
     c_score->resize(TwipsToPixels(1875), TwipsToPixels(345));
     c_score->setBackColor(QColor(250, 250, 240));
     c_score->setBevelOuter(Panel3D::Bevel::Inset);
-    c_score->setAccessibleName("Game score");
+    c_score->setAccessibleName(QCoreApplication::translate("zandrel::StatusBar", "Game score"));
     c_score->hide();
 }
 
 void StatusBar::ShowPlayerStatus(const PlayerRecord& player) {
-    // The name is in the roster's single-byte set, not UTF-8.
-    c_PlayerStatus->setCaption(QString::fromStdString(Windows1252ToUtf8(PlayerStatusText(player))));
+    c_PlayerStatus->setCaption(QString::fromStdString(PlayerStatusText(player)));
     c_PlayerStatus->show();
 }
 
 void StatusBar::ShowScore(int score) {
-    c_score->setCaption("Game:  " + QString::fromStdString(FormatMoney(score)));
+    //: The game's score in the status bar; %1 is a dollar amount.
+    c_score->setCaption(QCoreApplication::translate("zandrel::StatusBar", "Game:  %1").arg(MoneyText(score)));
     c_score->repaint();
 }
 

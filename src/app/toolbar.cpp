@@ -19,8 +19,12 @@ QString Indexed(const char* name, int index) {
 
 constexpr int kStripWidthTwips = 12060;
 
-constexpr const char* kToolTips[] = {"High Scores", "Player List", "Undo Last Move", "Game Stats",
-                                     "Hint",        "Help",        "New Game",       "Pause Game"};
+// The buttons' names, as a screen reader reads them.
+constexpr const char* kButtonNames[] = {
+    QT_TRANSLATE_NOOP("zandrel::Toolbar", "High Scores"),    QT_TRANSLATE_NOOP("zandrel::Toolbar", "Player List"),
+    QT_TRANSLATE_NOOP("zandrel::Toolbar", "Undo Last Move"), QT_TRANSLATE_NOOP("zandrel::Toolbar", "Game Stats"),
+    QT_TRANSLATE_NOOP("zandrel::Toolbar", "Hint"),           QT_TRANSLATE_NOOP("zandrel::Toolbar", "Help"),
+    QT_TRANSLATE_NOOP("zandrel::Toolbar", "New Game"),       QT_TRANSLATE_NOOP("zandrel::Toolbar", "Pause Game")};
 
 }  // namespace
 
@@ -30,7 +34,7 @@ Toolbar::Toolbar(QWidget& parent, std::function<bool()> gameInProgress)
     c_Title->setBackColor(BgrColor(palette::kLightGrey));
     c_Title->setGeometry(0, 0, TwipsToPixels(kStripWidthTwips), TwipsToPixels(495));
     c_Title->setBevelWidth(2);
-    c_Title->setAccessibleName("Toolbar");
+    c_Title->setAccessibleName(tr("Toolbar"));
     connect(c_Title, &Panel3D::mouseMoved, this, &Toolbar::HideCaption);
 
     for (int i = 0; i < 8; ++i) {
@@ -38,7 +42,7 @@ Toolbar::Toolbar(QWidget& parent, std::function<bool()> gameInProgress)
         Command3D2[i]->resize(TwipsToPixels(255), TwipsToPixels(255));
         Command3D2[i]->setPicture(ToolbarIcon(i, parent.devicePixelRatioF()));
         Command3D2[i]->setBackColor(BgrColor(palette::kLightGrey));
-        Command3D2[i]->setAccessibleName(kToolTips[i]);
+        Command3D2[i]->setAccessibleName(tr(kButtonNames[i]));
         Command3D2[i]->setFocusPolicy(Qt::NoFocus);
         Command3D2[i]->hide();
         connect(Command3D2[i], &Button3D::hovered, this, [this, i] { ShowCaption(i); });
@@ -53,7 +57,7 @@ Toolbar::Toolbar(QWidget& parent, std::function<bool()> gameInProgress)
     pnlToolbarCaption->resize(TwipsToPixels(1500), TwipsToPixels(285));
     pnlToolbarCaption->hide();
 
-    chkSound = new QCheckBox("Use &Sound Effects", c_Title);
+    chkSound = new QCheckBox(tr("Use &Sound Effects"), c_Title);
     chkSound->setObjectName("chkSound");
     // The board keeps the keyboard: Space and the arrows play cards, they never
     // toggle the sound. Alt+S still reaches the box.
@@ -84,12 +88,13 @@ void Toolbar::ShowButtonsOneByOne(const std::function<void()>& pump) {
 }
 
 void Toolbar::ShowCaption(int index) {
-    static const char* const kCaptions[] = {" High Scores ", " Player List ", " Undo Last Move ",
-                                            " Game Stats ",  " Hint ",        " Help ",
-                                            nullptr,         " Pause Game "};
-    const QString caption = index == 6
-                                ? QString(gameInProgress_() ? " Restart Game" : " Start New Game")
-                                : QString(kCaptions[index]);
+    //: The captions that show over the toolbar's buttons; the blanks keep them off the caption's edges.
+    static const char* const kCaptions[] = {
+        QT_TR_NOOP(" High Scores "), QT_TR_NOOP(" Player List "), QT_TR_NOOP(" Undo Last Move "),
+        QT_TR_NOOP(" Game Stats "),  QT_TR_NOOP(" Hint "),        QT_TR_NOOP(" Help "),
+        nullptr,                     QT_TR_NOOP(" Pause Game ")};
+    const QString caption = index == 6 ? (gameInProgress_() ? tr(" Restart Game") : tr(" Start New Game"))
+                                       : tr(kCaptions[index]);
     pnlToolbarCaption->setCaption(caption);
     pnlToolbarCaption->show();
 }

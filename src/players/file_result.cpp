@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <string>
 
+#include "common/translation.h"
+
 namespace zandrel {
 
 namespace {
@@ -10,16 +12,21 @@ namespace {
 class DataFileErrorCategory : public std::error_category {
   public:
     const char* name() const noexcept override { return "zandrel data file"; }
+    // Shown to the player as the reason a data file failed, after "Reason: ".
     std::string message(int condition) const override {
         switch (static_cast<DataFileError>(condition)) {
             case DataFileError::NotARegularFile:
-                return "Not a regular file";
+                //: Why a data file failed; follows "Reason: ".
+                return Translate("zandrel::DataFileError", "Not a regular file");
             case DataFileError::TooLarge:
-                return "File larger than the game ever writes";
+                //: Why a data file failed; follows "Reason: ".
+                return Translate("zandrel::DataFileError", "File larger than the game ever writes");
             case DataFileError::UnstorableRecord:
-                return "A record the file cannot hold";
+                //: Why a data file failed; follows "Reason: ".
+                return Translate("zandrel::DataFileError", "A record the file cannot hold");
         }
-        return "Unknown data file error";
+        //: Why a data file failed; follows "Reason: ".
+        return Translate("zandrel::DataFileError", "Unknown data file error");
     }
 };
 

@@ -1,7 +1,11 @@
 #include "players/player_entry.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "players/plain_record.h"
 #include "players/text_lines.h"
+#include "players/windows1252.h"
 #include "scoring/money.h"
 #include "scoring/player_money.h"
 
@@ -40,6 +44,21 @@ std::string_view Column(std::string_view entry, int index) {
     return TrimBlanks(entry.substr(0, entry.find('\t')));
 }
 
+// The row keeps the roster's single-byte set throughout, so its dollar amounts are turned into it
+// too: a language may group their digits with a character beyond ASCII (French a no-break
+// space). A separator the set lacks is left out.
+std::string SingleByteMoney(long long amount) {
+    const std::string money = FormatMoney(amount);
+    std::string bytes;
+    if (Utf8ToWindows1252(money, bytes)) {
+        return bytes;
+    }
+    bytes.clear();
+    std::copy_if(money.begin(), money.end(), std::back_inserter(bytes),
+                 [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    return bytes;
+}
+
 }  // namespace
 
 std::string FormatPlayerEntry(std::string_view plainRecord) {
@@ -47,9 +66,10 @@ std::string FormatPlayerEntry(std::string_view plainRecord) {
     ReadPlainRecord(plainRecord, stored);
     const std::string_view bankrollField = StoredBankrollField(plainRecord);
     const std::string& name = stored.gblPlayerName;
-    return name + Padding(name.size(), kNameColumnWidth) + '\t' + FormatMoney(stored.gblBankroll) +
+    return name + Padding(name.size(), kNameColumnWidth) + '\t' +
+           SingleByteMoney(stored.gblBankroll) +
            Padding(bankrollField.size(), kBankrollColumnWidth) + '\t' +
-           FormatMoney(AverageScore(stored));
+           SingleByteMoney(AverageScore(stored));
 }
 
 std::string ExpandTabs(std::string_view entry, std::size_t tabWidth) {

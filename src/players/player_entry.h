@@ -5,7 +5,8 @@
 
 namespace zandrel {
 
-// One row of the player list from a deciphered record: the name padded to 25
+// One row of the player list from a deciphered record, all of it in the roster's
+// single-byte set: the name padded to 25
 // characters, a TAB, the bankroll as money padded by the length of the stored
 // bankroll field, a TAB, and the average score as money, so that a fixed-pitch
 // font lines the columns up.

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "common/translation.h"
+
 namespace zandrel {
 
 namespace {
@@ -18,13 +20,17 @@ std::string FolderOf(const FileResult& failure) {
 std::string WhatIsKept(StoredData kind) {
     switch (kind) {
         case StoredData::PlayerRecord:
-            return "You may go on playing: the game keeps your bankroll and preferences and "
-                   "tries to save them again at every change, but money won or lost may be "
-                   "gone when the game closes before the folder takes it.";
+            return Translate(
+                "zandrel::StorageProblemReporter",
+                "You may go on playing: the game keeps your bankroll and preferences and "
+                "tries to save them again at every change, but money won or lost may be "
+                "gone when the game closes before the folder takes it.");
         case StoredData::TopTen:
-            return "You may go on playing: the game keeps the high scores and tries to save them "
-                   "again at every change, but a new high score may be gone when the game "
-                   "closes before the folder takes it.";
+            return Translate(
+                "zandrel::StorageProblemReporter",
+                "You may go on playing: the game keeps the high scores and tries to save them "
+                "again at every change, but a new high score may be gone when the game "
+                "closes before the folder takes it.");
     }
     return {};
 }
@@ -32,18 +38,25 @@ std::string WhatIsKept(StoredData kind) {
 }  // namespace
 
 std::string StorageProblemText(const FileResult& failure) {
-    return "Zandrel cannot keep its data in the folder\r\r" + FolderOf(failure) +
-           "\r\rReason: " + failure.error().message() + " (" + failure.file().filename().string() +
-           ").";
+    //: %1 is a folder's path, %2 why the system refused (a sentence of its own, no full stop),
+    //: %3 the file's name. Carriage returns break the lines.
+    return WithArguments(
+        Translate("zandrel::StorageProblemReporter",
+                  "Zandrel cannot keep its data in the folder\r\r%1\r\rReason: %2 (%3)."),
+        {FolderOf(failure), failure.error().message(), failure.file().filename().string()});
 }
 
 MessageRequest RosterNotReadMessage(const FileResult& failure) {
     MessageRequest message;
-    message.text = "The players file could not be read, so no player is listed.\r\r" +
-                   failure.file().string() + "\r\rReason: " + failure.error().message() +
-                   ".\r\rThe file is left exactly as it is: the game does not write over it. "
-                   "Move it away or mend it, then start the game again to see its players.";
-    message.title = "Players Not Read";
+    //: %1 is the players file's path, %2 why the system refused (no full stop of its own).
+    //: Carriage returns break the lines.
+    message.text = WithArguments(
+        Translate("zandrel::StorageProblemReporter",
+                  "The players file could not be read, so no player is listed.\r\r%1\r\rReason: %2."
+                  "\r\rThe file is left exactly as it is: the game does not write over it. "
+                  "Move it away or mend it, then start the game again to see its players."),
+        {failure.file().string(), failure.error().message()});
+    message.title = Translate("zandrel::StorageProblemReporter", "Players Not Read");
     message.icon = MessageIcon::Exclamation;
     return message;
 }
@@ -103,7 +116,7 @@ bool StorageProblemReporter::Note(StoredData kind, const FileResult& result) {
     told = true;
     MessageRequest warning;
     warning.text = StorageProblemText(result) + "\r\r" + WhatIsKept(kind);
-    warning.title = "Game Data Not Saved";
+    warning.title = Translate("zandrel::StorageProblemReporter", "Game Data Not Saved");
     warning.icon = MessageIcon::Exclamation;
     effects_.ShowMessage(warning);
     return false;

@@ -1,56 +1,46 @@
 #include "rules/hand_definitions.h"
 
 #include <array>
-#include <initializer_list>
-#include <string_view>
 
+#include "common/translation.h"
 #include "scoring/hand_kind.h"
 
 namespace zandrel {
 
 namespace {
 
-std::string JoinLines(std::initializer_list<std::string_view> lines) {
-    std::string text;
-    bool first = true;
-    for (const std::string_view line : lines) {
-        if (!first) {
-            text += '\r';
-        }
-        text += line;
-        first = false;
-    }
-    return text;
-}
+constexpr const char* kContext = "zandrel::HandDefinitions";
 
-// A definition whose last line is empty ends in a carriage return of its own.
-const std::array<std::string, kHandKinds>& Definitions() {
-    static const std::array<std::string, kHandKinds> definitions{
-        JoinLines({"1 PAIR", "", "2 cards that are alike.", "", "Example:  2 Fives", ""}),
-        JoinLines({"2 PAIRS", "", "2 sets of cards that are alike.", "",
-                   "Example:  2 Jacks and 2 Fives", ""}),
-        JoinLines({"3 OF A KIND", "", "3 cards of the same value.", "", "Example:  3 Sevens", ""}),
-        JoinLines({"STRAIGHT", "", "A set of 5 sequential cards.",
-                   "(They do not have to be of the same suit.)", "",
-                   "Example:  Three, Four, Five, Six, and Seven"}),
-        JoinLines({"FLUSH", "", "A set of any 5 cards all of the same suit.", "",
-                   "Example:  5 Spades", ""}),
-        JoinLines({"FULL HOUSE", "", "The hand contains both a pair and a three of a kind.",
-                   "(Both the Pair and the Three of a Kind can be of any value.)", "",
-                   "Example:  2 Fives and 3 Queens"}),
-        JoinLines({"4 OF A KIND", "", "The hand contains 4 cards of the same value.",
-                   "(They do not have to be of the same suit.)", "", "Example:  4 Kings"}),
-        JoinLines({"STRAIGHT FLUSH", "",
-                   "A hand that can be arranged into a set of 5 sequential cards",
-                   "which are also of the same suit.  In other words, both a straight and a "
-                   "flush.",
-                   "", "Example:  Three, Four, Five, Six, and Seven, AND they are all Clubs."}),
-        JoinLines({"ROYAL FLUSH", "", "5 cards containing a Ten, Jack, Queen, King, and Ace,",
-                   "AND they are all of the same suit.", "",
-                   "Example:  Ten, Jack, Queen, King, and Ace, AND they are all Hearts."}),
-    };
-    return definitions;
-}
+// Each definition's lines are parted by carriage returns; one whose last line is empty ends in
+// a carriage return of its own.
+constexpr std::array<const char*, kHandKinds> kDefinitions = {
+    //: A hand's pop-up: its name in capitals, then lines parted by carriage returns (\r).
+    TRANSLATABLE("zandrel::HandDefinitions", "1 PAIR\r\r2 cards that are alike.\r\rExample:  2 Fives\r"),
+    TRANSLATABLE("zandrel::HandDefinitions",
+                 "2 PAIRS\r\r2 sets of cards that are alike.\r\rExample:  2 Jacks and 2 Fives\r"),
+    TRANSLATABLE("zandrel::HandDefinitions",
+                 "3 OF A KIND\r\r3 cards of the same value.\r\rExample:  3 Sevens\r"),
+    TRANSLATABLE("zandrel::HandDefinitions",
+                 "STRAIGHT\r\rA set of 5 sequential cards.\r(They do not have to be of the same suit.)\r\r"
+                 "Example:  Three, Four, Five, Six, and Seven"),
+    TRANSLATABLE("zandrel::HandDefinitions",
+                 "FLUSH\r\rA set of any 5 cards all of the same suit.\r\rExample:  5 Spades\r"),
+    TRANSLATABLE("zandrel::HandDefinitions",
+                 "FULL HOUSE\r\rThe hand contains both a pair and a three of a kind.\r"
+                 "(Both the Pair and the Three of a Kind can be of any value.)\r\r"
+                 "Example:  2 Fives and 3 Queens"),
+    TRANSLATABLE("zandrel::HandDefinitions",
+                 "4 OF A KIND\r\rThe hand contains 4 cards of the same value.\r"
+                 "(They do not have to be of the same suit.)\r\rExample:  4 Kings"),
+    TRANSLATABLE("zandrel::HandDefinitions",
+                 "STRAIGHT FLUSH\r\rA hand that can be arranged into a set of 5 sequential cards\r"
+                 "which are also of the same suit.  In other words, both a straight and a flush.\r\r"
+                 "Example:  Three, Four, Five, Six, and Seven, AND they are all Clubs."),
+    TRANSLATABLE("zandrel::HandDefinitions",
+                 "ROYAL FLUSH\r\r5 cards containing a Ten, Jack, Queen, King, and Ace,\r"
+                 "AND they are all of the same suit.\r\r"
+                 "Example:  Ten, Jack, Queen, King, and Ace, AND they are all Hearts."),
+};
 
 }  // namespace
 
@@ -58,7 +48,7 @@ std::string HandDefinitionText(int k) {
     if (k < 0 || k >= kHandKinds) {
         return {};
     }
-    return Definitions()[static_cast<std::size_t>(k)];
+    return Translate(kContext, kDefinitions[static_cast<std::size_t>(k)]);
 }
 
 std::string HandDefinitionCaption(int k) {

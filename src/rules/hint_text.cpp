@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "common/translation.h"
 #include "rules/play_search.h"
 
 namespace zandrel {
@@ -11,12 +12,11 @@ namespace {
 // The right-pointing double angle quotation mark, in the UTF-8 the windows read.
 constexpr std::string_view kBullet = "\xC2\xBB";
 constexpr char kReturn = '\r';
+constexpr const char* kContext = "zandrel::HintText";
 
-void AppendEntry(std::string& text, std::string_view firstLine, std::string_view secondLine) {
+void AppendEntry(std::string& text, const char* rhyme) {
     text += kBullet;
-    text += firstLine;
-    text += kReturn;
-    text += secondLine;
+    text += Translate(kContext, rhyme);
     text += kReturn;
     text += kReturn;
 }
@@ -26,44 +26,71 @@ void AppendEntry(std::string& text, std::string_view firstLine, std::string_view
 std::string HintText(const Board& board) {
     std::string text;
     if (JokerOnBoard(board)) {
-        AppendEntry(text, " You don't need a hint for this Zandrel, ",
-                    "    Look at the cards and don't be such a Joker!");
+        //: The hint rhyme for a joker on the board: two rhyming lines parted by \r, each indented
+        //: by its leading blanks.
+        AppendEntry(text, TRANSLATABLE("zandrel::HintText",
+                                       " You don't need a hint for this Zandrel, "
+                                       "\r"
+                                       "    Look at the cards and don't be such a Joker!"));
     }
     if (FindPair(board)) {
-        AppendEntry(text, " We read in the Bible that Noah had a bunch:",
-                    "    if you can't find one of these, then you must be out to lunch!");
+        //: The hint rhyme for a pair: two rhyming lines parted by \r, each indented by its leading
+        //: blanks.
+        AppendEntry(
+            text,
+            TRANSLATABLE("zandrel::HintText",
+                         " We read in the Bible that Noah had a bunch:"
+                         "\r"
+                         "    if you can't find one of these, then you must be out to lunch!"));
     }
     if (FindTwoPairs(board)) {
-        AppendEntry(text, " Double - Double:", "    four twins in trouble.");
+        //: The hint rhyme for two pairs: two rhyming lines parted by \r, each indented by its
+        //: leading blanks.
+        AppendEntry(text, TRANSLATABLE("zandrel::HintText",
+                                       " Double - Double:"
+                                       "\r"
+                                       "    four twins in trouble."));
     }
     if (FindFlush(board)) {
-        AppendEntry(text, " You don't need a hint, it's in front of your nose:",
-                    "    look for five strangers wearing the same clothes.");
+        //: The hint rhyme for a flush: two rhyming lines parted by \r, each indented by its leading
+        //: blanks.
+        AppendEntry(text, TRANSLATABLE("zandrel::HintText",
+                                       " You don't need a hint, it's in front of your nose:"
+                                       "\r"
+                                       "    look for five strangers wearing the same clothes."));
     }
     if (FindStraight(board)) {
-        AppendEntry(text, " The answer you seek is the answer I bring:",
-                    "    look for the five who are straight as a string.");
+        //: The hint rhyme for a straight: two rhyming lines parted by \r, each indented by its
+        //: leading blanks.
+        AppendEntry(text, TRANSLATABLE("zandrel::HintText",
+                                       " The answer you seek is the answer I bring:"
+                                       "\r"
+                                       "    look for the five who are straight as a string."));
     }
     if (FindHighStraight(board)) {
-        AppendEntry(text, " These five may begin to question your loyalty:",
-                    "    always bow down in the presence of royalty.");
+        //: The hint rhyme for a royal or high straight: two rhyming lines parted by \r, each
+        //: indented by its leading blanks.
+        AppendEntry(text, TRANSLATABLE("zandrel::HintText",
+                                       " These five may begin to question your loyalty:"
+                                       "\r"
+                                       "    always bow down in the presence of royalty."));
     }
     if (text.empty()) {
-        text = "Sorry, there are no valid plays left.";
+        text = Translate("zandrel::HintText", "Sorry, there are no valid plays left.");
     }
     text += kReturn;
     text += kReturn;
-    text +=
-        "NOTE: 50 points are deducted from the 'Timer Bonus' when you use hints.  "
-        "If you're stuck, it may be a small price to pay for a quick hint "
-        "(the choice is yours).";
+    text += Translate("zandrel::HintText",
+                      "NOTE: 50 points are deducted from the 'Timer Bonus' when you use hints.  "
+                      "If you're stuck, it may be a small price to pay for a quick hint "
+                      "(the choice is yours).");
     return text;
 }
 
 MessageRequest HintMessage(const Board& board) {
     MessageRequest request;
     request.text = HintText(board);
-    request.title = "Game Hint";
+    request.title = Translate("zandrel::HintText", "Game Hint");
     request.icon = MessageIcon::Information;
     request.buttons = MessageButtons::Ok;
     request.defaultButton = MessageAnswer::Ok;

@@ -1,5 +1,6 @@
 #include "rules/refusal_reason.h"
 
+#include "common/translation.h"
 #include "rules/play_state.h"
 
 namespace zandrel {
@@ -7,11 +8,11 @@ namespace zandrel {
 const char* RefusalReason(std::int16_t playResult) {
     switch (playResult) {
         case PlayResult::kNotAHand:
-            return "Not a poker hand";
+            return TRANSLATABLE("zandrel::RefusalReason", "Not a poker hand");
         case PlayResult::kNotTouching:
-            return "The cards do not touch";
+            return TRANSLATABLE("zandrel::RefusalReason", "The cards do not touch");
         case PlayResult::kJokerInLargeSet:
-            return "A joker plays alone or with one other card";
+            return TRANSLATABLE("zandrel::RefusalReason", "A joker plays alone or with one other card");
         default:
             return nullptr;
     }

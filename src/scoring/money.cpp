@@ -1,8 +1,16 @@
 #include "scoring/money.h"
 
 #include <cstdlib>
+#include <utility>
 
 namespace zandrel {
+namespace {
+
+std::string groupSeparator = ",";
+
+}  // namespace
+
+void SetMoneyGroupSeparator(std::string separator) { groupSeparator = std::move(separator); }
 
 std::string FormatMoney(long long amount) {
     const bool negative = amount < 0;
@@ -14,7 +22,7 @@ std::string FormatMoney(long long amount) {
     const int length = static_cast<int>(digits.size());
     for (int i = 0; i < length; ++i) {
         if (i > 0 && (length - i) % 3 == 0) {
-            grouped += ',';
+            grouped += groupSeparator;
         }
         grouped += digits[i];
     }

@@ -5,6 +5,8 @@
 #include <limits>
 
 #include "common/rounding.h"
+#include "common/translation.h"
+#include "players/windows1252.h"
 #include "scoring/game_tally.h"
 #include "scoring/money.h"
 
@@ -43,13 +45,20 @@ std::int16_t AverageScore(const PlayerRecord& player) {
 }
 
 std::string PlayerStatusText(const PlayerRecord& player) {
-    std::string text =
-        "Player: " + player.gblPlayerName + "     Bankroll: " + FormatMoney(player.gblBankroll);
+    const std::string name = Windows1252ToUtf8(player.gblPlayerName);
+    const std::string bankroll = FormatMoney(player.gblBankroll);
     const std::int16_t average = AverageScore(player);
-    if (average >= 0) {
-        text += "     Average Score: " + FormatMoney(average);
+    if (average < 0) {
+        //: The main window's status line: %1 is the player's name, %2 the bankroll in dollars.
+        //: The five blanks part the two.
+        return WithArguments(Translate("zandrel::PlayerMoney", "Player: %1     Bankroll: %2"),
+                             {name, bankroll});
     }
-    return text;
+    //: The main window's status line: %1 is the player's name, %2 the bankroll and %3 the average
+    //: score, both in dollars. The five blanks part the three.
+    return WithArguments(
+        Translate("zandrel::PlayerMoney", "Player: %1     Bankroll: %2     Average Score: %3"),
+        {name, bankroll, FormatMoney(average)});
 }
 
 }  // namespace zandrel

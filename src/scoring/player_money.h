@@ -19,8 +19,8 @@ void CreditFinalScore(PlayerRecord& player, std::int32_t finalScore);
 // neighbour; 0 with no games or when the quotient does not fit 16 bits.
 std::int16_t AverageScore(const PlayerRecord& player);
 
-// The main window's status line. The name keeps the roster's single-byte set; a
-// negative average is never shown.
+// The main window's status line in UTF-8, the name turned from the roster's single-byte
+// set; a negative average is never shown.
 std::string PlayerStatusText(const PlayerRecord& player);
 
 }  // namespace zandrel

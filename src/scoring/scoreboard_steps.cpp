@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "common/translation.h"
 #include "scoring/money.h"
 
 namespace zandrel {
@@ -12,38 +13,43 @@ namespace {
 constexpr std::int32_t kGameScoreStep = 100;
 constexpr int kCardsRemovedStep = 3;
 
-constexpr std::array<std::string_view, 11> kPraiseByCardsLeft{
-    "Amazing!!!  You cleared ALL of the cards!  ",
-    "Wow!!!  You cleared all but 1 card!  ",
-    "Great Job!!!  You cleared all but 2 cards!  ",
-    "WOW!!!  You cleared all but 3 cards!  ",
-    "Superb!!!  You cleared all but 4 cards!  ",
-    "Very nice!!!  You cleared all but 5 cards!  ",
-    "Good Job!!!  You cleared all but 6 cards!  ",
-    "Sweet!!!  You cleared all but 7 cards!  ",
-    "Not Bad!!!  You cleared all but 8 cards!  ",
-    "Good!!!  You cleared all but 9 cards!  ",
-    "Pretty Good!!!  You cleared all but 10 cards!  ",
+// Each praise opens the same message as "You have just earned a ... bonus.", so each ends with
+// the two blanks that part the sentences.
+constexpr std::array<const char*, 11> kPraiseByCardsLeft{
+    //: Opens a message, before "You have just earned a ... bonus."; keep the two blanks at the end.
+    TRANSLATABLE("zandrel::ScoreboardSteps", "Amazing!!!  You cleared ALL of the cards!  "),
+    //: Opens a message, before "You have just earned a ... bonus."; keep the two blanks at the end.
+    TRANSLATABLE("zandrel::ScoreboardSteps", "Wow!!!  You cleared all but 1 card!  "),
+    //: Opens a message, before "You have just earned a ... bonus."; keep the two blanks at the end.
+    TRANSLATABLE("zandrel::ScoreboardSteps", "Great Job!!!  You cleared all but 2 cards!  "),
+    //: Opens a message, before "You have just earned a ... bonus."; keep the two blanks at the end.
+    TRANSLATABLE("zandrel::ScoreboardSteps", "WOW!!!  You cleared all but 3 cards!  "),
+    //: Opens a message, before "You have just earned a ... bonus."; keep the two blanks at the end.
+    TRANSLATABLE("zandrel::ScoreboardSteps", "Superb!!!  You cleared all but 4 cards!  "),
+    //: Opens a message, before "You have just earned a ... bonus."; keep the two blanks at the end.
+    TRANSLATABLE("zandrel::ScoreboardSteps", "Very nice!!!  You cleared all but 5 cards!  "),
+    //: Opens a message, before "You have just earned a ... bonus."; keep the two blanks at the end.
+    TRANSLATABLE("zandrel::ScoreboardSteps", "Good Job!!!  You cleared all but 6 cards!  "),
+    //: Opens a message, before "You have just earned a ... bonus."; keep the two blanks at the end.
+    TRANSLATABLE("zandrel::ScoreboardSteps", "Sweet!!!  You cleared all but 7 cards!  "),
+    //: Opens a message, before "You have just earned a ... bonus."; keep the two blanks at the end.
+    TRANSLATABLE("zandrel::ScoreboardSteps", "Not Bad!!!  You cleared all but 8 cards!  "),
+    //: Opens a message, before "You have just earned a ... bonus."; keep the two blanks at the end.
+    TRANSLATABLE("zandrel::ScoreboardSteps", "Good!!!  You cleared all but 9 cards!  "),
+    //: Opens a message, before "You have just earned a ... bonus."; keep the two blanks at the end.
+    TRANSLATABLE("zandrel::ScoreboardSteps", "Pretty Good!!!  You cleared all but 10 cards!  "),
 };
-
-// The dot leaders of the bonus lines, each as long as the line needs.
-constexpr std::string_view kDots12 = " . . . . . . . . . . . . ";
-constexpr std::string_view kDots17 = " . . . . . . . . . . . . . . . . . ";
-constexpr std::string_view kDots19 = " . . . . . . . . . . . . . . . . . . . ";
-constexpr std::string_view kDots21 = " . . . . . . . . . . . . . . . . . . . . . ";
 
 std::string Mark() {
     return std::string(kBonusMark);
 }
 
-std::string DifferentHandsLine(const std::string& count, std::string_view dots) {
-    return Mark() + " Number of Different Hands (" + count + ") x " +
-           FormatMoney(ScoringConstants::gblDifferentHandBonus) + std::string(dots);
+std::string BonusPerHand() {
+    return FormatMoney(ScoringConstants::gblDifferentHandBonus);
 }
 
-std::string CardsRemovedLine(const std::string& count, std::string_view dots) {
-    return Mark() + " Cards Removed (" + count + ") x " +
-           FormatMoney(ScoringConstants::gblCardRemovedBonus) + std::string(dots);
+std::string BonusPerCard() {
+    return FormatMoney(ScoringConstants::gblCardRemovedBonus);
 }
 
 }  // namespace
@@ -100,38 +106,75 @@ std::optional<ClearedCardsAward> ClearedCardsAwardFor(int cardsLeft) {
     if (cardsLeft < 0 || cardsLeft >= static_cast<int>(kPraiseByCardsLeft.size())) {
         return std::nullopt;
     }
-    return ClearedCardsAward{ClearedCardsBonus(cardsLeft), kPraiseByCardsLeft[cardsLeft]};
+    return ClearedCardsAward{ClearedCardsBonus(cardsLeft),
+                             Translate("zandrel::ScoreboardSteps", kPraiseByCardsLeft[cardsLeft])};
 }
 
 std::string ClearedCardsMessage(const ClearedCardsAward& award) {
-    return std::string(award.praise) + "You have just earned a " + FormatMoney(award.bonus) +
-           " bonus.";
+    //: Follows the praise for clearing the board; %1 is the bonus in dollars.
+    return award.praise +
+           WithArguments(Translate("zandrel::ScoreboardSteps", "You have just earned a %1 bonus."),
+                         {FormatMoney(award.bonus)});
 }
 
+// The bonus lines run out in dot leaders to the amounts on their right, each as many dots as
+// its line needs.
+
 std::string DifferentHandsCaption() {
-    return DifferentHandsLine("?", kDots12);
+    //: A scoreboard line before its count: %1 is the line's mark, %2 the bonus per hand.
+    //: The dots lead to the amount on the right: keep the line as wide as the English.
+    return WithArguments(
+        Translate("zandrel::ScoreboardSteps",
+                  "%1 Number of Different Hands (?) x %2 . . . . . . . . . . . . "),
+        {Mark(), BonusPerHand()});
 }
 
 std::string DifferentHandsCaption(int kinds) {
-    return DifferentHandsLine(std::to_string(kinds), kDots21);
+    //: A scoreboard line: %1 is the line's mark, %2 the number of different hands made,
+    //: %3 the bonus per hand. The dots lead to the amount on the right: keep the line as wide
+    //: as the English.
+    return WithArguments(
+        Translate(
+            "zandrel::ScoreboardSteps",
+            "%1 Number of Different Hands (%2) x %3 . . . . . . . . . . . . . . . . . . . . . "),
+        {Mark(), std::to_string(kinds), BonusPerHand()});
 }
 
 std::string CardsRemovedCaption() {
-    return CardsRemovedLine("?", kDots21);
+    //: A scoreboard line before its count: %1 is the line's mark, %2 the bonus per card.
+    //: The dots lead to the amount on the right: keep the line as wide as the English.
+    return WithArguments(
+        Translate("zandrel::ScoreboardSteps",
+                  "%1 Cards Removed (?) x %2 . . . . . . . . . . . . . . . . . . . . . "),
+        {Mark(), BonusPerCard()});
 }
 
 std::string CardsRemovedCaption(int removed) {
-    return CardsRemovedLine(std::to_string(removed), kDots19);
+    //: A scoreboard line: %1 is the line's mark, %2 the number of cards removed, %3 the bonus
+    //: per card. The dots lead to the amount on the right: keep the line as wide as the English.
+    return WithArguments(
+        Translate("zandrel::ScoreboardSteps",
+                  "%1 Cards Removed (%2) x %3 . . . . . . . . . . . . . . . . . . . "),
+        {Mark(), std::to_string(removed), BonusPerCard()});
 }
 
 std::string CardsRemovedCaption(int removed, int clearedBonus) {
-    return Mark() + " Cards Removed (" + std::to_string(removed) + ") x " +
-           FormatMoney(ScoringConstants::gblCardRemovedBonus) + " + " + FormatMoney(clearedBonus) +
-           std::string(kDots17);
+    //: A scoreboard line: %1 is the line's mark, %2 the number of cards removed, %3 the bonus
+    //: per card, %4 the bonus for clearing the board. The dots lead to the amount on the right:
+    //: keep the line as wide as the English.
+    return WithArguments(
+        Translate("zandrel::ScoreboardSteps",
+                  "%1 Cards Removed (%2) x %3 + %4 . . . . . . . . . . . . . . . . . "),
+        {Mark(), std::to_string(removed), BonusPerCard(), FormatMoney(clearedBonus)});
 }
 
 std::string TimerBonusCaption() {
-    return Mark() + " Timer Bonus . . . . . . . . . . . . . . . . . . . . . . . . . . . . .";
+    //: A scoreboard line: %1 is the line's mark. The dots lead to the amount on the right: keep
+    //: the line as wide as the English.
+    return WithArguments(
+        Translate("zandrel::ScoreboardSteps",
+                  "%1 Timer Bonus . . . . . . . . . . . . . . . . . . . . . . . . . . . . ."),
+        {Mark()});
 }
 
 ScoreboardFigures ScoreboardFiguresFor(const GameTally& tally, int cardsOnBoard) {

@@ -42,7 +42,7 @@ std::vector<std::int32_t> TimerBonusCountUp(std::int32_t left);
 // A nearly cleared board earns a bonus and a word of praise.
 struct ClearedCardsAward {
     int bonus = 0;
-    std::string_view praise;  // ends with two blanks
+    std::string praise;  // in the player's language, ending with two blanks
 };
 
 // From none left (2000) to ten left (100); nothing with eleven or more.

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include "common/rounding.h"
+#include "common/translation.h"
 
 namespace zandrel {
 
@@ -52,10 +53,11 @@ FileResult CheckTopTenAtStartup(const std::string& dataFolder, TopTenList& list,
         written = WriteDefaultTopTen(dataFolder);
     } else if (TopTenWantsClearing(TopTenAgeInDays(*lastChanged, now))) {
         MessageRequest question;
-        question.text =
+        question.text = Translate(
+            "zandrel::TopTenStartup",
             "The Top Ten High Scores have not been added to in over 15 days.  Would you like to "
-            "clear them now?";
-        question.title = "Clear High Scores?";
+            "clear them now?");
+        question.title = Translate("zandrel::TopTenStartup", "Clear High Scores?");
         question.icon = MessageIcon::Question;
         question.buttons = MessageButtons::YesNo;
         question.defaultButton = MessageAnswer::Yes;

@@ -3,6 +3,8 @@
 #include <chrono>
 #include <cstdlib>
 
+#include "common/translation.h"
+
 namespace zandrel {
 
 namespace {
@@ -45,11 +47,17 @@ std::optional<MessageRequest> StalenessQuestion(const ProgramIdentity& program,
         return std::nullopt;
     }
     MessageRequest question;
-    question.text = "NOTE: " + program.productName + " version " + program.versionText +
-                    " was compiled on " + facts.shortDate + " and, therefore, is " +
-                    FormatThousands(days, facts.thousandsSeparator) + " days old." + "\r\r" +
-                    "Would you like to check for a more recent version now?";
-    question.title = "Version Check";
+    // The count chooses the plural form of "days"; the figure itself keeps its thousands grouped.
+    //: %1 is the program's name, %2 its version number, %3 the date it was built, %4 how many
+    //: days ago that was (always 181 or more). Carriage returns break the lines.
+    question.text = WithArguments(
+        Translate("zandrel::Staleness",
+                  "NOTE: %1 version %2 was compiled on %3 and, therefore, is %4 days old.\r\r"
+                  "Would you like to check for a more recent version now?",
+                  nullptr, days),
+        {program.productName, program.versionText, facts.shortDate,
+         FormatThousands(days, facts.thousandsSeparator)});
+    question.title = Translate("zandrel::Staleness", "Version Check");
     question.icon = MessageIcon::Question;
     question.buttons = MessageButtons::YesNo;
     question.defaultButton = MessageAnswer::Yes;

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <utility>
 
+#include "common/translation.h"
 #include "shell/desktop_launcher.h"
 #include "shell/effects.h"
 
@@ -16,27 +17,34 @@ namespace {
 
 MessageRequest AdministratorMessage() {
     MessageRequest message;
-    message.text = std::string("ERROR: Although some updates may exist, you must be logged in ") +
-                   "as an 'Administrator' of this system to make any updates.  " +
-                   "Please log in as a system 'Administrator' and try again.  ";
-    message.title = "Administrator Privileges Error";
+    //: Keep the two blanks at the end.
+    message.text = Translate("zandrel::UpdateCheck",
+                             "ERROR: Although some updates may exist, you must be logged in "
+                             "as an 'Administrator' of this system to make any updates.  "
+                             "Please log in as a system 'Administrator' and try again.  ");
+    message.title = Translate("zandrel::UpdateCheck", "Administrator Privileges Error");
     message.icon = MessageIcon::Critical;
     message.buttons = MessageButtons::Ok;
     return message;
 }
 
+// `greeting` names the program and its version with "%1" and "%2".
 MessageRequest VersionCheckQuestion(const std::string& greeting, const ProgramIdentity& program) {
     MessageRequest question;
-    question.text =
-        greeting + program.productName + " version " + program.versionText + "\r\r" +
-        "Your web browser should be pointing to information showing the most recent updates.  " +
+    //: Follows the line "You currently have (program) version (number)". 'Yes' and 'No' name the
+    //: message's buttons: use the names the buttons have in the language. Carriage returns break
+    //: the lines.
+    const std::string advice = Translate(
+        "zandrel::UpdateCheck",
+        "Your web browser should be pointing to information showing the most recent updates.  "
         "If there is a later version of the program with updates or new features that you would "
-        "like, " +
-        "you are encouraged to download and install that version before continuing." + "\r\r" +
-        "Select 'Yes' if you are satisfied with the version you have and wish to continue " +
-        "now.  Select 'No' if you do not have the latest version and wish to download " +
-        "and install the latest version before your continue.";
-    question.title = "Version Check";
+        "like, you are encouraged to download and install that version before continuing.\r\r"
+        "Select 'Yes' if you are satisfied with the version you have and wish to continue "
+        "now.  Select 'No' if you do not have the latest version and wish to download "
+        "and install the latest version before your continue.");
+    question.text =
+        WithArguments(greeting, {program.productName, program.versionText}) + "\r\r" + advice;
+    question.title = Translate("zandrel::UpdateCheck", "Version Check");
     question.icon = MessageIcon::Question;
     question.buttons = MessageButtons::YesNo;
     question.defaultButton = MessageAnswer::Yes;
@@ -45,15 +53,17 @@ MessageRequest VersionCheckQuestion(const std::string& greeting, const ProgramId
 
 MessageRequest BrowserErrorMessage(const std::string& historyPage) {
     MessageRequest message;
-    message.text =
-        std::string(
+    //: %1 is the address of the page of the game's releases.
+    message.text = WithArguments(
+        Translate(
+            "zandrel::UpdateCheck",
             "An error occured trying to launch your web browser.  This problem is likely "
-            "because ") +
-        "your system does not have a default web browser set up, or " +
-        "you are not connected to the Internet.  It is recommended you try to correct the " +
-        "problem and then try again.  Otherwise, you will need to manually launch your browser " +
-        "and/or connect to the Internet and then go to " + historyPage;
-    message.title = "Error Launching Browser";
+            "because your system does not have a default web browser set up, or "
+            "you are not connected to the Internet.  It is recommended you try to correct the "
+            "problem and then try again.  Otherwise, you will need to manually launch your browser "
+            "and/or connect to the Internet and then go to %1"),
+        {historyPage});
+    message.title = Translate("zandrel::UpdateCheck", "Error Launching Browser");
     message.icon = MessageIcon::Critical;
     message.buttons = MessageButtons::Ok;
     return message;
@@ -108,7 +118,9 @@ UpdateCheck::UpdateCheck(UpdateSite site, ProgramIdentity program, std::string a
       desktop_(desktop) {}
 
 AfterUpdateCheck UpdateCheck::CheckForUpdates() {
-    return Check("You current have ");
+    //: Opens the message that follows a check for updates from the menu: %1 is the program's
+    //: name, %2 its version number. Means the same as "You currently have %1 version %2".
+    return Check(Translate("zandrel::UpdateCheck", "You current have %1 version %2"));
 }
 
 AfterUpdateCheck UpdateCheck::UpdateStalenessPrompt(const StalenessFacts& facts) {
@@ -116,7 +128,9 @@ AfterUpdateCheck UpdateCheck::UpdateStalenessPrompt(const StalenessFacts& facts)
     if (!question || effects_.ShowMessage(*question) != MessageAnswer::Yes) {
         return AfterUpdateCheck::GoOn;
     }
-    return Check("You currently have ");
+    //: Opens the message that follows a check for updates offered at start: %1 is the program's
+    //: name, %2 its version number.
+    return Check(Translate("zandrel::UpdateCheck", "You currently have %1 version %2"));
 }
 
 AfterUpdateCheck UpdateCheck::Check(const std::string& greeting) {

@@ -46,7 +46,8 @@ class UpdateCheck {
     AfterUpdateCheck UpdateStalenessPrompt(const StalenessFacts& facts);
 
   private:
-    // `greeting` opens the question asked once the browser shows the history.
+    // `greeting` opens the question asked once the browser shows the history, in the
+    // player's language, naming the program and its version with "%1" and "%2".
     AfterUpdateCheck Check(const std::string& greeting);
     AfterUpdateCheck ShowReleaseHistory(const std::string& greeting);
 

@@ -86,6 +86,12 @@ void DrawBevel(QPainter& painter, QRect rect, Panel3D::Bevel bevel, int width, c
     }
 }
 
+QRect Panel3D::textRoom() const {
+    return rect().adjusted(bevelWidth_ + 3, bevelWidth_, -bevelWidth_ - 3, -bevelWidth_);
+}
+
+int Panel3D::textFlags() const { return static_cast<int>(alignment_) | Qt::TextWordWrap; }
+
 void Panel3D::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), backColor_);
@@ -100,9 +106,8 @@ void Panel3D::paintEvent(QPaintEvent*) {
         return;
     }
     painter.setFont(font());
-    const QRect textRect =
-        rect().adjusted(bevelWidth_ + 3, bevelWidth_, -bevelWidth_ - 3, -bevelWidth_);
-    const int flags = static_cast<int>(alignment_) | Qt::TextWordWrap;
+    const QRect textRect = textRoom();
+    const int flags = textFlags();
     if (shadowText_) {
         painter.setPen(backColor_.darker(250));
         painter.drawText(textRect.translated(1, 1), flags, displayText());

@@ -20,6 +20,9 @@ public:
     QString caption() const { return caption_; }
     // The caption as shown, carriage returns turned into line breaks.
     QString displayText() const;
+    // Where the caption is drawn, inside the bevel, and how.
+    QRect textRoom() const;
+    int textFlags() const;
 
     void setBackColor(const QColor& color);
     QColor backColor() const { return backColor_; }

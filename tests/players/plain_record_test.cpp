@@ -6,6 +6,7 @@
 #include <string>
 
 #include "players/player_entry.h"
+#include "scoring/money.h"
 
 namespace zandrel {
 namespace {
@@ -182,6 +183,28 @@ TEST(PlayerEntryTest, AverageIsComputedFromTheStoredFields) {
         const std::string entry =
             FormatPlayerEntry(Record({"Al", c.bankroll, "True", "True", c.games, "True"}));
         EXPECT_EQ(entry.substr(entry.rfind('\t') + 1), c.average) << c.bankroll << "/" << c.games;
+    }
+}
+
+// The list reads the whole row in the roster's single-byte set, the amounts' separators too.
+TEST(PlayerEntryTest, AmountsGroupedBeyondAsciiKeepTheSingleByteSet) {
+    struct Case {
+        const char* separator;
+        std::string bankroll;
+    };
+    for (const Case& c : {Case{"\u00A0",
+                               "$1\xA0"
+                               "000"},
+                          Case{"\u2019",
+                               "$1\x92"
+                               "000"},
+                          Case{"\u202F", "$1000"}, Case{".", "$1.000"}}) {
+        SetMoneyGroupSeparator(c.separator);
+        const std::string entry =
+            FormatPlayerEntry(Record({"Ann", "1000", "True", "True", "1", "True"}));
+        SetMoneyGroupSeparator(",");
+        EXPECT_EQ(EntryBankrollText(entry), c.bankroll) << c.separator;
+        EXPECT_EQ(entry.substr(entry.rfind('\t') + 1), c.bankroll) << c.separator;
     }
 }
 

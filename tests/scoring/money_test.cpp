@@ -22,5 +22,14 @@ INSTANTIATE_TEST_SUITE_P(
                       std::make_pair(-5LL, "-$5"),
                       std::make_pair(LLONG_MIN, "-$9,223,372,036,854,775,808")));
 
+TEST(FormatMoneyTest, GroupsAsThePlayersLanguageDoesAndKeepsTheDollarSign) {
+    SetMoneyGroupSeparator(".");
+    EXPECT_EQ(FormatMoney(-1234567), "-$1.234.567");
+    SetMoneyGroupSeparator("\u00A0");
+    EXPECT_EQ(FormatMoney(1000), "$1\u00A0000");
+    SetMoneyGroupSeparator(",");
+    EXPECT_EQ(FormatMoney(1000), "$1,000");
+}
+
 }  // namespace
 }  // namespace zandrel

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <string>
+
+#include "common/translation.h"
 
 namespace zandrel {
 namespace {
@@ -80,6 +83,23 @@ TEST(PlayerStatusText, NegativeBankrollHasNoAverage) {
 TEST(PlayerStatusText, WinningPlayerShowsTheAverage) {
     EXPECT_EQ(PlayerStatusText(Player(12500, 3, "Cy")),
               "Player: Cy     Bankroll: $12,500     Average Score: $4,167");
+}
+
+// The line is UTF-8 as a whole, so a translation's own letters and the name's both survive.
+TEST(PlayerStatusText, NameBeyondAsciiComesOutInUtf8) {
+    EXPECT_EQ(PlayerStatusText(Player(2500, 2, "Jos\xE9 \x80")),
+              "Player: Jos\u00E9 \u20AC     Bankroll: $2,500     Average Score: $1,250");
+}
+
+TEST(PlayerStatusText, TranslationPutsThePiecesInItsOwnOrder) {
+    InstallTextTranslator([](const char*, const char* source, const char*, int) {
+        return std::string(source) == "Player: %1     Bankroll: %2     Average Score: %3"
+                   ? std::string("%3 \u00D8 | %2 | %1")
+                   : std::string(source);
+    });
+    const std::string text = PlayerStatusText(Player(12500, 3, "Cy"));
+    InstallTextTranslator(nullptr);
+    EXPECT_EQ(text, "$4,167 \u00D8 | $12,500 | Cy");
 }
 
 }  // namespace

@@ -5,6 +5,10 @@
 
 #include <algorithm>
 #include <climits>
+#include <map>
+#include <string>
+
+#include "common/translation.h"
 
 namespace zandrel {
 namespace {
@@ -165,6 +169,25 @@ TEST(BonusCaptionTest, ExactTextsWithTheirDotLeaders) {
     EXPECT_EQ(Dots(CardsRemovedCaption(7)), 19);
     EXPECT_EQ(Dots(CardsRemovedCaption(46, 100)), 17);
     EXPECT_EQ(Dots(TimerBonusCaption()), 29);
+}
+
+// A translation may reorder each line's pieces and choose its own praise; the figures follow it.
+TEST(BonusCaptionTest, TranslationsPlaceTheFiguresWhereTheyWantThem) {
+    InstallTextTranslator([](const char*, const char* source, const char*, int) {
+        static const std::map<std::string, std::string> german{
+            {"%1 Cards Removed (%2) x %3 + %4 . . . . . . . . . . . . . . . . . ",
+             "%1 %2 Karten entfernt, je %3, dazu %4 . . ."},
+            {"Wow!!!  You cleared all but 1 card!  ", "Wow!!!  Nur noch 1 Karte!  "},
+            {"You have just earned a %1 bonus.", "Dein Bonus: %1."}};
+        const auto found = german.find(source);
+        return found != german.end() ? found->second : std::string(source);
+    });
+    const std::string caption = CardsRemovedCaption(55, 1500);
+    const std::optional<ClearedCardsAward> award = ClearedCardsAwardFor(1);
+    const std::string message = award ? ClearedCardsMessage(*award) : std::string();
+    InstallTextTranslator(nullptr);
+    EXPECT_EQ(caption, "\xC2\xBB 55 Karten entfernt, je $50, dazu $1,500 . . .");
+    EXPECT_EQ(message, "Wow!!!  Nur noch 1 Karte!  Dein Bonus: $1,500.");
 }
 
 GameTally TallyOf(std::initializer_list<std::pair<HandKind, int>> hands, std::int32_t elapsed) {

@@ -14,10 +14,6 @@ namespace zandrel {
 
 namespace {
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("zandrel::BoardTable", text);
-}
-
 // One thing read on the client area: a control laid on it, or the board.
 struct ReadingItem {
     QWidget* widget = nullptr;  // null for the board
@@ -161,7 +157,7 @@ QString BoardTableAccessible::text(QAccessible::Text t) const {
         return {};
     }
     if (t == QAccessible::Name) {
-        return Tr("Board");
+        return QCoreApplication::translate("zandrel::BoardTable", "Board");
     }
     if (t != QAccessible::Description) {
         return {};
@@ -171,12 +167,15 @@ QString BoardTableAccessible::text(QAccessible::Text t) const {
         marked << cell->text(QAccessible::Name);
     }
     if (marked.isEmpty()) {
-        return Tr("No cards marked");
+        return QCoreApplication::translate("zandrel::BoardTable", "No cards marked");
     }
     if (marked.size() == 1) {
-        return Tr("1 card marked: %1").arg(marked.front());
+        return QCoreApplication::translate("zandrel::BoardTable", "1 card marked: %1")
+            .arg(marked.front());
     }
-    return Tr("%1 cards marked: %2").arg(marked.size()).arg(marked.join(QStringLiteral(", ")));
+    return QCoreApplication::translate("zandrel::BoardTable", "%1 cards marked: %2")
+        .arg(marked.size())
+        .arg(marked.join(QStringLiteral(", ")));
 }
 
 QRect BoardTableAccessible::rect() const {
@@ -232,11 +231,11 @@ QList<QAccessibleInterface*> BoardTableAccessible::selectedCells() const {
 }
 
 QString BoardTableAccessible::columnDescription(int column) const {
-    return Tr("Column %1").arg(column + 1);
+    return QCoreApplication::translate("zandrel::BoardTable", "Column %1").arg(column + 1);
 }
 
 QString BoardTableAccessible::rowDescription(int row) const {
-    return Tr("Row %1").arg(row + 1);
+    return QCoreApplication::translate("zandrel::BoardTable", "Row %1").arg(row + 1);
 }
 
 int BoardTableAccessible::columnCount() const {
@@ -269,13 +268,20 @@ QString BoardCellAccessible::text(QAccessible::Text t) const {
     const CardId k = surface_->CardAt(column_, row_);
     switch (t) {
         case QAccessible::Name:
-            return k == kNoCard ? Tr("Empty") : QString::fromStdString(CardName(k));
+            return k == kNoCard ? QCoreApplication::translate("zandrel::BoardTable", "Empty")
+                                : QString::fromStdString(CardName(k));
         case QAccessible::Description:
             if (k == kNoCard) {
-                return Tr("Column %1, row %2, empty").arg(column_).arg(row_);
+                return QCoreApplication::translate("zandrel::BoardTable",
+                                                   "Column %1, row %2, empty")
+                    .arg(column_)
+                    .arg(row_);
             }
-            return (board->cards.GetUser2(k) == -1 ? Tr("Column %1, row %2, marked")
-                                                   : Tr("Column %1, row %2, not marked"))
+            return (board->cards.GetUser2(k) == -1
+                        ? QCoreApplication::translate("zandrel::BoardTable",
+                                                      "Column %1, row %2, marked")
+                        : QCoreApplication::translate("zandrel::BoardTable",
+                                                      "Column %1, row %2, not marked"))
                 .arg(column_)
                 .arg(row_);
         default:

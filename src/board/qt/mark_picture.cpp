@@ -1,5 +1,6 @@
 #include "board/qt/mark_picture.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QLinearGradient>
 #include <QPainter>
@@ -37,7 +38,9 @@ QPixmap MakeMarkPicture(qreal devicePixelRatio) {
     font.setBold(true);
     painter.setFont(font);
     painter.setPen(QColor(90, 40, 0));
-    painter.drawText(QRectF(16, 0, kMarkWidth - 18, kMarkHeight), Qt::AlignCenter, "PLAY");
+    painter.drawText(QRectF(16, 0, kMarkWidth - 18, kMarkHeight), Qt::AlignCenter,
+                     //: The word on the small tag that marks a card for play; about 4 capitals fit.
+                     QCoreApplication::translate("zandrel::MarkPicture", "PLAY"));
     return picture;
 }
 

@@ -1,10 +1,11 @@
 #include "players/qt/add_player_dialog.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
-#include <QStringList>
 #include <QScopedValueRollback>
+#include <QStringList>
 #include <QValidator>
 #include <algorithm>
 #include <functional>
@@ -16,8 +17,8 @@
 #include "players/windows1252.h"
 #include "shell/effects.h"
 #include "shell/qt/window_motion.h"
-#include "ui/button_3d.h"
 #include "ui/accessible_notice.h"
+#include "ui/button_3d.h"
 #include "ui/colors.h"
 #include "ui/twips.h"
 #include "ui/widget_pixmap.h"
@@ -63,7 +64,8 @@ QString Shown(const QString& character) {
     const bool visible = character.size() > 0 && character.at(0).isPrint() &&
                          !character.at(0).isSpace();
     if (visible || QChar::requiresSurrogates(codePoint)) {
-        return QString::fromUtf8("“") + character + QString::fromUtf8("”");
+        //: A character refused in a name, quoted as the language quotes; %1 is the character.
+        return QCoreApplication::translate("zandrel::frmAddPlayer", "“%1”").arg(character);
     }
     return QString("U+%1").arg(static_cast<uint>(codePoint), 4, 16, QChar('0')).toUpper();
 }
@@ -80,7 +82,7 @@ frmAddPlayer::frmAddPlayer(const PlayerWindowsContext& context, QWidget* parent)
               Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       context_(context) {
     setObjectName("frmAddPlayer");
-    setWindowTitle("Add Player's Name");
+    setWindowTitle(tr("Add Player's Name"));
     setFixedSize(TwipsToPixels(5295), TwipsToPixels(2055));
     setAutoFillBackground(true);
     QPalette shade = palette();
@@ -89,7 +91,7 @@ frmAddPlayer::frmAddPlayer(const PlayerWindowsContext& context, QWidget* parent)
 
     // The box says what it asks for inside itself: without a window manager's
     // title bar its caption is never seen.
-    auto* prompt = new QLabel("Type the new player's name:", this);
+    auto* prompt = new QLabel(tr("Type the new player's name:"), this);
     prompt->setObjectName("lblPrompt");
     QFont bold = prompt->font();
     bold.setBold(true);
@@ -126,7 +128,7 @@ frmAddPlayer::frmAddPlayer(const PlayerWindowsContext& context, QWidget* parent)
     // Enter in the name box is taken as the Ok button.
     connect(txtPlayerName_, &QLineEdit::returnPressed, this, &frmAddPlayer::OnOk);
 
-    const char* captions[] = {"&Ok", "&Cancel"};
+    const QString captions[] = {tr("&Ok"), tr("&Cancel")};
     for (int i = 0; i < 2; ++i) {
         btnOkCancel_[i] = new Button3D(this, QString("btnOkCancel(%1)").arg(i));
         btnOkCancel_[i]->setText(captions[i]);
@@ -197,8 +199,11 @@ void frmAddPlayer::OnOk() {
     const std::string name(TrimBlanks(typed));
     if (context_.roster.HasPlayerNamed(name)) {
         MessageRequest refusal;
-        refusal.text = "A player by the name of  " + Windows1252ToUtf8(name) + " already exists.";
-        refusal.title = "Player Name Already Exists";
+        //: %1 is the player's name.
+        refusal.text = tr("A player by the name of  %1 already exists.")
+                           .arg(QString::fromStdString(Windows1252ToUtf8(name)))
+                           .toStdString();
+        refusal.title = tr("Player Name Already Exists").toStdString();
         refusal.icon = MessageIcon::Critical;
         context_.effects.ShowMessage(refusal);
         txtPlayerName_->setFocus();

@@ -16,10 +16,10 @@
 #include "players/player_record.h"
 #include "players/player_saves.h"
 #include "players/players_file.h"
-#include "players/storage_problem_reporter.h"
 #include "players/qt/add_player_dialog.h"
 #include "players/qt/player_entry_delegate.h"
 #include "players/qt/player_pictures.h"
+#include "players/storage_problem_reporter.h"
 #include "players/windows1252.h"
 #include "shell/qt/window_motion.h"
 #include "ui/button_3d.h"
@@ -54,6 +54,11 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, QCo
     return label;
 }
 
+// Names, and the list's rows, are kept in the roster's single-byte set.
+QString FromSingleByte(const std::string& text) {
+    return QString::fromStdString(Windows1252ToUtf8(text));
+}
+
 // A caption's "&" marks its access key: the letter after it is underlined.
 void SetCaption(QLabel& label, const QString& caption) {
     QString shown = caption.toHtmlEscaped();
@@ -82,10 +87,11 @@ frmPlayerList::frmPlayerList(const PlayerWindowsContext& context, PlayerListHook
     FillList();
 }
 
+// Each menu is a translation context of its own, so that its access keys are kept apart.
 void frmPlayerList::BuildMenus() {
     auto* bar = new QMenuBar(this);
     bar->setObjectName("MenuBar");
-    auto action = [this](QMenu* menu, const char* name, const char* text, auto slot) {
+    auto action = [this](QMenu* menu, const char* name, const QString& text, auto slot) {
         QAction* item = menu->addAction(text);
         item->setObjectName(name);
         connect(item, &QAction::triggered, this, [this, slot] {
@@ -95,21 +101,26 @@ void frmPlayerList::BuildMenus() {
         });
         return item;
     };
-    QMenu* file = bar->addMenu("&File");
+    QMenu* file = bar->addMenu(QCoreApplication::translate("zandrel::PlayerListMenuBar", "&File"));
     file->setObjectName("MenuFile");
     menuFileAddPlayer_ =
-        action(file, "MenuFileAddPlayer", "&Add a Player", [this] { AddPlayer(); });
+        action(file, "MenuFileAddPlayer",
+               QCoreApplication::translate("zandrel::PlayerListFileMenu", "&Add a Player"),
+               [this] { AddPlayer(); });
     menuFileDeletePlayer_ =
-        action(file, "MenuFileDeletePlayer", "&Delete Player", [this] { DeletePlayer(); });
+        action(file, "MenuFileDeletePlayer",
+               QCoreApplication::translate("zandrel::PlayerListFileMenu", "&Delete Player"),
+               [this] { DeletePlayer(); });
     file->addSeparator();
-    action(file, "MenuFileExit", "E&xit", [this] {
-        if (hooks_.exitGame) {
-            hooks_.exitGame();
-        }
-        if (!context_.mainWindow.isVisible()) {
-            done(Rejected);
-        }
-    });
+    action(file, "MenuFileExit",
+           QCoreApplication::translate("zandrel::PlayerListFileMenu", "E&xit"), [this] {
+               if (hooks_.exitGame) {
+                   hooks_.exitGame();
+               }
+               if (!context_.mainWindow.isVisible()) {
+                   done(Rejected);
+               }
+           });
 
     auto withClick = [this](const std::function<void()>& show) {
         return [this, show] {
@@ -126,31 +137,41 @@ void frmPlayerList::BuildMenus() {
             }
         };
     };
-    QMenu* view = bar->addMenu("&View");
+    QMenu* view = bar->addMenu(QCoreApplication::translate("zandrel::PlayerListMenuBar", "&View"));
     view->setObjectName("MenuView");
-    action(view, "MenuViewTopTen", "&Top Ten List", withClick(hooks_.showTopTen));
+    action(view, "MenuViewTopTen",
+           QCoreApplication::translate("zandrel::PlayerListViewMenu", "&Top Ten List"),
+           withClick(hooks_.showTopTen));
 
-    QMenu* help = bar->addMenu("&Help");
+    QMenu* help = bar->addMenu(QCoreApplication::translate("zandrel::PlayerListMenuBar", "&Help"));
     help->setObjectName("MenuHelp");
     QAction* contents =
-        action(help, "MenuHelpContents", "&Contents", overThisList(hooks_.showHelpContents));
+        action(help, "MenuHelpContents",
+               QCoreApplication::translate("zandrel::PlayerListHelpMenu", "&Contents"),
+               overThisList(hooks_.showHelpContents));
     contents->setShortcut(Qt::Key_F1);
     addAction(contents);
-    action(help, "MenuHelpOverview", "Overview/&Quick Start",
+    action(help, "MenuHelpOverview",
+           QCoreApplication::translate("zandrel::PlayerListHelpMenu", "Overview/&Quick Start"),
            withClick(overThisList(hooks_.showQuickStart)));
     help->addSeparator();
-    action(help, "MenuHelpCheckForUpdates", "Check for &Updates", [this] {
-        if (hooks_.checkForUpdates) {
-            hooks_.checkForUpdates();
-        }
-    });
-    action(help, "MenuHelpAbout", "&About", withClick(overThisList(hooks_.showAbout)));
+    action(help, "MenuHelpCheckForUpdates",
+           QCoreApplication::translate("zandrel::PlayerListHelpMenu", "Check for &Updates"),
+           [this] {
+               if (hooks_.checkForUpdates) {
+                   hooks_.checkForUpdates();
+               }
+           });
+    action(help, "MenuHelpAbout",
+           QCoreApplication::translate("zandrel::PlayerListHelpMenu", "&About"),
+           withClick(overThisList(hooks_.showAbout)));
     bar->setGeometry(0, 0, width(), bar->sizeHint().height());
 }
 
 void frmPlayerList::BuildControls() {
     const int top = TwipsToPixels(300);
-    const QString title = QCoreApplication::applicationName() + " Player List";
+    //: The window's heading; %1 is the program's name.
+    const QString title = tr("%1 Player List").arg(QCoreApplication::applicationName());
     QFont titleFont = font();
     titleFont.setPointSize(18);
     titleFont.setBold(true);
@@ -202,8 +223,9 @@ void frmPlayerList::BuildControls() {
     const int character = QFontMetrics(fixed).horizontalAdvance(' ');
     const int textLeft = listRect.x() + lstNames_->frameWidth() + kEntryTextIndent;
     const int headingTop = listRect.y() - TwipsToPixels(270);
-    const std::pair<const char*, const char*> headings[] = {
-        {"Label1", "Player Name:"}, {"Label3", "Bankroll:"}, {"Label4(0)", "Average Score:"}};
+    const std::pair<const char*, QString> headings[] = {{"Label1", tr("Player Name:")},
+                                                        {"Label3", tr("Bankroll:")},
+                                                        {"Label4(0)", tr("Average Score:")}};
     for (std::size_t i = 0; i < kEntryColumnStarts.size(); ++i) {
         QLabel* heading = MakeLabel(this, headings[i].first, headings[i].second, Qt::white);
         heading->setFont(bold);
@@ -218,7 +240,7 @@ void frmPlayerList::BuildControls() {
     picture->setGeometry(width() - side - TwipsToPixels(180), top + TwipsToPixels(60), side, side);
 
     btnClose_ = new Button3D(this, "btnClose");
-    btnClose_->setText("&Close Window");
+    btnClose_->setText(tr("&Close Window"));
     btnClose_->setGeometry(TwipsToPixels(5520), top + TwipsToPixels(5220), TwipsToPixels(1935),
                            TwipsToPixels(495));
     btnClose_->setVisible(false);
@@ -278,17 +300,18 @@ void frmPlayerList::Activate() {
     menuFileAddPlayer_->setEnabled(!gameInProgress_);
     menuFileDeletePlayer_->setEnabled(!gameInProgress_);
     if (gameInProgress_) {
-        SetCaption(
-            *lblSelectInstructions_,
-            "GAME IN PROGRESS: The following is a list of players and their current scores.  "
-            "Please note, however, that you may not change players while a game is in progress.");
+        SetCaption(*lblSelectInstructions_,
+                   tr("GAME IN PROGRESS: The following is a list of players and their current "
+                      "scores.  Please note, however, that you may not change players while a game "
+                      "is in progress."));
         btnClose_->setFocus();
     } else {
+        //: "&File" names the File menu of this window, its access key underlined as the menu's is.
         SetCaption(
             *lblSelectInstructions_,
-            "To select a player and begin the game, highlight the player's name and press Enter "
-            "on your keyboard, or doublclick the player's name.  Use the &File pull-down menu "
-            "above to add or delete players from the list.");
+            tr("To select a player and begin the game, highlight the player's name and press "
+               "Enter on your keyboard, or doublclick the player's name.  Use the &File "
+               "pull-down menu above to add or delete players from the list."));
         lstNames_->setFocus();
         QKeyEvent space(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " ");
         QCoreApplication::sendEvent(lstNames_, &space);
@@ -365,9 +388,11 @@ void frmPlayerList::ChoosePlayer() {
         return;
     }
     if (gameInProgress_) {
-        Say("You may not change players while a game is in progress.  Select the \"Close "
-            "Window\" option when you are ready to return to the game.",
-            "GAME IN PROGRESS", MessageIcon::Critical);
+        //: "Close Window" names this window's button.
+        Say(tr("You may not change players while a game is in progress.  Select the \"Close "
+               "Window\" option when you are ready to return to the game.")
+                .toStdString(),
+            tr("GAME IN PROGRESS").toStdString(), MessageIcon::Critical);
         return;
     }
     SelectPlayer();
@@ -379,9 +404,11 @@ void frmPlayerList::SelectPlayer() {
     }
     const std::string name = EntryName(HighlightedEntry());
     if (name.empty()) {
-        Say("Please select a player from the list, or add a new one using the \"File\" "
-            "pull-down menu.",
-            "No Player Selected", MessageIcon::Information);
+        //: "File" names this window's File menu.
+        Say(tr("Please select a player from the list, or add a new one using the \"File\" "
+               "pull-down menu.")
+                .toStdString(),
+            tr("No Player Selected").toStdString(), MessageIcon::Information);
         return;
     }
     // The roster changed under the list (or the line cannot be found): show it afresh.
@@ -405,8 +432,9 @@ void frmPlayerList::AddPlayer() {
     // A roster that cannot take the new player is told of, and the list stays as it was.
     if (!Storage().CheckRequest(
             context_.roster.AppendNewPlayer(name, context_.player),
-            "The new player " + Windows1252ToUtf8(name) + " could not be added.",
-            "Player Not Added")) {
+            //: %1 is the player's name.
+            tr("The new player %1 could not be added.").arg(FromSingleByte(name)).toStdString(),
+            tr("Player Not Added").toStdString())) {
         return;
     }
     FillList();
@@ -417,23 +445,27 @@ void frmPlayerList::DeletePlayer() {
     const std::string entry = HighlightedEntry();
     const std::string name = EntryName(entry);
     if (name.empty()) {
-        Say("Please select a player from the list.", "No Player Selected",
-            MessageIcon::Information);
+        Say(tr("Please select a player from the list.").toStdString(),
+            tr("No Player Selected").toStdString(), MessageIcon::Information);
         return;
     }
     MessageRequest question;
-    question.text = "Delete " + Windows1252ToUtf8(name) + " and his/her bankroll of " +
-                    EntryBankrollText(entry) + " now?";
-    question.title = "Delete Player?";
+    //: %1 is the player's name, %2 the player's bankroll in dollars.
+    question.text = tr("Delete %1 and his/her bankroll of %2 now?")
+                        .arg(FromSingleByte(name), FromSingleByte(EntryBankrollText(entry)))
+                        .toStdString();
+    question.title = tr("Delete Player?").toStdString();
     question.icon = MessageIcon::Question;
     question.buttons = MessageButtons::YesNo;
     question.defaultButton = MessageAnswer::Yes;
     if (context_.effects.ShowMessage(question) != MessageAnswer::Yes) {
         return;
     }
-    if (!Storage().CheckRequest(context_.roster.DeletePlayerRecords(name, context_.player),
-                                "The player " + Windows1252ToUtf8(name) + " could not be deleted.",
-                                "Player Not Deleted")) {
+    if (!Storage().CheckRequest(
+            context_.roster.DeletePlayerRecords(name, context_.player),
+            //: %1 is the player's name.
+            tr("The player %1 could not be deleted.").arg(FromSingleByte(name)).toStdString(),
+            tr("Player Not Deleted").toStdString())) {
         return;
     }
     // A save that waits to be made again would bring the deleted player back.
@@ -447,8 +479,9 @@ void frmPlayerList::CloseWindow() {
     }
     if (context_.player.gblPlayerName.empty()) {
         MessageRequest question;
-        question.text = "You have not selected a player yet.  Do you wish to exit the game?";
-        question.title = "No Player Selected";
+        question.text =
+            tr("You have not selected a player yet.  Do you wish to exit the game?").toStdString();
+        question.title = tr("No Player Selected").toStdString();
         question.icon = MessageIcon::Question;
         question.buttons = MessageButtons::YesNo;
         question.defaultButton = MessageAnswer::No;

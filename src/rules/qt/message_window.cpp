@@ -72,8 +72,8 @@ MessageWindow::MessageWindow(QWidget& mainWindow, WindowMotion& motion)
     secondLine_[1] = MakeLabel("Label2(1)", Qt::black, 1425, Twips(785, 1200, 5200, 330));
     secondLine_[0] =
         MakeLabel("Label2(0)", BgrColor(palette::kYellow), 1425, Twips(875, 1170, 5000, 330));
-    SetFirstLine("No more plays.  You won!");
-    SetSecondLine("Preparing to calculate final score ...");
+    SetFirstLine(tr("No more plays.  You won!"));
+    SetSecondLine(tr("Preparing to calculate final score ..."));
 
     WindowMotion::CenterOverMain(*this, mainWindow);
 

@@ -36,12 +36,6 @@ constexpr int kButtonHeightTwips = 435;
 constexpr std::uint32_t kLightYellow = 0x0080FFFF;
 constexpr std::uint32_t kWhite = 0x00FFFFFF;
 
-const char* const kScoreNeededText = "Score Needed  . . . . . . . . . . . . . . ";
-const char* const kGameScoreText = "Game Score . . . . . . . . . . . . . . . . ";
-const char* const kCardsRemainingText = "Cards Remaining . . . . . . . . . . . . ";
-const char* const kDifferentHandsText = "Total Different Hands . . . . . . . . . ";
-const char* const kSorryText = "Sorry, no more plays.  Entry fee lost: ";
-
 // A filled rounded box drawn behind other controls: the red pause panel and its
 // black shadow.
 class RoundedShape : public QWidget {
@@ -78,7 +72,7 @@ GameStatsWindow::GameStatsWindow(QWidget& mainWindow, WindowMotion& motion, Effe
       soundOn_(soundOn),
       host_(std::move(host)) {
     setObjectName("frmGameStats");
-    setWindowTitle("Game Stats");
+    setWindowTitle(tr("Game Stats"));
     setModal(true);
     setFont(BoldFont(8.25));
     setFixedSize(TwipsToPixels(kInsideWidthTwips), TwipsToPixels(kInsideHeightTwips));
@@ -102,7 +96,8 @@ void GameStatsWindow::BuildControls() {
                                           QColor(255, 150, 150));
     ShapeGamePaused[0]->setGeometry(Twips(645, 2400, 4515, 1530));
 
-    lblGamePaused = new QLabel(" - Game Paused - ", this);
+    //: Across the red panel of a paused game; the dashes and blanks frame the words.
+    lblGamePaused = new QLabel(tr(" - Game Paused - "), this);
     lblGamePaused->setObjectName("lblGamePaused");
     lblGamePaused->setFont(BoldFont(18));
     lblGamePaused->setAlignment(Qt::AlignCenter);
@@ -134,7 +129,7 @@ void GameStatsWindow::BuildControls() {
                                      kInsideWidthTwips - 2 * kValueLeftTwips + 240, 315));
     }
 
-    auto makeButton = [this](const char* name, const char* caption, QRect area) {
+    auto makeButton = [this](const char* name, const QString& caption, QRect area) {
         auto* button = new Button3D(this, name);
         button->setText(caption);
         button->setGeometry(area);
@@ -143,18 +138,20 @@ void GameStatsWindow::BuildControls() {
     constexpr int kRowButtonWidth = 1575;
     constexpr int kRowGap = 150;
     constexpr int kRowLeft = (kInsideWidthTwips - 3 * kRowButtonWidth - 2 * kRowGap) / 2;
+    //: A button of the game's statistics window, whose buttons' access keys differ from each other.
     btnNewDeal =
-        makeButton("btnNewDeal", "&New Deal",
+        makeButton("btnNewDeal", tr("&New Deal"),
                    Twips(kRowLeft, kButtonRowTopTwips, kRowButtonWidth, kButtonHeightTwips));
-    btnSameDeal = makeButton("btnSameDeal", "&Same Deal",
+    btnSameDeal = makeButton("btnSameDeal", tr("&Same Deal"),
                              Twips(kRowLeft + kRowButtonWidth + kRowGap, kButtonRowTopTwips,
                                    kRowButtonWidth, kButtonHeightTwips));
-    btnExit = makeButton("btnExit", "E&xit Game",
+    btnExit = makeButton("btnExit", tr("E&xit Game"),
                          Twips(kRowLeft + 2 * (kRowButtonWidth + kRowGap), kButtonRowTopTwips,
                                kRowButtonWidth, kButtonHeightTwips));
     constexpr int kOkWidth = 1815;
+    //: The window's closing button while the game goes on; also "&Close Window" and "&Resume".
     btnOK = makeButton(
-        "btnOK", "&Ok",
+        "btnOK", tr("&Ok"),
         Twips((kInsideWidthTwips - kOkWidth) / 2, kOkTopTwips, kOkWidth, kButtonHeightTwips));
 
     connect(btnOK, &Button3D::clicked, this, &GameStatsWindow::OnOk);
@@ -187,14 +184,27 @@ void GameStatsWindow::PaintBackground(qreal devicePixelRatio) {
 }
 
 void GameStatsWindow::ShowFigures(const GameStatsFigures& figures) {
-    lblScoreNeeded->setText(kScoreNeededText + MoneyText(ScoringConstants::gblEntryFee));
-    lblGameScore->setText(kGameScoreText + MoneyText(figures.gameScore));
-    lblCardsRemaining->setText(kCardsRemainingText + QString::number(figures.cardsOnBoard));
-    lblDifferentHands->setText(kDifferentHandsText + QString::number(figures.differentHands));
+    // The dot leaders of the four lines run their figures into one column.
+    //: %1 is the score in dollars a game must reach to win back its entry fee. The dots lead to
+    //: it: keep the four lines of the window equally long.
+    lblScoreNeeded->setText(tr("Score Needed  . . . . . . . . . . . . . . %1")
+                                .arg(MoneyText(ScoringConstants::gblEntryFee)));
+    //: %1 is the game's score in dollars. The dots lead to it: keep the four lines of the window
+    //: equally long.
+    lblGameScore->setText(
+        tr("Game Score . . . . . . . . . . . . . . . . %1").arg(MoneyText(figures.gameScore)));
+    //: %1 is how many cards are left on the board. The dots lead to it: keep the four lines of
+    //: the window equally long.
+    lblCardsRemaining->setText(
+        tr("Cards Remaining . . . . . . . . . . . . %1").arg(figures.cardsOnBoard));
+    //: %1 is how many kinds of hand the game made. The dots lead to it: keep the four lines of
+    //: the window equally long.
+    lblDifferentHands->setText(
+        tr("Total Different Hands . . . . . . . . . %1").arg(figures.differentHands));
 }
 
 void GameStatsWindow::DressForGameInPlay() {
-    setWindowTitle("Game Statistics");
+    setWindowTitle(tr("Game Statistics"));
     for (QWidget* control : {static_cast<QWidget*>(btnSameDeal), static_cast<QWidget*>(btnNewDeal),
                              static_cast<QWidget*>(btnExit), static_cast<QWidget*>(lblSorry)}) {
         control->hide();
@@ -202,8 +212,10 @@ void GameStatsWindow::DressForGameInPlay() {
 }
 
 void GameStatsWindow::DressForGameOver() {
-    btnOK->setText("&Close Window");
-    lblSorry->setText(kSorryText + MoneyText(ScoringConstants::gblEntryFee));
+    btnOK->setText(tr("&Close Window"));
+    //: %1 is the entry fee in dollars.
+    lblSorry->setText(tr("Sorry, no more plays.  Entry fee lost: %1")
+                          .arg(MoneyText(ScoringConstants::gblEntryFee)));
     lblSorry->show();
 }
 
@@ -211,8 +223,8 @@ void GameStatsWindow::DressAsPaused() {
     ShapeGamePaused[0]->show();
     ShapeGamePaused[1]->show();
     lblGamePaused->show();
-    btnOK->setText("&Resume");
-    setWindowTitle("Game Paused");
+    btnOK->setText(tr("&Resume"));
+    setWindowTitle(tr("Game Paused"));
 }
 
 void GameStatsWindow::paintEvent(QPaintEvent*) {

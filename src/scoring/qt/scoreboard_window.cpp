@@ -76,10 +76,6 @@ constexpr std::uint32_t kWhite = 0x00FFFFFF;
 
 constexpr float kSoundlessStep = 0.1f;
 
-const char* const kGameScoreText =
-    "Game Score  . . . . . . . . . . . . . . . . . . . . . . . . . . . .";
-const char* const kFinalScoreText = "FINAL SCORE (Game Score + Bonuses) . . . . . . .";
-
 QString Indexed(const char* name, int index) {
     return QString("%1(%2)").arg(name).arg(index);
 }
@@ -128,7 +124,7 @@ frmScoreboard::frmScoreboard(const ScoreboardContext& context, ScoreboardHost ho
     // its accessible interface, which must already be ours.
     InstallScoreboardAccessibility();
     setObjectName("frmScoreboard");
-    setWindowTitle("Final Scoreboard");
+    setWindowTitle(tr("Final Scoreboard"));
     setModal(true);
     setFont(BoldFont(8.25));
     setFixedSize(TwipsToPixels(kInsideWidthTwips), TwipsToPixels(kInsideHeightTwips));
@@ -146,7 +142,8 @@ frmScoreboard::~frmScoreboard() {
 }
 
 void frmScoreboard::BuildControls() {
-    const QString title = QCoreApplication::applicationName() + " Scoreboard";
+    //: The window's heading; %1 is the program's name.
+    const QString title = tr("%1 Scoreboard").arg(QCoreApplication::applicationName());
     const QRect titleArea = Twips(0, 150, kInsideWidthTwips, 480);
     QLabel* shadow = MakeLabel(this, "lblProgramTitleBottom", palette::kBlack, BoldFont(18),
                                titleArea.translated(TwipsToPixels(30), TwipsToPixels(30)));
@@ -174,8 +171,7 @@ void frmScoreboard::BuildHandRows() {
         Panel3D1[row] = new Panel3D(this, Indexed("Panel3D1", row));
         Panel3D1[row]->setGeometry(Twips(kRowsLeftTwips, top, kNameWidthTwips, kRowHeightTwips));
         Panel3D1[row]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        const std::string_view name = kHandTable[row].name;
-        Panel3D1[row]->setCaption(" " + QString::fromUtf8(name.data(), name.size()));
+        Panel3D1[row]->setCaption(" " + QString::fromStdString(ShownHandName(row)));
         for (int column = 0; column < 3; ++column) {
             const int index = row + column * kHandKinds;
             Panel3D3[index] = new Panel3D(this, Indexed("Panel3D3", index));
@@ -217,12 +213,17 @@ void frmScoreboard::BuildTotalLines() {
     };
 
     lblGameScore = MakeShadowedLine(this, "lblGameScore", lineFont, lineArea(kGameScoreTopTwips));
-    SetBonusLine(lblGameScore, kGameScoreText);
+    //: A scoreboard line; the dots lead to the amount on the right: keep the line as wide as the
+    //: English.
+    SetBonusLine(
+        lblGameScore,
+        tr("Game Score  . . . . . . . . . . . . . . . . . . . . . . . . . . . .").toStdString());
     pnlGameScore =
         MakeAmountPanel(this, "pnlGameScore", amountArea(kGameScoreTopTwips), amountFont);
 
     lblBonuses = MakeShadowedLine(this, "lblBonuses", BoldFont(9.75), lineArea(kBonusesTopTwips));
-    SetBonusLine(lblBonuses, "BONUSES");
+    //: The heading over the scoreboard's three bonus lines.
+    SetBonusLine(lblBonuses, tr("BONUSES").toStdString());
 
     const int bonusTops[] = {kFirstBonusTopTwips, kFirstBonusTopTwips + kBonusPitchTwips,
                              kFirstBonusTopTwips + 2 * kBonusPitchTwips};
@@ -239,7 +240,9 @@ void frmScoreboard::BuildTotalLines() {
 
     lblFinalScore = MakeLabel(this, "lblFinalScore(0)", palette::kBlack, BoldFont(9),
                               Twips(kRowsLeftTwips, kFinalScoreTopTwips, lineWidth, 330));
-    lblFinalScore->setText(kFinalScoreText);
+    //: A scoreboard line; the dots lead to the amount on the right: keep the line as wide as the
+    //: English.
+    lblFinalScore->setText(tr("FINAL SCORE (Game Score + Bonuses) . . . . . . ."));
     pnlFinalScore = MakeAmountPanel(
         this, "pnlFinalScore",
         Twips(kAmountLeftTwips - 150, kFinalScoreTopTwips, kTotalWidthTwips + 150, 330),
@@ -262,10 +265,11 @@ void frmScoreboard::BuildButtons() {
     constexpr int kButtonWidth = 1335;
     constexpr int kButtonGap = 75;
     constexpr int kButtonsLeft = (kInsideWidthTwips - 4 * kButtonWidth - 3 * kButtonGap) / 2;
-    const std::pair<const char*, const char*> buttons[] = {{"btnNewDeal", "&New Deal"},
-                                                           {"btnSameDeal", "&Same Deal"},
-                                                           {"btnClose", "&Close Window"},
-                                                           {"btnExit", "E&xit Game"}};
+    //: A button of the scoreboard, whose four buttons' access keys differ from each other.
+    const std::pair<const char*, QString> buttons[] = {{"btnNewDeal", tr("&New Deal")},
+                                                       {"btnSameDeal", tr("&Same Deal")},
+                                                       {"btnClose", tr("&Close Window")},
+                                                       {"btnExit", tr("E&xit Game")}};
     Button3D** targets[] = {&btnNewDeal, &btnSameDeal, &btnClose, &btnExit};
     for (int i = 0; i < 4; ++i) {
         auto* button = new Button3D(this, buttons[i].first);
@@ -411,7 +415,8 @@ void frmScoreboard::CountHandRows() {
         Panel3D3[row]->setCaption(QString::number(hand.count));
         PlayOrWait("Message2.wav");
         Wait(0.025f);
-        Panel3D3[row + kHandKinds]->setCaption("x " + MoneyText(hand.points) + " =");
+        //: A scoreboard row reads "count x value = amount"; %1 is the hand's value in dollars.
+        Panel3D3[row + kHandKinds]->setCaption(tr("x %1 =").arg(MoneyText(hand.points)));
         PlayOrWait("Message2.wav");
         Wait(0.025f);
         Panel3D3[row + 2 * kHandKinds]->setCaption(MoneyText(hand.total) + "  ");
@@ -505,7 +510,7 @@ void frmScoreboard::PayClearedCardsBonus() {
     PlayOrWait("ding.wav");
     MessageRequest message;
     message.text = ClearedCardsMessage(award);
-    message.title = "Cards Cleared";
+    message.title = tr("Cards Cleared").toStdString();
     message.icon = MessageIcon::Exclamation;
     message.buttons = MessageButtons::Ok;
     context_.effects.ShowMessage(message);

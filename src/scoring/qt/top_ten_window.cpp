@@ -51,8 +51,6 @@ constexpr std::uint32_t kWhite = 0x00FFFFFF;
 constexpr std::uint32_t kHeadingGreen = 0x00006000;
 constexpr std::uint32_t kListShade = 0x00002800;
 
-const char* const kHeading = "Player                               Score";
-
 QFont RowFont() {
     QFont font("Liberation Mono");
     font.setStyleHint(QFont::Monospace);
@@ -92,7 +90,7 @@ frmTopTen::frmTopTen(QWidget* parent, const TopTenContext& context)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       context_(context) {
     setObjectName("frmTopTen");
-    setWindowTitle("Top Ten Scores");
+    setWindowTitle(tr("Top Ten Scores"));
     setModal(true);
     setFont(BoldFont(8.25));
     setFixedSize(TwipsToPixels(kInsideWidthTwips), TwipsToPixels(kInsideHeightTwips));
@@ -106,7 +104,8 @@ frmTopTen::frmTopTen(QWidget* parent, const TopTenContext& context)
 }
 
 void frmTopTen::BuildControls() {
-    const QString title = QCoreApplication::applicationName() + " Top Ten Scores";
+    //: The window's heading; %1 is the program's name.
+    const QString title = tr("%1 Top Ten Scores").arg(QCoreApplication::applicationName());
     QLabel* shadow = MakeLabel(this, "lblProgramTitleBottom", palette::kBlack, BoldFont(18));
     MarkAsShadowCopy(*shadow);
     QLabel* titleTop = MakeLabel(this, "lblProgramTitleTop", palette::kYellow, BoldFont(18));
@@ -136,7 +135,9 @@ void frmTopTen::BuildControls() {
     headingPanel->setGeometry(listLeft - 6, TwipsToPixels(kHeadingTopTwips), listWidth + 12,
                               TwipsToPixels(330));
     Label1 = MakeLabel(headingPanel, "Label1", kWhite, rowFont);
-    Label1->setText(kHeading);
+    //: The heading over the fixed-pitch columns of names and scores: the blanks put the column
+    //: names over their columns. Keep it 42 characters, the second name ending at the last.
+    Label1->setText(tr("Player                               Score"));
     const int headingLeft = 6 + columns(kHeadingIndentCharacters);
     Label1->setGeometry(headingLeft, 0, headingPanel->width() - headingLeft,
                         headingPanel->height());
@@ -159,10 +160,10 @@ void frmTopTen::BuildControls() {
     constexpr int kButtonGap = 420;
     constexpr int kButtonsLeft = (kInsideWidthTwips - 2 * kButtonWidth - kButtonGap) / 2;
     btnOK = new Button3D(this, "btnOK");
-    btnOK->setText("&OK");
+    btnOK->setText(tr("&OK"));
     btnOK->setGeometry(Twips(kButtonsLeft, kButtonTopTwips, kButtonWidth, kButtonHeightTwips));
     btnResetScores = new Button3D(this, "btnResetScores");
-    btnResetScores->setText("&Reset Scores");
+    btnResetScores->setText(tr("&Reset Scores"));
     btnResetScores->setGeometry(Twips(kButtonsLeft + kButtonWidth + kButtonGap, kButtonTopTwips,
                                       kButtonWidth, kButtonHeightTwips));
     connect(btnOK, &Button3D::clicked, this, &frmTopTen::OnOk);
@@ -279,8 +280,9 @@ void frmTopTen::OnResetScores() {
         return;
     }
     MessageRequest question;
-    question.text = "Are you sure you want to reset the list of Top Ten High Scores?";
-    question.title = "Reset High Scores?";
+    question.text =
+        tr("Are you sure you want to reset the list of Top Ten High Scores?").toStdString();
+    question.title = tr("Reset High Scores?").toStdString();
     question.icon = MessageIcon::Question;
     question.buttons = MessageButtons::YesNo;
     question.defaultButton = MessageAnswer::Yes;

@@ -47,7 +47,8 @@ frmAbout::frmAbout(QWidget& owner, const QWidget& mainWindow, Effects& effects, 
       checkForUpdates_(std::move(checkForUpdates)) {
     const QString product = QCoreApplication::applicationName();
     setObjectName("frmAbout");
-    setWindowTitle("About " + product);
+    //: The window's title; %1 is the program's name.
+    setWindowTitle(tr("About %1").arg(product));
     setModal(true);
     setFixedSize(kInsideWidth, kInsideHeight);
     BuildControls();
@@ -79,7 +80,7 @@ void frmAbout::BuildControls() {
     descriptionFont.setPointSizeF(10.5);
     descriptionFont.setItalic(true);
     QLabel* description = MakeLabel(this, "lblDescription", descriptionFont, BgrColor(kLightCyan));
-    description->setText("Solitaire played with poker hands.");
+    description->setText(tr("Solitaire played with poker hands."));
     description->setGeometry(kMargin + 2, lblVersion_->geometry().bottom() + 28,
                              kInsideWidth - 2 * kMargin, 24);
 
@@ -91,13 +92,14 @@ void frmAbout::BuildControls() {
     image->setGeometry(kInsideWidth - kMargin - kPictureSide, kMargin, kPictureSide, kPictureSide);
 
     btnOk_ = new Button3D(this, "btnOk");
-    btnOk_->setText("&OK");
+    //: A button of the About window, whose two buttons' access keys differ from each other.
+    btnOk_->setText(tr("&OK"));
     const QSize okSize(TwipsToPixels(1335), TwipsToPixels(435));
     btnOk_->setGeometry(QRect(
         QPoint(kInsideWidth - kMargin - okSize.width(), kInsideHeight - kMargin - okSize.height()),
         okSize));
 
-    auto* btnCheckForUpdates = new QPushButton("Check for &Updates Online ...", this);
+    auto* btnCheckForUpdates = new QPushButton(tr("Check for &Updates Online ..."), this);
     btnCheckForUpdates->setObjectName("btnCheckForUpdates");
     QFont small("Arial");
     small.setPointSize(9);
@@ -153,7 +155,8 @@ bool frmAbout::event(QEvent* event) {
 }
 
 void frmAbout::Activate() {
-    lblVersion_->setText("Version " + QCoreApplication::applicationVersion());
+    //: %1 is the program's version number.
+    lblVersion_->setText(tr("Version %1").arg(QCoreApplication::applicationVersion()));
     btnOk_->repaint();
 }
 

@@ -30,7 +30,7 @@ frmExample::frmExample(QWidget& owner, Effects& effects)
     : QDialog(&owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       effects_(effects) {
     setObjectName("frmExample");
-    setWindowTitle("Example");
+    setWindowTitle(tr("Example"));
     setModal(true);
     setFixedSize(kInsideWidth, kInsideHeight);
     setAutoFillBackground(true);
@@ -48,10 +48,11 @@ frmExample::frmExample(QWidget& owner, Effects& effects)
     Image1_->setLineWidth(0);
     Image1_->installEventFilter(this);
 
+    //: Under a picture of the board with two tens marked.
     auto* lblHelpTips = new QLabel(
-        "In the above example, you would LEFT click once on each of the 10's, then RIGHT click "
-        "to make the play.  The 10's will be removed, and the cards above them will drop down "
-        "to fill in the holes.",
+        tr("In the above example, you would LEFT click once on each of the 10's, then "
+           "RIGHT click to make the play.  The 10's will be removed, and the cards above "
+           "them will drop down to fill in the holes."),
         this);
     lblHelpTips->setObjectName("lblHelpTips");
     QFont tipFont("Arial");
@@ -64,7 +65,7 @@ frmExample::frmExample(QWidget& owner, Effects& effects)
     lblHelpTips->setPalette(yellow);
 
     btnClose_ = new Button3D(this, "btnClose");
-    btnClose_->setText("&Close");
+    btnClose_->setText(tr("&Close"));
     const QSize buttonSize(TwipsToPixels(1335), TwipsToPixels(435));
     const int belowPicture = Image1_->geometry().bottom() + 1 + kMargin;
     btnClose_->setGeometry(QRect(
@@ -83,7 +84,7 @@ frmExample::frmExample(QWidget& owner, Effects& effects)
 
 void frmExample::ClickPicture() {
     MessageRequest message;
-    message.text = "This is only a picture to provide an example.";
+    message.text = tr("This is only a picture to provide an example.").toStdString();
     message.icon = MessageIcon::Information;
     effects_.ShowMessage(message);
 }

@@ -38,7 +38,10 @@ class HelpBrowser : public QTextBrowser {
     QVariant loadResource(int type, const QUrl& name) override {
         if (type == QTextDocument::HtmlResource && name.isLocalFile() &&
             !QFileInfo::exists(name.toLocalFile())) {
-            return QStringLiteral(
+            //: Shown in place of a help page that is missing: %1 is the page's file name, "Back"
+            //: names the Help window's button.
+            return QCoreApplication::translate(
+                       "zandrel::HelpWindow",
                        "<html><body><h2>This help page is missing</h2><p>The page <b>%1</b> "
                        "could not be found in the help folder. Use <b>Back</b> or the "
                        "contents to go on reading.</p></body></html>")
@@ -93,12 +96,18 @@ QString PageOf(const QUrl& url) {
     return url.adjusted(QUrl::RemoveFragment).fileName();
 }
 
+QString HelpTitle() {
+    //: The Help window's title; %1 is the program's name.
+    return QCoreApplication::translate("zandrel::HelpWindow", "%1 Help")
+        .arg(QCoreApplication::applicationName());
+}
+
 }  // namespace
 
 HelpWindow::HelpWindow(QWidget& owner, const QString& helpFolder)
     : QWidget(&owner, Qt::Window), helpFolder_(helpFolder) {
     setObjectName("frmHelp");
-    setWindowTitle(QCoreApplication::applicationName() + " Help");
+    setWindowTitle(HelpTitle());
     setAttribute(Qt::WA_DeleteOnClose);
     resize(860, 640);
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
@@ -123,9 +132,10 @@ void HelpWindow::BuildControls() {
         buttons->addWidget(b);
         return b;
     };
-    QToolButton* btnContents = button("btnContents", "&Contents", QStyle::SP_DirHomeIcon);
-    btnBack_ = button("btnBack", "&Back", QStyle::SP_ArrowBack);
-    btnForward_ = button("btnForward", "&Forward", QStyle::SP_ArrowForward);
+    //: A button of the Help window, whose three buttons' access keys differ from each other.
+    QToolButton* btnContents = button("btnContents", tr("&Contents"), QStyle::SP_DirHomeIcon);
+    btnBack_ = button("btnBack", tr("&Back"), QStyle::SP_ArrowBack);
+    btnForward_ = button("btnForward", tr("&Forward"), QStyle::SP_ArrowForward);
     buttons->addStretch();
     layout->addLayout(buttons);
 
@@ -170,7 +180,8 @@ void HelpWindow::FillContents() {
         auto* item = new QListWidgetItem(title, lstContents_);
         item->setData(kPageRole, page);
     };
-    add("Contents", contentsPage);
+    //: The first entry of the Help window's list of pages: the page that lists them all.
+    add(tr("Contents"), contentsPage);
     QStringList listed{contentsPage};
     for (QTextBlock block = contents.begin(); block.isValid(); block = block.next()) {
         for (auto it = block.begin(); !it.atEnd(); ++it) {
@@ -194,8 +205,9 @@ void HelpWindow::ShowPage(const QString& page) {
 void HelpWindow::FollowSource(const QUrl& source) {
     const QString page = PageOf(source);
     const QString title = txtPage_->documentTitle();
-    setWindowTitle(QCoreApplication::applicationName() + " Help" +
-                   (title.isEmpty() ? QString() : " - " + title));
+    //: The Help window's title while it shows a page: %1 is the window's own title ("Zandrel
+    //: Help"), %2 the page's title.
+    setWindowTitle(title.isEmpty() ? HelpTitle() : tr("%1 - %2").arg(HelpTitle(), title));
     for (int row = 0; row < lstContents_->count(); ++row) {
         QListWidgetItem* item = lstContents_->item(row);
         if (item->data(kPageRole).toString() == page) {
@@ -214,11 +226,15 @@ void HelpSystem::ShowHelpTopic(QWidget& owner, int topic) {
     const QString page = QString::fromStdString(HelpTopicPage(topic));
     if (!QFileInfo::exists(helpFolder_ + page)) {
         MessageRequest missing;
-        missing.text = "The help pages of " + QCoreApplication::applicationName().toStdString() +
-                       " could not be found.\r\rThey belong in the folder " +
-                       QDir::toNativeSeparators(helpFolder_).toStdString() +
-                       "\r\rInstalling the game again puts them back.";
-        missing.title = QCoreApplication::applicationName().toStdString() + " Help";
+        //: %1 is the program's name, %2 the help folder's path. Carriage returns break the lines.
+        missing.text =
+            QCoreApplication::translate(
+                "zandrel::HelpWindow",
+                "The help pages of %1 could not be found.\r\rThey belong in the folder "
+                "%2\r\rInstalling the game again puts them back.")
+                .arg(QCoreApplication::applicationName(), QDir::toNativeSeparators(helpFolder_))
+                .toStdString();
+        missing.title = HelpTitle().toStdString();
         missing.icon = MessageIcon::Exclamation;
         effects_.ShowMessage(missing);
         return;

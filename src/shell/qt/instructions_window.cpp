@@ -32,25 +32,13 @@ constexpr int kPictureSide = 48;
 constexpr int kTextLeft = kMargin + kPictureSide + 12;
 constexpr int kTextWidth = kInsideWidth - kTextLeft - kMargin;
 
-const char* const kObjectText =
-    "The object of the game is to identify poker hands within the deck of cards that has been "
-    "dealt and evenly spread out face up.  Once a poker hand has been marked to play, the cards "
-    "that make up the hand are removed, points are awarded, and any cards above them fall down "
-    "to take their place.  If all the cards in a column are removed, the columns will shift to "
-    "close the gap.";
-const char* const kNeverGiveUpText =
-    "Never give up!!!  The game isn't over until there are no valid moves remaining -- and the "
-    "computer will conveniently let you know if that has happened.  If you really get stuck, "
-    "there are clever hints available from the \"View\" pull-down menu or on the tool bar (or "
-    "just press Ctrl-H).";
-
 QFont TextFont() {
     QFont font("Arial");
     font.setPointSizeF(11.25);
     return font;
 }
 
-QLabel* MakeText(QWidget* parent, const char* name, const char* text, int top, int height) {
+QLabel* MakeText(QWidget* parent, const char* name, const QString& text, int top, int height) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
     label->setFont(TextFont());
@@ -60,7 +48,7 @@ QLabel* MakeText(QWidget* parent, const char* name, const char* text, int top, i
     return label;
 }
 
-LinkLabel* MakeLink(QWidget* parent, const char* name, const char* text, int top) {
+LinkLabel* MakeLink(QWidget* parent, const char* name, const QString& text, int top) {
     auto* link = new LinkLabel(text, parent, name);
     QFont font = TextFont();
     font.setBold(true);
@@ -98,7 +86,7 @@ frmInstructions::frmInstructions(QWidget& owner, PlayerRecord& player, Effects& 
       motion_(motion),
       host_(std::move(host)) {
     setObjectName("frmInstructions");
-    setWindowTitle("Instructions (Quick Start)");
+    setWindowTitle(tr("Instructions (Quick Start)"));
     setModal(true);
     setFixedSize(kInsideWidth, kInsideHeight);
     setAutoFillBackground(true);
@@ -118,7 +106,9 @@ frmInstructions::frmInstructions(QWidget& owner, PlayerRecord& player, Effects& 
         QString name = QString::fromStdString(Windows1252ToUtf8(player_.gblPlayerName));
         // A name is shown as written: an "&" in it is no access key.
         name.replace("&", "&&");
-        chkDoNotShow_->setText("Do &not show these instructions again at startup for " + name);
+        //: %1 is the player's name. The window's two controls' access keys differ from each other.
+        chkDoNotShow_->setText(
+            tr("Do &not show these instructions again at startup for %1").arg(name));
     }
     chkDoNotShow_->setChecked(!player_.gblShowInstructions);
 }
@@ -129,19 +119,31 @@ void frmInstructions::BuildControls() {
                 CardFanPicture({PlainCardId(10, Suit::Hearts), PlainCardId(10, Suit::Clubs)}, 40,
                                kPictureSide, ratio),
                 kMargin + 6);
-    MakeText(this, "Label1", kObjectText, kMargin - 4, 120);
+    MakeText(this, "Label1",
+             tr("The object of the game is to identify poker hands within the deck of cards that "
+                "has been dealt and evenly spread out face up.  Once a poker hand has been marked "
+                "to play, the cards that make up the hand are removed, points are awarded, and any "
+                "cards above them fall down to take their place.  If all the cards in a column are "
+                "removed, the columns will shift to close the gap."),
+             kMargin - 4, 120);
     MakeSeparator(this, 0, 134);
     auto* lblShowExample =
-        MakeLink(this, "lblShowExample", "Click here to view the example screen (again).", 142);
+        MakeLink(this, "lblShowExample", tr("Click here to view the example screen (again)."), 142);
     MakeSeparator(this, 1, 174);
 
     const QPixmap info =
         style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(QSize(32, 32), ratio);
     MakePicture(this, "imgInfo", info, 196);
-    MakeText(this, "Label3", kNeverGiveUpText, 182, 98);
+    //: "View" names the game's View menu, and Ctrl-H the key that asks for a hint.
+    MakeText(this, "Label3",
+             tr("Never give up!!!  The game isn't over until there are no valid moves remaining -- "
+                "and the computer will conveniently let you know if that has happened.  If you "
+                "really get stuck, there are clever hints available from the \"View\" pull-down "
+                "menu or on the tool bar (or just press Ctrl-H)."),
+             182, 98);
     MakeSeparator(this, 2, 286);
-    auto* lblHelpTips = MakeLink(this, "lblHelpTips",
-                                 "Click here to read additional tips in the Help System ...", 294);
+    auto* lblHelpTips = MakeLink(
+        this, "lblHelpTips", tr("Click here to read additional tips in the Help System ..."), 294);
     MakeSeparator(this, 3, 326);
 
     chkDoNotShow_ = new QCheckBox(this);
@@ -153,7 +155,7 @@ void frmInstructions::BuildControls() {
     chkDoNotShow_->setGeometry(kMargin, 344, kInsideWidth - 2 * kMargin, 24);
 
     btnClose_ = new Button3D(this, "btnClose");
-    btnClose_->setText("&Close");
+    btnClose_->setText(tr("&Close"));
     const QSize buttonSize(TwipsToPixels(1455), TwipsToPixels(435));
     btnClose_->setGeometry(QRect(QPoint(kInsideWidth - kMargin - buttonSize.width(),
                                         kInsideHeight - kMargin - buttonSize.height()),

@@ -2,6 +2,9 @@
 
 #include <pulse/pulseaudio.h>
 
+#include <QByteArray>
+#include <QCoreApplication>
+
 namespace zandrel {
 namespace {
 
@@ -65,7 +68,10 @@ bool PulseStream::Connect(int sampleRate, int channels, std::chrono::millisecond
 
     const pa_sample_spec spec{PA_SAMPLE_S16LE, static_cast<std::uint32_t>(sampleRate),
                               static_cast<std::uint8_t>(channels)};
-    stream_ = pa_stream_new(context_, "Sound effects", &spec, nullptr);
+    // The desktop's volume control lists the stream by this name.
+    const QByteArray name =
+        QCoreApplication::translate("zandrel::PulseStream", "Sound effects").toUtf8();
+    stream_ = pa_stream_new(context_, name.constData(), &spec, nullptr);
     if (stream_ == nullptr) {
         return false;
     }

@@ -135,7 +135,8 @@ void frmTitle::BuildControls() {
     (new OvalShape(canvas, "Shape2", kTitleBlue))->setGeometry(418, -74, 200, 168);
     (new OvalShape(canvas, "Shape4", palette::kNavy))->setGeometry(-70, 296, 180, 130);
 
-    lblWelcome = new QLabel("Welcome to the ...", canvas);
+    //: The title's greeting; the letter tiles "GAME" and "ZANDREL" follow it below.
+    lblWelcome = new QLabel(tr("Welcome to the ..."), canvas);
     lblWelcome->setObjectName("lblWelcome");
     QFont welcomeFont("Liberation Sans");
     welcomeFont.setPointSize(12);

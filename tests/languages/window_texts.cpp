@@ -1,0 +1,182 @@
+#include "languages/window_texts.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRegularExpression>
+#include <QTextDocument>
+#include <QXmlStreamReader>
+
+#include "ui/button_3d.h"
+#include "ui/panel_3d.h"
+
+namespace zandrel::testing {
+namespace {
+
+// Names a player or the game gives, which no language translates.
+const QStringList kNames = {"Zandrel", "Tester", "Ana", "Bob", "Cleo", "Qt"};
+
+const QRegularExpression kAccessKey("&(?=[^&\\s])");
+const QRegularExpression kBracketed("\\[[^\\[\\]]*\\]");
+const QRegularExpression kWord("\\p{L}{2,}");
+
+QString Plain(QString text) {
+    if (Qt::mightBeRichText(text)) {
+        QTextDocument document;
+        document.setHtml(text);
+        text = document.toPlainText();
+    }
+    text.remove(kAccessKey);
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+
+// What is left of a text once names, figures and the pseudo-language's bracketed
+// translations are taken out: nothing with two letters in a row, for a translated text.
+QString Untranslated(QString text, bool pseudo) {
+    // Innermost first: a translated text may hold another.
+    for (qsizetype length = -1; pseudo && length != text.size();) {
+        length = text.size();
+        text.remove(kBracketed);
+    }
+    for (const QString& name : kNames) {
+        text.remove(name);
+    }
+    return text;
+}
+
+bool HasWords(const QString& text) { return text.contains(kWord); }
+
+QString Where(QWidget& window, QWidget& control) {
+    return window.objectName() + "/" + control.objectName() + " (" + control.metaObject()->className() + ")";
+}
+
+}  // namespace
+
+Catalog ReadCatalog(const QString& file) {
+    Catalog catalog;
+    QFile input(file);
+    if (!input.open(QIODevice::ReadOnly)) {
+        return catalog;
+    }
+    QXmlStreamReader xml(&input);
+    QString source;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement()) {
+            continue;
+        }
+        if (xml.name() == QLatin1String("source")) {
+            source = xml.readElementText();
+        } else if (xml.name() == QLatin1String("translation") ||
+                   xml.name() == QLatin1String("numerusform")) {
+            const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            if (!text.trimmed().isEmpty()) {
+                catalog.emplace(source, text);
+            }
+        }
+    }
+    return catalog;
+}
+
+void WindowInspector::Fault(const QString& where, const QString& what) {
+    faults_.insert((where + ": " + what).toStdString());
+}
+
+void WindowInspector::CheckText(const QString& where, const QString& shown) {
+    const QString text = Plain(shown);
+    const QString rest = Untranslated(text, pseudo_);
+    if (!HasWords(rest)) {
+        return;
+    }
+    if (pseudo_) {
+        Fault(where, "escaped translation: \"" + text + "\"");
+        return;
+    }
+    // Still the English of a catalog text that the language translates otherwise.
+    for (auto [at, end] = catalog_.equal_range(shown); at != end; ++at) {
+        if (at->second != shown) {
+            Fault(where, "still English: \"" + text + "\"");
+            return;
+        }
+    }
+}
+
+void WindowInspector::CheckRoom(const QString& where, QWidget& control) {
+    if (auto* label = qobject_cast<QLabel*>(&control)) {
+        if (label->text().isEmpty()) {
+            return;
+        }
+        const QSize room = label->size();
+        const bool fits = label->wordWrap()
+                              ? label->heightForWidth(room.width()) <= room.height() + 1
+                              : label->minimumSizeHint().width() <= room.width() + 1 &&
+                                    label->minimumSizeHint().height() <= room.height() + 1;
+        if (!fits) {
+            Fault(where, "clips \"" + Plain(label->text()) + "\"");
+        }
+    } else if (auto* panel = qobject_cast<Panel3D*>(&control)) {
+        if (panel->caption().trimmed().isEmpty()) {
+            return;
+        }
+        const QRect room = panel->textRoom();
+        const QRect needed = panel->fontMetrics().boundingRect(room, panel->textFlags(), panel->displayText());
+        if (needed.width() > room.width() + 1 || needed.height() > room.height() + 1) {
+            Fault(where, "clips \"" + panel->displayText() + "\"");
+        }
+    } else if (auto* button = qobject_cast<Button3D*>(&control)) {
+        const QSize needed = button->fontMetrics().size(Qt::TextShowMnemonic, button->text());
+        if (!button->text().isEmpty() && (needed.width() > button->width() - 4 || needed.height() > button->height() - 4)) {
+            Fault(where, "clips \"" + Plain(button->text()) + "\"");
+        }
+    } else if (auto* other = qobject_cast<QAbstractButton*>(&control)) {
+        if (!other->text().isEmpty() && other->sizeHint().width() > other->width() + 1) {
+            Fault(where, "clips \"" + Plain(other->text()) + "\"");
+        }
+    } else if (auto* bar = qobject_cast<QMenuBar*>(&control)) {
+        const QList<QAction*> menus = bar->actions();
+        for (QAction* menu : menus) {
+            const QRect place = bar->actionGeometry(menu);
+            if (!bar->rect().contains(place) || place.top() != bar->actionGeometry(menus.front()).top()) {
+                Fault(where, "has no room in one row for \"" + Plain(menu->text()) + "\"");
+            }
+        }
+    }
+}
+
+void WindowInspector::Inspect(QWidget& window) {
+    CheckText(window.objectName() + " title", window.windowTitle());
+    QList<QWidget*> controls = window.findChildren<QWidget*>();
+    controls.prepend(&window);
+    for (QWidget* control : controls) {
+        if (control->window() != &window || !control->isVisibleTo(&window)) {
+            continue;
+        }
+        const QString where = Where(window, *control);
+        CheckText(where + " name", control->accessibleName());
+        CheckText(where + " description", control->accessibleDescription());
+        CheckText(where + " tip", control->toolTip());
+        if (auto* label = qobject_cast<QLabel*>(control)) {
+            CheckText(where, label->text());
+        } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+            CheckText(where, button->text());
+        } else if (auto* panel = qobject_cast<Panel3D*>(control)) {
+            CheckText(where, panel->caption());
+        } else if (auto* bar = qobject_cast<QMenuBar*>(control)) {
+            for (QAction* menu : bar->actions()) {
+                CheckText(where, menu->text());
+                if (menu->menu() != nullptr) {
+                    for (QAction* item : menu->menu()->actions()) {
+                        CheckText(where + " " + Plain(menu->text()), item->text());
+                    }
+                }
+            }
+        }
+        CheckRoom(where, *control);
+    }
+}
+
+}  // namespace zandrel::testing
