@@ -6,6 +6,9 @@ import re
 import sys
 import xml.etree.ElementTree as ET
 
+# The catalogs write a carriage return as <byte value="xd"/>; it is read as this stand-in.
+RETURN = "\ue00d"
+BYTE = re.compile(r'<byte value="xd"\s*/>')
 PLACEHOLDER = re.compile(r"%L?[0-9n]")
 ACCESS_KEY = re.compile(r"&([^&\s;])(?![A-Za-z0-9#]*;)")
 
@@ -32,7 +35,9 @@ def translations_of(message):
 
 def check(path):
     faults = []
-    for context in ET.parse(path).getroot().iter("context"):
+    with open(path, encoding="utf-8") as source:
+        root = ET.fromstring(BYTE.sub(RETURN, source.read()))
+    for context in root.iter("context"):
         name = context.findtext("name")
         keys = {"source": {}, "translation": {}}
         for message in context.iter("message"):
@@ -49,6 +54,9 @@ def check(path):
             for text in texts:
                 if placeholders(text) != placeholders(source):
                     faults.append(f"{where}: placeholders {placeholders(text)} in {text!r}")
+                if text.count(RETURN) != source.count(RETURN):
+                    faults.append(f"{where}: {text.count(RETURN)} line breaks (\\r) where the English has "
+                                  f"{source.count(RETURN)} in {text!r}")
             for side, text in (("source", source), ("translation", texts[0])):
                 key = access_key(text)
                 if access_key(source) and not key:

@@ -7,11 +7,15 @@ import re
 import sys
 import xml.etree.ElementTree as ET
 
+# The catalogs write a carriage return as <byte value="xd"/>; it is read as this stand-in.
+RETURN = "\ue00d"
+BYTE = re.compile(r'<byte value="xd"\s*/>')
+
 ACCENTED = dict(zip(
     "AaBbCcDdEeGgHhIiJjKkLlNnOoRrSsTtUuWwYyZz",
     "ÅåƁƀÇçĎďÉéĜĝĤĥÎîĴĵĶķĻļÑñÖöŘřŠšŢţÛûŴŵÝýŽž"))
 # Kept whole: %1..%9, %n, %Ln; an access key and its letter; && ; markup; entities; \r and \n.
-KEPT = re.compile(r"%L?[0-9n]|&&|&[A-Za-z0-9](?![A-Za-z0-9]*;)|&[#A-Za-z0-9]+;|<[^>]*>|[\r\n]")
+KEPT = re.compile(r"%L?[0-9n]|&&|&[A-Za-z0-9](?![A-Za-z0-9]*;)|&[#A-Za-z0-9]+;|<[^>]*>|[\r\n\ue00d]")
 
 
 def accent(text):
@@ -33,11 +37,30 @@ def pseudo(source):
         pieces.append(kept.group(0))
         at = kept.end()
     pieces.append(accent(core[at:]))
-    return lead + "[" + "".join(pieces) + "]" + trail
+    return keep_leader_width(lead + "[" + "".join(pieces) + "]" + trail, source)
+
+
+LEADER = re.compile(r"(?: \.){3,}| {3,}")
+
+
+def keep_leader_width(translated, source):
+    """A dot leader or a run of blanks lines a text up with others: as a translator would, it
+    gives back the room the longer words took."""
+    runs = list(LEADER.finditer(translated))
+    if not runs:
+        return translated
+    run = max(runs, key=lambda m: len(m.group(0)))
+    extra = len(translated) - len(source)
+    leader = run.group(0)
+    unit = " ." if leader.startswith(" .") else " "
+    keep = max(3 * len(unit), len(leader) - extra)
+    kept = leader[: keep - keep % len(unit)] if unit == " ." else " " * keep
+    return translated[: run.start()] + kept + translated[run.end():]
 
 
 def main(path):
-    tree = ET.parse(path)
+    with open(path, encoding="utf-8") as source:
+        tree = ET.ElementTree(ET.fromstring(BYTE.sub(RETURN, source.read())))
     tree.getroot().set("language", "en_XA")
     for message in tree.iter("message"):
         translation = message.find("translation")
@@ -56,10 +79,9 @@ def main(path):
         else:
             translation.text = pseudo(source)
     ET.indent(tree, space="    ")
-    with open(path, "wb") as out:
-        out.write(b'<?xml version="1.0" encoding="utf-8"?>\n<!DOCTYPE TS>\n')
-        tree.write(out, encoding="utf-8", xml_declaration=False)
-        out.write(b"\n")
+    text = ET.tostring(tree.getroot(), encoding="unicode").replace(RETURN, '<byte value="xd"/>')
+    with open(path, "w", encoding="utf-8") as out:
+        out.write('<?xml version="1.0" encoding="utf-8"?>\n<!DOCTYPE TS>\n' + text + "\n")
 
 
 if __name__ == "__main__":

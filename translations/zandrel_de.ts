@@ -6,12 +6,12 @@
     <message>
         <location filename="../src/rules/after_play.cpp" line="+10"/>
         <source>Jokers are not wild.  They add to the strategy of the game in that they are &quot;fillers&quot; and can be removed to drop down cards above them.  You may also use Jokers to remove any adjacent card.  To take it one step further, Jokers on the bottom row are special in that you can remove any other card (not just adjacent cards) along with a Joker on the bottom.</source>
-        <translation type="unfinished"></translation>
+        <translation>Joker sind keine Platzhalter.  Sie bereichern die Taktik des Spiels, denn sie sind „Füllkarten“ und können entfernt werden, damit die Karten darüber nach unten rutschen.  Du kannst mit Jokern auch jede angrenzende Karte entfernen.  Und mehr noch: Joker in der untersten Reihe sind etwas Besonderes, denn mit einem Joker in der untersten Reihe kannst du jede andere Karte entfernen (nicht nur angrenzende Karten).</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>About Jokers</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Joker</translation>
     </message>
 </context>
 <context>
@@ -19,62 +19,62 @@
     <message>
         <location filename="../src/app/analyse_deal_window.cpp" line="+50"/>
         <source>Analyse Deal</source>
-        <translation type="unfinished"></translation>
+        <translation>Blatt analysieren</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Deal %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Blatt %1</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Your score without the timer bonus: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dein Ergebnis ohne Zeitbonus: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Looking for the best line...</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche den besten Spielweg...</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Show Me</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeig es mir</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopp</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Best score: %1, and no line scores more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestes Ergebnis: %1, und kein Spielweg bringt mehr.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Best score found in the time allowed: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestes Ergebnis in der erlaubten Zeit: %1.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>This deal could be won.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Blatt war zu gewinnen.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>This deal cannot be won.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Blatt ist nicht zu gewinnen.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>No winning line was found in the time allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>In der erlaubten Zeit fand sich kein gewinnender Spielweg.</translation>
     </message>
 </context>
 <context>
@@ -82,7 +82,7 @@
     <message>
         <location filename="../src/board/qt/board_surface.cpp" line="+27"/>
         <source>Game table</source>
-        <translation type="unfinished"></translation>
+        <translation>Spieltisch</translation>
     </message>
 </context>
 <context>
@@ -90,52 +90,52 @@
     <message>
         <location filename="../src/board/qt/board_accessibility.cpp" line="+160"/>
         <source>Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielfeld</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>No cards marked</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Karten markiert</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>1 card marked: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Karte markiert: %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 cards marked: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Karten markiert: %2</translation>
     </message>
     <message>
         <location line="+58"/>
         <source>Column %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalte %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Row %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Reihe %1</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>Empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Column %1, row %2, empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalte %1, Reihe %2, leer</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Column %1, row %2, marked</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalte %1, Reihe %2, markiert</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Column %1, row %2, not marked</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalte %1, Reihe %2, nicht markiert</translation>
     </message>
 </context>
 <context>
@@ -143,98 +143,98 @@
     <message>
         <location filename="../src/board/card_library/card_name.cpp" line="+14"/>
         <source>Ace</source>
-        <translation type="unfinished"></translation>
+        <translation>Ass</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Two</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwei</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Three</source>
-        <translation type="unfinished"></translation>
+        <translation>Drei</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Four</source>
-        <translation type="unfinished"></translation>
+        <translation>Vier</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Five</source>
-        <translation type="unfinished"></translation>
+        <translation>Fünf</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Six</source>
-        <translation type="unfinished"></translation>
+        <translation>Sechs</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Seven</source>
-        <translation type="unfinished"></translation>
+        <translation>Sieben</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Eight</source>
-        <translation type="unfinished"></translation>
+        <translation>Acht</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Nine</source>
-        <translation type="unfinished"></translation>
+        <translation>Neun</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ten</source>
-        <translation type="unfinished"></translation>
+        <translation>Zehn</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Jack</source>
-        <translation type="unfinished"></translation>
+        <translation>Bube</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Queen</source>
-        <translation type="unfinished"></translation>
+        <translation>Dame</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>King</source>
-        <translation type="unfinished"></translation>
+        <translation>König</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Clubs</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreuz</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Diamonds</source>
-        <translation type="unfinished"></translation>
+        <translation>Karo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hearts</source>
-        <translation type="unfinished"></translation>
+        <translation>Herz</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Spades</source>
-        <translation type="unfinished"></translation>
+        <translation>Pik</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>%1 of %2</source>
         <extracomment>A card&apos;s name as a screen reader reads it: %1 is its rank (&quot;Ace&quot;), %2 its suit (&quot;Spades&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%2-%1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Joker</source>
-        <translation type="unfinished"></translation>
+        <translation>Joker</translation>
     </message>
 </context>
 <context>
@@ -242,33 +242,33 @@
     <message>
         <location filename="../src/app/choose_deal_dialog.cpp" line="+14"/>
         <source>Choose Deal</source>
-        <translation type="unfinished"></translation>
+        <translation>Blatt wählen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Number of the deal to play (1 to 999,999,999):</source>
-        <translation type="unfinished"></translation>
+        <translation>Nummer des Blatts (1 bis 999.999.999):</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Deal number</source>
-        <translation type="unfinished"></translation>
+        <translation>Blattnummer</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Play this deal</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Blatt spielen</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+2"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -277,25 +277,25 @@
         <location filename="../src/players/file_result.cpp" line="+20"/>
         <source>Not a regular file</source>
         <extracomment>Why a data file failed; follows &quot;Reason: &quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Keine gewöhnliche Datei</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>File larger than the game ever writes</source>
         <extracomment>Why a data file failed; follows &quot;Reason: &quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Datei größer, als das Spiel sie je schreibt</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>A record the file cannot hold</source>
         <extracomment>Why a data file failed; follows &quot;Reason: &quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ein Eintrag, den die Datei nicht fassen kann</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Unknown data file error</source>
         <extracomment>Why a data file failed; follows &quot;Reason: &quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannter Fehler der Datendatei</translation>
     </message>
 </context>
 <context>
@@ -303,7 +303,7 @@
     <message>
         <location filename="../src/app/deal_again_line.cpp" line="+9"/>
         <source>To deal again, choose New Game in the Game menu (Alt+G, then N).</source>
-        <translation type="unfinished"></translation>
+        <translation>Um neu zu geben, wähle Neues Spiel im Menü Spiel (Alt+S, dann N).</translation>
     </message>
 </context>
 <context>
@@ -311,7 +311,7 @@
     <message>
         <location filename="../src/app/deal_caption.cpp" line="+8"/>
         <source> - Deal %1</source>
-        <translation type="unfinished"></translation>
+        <translation> - Blatt %1</translation>
     </message>
 </context>
 <context>
@@ -320,7 +320,7 @@
         <location filename="../src/players/folders.cpp" line="+174"/>
         <source>Zandrel has nowhere to keep its data, so it cannot start.<byte value="xd"/><byte value="xd"/>It keeps its players and high scores in a folder of its own inside your data folder, but neither XDG_DATA_HOME, nor your home folder (HOME), nor the home folder that the system lists for your account names a full path, one that starts with &quot;/&quot; (the root folder itself is not one).<byte value="xd"/><byte value="xd"/>Set HOME to your home folder and start the game again.</source>
         <extracomment>XDG_DATA_HOME and HOME are names of settings of the system, kept as they are. Carriage returns break the lines.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zandrel hat keinen Ort für seine Daten und kann deshalb nicht starten.<byte value="xd"/><byte value="xd"/>Es legt seine Spieler und die Bestenliste in einem eigenen Ordner in deinem Datenordner ab, aber weder XDG_DATA_HOME noch dein Home-Ordner (HOME) noch der Home-Ordner, den das System für dein Benutzerkonto angibt, nennt einen vollständigen Pfad, also einen, der mit „/“ beginnt (das Wurzelverzeichnis selbst zählt nicht).<byte value="xd"/><byte value="xd"/>Setze HOME auf deinen Home-Ordner und starte das Spiel erneut.</translation>
     </message>
 </context>
 <context>
@@ -328,47 +328,47 @@
     <message>
         <location filename="../src/app/game_menus.cpp" line="+31"/>
         <source>&amp;New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neues Spiel</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Choose &amp;Deal...</source>
-        <translation type="unfinished"></translation>
+        <translation>Blatt &amp;wählen...</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Analyse Deal...</source>
-        <translation type="unfinished"></translation>
+        <translation>Blatt &amp;analysieren...</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Restart Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiel neu &amp;starten</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Pause Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiel &amp;pausieren</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Undo Last Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzten Zug &amp;zurücknehmen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>R&amp;efresh Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeige a&amp;ktualisieren</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Use Hand Definition Pop-ups</source>
-        <translation type="unfinished"></translation>
+        <translation>Hand-Erklärungen anzeigen</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
 </context>
 <context>
@@ -376,85 +376,85 @@
     <message>
         <location filename="../src/scoring/qt/game_stats_window.cpp" line="+75"/>
         <source>Game Stats</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielstatistik</translation>
     </message>
     <message>
         <location line="+25"/>
         <source> - Game Paused - </source>
         <extracomment>Across the red panel of a paused game; the dashes and blanks frame the words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> - Spiel pausiert - </translation>
     </message>
     <message>
         <location line="+43"/>
         <source>&amp;New Deal</source>
         <extracomment>A button of the game&apos;s statistics window, whose buttons&apos; access keys differ from each other.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neues Blatt</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Same Deal</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gleiches Blatt</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>E&amp;xit Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiel &amp;beenden</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;Ok</source>
         <extracomment>The window&apos;s closing button while the game goes on; also &quot;&amp;Close Window&quot; and &quot;&amp;Resume&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>Score Needed  . . . . . . . . . . . . . . %1</source>
         <extracomment>%1 is the score in dollars a game must reach to win back its entry fee. The dots lead to it: keep the four lines of the window equally long.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Benötigt . . . . . . . . . . . . . . . . . . . %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Game Score . . . . . . . . . . . . . . . . %1</source>
         <extracomment>%1 is the game&apos;s score in dollars. The dots lead to it: keep the four lines of the window equally long.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Spielstand . . . . . . . . . . . . . . . . . %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Cards Remaining . . . . . . . . . . . . %1</source>
         <extracomment>%1 is how many cards are left on the board. The dots lead to it: keep the four lines of the window equally long.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Karten übrig . . . . . . . . . . . . . . . . %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Total Different Hands . . . . . . . . . %1</source>
         <extracomment>%1 is how many kinds of hand the game made. The dots lead to it: keep the four lines of the window equally long.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Verschiedene Hände . . . . . . . . . %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Game Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielstatistik</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>&amp;Close Window</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schließen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Sorry, no more plays.  Entry fee lost: %1</source>
         <extracomment>%1 is the entry fee in dollars.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Leider keine Züge mehr.  Einsatz verloren: %1</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>&amp;Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Weiter</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Game Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiel pausiert</translation>
     </message>
 </context>
 <context>
@@ -462,112 +462,112 @@
     <message>
         <location filename="../src/app/game_table.cpp" line="+65"/>
         <source>Timer bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitbonus</translation>
     </message>
     <message>
         <location filename="../src/app/game_table_announcements.cpp" line="+26"/>
         <source>%1, %2. Game score %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2. Spielstand %3.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Joker play. Game score %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jokerzug. Spielstand %1.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Column %1 closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalte %1 geschlossen.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Frame moved to %1, column %2, row %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rahmen jetzt auf %1, Spalte %2, Reihe %3.</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>%1, not made</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, nicht gemacht</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1, made once</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, einmal gemacht</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1, made %2 times</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2-mal gemacht</translation>
     </message>
     <message>
         <location filename="../src/app/game_table_commands.cpp" line="+20"/>
         <source>There are more plays left (the game will automatically notify you if there are not any more plays left).  Are you sure you want to forfeit game and the %1 entry fee?</source>
         <extracomment>%1 is the entry fee, a dollar amount.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Es sind noch Züge übrig (das Spiel sagt dir von selbst Bescheid, wenn keine Züge mehr übrig sind).  Willst du das Spiel und den Einsatz von %1 wirklich aufgeben?</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Exit Game?</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiel beenden?</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Would you like to start the current game again from the beginning?<byte value="xd"/><byte value="xd"/>Yes = redeal the same hand without forfeiting the entry fee.<byte value="xd"/>No = deal a new hand and forfeit the entry fee for the current game.<byte value="xd"/>Cancel = return to the game in progress without redealing at all.<byte value="xd"/><byte value="xd"/><byte value="xd"/><byte value="xd"/></source>
         <extracomment>Yes, No and Cancel name the message&apos;s three buttons: use the words your language&apos;s buttons show.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Möchtest du das laufende Spiel noch einmal von vorn beginnen?<byte value="xd"/><byte value="xd"/>Ja = dasselbe Blatt noch einmal geben, ohne den Einsatz zu verlieren.<byte value="xd"/>Nein = ein neues Blatt geben und den Einsatz des laufenden Spiels verlieren.<byte value="xd"/>Abbrechen = ohne neues Geben zum laufenden Spiel zurückkehren.<byte value="xd"/><byte value="xd"/><byte value="xd"/><byte value="xd"/></translation>
     </message>
     <message>
         <location line="+5"/>
         <source>New Game or Same Deal?</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Spiel oder gleiches Blatt?</translation>
     </message>
     <message>
         <location filename="../src/app/game_table_deal.cpp" line="+40"/>
         <source>Shuffling the Cards.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Karten werden gemischt.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>  Deducting %1 from your bankroll...</source>
         <extracomment>The second line of the shuffling message; %1 is the entry fee. The leading blanks indent it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  %1 gehen von deinem Guthaben ab...</translation>
     </message>
     <message>
         <location filename="../src/app/game_table_end.cpp" line="+43"/>
         <source>No more plays. Game over: the game score %1 is below the %2 entry fee.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Züge mehr. Spiel vorbei: Der Spielstand %1 liegt unter dem Einsatz von %2.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No more plays. You won with a game score of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Züge mehr. Du hast mit einem Spielstand von %1 gewonnen.</translation>
     </message>
     <message>
         <location line="+68"/>
         <source>No more plays.  You Won!!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Züge mehr.  Gewonnen!!!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Preparing to calculate final score ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Endergebnis wird berechnet ...</translation>
     </message>
     <message>
         <location filename="../src/app/game_table_play.cpp" line="+225"/>
         <source>The game score has reached the %1 entry fee.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Spielstand hat den Einsatz von %1 erreicht.</translation>
     </message>
     <message>
         <location filename="../src/app/game_table_timer.cpp" line="+22"/>
         <source>  Timer Bonus: NONE  </source>
         <extracomment>The timer panel once the bonus has run out; the blanks keep the text off the panel&apos;s edges.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  Zeitbonus: KEINER  </translation>
     </message>
     <message>
         <location line="+3"/>
         <source>  Timer Bonus: %1  </source>
         <extracomment>The timer panel; %1 is a dollar amount. The blanks keep the text off the panel&apos;s edges.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  Zeitbonus: %1  </translation>
     </message>
 </context>
 <context>
@@ -576,47 +576,47 @@
         <location filename="../src/rules/hand_definitions.cpp" line="+18"/>
         <source>1 PAIR<byte value="xd"/><byte value="xd"/>2 cards that are alike.<byte value="xd"/><byte value="xd"/>Example:  2 Fives<byte value="xd"/></source>
         <extracomment>A hand&apos;s pop-up: its name in capitals, then lines parted by carriage returns (<byte value="xd"/>).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>PAAR<byte value="xd"/><byte value="xd"/>2 Karten mit demselben Wert.<byte value="xd"/><byte value="xd"/>Beispiel:  2 Fünfen<byte value="xd"/></translation>
     </message>
     <message>
         <location line="+1"/>
         <source>2 PAIRS<byte value="xd"/><byte value="xd"/>2 sets of cards that are alike.<byte value="xd"/><byte value="xd"/>Example:  2 Jacks and 2 Fives<byte value="xd"/></source>
-        <translation type="unfinished"></translation>
+        <translation>ZWEI PAARE<byte value="xd"/><byte value="xd"/>Zweimal 2 Karten mit demselben Wert.<byte value="xd"/><byte value="xd"/>Beispiel:  2 Buben und 2 Fünfen<byte value="xd"/></translation>
     </message>
     <message>
         <location line="+2"/>
         <source>3 OF A KIND<byte value="xd"/><byte value="xd"/>3 cards of the same value.<byte value="xd"/><byte value="xd"/>Example:  3 Sevens<byte value="xd"/></source>
-        <translation type="unfinished"></translation>
+        <translation>DRILLING<byte value="xd"/><byte value="xd"/>3 Karten mit demselben Wert.<byte value="xd"/><byte value="xd"/>Beispiel:  3 Siebenen<byte value="xd"/></translation>
     </message>
     <message>
         <location line="+2"/>
         <source>STRAIGHT<byte value="xd"/><byte value="xd"/>A set of 5 sequential cards.<byte value="xd"/>(They do not have to be of the same suit.)<byte value="xd"/><byte value="xd"/>Example:  Three, Four, Five, Six, and Seven</source>
-        <translation type="unfinished"></translation>
+        <translation>STRASSE<byte value="xd"/><byte value="xd"/>5 Karten in lückenloser Folge.<byte value="xd"/>(Sie müssen nicht dieselbe Farbe haben.)<byte value="xd"/><byte value="xd"/>Beispiel:  Drei, Vier, Fünf, Sechs und Sieben</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>FLUSH<byte value="xd"/><byte value="xd"/>A set of any 5 cards all of the same suit.<byte value="xd"/><byte value="xd"/>Example:  5 Spades<byte value="xd"/></source>
-        <translation type="unfinished"></translation>
+        <translation>FLUSH<byte value="xd"/><byte value="xd"/>Beliebige 5 Karten, alle in derselben Farbe.<byte value="xd"/><byte value="xd"/>Beispiel:  5 Pik<byte value="xd"/></translation>
     </message>
     <message>
         <location line="+2"/>
         <source>FULL HOUSE<byte value="xd"/><byte value="xd"/>The hand contains both a pair and a three of a kind.<byte value="xd"/>(Both the Pair and the Three of a Kind can be of any value.)<byte value="xd"/><byte value="xd"/>Example:  2 Fives and 3 Queens</source>
-        <translation type="unfinished"></translation>
+        <translation>FULL HOUSE<byte value="xd"/><byte value="xd"/>Die Hand enthält ein Paar und einen Drilling.<byte value="xd"/>(Paar und Drilling können jeden Wert haben.)<byte value="xd"/><byte value="xd"/>Beispiel:  2 Fünfen und 3 Damen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>4 OF A KIND<byte value="xd"/><byte value="xd"/>The hand contains 4 cards of the same value.<byte value="xd"/>(They do not have to be of the same suit.)<byte value="xd"/><byte value="xd"/>Example:  4 Kings</source>
-        <translation type="unfinished"></translation>
+        <translation>VIERLING<byte value="xd"/><byte value="xd"/>Die Hand enthält 4 Karten mit demselben Wert.<byte value="xd"/>(Sie müssen nicht dieselbe Farbe haben.)<byte value="xd"/><byte value="xd"/>Beispiel:  4 Könige</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>STRAIGHT FLUSH<byte value="xd"/><byte value="xd"/>A hand that can be arranged into a set of 5 sequential cards<byte value="xd"/>which are also of the same suit.  In other words, both a straight and a flush.<byte value="xd"/><byte value="xd"/>Example:  Three, Four, Five, Six, and Seven, AND they are all Clubs.</source>
-        <translation type="unfinished"></translation>
+        <translation>STRAIGHT FLUSH<byte value="xd"/><byte value="xd"/>Eine Hand, die sich zu 5 Karten in lückenloser Folge ordnen lässt,<byte value="xd"/>die außerdem dieselbe Farbe haben.  Also Straße und Flush zugleich.<byte value="xd"/><byte value="xd"/>Beispiel:  Drei, Vier, Fünf, Sechs und Sieben, UND alle sind Kreuz.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>ROYAL FLUSH<byte value="xd"/><byte value="xd"/>5 cards containing a Ten, Jack, Queen, King, and Ace,<byte value="xd"/>AND they are all of the same suit.<byte value="xd"/><byte value="xd"/>Example:  Ten, Jack, Queen, King, and Ace, AND they are all Hearts.</source>
-        <translation type="unfinished"></translation>
+        <translation>ROYAL FLUSH<byte value="xd"/><byte value="xd"/>5 Karten: eine Zehn, ein Bube, eine Dame, ein König und ein Ass,<byte value="xd"/>UND alle haben dieselbe Farbe.<byte value="xd"/><byte value="xd"/>Beispiel:  Zehn, Bube, Dame, König und Ass, UND alle sind Herz.</translation>
     </message>
 </context>
 <context>
@@ -625,55 +625,55 @@
         <location filename="../src/scoring/hand_kind.h" line="+35"/>
         <source>1 Pair</source>
         <extracomment>A poker hand, named as card players of the language name it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Paar</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>2 Pairs</source>
         <extracomment>A poker hand, named as card players of the language name it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zwei Paare</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>3 of a Kind</source>
         <extracomment>A poker hand, named as card players of the language name it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Drilling</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Straight</source>
         <extracomment>A poker hand, named as card players of the language name it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Straße</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Flush</source>
         <extracomment>A poker hand, named as card players of the language name it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Flush</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Full House</source>
         <extracomment>A poker hand, named as card players of the language name it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Full House</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>4 of a Kind</source>
         <extracomment>A poker hand, named as card players of the language name it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vierling</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Straight Flush</source>
         <extracomment>A poker hand, named as card players of the language name it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Straight Flush</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Royal Flush</source>
         <extracomment>A poker hand, named as card players of the language name it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Royal Flush</translation>
     </message>
 </context>
 <context>
@@ -681,22 +681,22 @@
     <message>
         <location filename="../src/app/game_menus.cpp" line="+21"/>
         <source>&amp;Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Inhalt</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Overview/&amp;Quick Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Überblick/&amp;Schnellstart</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Check For &amp;Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach &amp;Updates suchen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>Ü&amp;ber Zandrel</translation>
     </message>
 </context>
 <context>
@@ -705,47 +705,47 @@
         <location filename="../src/shell/qt/help_window.cpp" line="+43"/>
         <source>&lt;html&gt;&lt;body&gt;&lt;h2&gt;This help page is missing&lt;/h2&gt;&lt;p&gt;The page &lt;b&gt;%1&lt;/b&gt; could not be found in the help folder. Use &lt;b&gt;Back&lt;/b&gt; or the contents to go on reading.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <extracomment>Shown in place of a help page that is missing: %1 is the page&apos;s file name, &quot;Back&quot; names the Help window&apos;s button.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;h2&gt;Diese Hilfeseite fehlt&lt;/h2&gt;&lt;p&gt;Die Seite &lt;b&gt;%1&lt;/b&gt; wurde im Hilfeordner nicht gefunden. Lies mit &lt;b&gt;Zurück&lt;/b&gt; oder über den Inhalt weiter.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location line="+58"/>
         <source>%1 Help</source>
         <extracomment>The Help window&apos;s title; %1 is the program&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe zu %1</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>&amp;Contents</source>
         <extracomment>A button of the Help window, whose three buttons&apos; access keys differ from each other.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Inhalt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zurück</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vor</translation>
     </message>
     <message>
         <location line="+46"/>
         <source>Contents</source>
         <extracomment>The first entry of the Help window&apos;s list of pages: the page that lists them all.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Inhalt</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>%1 - %2</source>
         <extracomment>The Help window&apos;s title while it shows a page: %1 is the window&apos;s own title (&quot;Zandrel Help&quot;), %2 the page&apos;s title.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 - %2</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+34"/>
         <source>The help pages of %1 could not be found.<byte value="xd"/><byte value="xd"/>They belong in the folder %2<byte value="xd"/><byte value="xd"/>Installing the game again puts them back.</source>
         <extracomment>%1 is the program&apos;s name, %2 the help folder&apos;s path. Carriage returns break the lines.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Hilfeseiten von %1 wurden nicht gefunden.<byte value="xd"/><byte value="xd"/>Sie gehören in den Ordner %2<byte value="xd"/><byte value="xd"/>Wenn du das Spiel neu installierst, sind sie wieder da.</translation>
     </message>
 </context>
 <context>
@@ -754,52 +754,52 @@
         <location filename="../src/rules/hint_text.cpp" line="+31"/>
         <source> You don&apos;t need a hint for this Zandrel, <byte value="xd"/>    Look at the cards and don&apos;t be such a Joker!</source>
         <extracomment>The hint rhyme for a joker on the board: two rhyming lines parted by <byte value="xd"/>, each indented by its leading blanks.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> Schau auf die Karten, da lacht dich einer an: <byte value="xd"/>    ein Joker, der nur wartet, dass er gehen kann!</translation>
     </message>
     <message>
         <location line="+10"/>
         <source> We read in the Bible that Noah had a bunch:<byte value="xd"/>    if you can&apos;t find one of these, then you must be out to lunch!</source>
         <extracomment>The hint rhyme for a pair: two rhyming lines parted by <byte value="xd"/>, each indented by its leading blanks.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> In Noahs Arche zogen die Tiere paarweise ein:<byte value="xd"/>    wer hier kein Paar findet, muss wohl in Gedanken sein!</translation>
     </message>
     <message>
         <location line="+8"/>
         <source> Double - Double:<byte value="xd"/>    four twins in trouble.</source>
         <extracomment>The hint rhyme for two pairs: two rhyming lines parted by <byte value="xd"/>, each indented by its leading blanks.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> Doppelt gemoppelt:<byte value="xd"/>    vier Zwillinge, verkoppelt.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source> You don&apos;t need a hint, it&apos;s in front of your nose:<byte value="xd"/>    look for five strangers wearing the same clothes.</source>
         <extracomment>The hint rhyme for a flush: two rhyming lines parted by <byte value="xd"/>, each indented by its leading blanks.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> Es liegt dir vor der Nase, du musst nur richtig sehen:<byte value="xd"/>    such fünf Fremde, die im gleichen Kleide gehen.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source> The answer you seek is the answer I bring:<byte value="xd"/>    look for the five who are straight as a string.</source>
         <extracomment>The hint rhyme for a straight: two rhyming lines parted by <byte value="xd"/>, each indented by its leading blanks.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> Die Antwort, die du suchst, kommt prompt und wie bestellt:<byte value="xd"/>    such fünf, die Stufe für Stufe wie eine Treppe aufgestellt.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source> These five may begin to question your loyalty:<byte value="xd"/>    always bow down in the presence of royalty.</source>
         <extracomment>The hint rhyme for a royal or high straight: two rhyming lines parted by <byte value="xd"/>, each indented by its leading blanks.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> Diese fünf prüfen, ob du treu bist und korrekt:<byte value="xd"/>    vor Hoheiten verbeugt man sich, sobald man sie entdeckt.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Sorry, there are no valid plays left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Leider sind keine gültigen Züge mehr übrig.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>NOTE: 50 points are deducted from the &apos;Timer Bonus&apos; when you use hints.  If you&apos;re stuck, it may be a small price to pay for a quick hint (the choice is yours).</source>
-        <translation type="unfinished"></translation>
+        <translation>ANMERKUNG: Für jeden Hinweis werden 50 Punkte vom „Zeitbonus“ abgezogen.  Wenn du nicht weiterkommst, ist das vielleicht ein kleiner Preis für einen schnellen Hinweis (du hast die Wahl).</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Game Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielhinweis</translation>
     </message>
 </context>
 <context>
@@ -808,17 +808,17 @@
         <location filename="../src/app/main_window.cpp" line="+142"/>
         <source>Do you want to forfeit the current game and the %1 entry fee?</source>
         <extracomment>%1 is the entry fee, a dollar amount.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Willst du das laufende Spiel und den Einsatz von %1 aufgeben?</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Exit Current Game?</source>
-        <translation type="unfinished"></translation>
+        <translation>Laufendes Spiel beenden?</translation>
     </message>
     <message>
         <location filename="../src/app/main_window_startup.cpp" line="+29"/>
         <source>Another copy of Zandrel is using the game&apos;s data -- close it and start the game again, or, if you feel no other copy is running, just restart your computer to correct this problem.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein anderes Zandrel benutzt gerade die Daten des Spiels -- schließe es und starte das Spiel erneut, oder, wenn du meinst, dass kein anderes läuft, starte einfach den Computer neu, um das Problem zu beheben.</translation>
     </message>
 </context>
 <context>
@@ -827,7 +827,7 @@
         <location filename="../src/board/qt/mark_picture.cpp" line="+43"/>
         <source>PLAY</source>
         <extracomment>The word on the small tag that marks a card for play; about 4 capitals fit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ZUG</translation>
     </message>
 </context>
 <context>
@@ -835,17 +835,17 @@
     <message>
         <location filename="../src/app/game_menus.cpp" line="-60"/>
         <source>&amp;Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Spiel</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ansicht</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
 </context>
 <context>
@@ -853,12 +853,12 @@
     <message>
         <location filename="../src/rules/qt/message_window.cpp" line="+75"/>
         <source>No more plays.  You won!</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Züge mehr.  Gewonnen!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Preparing to calculate final score ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Endergebnis wird berechnet ...</translation>
     </message>
 </context>
 <context>
@@ -866,17 +866,17 @@
     <message>
         <location filename="../src/players/qt/player_list_window.cpp" line="+108"/>
         <source>&amp;Add a Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Spieler &amp;hinzufügen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Delete Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Spieler &amp;löschen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
 </context>
 <context>
@@ -884,22 +884,22 @@
     <message>
         <location line="+34"/>
         <source>&amp;Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Inhalt</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Overview/&amp;Quick Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Überblick/&amp;Schnellstart</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Check for &amp;Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach &amp;Updates suchen</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>Ü&amp;ber Zandrel</translation>
     </message>
 </context>
 <context>
@@ -907,17 +907,17 @@
     <message>
         <location line="-62"/>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ansicht</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
 </context>
 <context>
@@ -925,7 +925,7 @@
     <message>
         <location line="-3"/>
         <source>&amp;Top Ten List</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bestenliste</translation>
     </message>
 </context>
 <context>
@@ -934,13 +934,13 @@
         <location filename="../src/scoring/player_money.cpp" line="+54"/>
         <source>Player: %1     Bankroll: %2</source>
         <extracomment>The main window&apos;s status line: %1 is the player&apos;s name, %2 the bankroll in dollars. The five blanks part the two.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Spieler: %1     Guthaben: %2</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Player: %1     Bankroll: %2     Average Score: %3</source>
         <extracomment>The main window&apos;s status line: %1 is the player&apos;s name, %2 the bankroll and %3 the average score, both in dollars. The five blanks part the three.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Spieler: %1     Guthaben: %2     Durchschnitt: %3</translation>
     </message>
 </context>
 <context>
@@ -948,7 +948,7 @@
     <message>
         <location filename="../src/shell/qt/pulse_stream.cpp" line="+73"/>
         <source>Sound effects</source>
-        <translation type="unfinished"></translation>
+        <translation>Soundeffekte</translation>
     </message>
 </context>
 <context>
@@ -956,22 +956,22 @@
     <message>
         <location filename="../src/rules/refusal_reason.cpp" line="+11"/>
         <source>Not a poker hand</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Pokerhand</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The cards do not touch</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Karten berühren sich nicht</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>A joker plays alone or with one other card</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Joker geht nur allein oder mit einer anderen Karte</translation>
     </message>
     <message>
         <location filename="../src/rules/refusal_reason.h" line="+16"/>
         <source>Five cards already marked</source>
-        <translation type="unfinished"></translation>
+        <translation>Schon fünf Karten markiert</translation>
     </message>
 </context>
 <context>
@@ -979,27 +979,27 @@
     <message>
         <location filename="../src/scoring/qt/scoreboard_accessibility.cpp" line="+17"/>
         <source>Hand</source>
-        <translation type="unfinished"></translation>
+        <translation>Hand</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Betrag</translation>
     </message>
     <message>
         <location line="+175"/>
         <source>Hands made</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemachte Hände</translation>
     </message>
 </context>
 <context>
@@ -1008,109 +1008,109 @@
         <location filename="../src/scoring/scoreboard_steps.cpp" line="+20"/>
         <source>Amazing!!!  You cleared ALL of the cards!  </source>
         <extracomment>Opens a message, before &quot;You have just earned a ... bonus.&quot;; keep the two blanks at the end.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Unglaublich!!!  Du hast ALLE Karten abgeräumt!  </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Wow!!!  You cleared all but 1 card!  </source>
         <extracomment>Opens a message, before &quot;You have just earned a ... bonus.&quot;; keep the two blanks at the end.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wow!!!  Du hast alle Karten bis auf eine abgeräumt!  </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Great Job!!!  You cleared all but 2 cards!  </source>
         <extracomment>Opens a message, before &quot;You have just earned a ... bonus.&quot;; keep the two blanks at the end.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Klasse gemacht!!!  Du hast alle Karten bis auf 2 abgeräumt!  </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>WOW!!!  You cleared all but 3 cards!  </source>
         <extracomment>Opens a message, before &quot;You have just earned a ... bonus.&quot;; keep the two blanks at the end.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>WOW!!!  Du hast alle Karten bis auf 3 abgeräumt!  </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Superb!!!  You cleared all but 4 cards!  </source>
         <extracomment>Opens a message, before &quot;You have just earned a ... bonus.&quot;; keep the two blanks at the end.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hervorragend!!!  Du hast alle Karten bis auf 4 abgeräumt!  </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Very nice!!!  You cleared all but 5 cards!  </source>
         <extracomment>Opens a message, before &quot;You have just earned a ... bonus.&quot;; keep the two blanks at the end.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sehr schön!!!  Du hast alle Karten bis auf 5 abgeräumt!  </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Good Job!!!  You cleared all but 6 cards!  </source>
         <extracomment>Opens a message, before &quot;You have just earned a ... bonus.&quot;; keep the two blanks at the end.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gut gemacht!!!  Du hast alle Karten bis auf 6 abgeräumt!  </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Sweet!!!  You cleared all but 7 cards!  </source>
         <extracomment>Opens a message, before &quot;You have just earned a ... bonus.&quot;; keep the two blanks at the end.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Prima!!!  Du hast alle Karten bis auf 7 abgeräumt!  </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Not Bad!!!  You cleared all but 8 cards!  </source>
         <extracomment>Opens a message, before &quot;You have just earned a ... bonus.&quot;; keep the two blanks at the end.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nicht schlecht!!!  Du hast alle Karten bis auf 8 abgeräumt!  </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Good!!!  You cleared all but 9 cards!  </source>
         <extracomment>Opens a message, before &quot;You have just earned a ... bonus.&quot;; keep the two blanks at the end.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gut!!!  Du hast alle Karten bis auf 9 abgeräumt!  </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Pretty Good!!!  You cleared all but 10 cards!  </source>
         <extracomment>Opens a message, before &quot;You have just earned a ... bonus.&quot;; keep the two blanks at the end.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ziemlich gut!!!  Du hast alle Karten bis auf 10 abgeräumt!  </translation>
     </message>
     <message>
         <location line="+76"/>
         <source>You have just earned a %1 bonus.</source>
         <extracomment>Follows the praise for clearing the board; %1 is the bonus in dollars.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Du hast dir gerade einen Bonus von %1 verdient.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>%1 Number of Different Hands (?) x %2 . . . . . . . . . . . . </source>
         <extracomment>A scoreboard line before its count: %1 is the line&apos;s mark, %2 the bonus per hand. The dots lead to the amount on the right: keep the line as wide as the English.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Verschiedene Hände (?) x %2 . . . . . . . . . . . . . . . . . </translation>
     </message>
     <message>
         <location line="+10"/>
         <source>%1 Number of Different Hands (%2) x %3 . . . . . . . . . . . . . . . . . . . . . </source>
         <extracomment>A scoreboard line: %1 is the line&apos;s mark, %2 the number of different hands made, %3 the bonus per hand. The dots lead to the amount on the right: keep the line as wide as the English.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Verschiedene Hände (%2) x %3 . . . . . . . . . . . . . . . . . . </translation>
     </message>
     <message>
         <location line="+10"/>
         <source>%1 Cards Removed (?) x %2 . . . . . . . . . . . . . . . . . . . . . </source>
         <extracomment>A scoreboard line before its count: %1 is the line&apos;s mark, %2 the bonus per card. The dots lead to the amount on the right: keep the line as wide as the English.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Entfernte Karten (?) x %2 . . . . . . . . . . . . . . . . . . . . </translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1 Cards Removed (%2) x %3 . . . . . . . . . . . . . . . . . . . </source>
         <extracomment>A scoreboard line: %1 is the line&apos;s mark, %2 the number of cards removed, %3 the bonus per card. The dots lead to the amount on the right: keep the line as wide as the English.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Entfernte Karten (%2) x %3 . . . . . . . . . . . . . . . . . . </translation>
     </message>
     <message>
         <location line="+10"/>
         <source>%1 Cards Removed (%2) x %3 + %4 . . . . . . . . . . . . . . . . . </source>
         <extracomment>A scoreboard line: %1 is the line&apos;s mark, %2 the number of cards removed, %3 the bonus per card, %4 the bonus for clearing the board. The dots lead to the amount on the right: keep the line as wide as the English.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Entfernte Karten (%2) x %3 + %4 . . . . . . . . . . . . . . </translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1 Timer Bonus . . . . . . . . . . . . . . . . . . . . . . . . . . . . .</source>
         <extracomment>A scoreboard line: %1 is the line&apos;s mark. The dots lead to the amount on the right: keep the line as wide as the English.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Zeitbonus . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . .</translation>
     </message>
 </context>
 <context>
@@ -1119,15 +1119,15 @@
         <location filename="../src/shell/staleness.cpp" line="+54"/>
         <source>NOTE: %1 version %2 was compiled on %3 and, therefore, is %4 days old.<byte value="xd"/><byte value="xd"/>Would you like to check for a more recent version now?</source>
         <extracomment>%1 is the program&apos;s name, %2 its version number, %3 the date it was built, %4 how many days ago that was (always 181 or more). Carriage returns break the lines.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>ANMERKUNG: %1 Version %2 wurde am %3 erstellt und ist daher %4 Tag alt.<byte value="xd"/><byte value="xd"/>Möchtest du jetzt nach einer neueren Version suchen?</numerusform>
+            <numerusform>ANMERKUNG: %1 Version %2 wurde am %3 erstellt und ist daher %4 Tage alt.<byte value="xd"/><byte value="xd"/>Möchtest du jetzt nach einer neueren Version suchen?</numerusform>
         </translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Version Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Versionsprüfung</translation>
     </message>
 </context>
 <context>
@@ -1135,29 +1135,29 @@
     <message>
         <location filename="../src/app/status_bar.cpp" line="+22"/>
         <source>Status bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Statusleiste</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Spieler</translation>
     </message>
     <message>
         <location line="+7"/>
         <location line="+20"/>
         <source>Game score</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielstand</translation>
     </message>
     <message>
         <location line="-9"/>
         <source>Game:  %1</source>
         <extracomment>The game&apos;s score in the status bar; %1 is a dollar amount.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Spiel:  %1</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Game score, entry fee reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielstand, Einsatz erreicht</translation>
     </message>
 </context>
 <context>
@@ -1165,34 +1165,34 @@
     <message>
         <location filename="../src/players/storage_problem_reporter.cpp" line="+23"/>
         <source>You may go on playing: the game keeps your bankroll and preferences and tries to save them again at every change, but money won or lost may be gone when the game closes before the folder takes it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du kannst weiterspielen: Das Spiel behält dein Guthaben und deine Einstellungen und versucht bei jeder Änderung erneut, sie zu speichern, aber gewonnenes oder verlorenes Geld kann verloren gehen, wenn das Spiel endet, bevor der Ordner es aufnimmt.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>You may go on playing: the game keeps the high scores and tries to save them again at every change, but a new high score may be gone when the game closes before the folder takes it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du kannst weiterspielen: Das Spiel behält die Bestenliste und versucht bei jeder Änderung erneut, sie zu speichern, aber ein neuer Eintrag in der Bestenliste kann verloren gehen, wenn das Spiel endet, bevor der Ordner ihn aufnimmt.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Zandrel cannot keep its data in the folder<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Reason: %2 (%3).</source>
         <extracomment>%1 is a folder&apos;s path, %2 why the system refused (a sentence of its own, no full stop), %3 the file&apos;s name. Carriage returns break the lines.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zandrel kann seine Daten nicht in diesem Ordner ablegen:<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Grund: %2 (%3).</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The players file could not be read, so no player is listed.<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Reason: %2.<byte value="xd"/><byte value="xd"/>The file is left exactly as it is: the game does not write over it. Move it away or mend it, then start the game again to see its players.</source>
         <extracomment>%1 is the players file&apos;s path, %2 why the system refused (no full stop of its own). Carriage returns break the lines.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Spielerdatei konnte nicht gelesen werden, deshalb steht kein Spieler in der Liste.<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Grund: %2.<byte value="xd"/><byte value="xd"/>Die Datei bleibt genau so, wie sie ist: Das Spiel überschreibt sie nicht. Verschiebe oder repariere sie und starte das Spiel dann erneut, um ihre Spieler zu sehen.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Players Not Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Spieler nicht gelesen</translation>
     </message>
     <message>
         <location line="+60"/>
         <source>Game Data Not Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Spieldaten nicht gespeichert</translation>
     </message>
 </context>
 <context>
@@ -1200,98 +1200,98 @@
     <message>
         <location filename="../src/app/toolbar.cpp" line="+24"/>
         <source>High Scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestenliste</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Player List</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielerliste</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Undo Last Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Zug zurücknehmen</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Game Stats</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielstatistik</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Spiel</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Pause Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiel pausieren</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbolleiste</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Use &amp;Sound Effects</source>
-        <translation type="unfinished"></translation>
+        <translation>Sound&amp;effekte</translation>
     </message>
     <message>
         <location line="+33"/>
         <source> High Scores </source>
         <extracomment>The captions that show over the toolbar&apos;s buttons; the blanks keep them off the caption&apos;s edges.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> Bestenliste </translation>
     </message>
     <message>
         <location line="+0"/>
         <source> Player List </source>
-        <translation type="unfinished"></translation>
+        <translation> Spielerliste </translation>
     </message>
     <message>
         <location line="+0"/>
         <source> Undo Last Move </source>
-        <translation type="unfinished"></translation>
+        <translation> Zurücknehmen </translation>
     </message>
     <message>
         <location line="+1"/>
         <source> Game Stats </source>
-        <translation type="unfinished"></translation>
+        <translation> Spielstatistik </translation>
     </message>
     <message>
         <location line="+0"/>
         <source> Hint </source>
-        <translation type="unfinished"></translation>
+        <translation> Hinweis </translation>
     </message>
     <message>
         <location line="+0"/>
         <source> Help </source>
-        <translation type="unfinished"></translation>
+        <translation> Hilfe </translation>
     </message>
     <message>
         <location line="+1"/>
         <source> Pause Game </source>
-        <translation type="unfinished"></translation>
+        <translation> Pause </translation>
     </message>
     <message>
         <location line="+1"/>
         <source> Restart Game</source>
-        <translation type="unfinished"></translation>
+        <translation> Neu starten</translation>
     </message>
     <message>
         <location line="+0"/>
         <source> Start New Game</source>
-        <translation type="unfinished"></translation>
+        <translation> Neues Spiel</translation>
     </message>
 </context>
 <context>
@@ -1299,12 +1299,12 @@
     <message>
         <location filename="../src/scoring/top_ten_startup.cpp" line="+56"/>
         <source>The Top Ten High Scores have not been added to in over 15 days.  Would you like to clear them now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Seit über 15 Tagen ist niemand mehr auf die Bestenliste gekommen.  Möchtest du sie jetzt leeren?</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Clear High Scores?</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestenliste leeren?</translation>
     </message>
 </context>
 <context>
@@ -1313,46 +1313,46 @@
         <location filename="../src/shell/update_check.cpp" line="+21"/>
         <source>ERROR: Although some updates may exist, you must be logged in as an &apos;Administrator&apos; of this system to make any updates.  Please log in as a system &apos;Administrator&apos; and try again.  </source>
         <extracomment>Keep the two blanks at the end.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>FEHLER: Vielleicht gibt es Updates, aber um sie zu installieren, musst du als „Administrator“ dieses Systems angemeldet sein.  Bitte melde dich als „Administrator“ des Systems an und versuche es erneut.  </translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Administrator Privileges Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler: Administratorrechte fehlen</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Your web browser should be pointing to information showing the most recent updates.  If there is a later version of the program with updates or new features that you would like, you are encouraged to download and install that version before continuing.<byte value="xd"/><byte value="xd"/>Select &apos;Yes&apos; if you are satisfied with the version you have and wish to continue now.  Select &apos;No&apos; if you do not have the latest version and wish to download and install the latest version before your continue.</source>
         <extracomment>Follows the line &quot;You currently have (program) version (number)&quot;. &apos;Yes&apos; and &apos;No&apos; name the message&apos;s buttons: use the names the buttons have in the language. Carriage returns break the lines.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dein Webbrowser sollte jetzt die Informationen über die neuesten Updates zeigen.  Wenn es eine neuere Version des Programms mit Updates oder neuen Funktionen gibt, die du haben möchtest, lade diese Version am besten herunter und installiere sie, bevor du weitermachst.<byte value="xd"/><byte value="xd"/>Wähle „Ja“, wenn du mit deiner Version zufrieden bist und jetzt weitermachen willst.  Wähle „Nein“, wenn du nicht die neueste Version hast und sie herunterladen und installieren willst, bevor du weitermachst.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Version Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Versionsprüfung</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>An error occured trying to launch your web browser.  This problem is likely because your system does not have a default web browser set up, or you are not connected to the Internet.  It is recommended you try to correct the problem and then try again.  Otherwise, you will need to manually launch your browser and/or connect to the Internet and then go to %1</source>
         <extracomment>%1 is the address of the page of the game&apos;s releases.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Beim Starten deines Webbrowsers ist ein Fehler aufgetreten.  Wahrscheinlich ist auf deinem System kein Standard-Webbrowser eingerichtet, oder du bist nicht mit dem Internet verbunden.  Versuche am besten, das Problem zu beheben, und probiere es dann noch einmal.  Sonst musst du deinen Browser selbst starten und/oder dich mit dem Internet verbinden und dann diese Seite aufrufen: %1</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Error Launching Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Starten des Browsers</translation>
     </message>
     <message>
         <location line="+57"/>
         <source>You current have %1 version %2</source>
         <extracomment>Opens the message that follows a check for updates from the menu: %1 is the program&apos;s name, %2 its version number. Means the same as &quot;You currently have %1 version %2&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Du hast zurzeit %1 Version %2</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>You currently have %1 version %2</source>
         <extracomment>Opens the message that follows a check for updates offered at start: %1 is the program&apos;s name, %2 its version number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Du hast zurzeit %1 Version %2</translation>
     </message>
 </context>
 <context>
@@ -1360,22 +1360,22 @@
     <message>
         <location filename="../src/app/game_menus.cpp" line="-13"/>
         <source>Current Game &amp;Stats</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiel&amp;statistik</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hinweis</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Player List</source>
-        <translation type="unfinished"></translation>
+        <translation>Spieler&amp;liste</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Top Ten Scores</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bestenliste</translation>
     </message>
 </context>
 <context>
@@ -1384,29 +1384,29 @@
         <location filename="../src/shell/qt/about_window.cpp" line="+51"/>
         <source>About %1</source>
         <extracomment>The window&apos;s title; %1 is the program&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Über %1</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>Solitaire played with poker hands.</source>
-        <translation type="unfinished"></translation>
+        <translation>Patience mit Pokerhänden.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>&amp;OK</source>
         <extracomment>A button of the About window, whose two buttons&apos; access keys differ from each other.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Check for &amp;Updates Online ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Online nach &amp;Updates suchen ...</translation>
     </message>
     <message>
         <location line="+57"/>
         <source>Version %1</source>
         <extracomment>%1 is the program&apos;s version number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Version %1</translation>
     </message>
 </context>
 <context>
@@ -1415,48 +1415,48 @@
         <location filename="../src/players/qt/add_player_dialog.cpp" line="+68"/>
         <source>“%1”</source>
         <extracomment>A character refused in a name, quoted as the language quotes; %1 is the character.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>„%1“</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Add Player&apos;s Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Spieler hinzufügen</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Type the new player&apos;s name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Name des neuen Spielers:</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>&amp;Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abbrechen</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Not allowed in a name: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Namen nicht erlaubt: %1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Player names can use the letters, digits and signs of Western European languages.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielernamen können die Buchstaben, Ziffern und Zeichen westeuropäischer Sprachen enthalten.</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>A player by the name of  %1 already exists.</source>
         <extracomment>%1 is the player&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt schon einen Spieler namens %1.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Player Name Already Exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielername schon vergeben</translation>
     </message>
 </context>
 <context>
@@ -1464,23 +1464,23 @@
     <message>
         <location filename="../src/shell/qt/example_window.cpp" line="+33"/>
         <source>Example</source>
-        <translation type="unfinished"></translation>
+        <translation>Beispiel</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>In the above example, you would LEFT click once on each of the 10&apos;s, then RIGHT click to make the play.  The 10&apos;s will be removed, and the cards above them will drop down to fill in the holes.</source>
         <extracomment>Under a picture of the board with two tens marked.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>In diesem Beispiel klickst du mit der LINKEN Maustaste einmal auf jede Zehn und dann mit der RECHTEN, um den Zug zu machen.  Die Zehnen werden entfernt, und die Karten darüber rutschen nach unten in die Lücken.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schließen</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>This is only a picture to provide an example.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das ist nur ein Bild, das als Beispiel dient.</translation>
     </message>
 </context>
 <context>
@@ -1488,39 +1488,39 @@
     <message>
         <location filename="../src/shell/qt/instructions_window.cpp" line="+89"/>
         <source>Instructions (Quick Start)</source>
-        <translation type="unfinished"></translation>
+        <translation>Anleitung (Schnellstart)</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Do &amp;not show these instructions again at startup for %1</source>
         <extracomment>%1 is the player&apos;s name. The window&apos;s two controls&apos; access keys differ from each other.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Diese Anleitung beim Start für %1 &amp;nicht mehr zeigen</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>The object of the game is to identify poker hands within the deck of cards that has been dealt and evenly spread out face up.  Once a poker hand has been marked to play, the cards that make up the hand are removed, points are awarded, and any cards above them fall down to take their place.  If all the cards in a column are removed, the columns will shift to close the gap.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziel des Spiels ist es, Pokerhände unter den Karten zu finden, die offen und gleichmäßig ausgeteilt wurden.  Sobald eine Pokerhand zum Ausspielen markiert ist, werden ihre Karten entfernt, es gibt Punkte, und die Karten darüber rutschen nach unten auf ihren Platz.  Sind alle Karten einer Spalte entfernt, rücken die Spalten zusammen und schließen die Lücke.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Click here to view the example screen (again).</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier klicken, um das Beispielbild (noch einmal) zu sehen.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Never give up!!!  The game isn&apos;t over until there are no valid moves remaining -- and the computer will conveniently let you know if that has happened.  If you really get stuck, there are clever hints available from the &quot;View&quot; pull-down menu or on the tool bar (or just press Ctrl-H).</source>
         <extracomment>&quot;View&quot; names the game&apos;s View menu, and Ctrl-H the key that asks for a hint.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gib niemals auf!!!  Das Spiel ist erst vorbei, wenn keine gültigen Züge mehr übrig sind -- und der Computer sagt dir freundlicherweise Bescheid, wenn es so weit ist.  Wenn du wirklich nicht weiterkommst, gibt es clevere Hinweise im Menü „Ansicht“ oder in der Symbolleiste (oder drücke einfach Strg-H).</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Click here to read additional tips in the Help System ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier klicken, um weitere Tipps in der Hilfe zu lesen ...</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schließen</translation>
     </message>
 </context>
 <context>
@@ -1528,111 +1528,111 @@
     <message>
         <location filename="../src/players/qt/player_list_window.cpp" line="-62"/>
         <source>Player List: choose who plays</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielerliste: Wähle, wer spielt</translation>
     </message>
     <message>
         <location line="+93"/>
         <source>%1 Player List</source>
         <extracomment>The window&apos;s heading; %1 is the program&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1-Spielerliste</translation>
     </message>
     <message>
         <location line="+52"/>
         <source>Player Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielername:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bankroll:</source>
-        <translation type="unfinished"></translation>
+        <translation>Guthaben:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Average Score:</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchschnitt:</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>&amp;Close Window</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schließen</translation>
     </message>
     <message>
         <location line="+61"/>
         <source>GAME IN PROGRESS: The following is a list of players and their current scores.  Please note, however, that you may not change players while a game is in progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>SPIEL LÄUFT: Hier siehst du die Spieler und ihre aktuellen Ergebnisse.  Bitte beachte aber, dass du den Spieler nicht wechseln kannst, solange ein Spiel läuft.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>To select a player and begin the game, highlight the player&apos;s name and press Enter on your keyboard, or doublclick the player&apos;s name.  Use the &amp;File pull-down menu above to add or delete players from the list.</source>
         <extracomment>&quot;&amp;File&quot; names the File menu of this window, its access key underlined as the menu&apos;s is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Um einen Spieler zu wählen und das Spiel zu beginnen, klicke seinen Namen an und drücke die Eingabetaste, oder doppelklicke den Namen.  Über das Menü &amp;Datei oben kannst du Spieler hinzufügen oder aus der Liste löschen.</translation>
     </message>
     <message>
         <location line="+80"/>
         <source>You may not change players while a game is in progress.  Select the &quot;Close Window&quot; option when you are ready to return to the game.</source>
         <extracomment>&quot;Close Window&quot; names this window&apos;s button.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Solange ein Spiel läuft, kannst du den Spieler nicht wechseln.  Wähle „Schließen“, wenn du zum Spiel zurückkehren willst.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>GAME IN PROGRESS</source>
-        <translation type="unfinished"></translation>
+        <translation>SPIEL LÄUFT</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Please select a player from the list, or add a new one using the &quot;File&quot; pull-down menu.</source>
         <extracomment>&quot;File&quot; names this window&apos;s File menu.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wähle einen Spieler aus der Liste, oder füge über das Menü „Datei“ einen neuen hinzu.</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+38"/>
         <location line="+35"/>
         <source>No Player Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Spieler gewählt</translation>
     </message>
     <message>
         <location line="-48"/>
         <source>The new player %1 could not be added.</source>
         <extracomment>%1 is the player&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der neue Spieler %1 konnte nicht hinzugefügt werden.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Player Not Added</source>
-        <translation type="unfinished"></translation>
+        <translation>Spieler nicht hinzugefügt</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Please select a player from the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wähle einen Spieler aus der Liste.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Delete %1 and his/her bankroll of %2 now?</source>
         <extracomment>%1 is the player&apos;s name, %2 the player&apos;s bankroll in dollars.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 und das Guthaben von %2 jetzt löschen?</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Delete Player?</source>
-        <translation type="unfinished"></translation>
+        <translation>Spieler löschen?</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The player %1 could not be deleted.</source>
         <extracomment>%1 is the player&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Spieler %1 konnte nicht gelöscht werden.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Player Not Deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Spieler nicht gelöscht</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>You have not selected a player yet.  Do you wish to exit the game?</source>
-        <translation type="unfinished"></translation>
+        <translation>Du hast noch keinen Spieler gewählt.  Möchtest du das Spiel beenden?</translation>
     </message>
 </context>
 <context>
@@ -1640,63 +1640,63 @@
     <message>
         <location filename="../src/scoring/qt/scoreboard_window.cpp" line="+127"/>
         <source>Final Scoreboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlussabrechnung</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>%1 Scoreboard</source>
         <extracomment>The window&apos;s heading; %1 is the program&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1-Abrechnung</translation>
     </message>
     <message>
         <location line="+74"/>
         <source>Game Score  . . . . . . . . . . . . . . . . . . . . . . . . . . . .</source>
         <extracomment>A scoreboard line; the dots lead to the amount on the right: keep the line as wide as the English.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Spielstand . . . . . . . . . . . . . . . . . . . . . . . . . . . . .</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>BONUSES</source>
         <extracomment>The heading over the scoreboard&apos;s three bonus lines.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>BONI</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>FINAL SCORE (Game Score + Bonuses) . . . . . . .</source>
         <extracomment>A scoreboard line; the dots lead to the amount on the right: keep the line as wide as the English.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ENDERGEBNIS (Spielstand + Boni) . . . . . . . . . . .</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>&amp;New Deal</source>
         <extracomment>A button of the scoreboard, whose four buttons&apos; access keys differ from each other.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neues Blatt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Same Deal</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gleiches Blatt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Close Window</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schließen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>E&amp;xit Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiel &amp;beenden</translation>
     </message>
     <message>
         <location line="+147"/>
         <source>x %1 =</source>
         <extracomment>A scoreboard row reads &quot;count x value = amount&quot;; %1 is the hand&apos;s value in dollars.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>x %1 =</translation>
     </message>
     <message>
         <location line="+94"/>
         <source>Cards Cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>Karten abgeräumt</translation>
     </message>
 </context>
 <context>
@@ -1704,13 +1704,13 @@
     <message>
         <location filename="../src/shell/qt/title_window.cpp" line="+113"/>
         <source>Welcome to the game Zandrel</source>
-        <translation type="unfinished"></translation>
+        <translation>Willkommen beim Spiel Zandrel</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Welcome to the ...</source>
         <extracomment>The title&apos;s greeting; the letter tiles &quot;GAME&quot; and &quot;ZANDREL&quot; follow it below.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Willkommen beim ...</translation>
     </message>
 </context>
 <context>
@@ -1718,39 +1718,39 @@
     <message>
         <location filename="../src/scoring/qt/top_ten_window.cpp" line="+93"/>
         <source>Top Ten Scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestenliste</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>%1 Top Ten Scores</source>
         <extracomment>The window&apos;s heading; %1 is the program&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1-Bestenliste</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>Player                               Score</source>
         <extracomment>The heading over the fixed-pitch columns of names and scores: the blanks put the column names over their columns. Keep it 42 characters, the second name ending at the last.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Spieler                           Ergebnis</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Reset Scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste &amp;zurücksetzen</translation>
     </message>
     <message>
         <location line="+118"/>
         <source>Are you sure you want to reset the list of Top Ten High Scores?</source>
-        <translation type="unfinished"></translation>
+        <translation>Willst du die Bestenliste wirklich zurücksetzen?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reset High Scores?</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestenliste zurücksetzen?</translation>
     </message>
 </context>
 </TS>

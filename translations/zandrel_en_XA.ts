@@ -318,11 +318,9 @@
         <name>zandrel::Folders</name>
         <message>
             <location filename="../src/players/folders.cpp" line="+174" />
-            <source>Zandrel has nowhere to keep its data, so it cannot start.<byte value="xd" />
-                <byte value="xd" />It keeps its players and high scores in a folder of its own inside your data folder, but neither XDG_DATA_HOME, nor your home folder (HOME), nor the home folder that the system lists for your account names a full path, one that starts with "/" (the root folder itself is not one).<byte value="xd" />
-                <byte value="xd" />Set HOME to your home folder and start the game again.</source>
+            <source>Zandrel has nowhere to keep its data, so it cannot start.<byte value="xd"/><byte value="xd"/>It keeps its players and high scores in a folder of its own inside your data folder, but neither XDG_DATA_HOME, nor your home folder (HOME), nor the home folder that the system lists for your account names a full path, one that starts with "/" (the root folder itself is not one).<byte value="xd"/><byte value="xd"/>Set HOME to your home folder and start the game again.</source>
             <extracomment>XDG_DATA_HOME and HOME are names of settings of the system, kept as they are. Carriage returns break the lines.</extracomment>
-            <translation>[Žåñďřéļ~~~ ĥåš~ ñöŵĥéřé~~~ ţö~ ķéép~~ îţš~ ďåţå~~, šö~ îţ~ çåññöţ~~ šţåřţ~~.]</translation>
+            <translation>[Žåñďřéļ~~~ ĥåš~ ñöŵĥéřé~~~ ţö~ ķéép~~ îţš~ ďåţå~~, šö~ îţ~ çåññöţ~~ šţåřţ~~.<byte value="xd"/><byte value="xd"/>Îţ~ ķéépš~~ îţš~ pļåýéřš~~~ åñď~ ĥîĝĥ~~ šçöřéš~~ îñ~ å föļďéř~~ öf~ îţš~ öŵñ~ îñšîďé~~ ýöûř~~ ďåţå~~ föļďéř~~, ƀûţ~ ñéîţĥéř~~~ XĎĜ~_ĎÅŢÅ~~_ĤÖMÉ~~, ñöř~ ýöûř~~ ĥömé~~ föļďéř~~ (ĤÖMÉ~~), ñöř~ ţĥé~ ĥömé~~ föļďéř~~ ţĥåţ~~ ţĥé~ šýšţém~~ ļîšţš~~ föř~ ýöûř~~ åççöûñţ~~~ ñåméš~~ å fûļļ~~ påţĥ~~, öñé~ ţĥåţ~~ šţåřţš~~ ŵîţĥ~~ "/" (ţĥé~ řööţ~~ föļďéř~~ îţšéļf~~ îš~ ñöţ~ öñé~).<byte value="xd"/><byte value="xd"/>Šéţ~ ĤÖMÉ~~ ţö~ ýöûř~~ ĥömé~~ föļďéř~~ åñď~ šţåřţ~~ ţĥé~ ĝåmé~~ åĝåîñ~~.]</translation>
         </message>
     </context>
     <context>
@@ -412,25 +410,25 @@
             <location line="+36" />
             <source>Score Needed  . . . . . . . . . . . . . . %1</source>
             <extracomment>%1 is the score in dollars a game must reach to win back its entry fee. The dots lead to it: keep the four lines of the window equally long.</extracomment>
-            <translation>[Šçöřé~~ Ñééďéď~~  . . . . . . . . . . . . . . %1]</translation>
+            <translation>[Šçöřé~~ Ñééďéď~~  . . . . . . . . . . . %1]</translation>
         </message>
         <message>
             <location line="+5" />
             <source>Game Score . . . . . . . . . . . . . . . . %1</source>
             <extracomment>%1 is the game's score in dollars. The dots lead to it: keep the four lines of the window equally long.</extracomment>
-            <translation>[Ĝåmé~~ Šçöřé~~ . . . . . . . . . . . . . . . . %1]</translation>
+            <translation>[Ĝåmé~~ Šçöřé~~ . . . . . . . . . . . . . %1]</translation>
         </message>
         <message>
             <location line="+4" />
             <source>Cards Remaining . . . . . . . . . . . . %1</source>
             <extracomment>%1 is how many cards are left on the board. The dots lead to it: keep the four lines of the window equally long.</extracomment>
-            <translation>[Çåřďš~~ Řémåîñîñĝ~~~~ . . . . . . . . . . . . %1]</translation>
+            <translation>[Çåřďš~~ Řémåîñîñĝ~~~~ . . . . . . . . %1]</translation>
         </message>
         <message>
             <location line="+4" />
             <source>Total Different Hands . . . . . . . . . %1</source>
             <extracomment>%1 is how many kinds of hand the game made. The dots lead to it: keep the four lines of the window equally long.</extracomment>
-            <translation>[Ţöţåļ~~ Ďîfféřéñţ~~~~ Ĥåñďš~~ . . . . . . . . . %1]</translation>
+            <translation>[Ţöţåļ~~ Ďîfféřéñţ~~~~ Ĥåñďš~~ . . . . %1]</translation>
         </message>
         <message>
             <location line="+4" />
@@ -514,14 +512,9 @@
         </message>
         <message>
             <location line="+22" />
-            <source>Would you like to start the current game again from the beginning?<byte value="xd" />
-                <byte value="xd" />Yes = redeal the same hand without forfeiting the entry fee.<byte value="xd" />No = deal a new hand and forfeit the entry fee for the current game.<byte value="xd" />Cancel = return to the game in progress without redealing at all.<byte value="xd" />
-                <byte value="xd" />
-                <byte value="xd" />
-                <byte value="xd" />
-            </source>
+            <source>Would you like to start the current game again from the beginning?<byte value="xd"/><byte value="xd"/>Yes = redeal the same hand without forfeiting the entry fee.<byte value="xd"/>No = deal a new hand and forfeit the entry fee for the current game.<byte value="xd"/>Cancel = return to the game in progress without redealing at all.<byte value="xd"/><byte value="xd"/><byte value="xd"/><byte value="xd"/></source>
             <extracomment>Yes, No and Cancel name the message's three buttons: use the words your language's buttons show.</extracomment>
-            <translation>[Ŵöûļď~~ ýöû~ ļîķé~~ ţö~ šţåřţ~~ ţĥé~ çûřřéñţ~~~ ĝåmé~~ åĝåîñ~~ fřöm~~ ţĥé~ ƀéĝîññîñĝ~~~~?]</translation>
+            <translation>[Ŵöûļď~~ ýöû~ ļîķé~~ ţö~ šţåřţ~~ ţĥé~ çûřřéñţ~~~ ĝåmé~~ åĝåîñ~~ fřöm~~ ţĥé~ ƀéĝîññîñĝ~~~~?<byte value="xd"/><byte value="xd"/>Ýéš~ = řéďéåļ~~ ţĥé~ šåmé~~ ĥåñď~~ ŵîţĥöûţ~~~ föřféîţîñĝ~~~~ ţĥé~ éñţřý~~ féé~.<byte value="xd"/>Ñö~ = ďéåļ~~ å ñéŵ~ ĥåñď~~ åñď~ föřféîţ~~~ ţĥé~ éñţřý~~ féé~ föř~ ţĥé~ çûřřéñţ~~~ ĝåmé~~.<byte value="xd"/>Çåñçéļ~~ = řéţûřñ~~ ţö~ ţĥé~ ĝåmé~~ îñ~ přöĝřéšš~~~ ŵîţĥöûţ~~~ řéďéåļîñĝ~~~~ åţ~ åļļ~.<byte value="xd"/><byte value="xd"/><byte value="xd"/><byte value="xd"/>]</translation>
         </message>
         <message>
             <location line="+5" />
@@ -581,71 +574,49 @@
         <name>zandrel::HandDefinitions</name>
         <message>
             <location filename="../src/rules/hand_definitions.cpp" line="+18" />
-            <source>1 PAIR<byte value="xd" />
-                <byte value="xd" />2 cards that are alike.<byte value="xd" />
-                <byte value="xd" />Example:  2 Fives<byte value="xd" />
-            </source>
-            <extracomment>A hand's pop-up: its name in capitals, then lines parted by carriage returns (<byte value="xd" />).</extracomment>
-            <translation>[1 PÅÎŘ~~]</translation>
+            <source>1 PAIR<byte value="xd"/><byte value="xd"/>2 cards that are alike.<byte value="xd"/><byte value="xd"/>Example:  2 Fives<byte value="xd"/></source>
+            <extracomment>A hand's pop-up: its name in capitals, then lines parted by carriage returns (<byte value="xd"/>).</extracomment>
+            <translation>[1 PÅÎŘ~~<byte value="xd"/><byte value="xd"/>2 çåřďš~~ ţĥåţ~~ åřé~ åļîķé~~.<byte value="xd"/><byte value="xd"/>Éxåmpļé~~~:  2 Fîvéš~~<byte value="xd"/>]</translation>
         </message>
         <message>
             <location line="+1" />
-            <source>2 PAIRS<byte value="xd" />
-                <byte value="xd" />2 sets of cards that are alike.<byte value="xd" />
-                <byte value="xd" />Example:  2 Jacks and 2 Fives<byte value="xd" />
-            </source>
-            <translation>[2 PÅÎŘŠ~~]</translation>
+            <source>2 PAIRS<byte value="xd"/><byte value="xd"/>2 sets of cards that are alike.<byte value="xd"/><byte value="xd"/>Example:  2 Jacks and 2 Fives<byte value="xd"/></source>
+            <translation>[2 PÅÎŘŠ~~<byte value="xd"/><byte value="xd"/>2 šéţš~~ öf~ çåřďš~~ ţĥåţ~~ åřé~ åļîķé~~.<byte value="xd"/><byte value="xd"/>Éxåmpļé~~~:  2 Ĵåçķš~~ åñď~ 2 Fîvéš~~<byte value="xd"/>]</translation>
         </message>
         <message>
             <location line="+2" />
-            <source>3 OF A KIND<byte value="xd" />
-                <byte value="xd" />3 cards of the same value.<byte value="xd" />
-                <byte value="xd" />Example:  3 Sevens<byte value="xd" />
-            </source>
-            <translation>[3 ÖF~ Å ĶÎÑĎ~~]</translation>
+            <source>3 OF A KIND<byte value="xd"/><byte value="xd"/>3 cards of the same value.<byte value="xd"/><byte value="xd"/>Example:  3 Sevens<byte value="xd"/></source>
+            <translation>[3 ÖF~ Å ĶÎÑĎ~~<byte value="xd"/><byte value="xd"/>3 çåřďš~~ öf~ ţĥé~ šåmé~~ våļûé~~.<byte value="xd"/><byte value="xd"/>Éxåmpļé~~~:  3 Šévéñš~~<byte value="xd"/>]</translation>
         </message>
         <message>
             <location line="+2" />
-            <source>STRAIGHT<byte value="xd" />
-                <byte value="xd" />A set of 5 sequential cards.<byte value="xd" />(They do not have to be of the same suit.)<byte value="xd" />
-                <byte value="xd" />Example:  Three, Four, Five, Six, and Seven</source>
-            <translation>[ŠŢŘÅÎĜĤŢ~~~]</translation>
+            <source>STRAIGHT<byte value="xd"/><byte value="xd"/>A set of 5 sequential cards.<byte value="xd"/>(They do not have to be of the same suit.)<byte value="xd"/><byte value="xd"/>Example:  Three, Four, Five, Six, and Seven</source>
+            <translation>[ŠŢŘÅÎĜĤŢ~~~<byte value="xd"/><byte value="xd"/>Å šéţ~ öf~ 5 šéqûéñţîåļ~~~~ çåřďš~~.<byte value="xd"/>(Ţĥéý~~ ďö~ ñöţ~ ĥåvé~~ ţö~ ƀé~ öf~ ţĥé~ šåmé~~ šûîţ~~.)<byte value="xd"/><byte value="xd"/>Éxåmpļé~~~:  Ţĥřéé~~, Föûř~~, Fîvé~~, Šîx~, åñď~ Šévéñ~~]</translation>
         </message>
         <message>
             <location line="+3" />
-            <source>FLUSH<byte value="xd" />
-                <byte value="xd" />A set of any 5 cards all of the same suit.<byte value="xd" />
-                <byte value="xd" />Example:  5 Spades<byte value="xd" />
-            </source>
-            <translation>[FĻÛŠĤ~~]</translation>
+            <source>FLUSH<byte value="xd"/><byte value="xd"/>A set of any 5 cards all of the same suit.<byte value="xd"/><byte value="xd"/>Example:  5 Spades<byte value="xd"/></source>
+            <translation>[FĻÛŠĤ~~<byte value="xd"/><byte value="xd"/>Å šéţ~ öf~ åñý~ 5 çåřďš~~ åļļ~ öf~ ţĥé~ šåmé~~ šûîţ~~.<byte value="xd"/><byte value="xd"/>Éxåmpļé~~~:  5 Špåďéš~~<byte value="xd"/>]</translation>
         </message>
         <message>
             <location line="+2" />
-            <source>FULL HOUSE<byte value="xd" />
-                <byte value="xd" />The hand contains both a pair and a three of a kind.<byte value="xd" />(Both the Pair and the Three of a Kind can be of any value.)<byte value="xd" />
-                <byte value="xd" />Example:  2 Fives and 3 Queens</source>
-            <translation>[FÛĻĻ~~ ĤÖÛŠÉ~~]</translation>
+            <source>FULL HOUSE<byte value="xd"/><byte value="xd"/>The hand contains both a pair and a three of a kind.<byte value="xd"/>(Both the Pair and the Three of a Kind can be of any value.)<byte value="xd"/><byte value="xd"/>Example:  2 Fives and 3 Queens</source>
+            <translation>[FÛĻĻ~~ ĤÖÛŠÉ~~<byte value="xd"/><byte value="xd"/>Ţĥé~ ĥåñď~~ çöñţåîñš~~~ ƀöţĥ~~ å påîř~~ åñď~ å ţĥřéé~~ öf~ å ķîñď~~.<byte value="xd"/>(Ɓöţĥ~~ ţĥé~ Påîř~~ åñď~ ţĥé~ Ţĥřéé~~ öf~ å Ķîñď~~ çåñ~ ƀé~ öf~ åñý~ våļûé~~.)<byte value="xd"/><byte value="xd"/>Éxåmpļé~~~:  2 Fîvéš~~ åñď~ 3 Qûééñš~~]</translation>
         </message>
         <message>
             <location line="+4" />
-            <source>4 OF A KIND<byte value="xd" />
-                <byte value="xd" />The hand contains 4 cards of the same value.<byte value="xd" />(They do not have to be of the same suit.)<byte value="xd" />
-                <byte value="xd" />Example:  4 Kings</source>
-            <translation>[4 ÖF~ Å ĶÎÑĎ~~]</translation>
+            <source>4 OF A KIND<byte value="xd"/><byte value="xd"/>The hand contains 4 cards of the same value.<byte value="xd"/>(They do not have to be of the same suit.)<byte value="xd"/><byte value="xd"/>Example:  4 Kings</source>
+            <translation>[4 ÖF~ Å ĶÎÑĎ~~<byte value="xd"/><byte value="xd"/>Ţĥé~ ĥåñď~~ çöñţåîñš~~~ 4 çåřďš~~ öf~ ţĥé~ šåmé~~ våļûé~~.<byte value="xd"/>(Ţĥéý~~ ďö~ ñöţ~ ĥåvé~~ ţö~ ƀé~ öf~ ţĥé~ šåmé~~ šûîţ~~.)<byte value="xd"/><byte value="xd"/>Éxåmpļé~~~:  4 Ķîñĝš~~]</translation>
         </message>
         <message>
             <location line="+3" />
-            <source>STRAIGHT FLUSH<byte value="xd" />
-                <byte value="xd" />A hand that can be arranged into a set of 5 sequential cards<byte value="xd" />which are also of the same suit.  In other words, both a straight and a flush.<byte value="xd" />
-                <byte value="xd" />Example:  Three, Four, Five, Six, and Seven, AND they are all Clubs.</source>
-            <translation>[ŠŢŘÅÎĜĤŢ~~~ FĻÛŠĤ~~]</translation>
+            <source>STRAIGHT FLUSH<byte value="xd"/><byte value="xd"/>A hand that can be arranged into a set of 5 sequential cards<byte value="xd"/>which are also of the same suit.  In other words, both a straight and a flush.<byte value="xd"/><byte value="xd"/>Example:  Three, Four, Five, Six, and Seven, AND they are all Clubs.</source>
+            <translation>[ŠŢŘÅÎĜĤŢ~~~ FĻÛŠĤ~~<byte value="xd"/><byte value="xd"/>Å ĥåñď~~ ţĥåţ~~ çåñ~ ƀé~ åřřåñĝéď~~~ îñţö~~ å šéţ~ öf~ 5 šéqûéñţîåļ~~~~ çåřďš~~<byte value="xd"/>ŵĥîçĥ~~ åřé~ åļšö~~ öf~ ţĥé~ šåmé~~ šûîţ~~.  Îñ~ öţĥéř~~ ŵöřďš~~, ƀöţĥ~~ å šţřåîĝĥţ~~~ åñď~ å fļûšĥ~~.<byte value="xd"/><byte value="xd"/>Éxåmpļé~~~:  Ţĥřéé~~, Föûř~~, Fîvé~~, Šîx~, åñď~ Šévéñ~~, ÅÑĎ~ ţĥéý~~ åřé~ åļļ~ Çļûƀš~~.]</translation>
         </message>
         <message>
             <location line="+4" />
-            <source>ROYAL FLUSH<byte value="xd" />
-                <byte value="xd" />5 cards containing a Ten, Jack, Queen, King, and Ace,<byte value="xd" />AND they are all of the same suit.<byte value="xd" />
-                <byte value="xd" />Example:  Ten, Jack, Queen, King, and Ace, AND they are all Hearts.</source>
-            <translation>[ŘÖÝÅĻ~~ FĻÛŠĤ~~]</translation>
+            <source>ROYAL FLUSH<byte value="xd"/><byte value="xd"/>5 cards containing a Ten, Jack, Queen, King, and Ace,<byte value="xd"/>AND they are all of the same suit.<byte value="xd"/><byte value="xd"/>Example:  Ten, Jack, Queen, King, and Ace, AND they are all Hearts.</source>
+            <translation>[ŘÖÝÅĻ~~ FĻÛŠĤ~~<byte value="xd"/><byte value="xd"/>5 çåřďš~~ çöñţåîñîñĝ~~~~ å Ţéñ~, Ĵåçķ~~, Qûééñ~~, Ķîñĝ~~, åñď~ Åçé~,<byte value="xd"/>ÅÑĎ~ ţĥéý~~ åřé~ åļļ~ öf~ ţĥé~ šåmé~~ šûîţ~~.<byte value="xd"/><byte value="xd"/>Éxåmpļé~~~:  Ţéñ~, Ĵåçķ~~, Qûééñ~~, Ķîñĝ~~, åñď~ Åçé~, ÅÑĎ~ ţĥéý~~ åřé~ åļļ~ Ĥéåřţš~~.]</translation>
         </message>
     </context>
     <context>
@@ -771,51 +742,49 @@
             <translation>[%1 - %2]</translation>
         </message>
         <message>
-            <location line="+21" />
-            <source>The help pages of %1 could not be found.<byte value="xd" />
-                <byte value="xd" />They belong in the folder %2<byte value="xd" />
-                <byte value="xd" />Installing the game again puts them back.</source>
+            <location line="+34" />
+            <source>The help pages of %1 could not be found.<byte value="xd"/><byte value="xd"/>They belong in the folder %2<byte value="xd"/><byte value="xd"/>Installing the game again puts them back.</source>
             <extracomment>%1 is the program's name, %2 the help folder's path. Carriage returns break the lines.</extracomment>
-            <translation>[Ţĥé~ ĥéļp~~ påĝéš~~ öf~ %1 çöûļď~~ ñöţ~ ƀé~ föûñď~~.]</translation>
+            <translation>[Ţĥé~ ĥéļp~~ påĝéš~~ öf~ %1 çöûļď~~ ñöţ~ ƀé~ föûñď~~.<byte value="xd"/><byte value="xd"/>Ţĥéý~~ ƀéļöñĝ~~ îñ~ ţĥé~ föļďéř~~ %2<byte value="xd"/><byte value="xd"/>Îñšţåļļîñĝ~~~~ ţĥé~ ĝåmé~~ åĝåîñ~~ pûţš~~ ţĥém~~ ƀåçķ~~.]</translation>
         </message>
     </context>
     <context>
         <name>zandrel::HintText</name>
         <message>
             <location filename="../src/rules/hint_text.cpp" line="+31" />
-            <source> You don't need a hint for this Zandrel, <byte value="xd" />    Look at the cards and don't be such a Joker!</source>
-            <extracomment>The hint rhyme for a joker on the board: two rhyming lines parted by <byte value="xd" />, each indented by its leading blanks.</extracomment>
-            <translation> [Ýöû~ ďöñ~'ţ ñééď~~ å ĥîñţ~~ föř~ ţĥîš~~ Žåñďřéļ~~~,] </translation>
+            <source> You don't need a hint for this Zandrel, <byte value="xd"/>    Look at the cards and don't be such a Joker!</source>
+            <extracomment>The hint rhyme for a joker on the board: two rhyming lines parted by <byte value="xd"/>, each indented by its leading blanks.</extracomment>
+            <translation> [Ýöû~ ďöñ~'ţ ñééď~~ å ĥîñţ~~ föř~ ţĥîš~~ Žåñďřéļ~~~, <byte value="xd"/>   Ļööķ~~ åţ~ ţĥé~ çåřďš~~ åñď~ ďöñ~'ţ ƀé~ šûçĥ~~ å Ĵöķéř~~!]</translation>
         </message>
         <message>
             <location line="+10" />
-            <source> We read in the Bible that Noah had a bunch:<byte value="xd" />    if you can't find one of these, then you must be out to lunch!</source>
-            <extracomment>The hint rhyme for a pair: two rhyming lines parted by <byte value="xd" />, each indented by its leading blanks.</extracomment>
-            <translation> [Ŵé~ řéåď~~ îñ~ ţĥé~ Ɓîƀļé~~ ţĥåţ~~ Ñöåĥ~~ ĥåď~ å ƀûñçĥ~~:]</translation>
+            <source> We read in the Bible that Noah had a bunch:<byte value="xd"/>    if you can't find one of these, then you must be out to lunch!</source>
+            <extracomment>The hint rhyme for a pair: two rhyming lines parted by <byte value="xd"/>, each indented by its leading blanks.</extracomment>
+            <translation> [Ŵé~ řéåď~~ îñ~ ţĥé~ Ɓîƀļé~~ ţĥåţ~~ Ñöåĥ~~ ĥåď~ å ƀûñçĥ~~:<byte value="xd"/>   îf~ ýöû~ çåñ~'ţ fîñď~~ öñé~ öf~ ţĥéšé~~, ţĥéñ~~ ýöû~ mûšţ~~ ƀé~ öûţ~ ţö~ ļûñçĥ~~!]</translation>
         </message>
         <message>
             <location line="+8" />
-            <source> Double - Double:<byte value="xd" />    four twins in trouble.</source>
-            <extracomment>The hint rhyme for two pairs: two rhyming lines parted by <byte value="xd" />, each indented by its leading blanks.</extracomment>
-            <translation> [Ďöûƀļé~~ - Ďöûƀļé~~:]</translation>
+            <source> Double - Double:<byte value="xd"/>    four twins in trouble.</source>
+            <extracomment>The hint rhyme for two pairs: two rhyming lines parted by <byte value="xd"/>, each indented by its leading blanks.</extracomment>
+            <translation> [Ďöûƀļé~~ - Ďöûƀļé~~:<byte value="xd"/>   föûř~~ ţŵîñš~~ îñ~ ţřöûƀļé~~~.]</translation>
         </message>
         <message>
             <location line="+8" />
-            <source> You don't need a hint, it's in front of your nose:<byte value="xd" />    look for five strangers wearing the same clothes.</source>
-            <extracomment>The hint rhyme for a flush: two rhyming lines parted by <byte value="xd" />, each indented by its leading blanks.</extracomment>
-            <translation> [Ýöû~ ďöñ~'ţ ñééď~~ å ĥîñţ~~, îţ~'š îñ~ fřöñţ~~ öf~ ýöûř~~ ñöšé~~:]</translation>
+            <source> You don't need a hint, it's in front of your nose:<byte value="xd"/>    look for five strangers wearing the same clothes.</source>
+            <extracomment>The hint rhyme for a flush: two rhyming lines parted by <byte value="xd"/>, each indented by its leading blanks.</extracomment>
+            <translation> [Ýöû~ ďöñ~'ţ ñééď~~ å ĥîñţ~~, îţ~'š îñ~ fřöñţ~~ öf~ ýöûř~~ ñöšé~~:<byte value="xd"/>   ļööķ~~ föř~ fîvé~~ šţřåñĝéřš~~~~ ŵéåřîñĝ~~~ ţĥé~ šåmé~~ çļöţĥéš~~~.]</translation>
         </message>
         <message>
             <location line="+8" />
-            <source> The answer you seek is the answer I bring:<byte value="xd" />    look for the five who are straight as a string.</source>
-            <extracomment>The hint rhyme for a straight: two rhyming lines parted by <byte value="xd" />, each indented by its leading blanks.</extracomment>
-            <translation> [Ţĥé~ åñšŵéř~~ ýöû~ šééķ~~ îš~ ţĥé~ åñšŵéř~~ Î ƀřîñĝ~~:]</translation>
+            <source> The answer you seek is the answer I bring:<byte value="xd"/>    look for the five who are straight as a string.</source>
+            <extracomment>The hint rhyme for a straight: two rhyming lines parted by <byte value="xd"/>, each indented by its leading blanks.</extracomment>
+            <translation> [Ţĥé~ åñšŵéř~~ ýöû~ šééķ~~ îš~ ţĥé~ åñšŵéř~~ Î ƀřîñĝ~~:<byte value="xd"/>   ļööķ~~ föř~ ţĥé~ fîvé~~ ŵĥö~ åřé~ šţřåîĝĥţ~~~ åš~ å šţřîñĝ~~.]</translation>
         </message>
         <message>
             <location line="+8" />
-            <source> These five may begin to question your loyalty:<byte value="xd" />    always bow down in the presence of royalty.</source>
-            <extracomment>The hint rhyme for a royal or high straight: two rhyming lines parted by <byte value="xd" />, each indented by its leading blanks.</extracomment>
-            <translation> [Ţĥéšé~~ fîvé~~ måý~ ƀéĝîñ~~ ţö~ qûéšţîöñ~~~ ýöûř~~ ļöýåļţý~~~:]</translation>
+            <source> These five may begin to question your loyalty:<byte value="xd"/>    always bow down in the presence of royalty.</source>
+            <extracomment>The hint rhyme for a royal or high straight: two rhyming lines parted by <byte value="xd"/>, each indented by its leading blanks.</extracomment>
+            <translation> [Ţĥéšé~~ fîvé~~ måý~ ƀéĝîñ~~ ţö~ qûéšţîöñ~~~ ýöûř~~ ļöýåļţý~~~:<byte value="xd"/>   åļŵåýš~~ ƀöŵ~ ďöŵñ~~ îñ~ ţĥé~ přéšéñçé~~~ öf~ řöýåļţý~~~.]</translation>
         </message>
         <message>
             <location line="+6" />
@@ -965,13 +934,13 @@
             <location filename="../src/scoring/player_money.cpp" line="+54" />
             <source>Player: %1     Bankroll: %2</source>
             <extracomment>The main window's status line: %1 is the player's name, %2 the bankroll in dollars. The five blanks part the two.</extracomment>
-            <translation>[Pļåýéř~~: %1     Ɓåñķřöļļ~~~: %2]</translation>
+            <translation>[Pļåýéř~~: %1   Ɓåñķřöļļ~~~: %2]</translation>
         </message>
         <message>
             <location line="+6" />
             <source>Player: %1     Bankroll: %2     Average Score: %3</source>
             <extracomment>The main window's status line: %1 is the player's name, %2 the bankroll and %3 the average score, both in dollars. The five blanks part the three.</extracomment>
-            <translation>[Pļåýéř~~: %1     Ɓåñķřöļļ~~~: %2     Åvéřåĝé~~~ Šçöřé~~: %3]</translation>
+            <translation>[Pļåýéř~~: %1   Ɓåñķřöļļ~~~: %2     Åvéřåĝé~~~ Šçöřé~~: %3]</translation>
         </message>
     </context>
     <context>
@@ -1111,49 +1080,48 @@
             <location line="+11" />
             <source>%1 Number of Different Hands (?) x %2 . . . . . . . . . . . . </source>
             <extracomment>A scoreboard line before its count: %1 is the line's mark, %2 the bonus per hand. The dots lead to the amount on the right: keep the line as wide as the English.</extracomment>
-            <translation>[%1 Ñûmƀéř~~ öf~ Ďîfféřéñţ~~~~ Ĥåñďš~~ (?) x %2 . . . . . . . . . . . .] </translation>
+            <translation>[%1 Ñûmƀéř~~ öf~ Ďîfféřéñţ~~~~ Ĥåñďš~~ (?) x %2 . . . . . .] </translation>
         </message>
         <message>
             <location line="+10" />
             <source>%1 Number of Different Hands (%2) x %3 . . . . . . . . . . . . . . . . . . . . . </source>
             <extracomment>A scoreboard line: %1 is the line's mark, %2 the number of different hands made, %3 the bonus per hand. The dots lead to the amount on the right: keep the line as wide as the English.</extracomment>
-            <translation>[%1 Ñûmƀéř~~ öf~ Ďîfféřéñţ~~~~ Ĥåñďš~~ (%2) x %3 . . . . . . . . . . . . . . . . . . . . .] </translation>
+            <translation>[%1 Ñûmƀéř~~ öf~ Ďîfféřéñţ~~~~ Ĥåñďš~~ (%2) x %3 . . . . . . . . . . . . . . .] </translation>
         </message>
         <message>
             <location line="+10" />
             <source>%1 Cards Removed (?) x %2 . . . . . . . . . . . . . . . . . . . . . </source>
             <extracomment>A scoreboard line before its count: %1 is the line's mark, %2 the bonus per card. The dots lead to the amount on the right: keep the line as wide as the English.</extracomment>
-            <translation>[%1 Çåřďš~~ Řémövéď~~~ (?) x %2 . . . . . . . . . . . . . . . . . . . . .] </translation>
+            <translation>[%1 Çåřďš~~ Řémövéď~~~ (?) x %2 . . . . . . . . . . . . . . . . .] </translation>
         </message>
         <message>
             <location line="+9" />
             <source>%1 Cards Removed (%2) x %3 . . . . . . . . . . . . . . . . . . . </source>
             <extracomment>A scoreboard line: %1 is the line's mark, %2 the number of cards removed, %3 the bonus per card. The dots lead to the amount on the right: keep the line as wide as the English.</extracomment>
-            <translation>[%1 Çåřďš~~ Řémövéď~~~ (%2) x %3 . . . . . . . . . . . . . . . . . . .] </translation>
+            <translation>[%1 Çåřďš~~ Řémövéď~~~ (%2) x %3 . . . . . . . . . . . . . . .] </translation>
         </message>
         <message>
             <location line="+10" />
             <source>%1 Cards Removed (%2) x %3 + %4 . . . . . . . . . . . . . . . . . </source>
             <extracomment>A scoreboard line: %1 is the line's mark, %2 the number of cards removed, %3 the bonus per card, %4 the bonus for clearing the board. The dots lead to the amount on the right: keep the line as wide as the English.</extracomment>
-            <translation>[%1 Çåřďš~~ Řémövéď~~~ (%2) x %3 + %4 . . . . . . . . . . . . . . . . .] </translation>
+            <translation>[%1 Çåřďš~~ Řémövéď~~~ (%2) x %3 + %4 . . . . . . . . . . . . .] </translation>
         </message>
         <message>
             <location line="+9" />
             <source>%1 Timer Bonus . . . . . . . . . . . . . . . . . . . . . . . . . . . . .</source>
             <extracomment>A scoreboard line: %1 is the line's mark. The dots lead to the amount on the right: keep the line as wide as the English.</extracomment>
-            <translation>[%1 Ţîméř~~ Ɓöñûš~~ . . . . . . . . . . . . . . . . . . . . . . . . . . . . .]</translation>
+            <translation>[%1 Ţîméř~~ Ɓöñûš~~ . . . . . . . . . . . . . . . . . . . . . . . . . .]</translation>
         </message>
     </context>
     <context>
         <name>zandrel::Staleness</name>
         <message numerus="yes">
             <location filename="../src/shell/staleness.cpp" line="+54" />
-            <source>NOTE: %1 version %2 was compiled on %3 and, therefore, is %4 days old.<byte value="xd" />
-                <byte value="xd" />Would you like to check for a more recent version now?</source>
+            <source>NOTE: %1 version %2 was compiled on %3 and, therefore, is %4 days old.<byte value="xd"/><byte value="xd"/>Would you like to check for a more recent version now?</source>
             <extracomment>%1 is the program's name, %2 its version number, %3 the date it was built, %4 how many days ago that was (always 181 or more). Carriage returns break the lines.</extracomment>
             <translation>
-                <numerusform>[ÑÖŢÉ~~: %1 véřšîöñ~~~ %2 ŵåš~ çömpîļéď~~~ öñ~ %3 åñď~, ţĥéřéföřé~~~~, îš~ %4 ďåýš~~ öļď~.]</numerusform>
-                <numerusform>[ÑÖŢÉ~~: %1 véřšîöñ~~~ %2 ŵåš~ çömpîļéď~~~ öñ~ %3 åñď~, ţĥéřéföřé~~~~, îš~ %4 ďåýš~~ öļď~.]</numerusform>
+                <numerusform>[ÑÖŢÉ~~: %1 véřšîöñ~~~ %2 ŵåš~ çömpîļéď~~~ öñ~ %3 åñď~, ţĥéřéföřé~~~~, îš~ %4 ďåýš~~ öļď~.<byte value="xd"/><byte value="xd"/>Ŵöûļď~~ ýöû~ ļîķé~~ ţö~ çĥéçķ~~ föř~ å möřé~~ řéçéñţ~~ véřšîöñ~~~ ñöŵ~?]</numerusform>
+                <numerusform>[ÑÖŢÉ~~: %1 véřšîöñ~~~ %2 ŵåš~ çömpîļéď~~~ öñ~ %3 åñď~, ţĥéřéföřé~~~~, îš~ %4 ďåýš~~ öļď~.<byte value="xd"/><byte value="xd"/>Ŵöûļď~~ ýöû~ ļîķé~~ ţö~ çĥéçķ~~ föř~ å möřé~~ řéçéñţ~~ véřšîöñ~~~ ñöŵ~?]</numerusform>
             </translation>
         </message>
         <message>
@@ -1206,20 +1174,15 @@
         </message>
         <message>
             <location line="+15" />
-            <source>Zandrel cannot keep its data in the folder<byte value="xd" />
-                <byte value="xd" />%1<byte value="xd" />
-                <byte value="xd" />Reason: %2 (%3).</source>
+            <source>Zandrel cannot keep its data in the folder<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Reason: %2 (%3).</source>
             <extracomment>%1 is a folder's path, %2 why the system refused (a sentence of its own, no full stop), %3 the file's name. Carriage returns break the lines.</extracomment>
-            <translation>[Žåñďřéļ~~~ çåññöţ~~ ķéép~~ îţš~ ďåţå~~ îñ~ ţĥé~ föļďéř~~]</translation>
+            <translation>[Žåñďřéļ~~~ çåññöţ~~ ķéép~~ îţš~ ďåţå~~ îñ~ ţĥé~ föļďéř~~<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Řéåšöñ~~: %2 (%3).]</translation>
         </message>
         <message>
             <location line="+10" />
-            <source>The players file could not be read, so no player is listed.<byte value="xd" />
-                <byte value="xd" />%1<byte value="xd" />
-                <byte value="xd" />Reason: %2.<byte value="xd" />
-                <byte value="xd" />The file is left exactly as it is: the game does not write over it. Move it away or mend it, then start the game again to see its players.</source>
+            <source>The players file could not be read, so no player is listed.<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Reason: %2.<byte value="xd"/><byte value="xd"/>The file is left exactly as it is: the game does not write over it. Move it away or mend it, then start the game again to see its players.</source>
             <extracomment>%1 is the players file's path, %2 why the system refused (no full stop of its own). Carriage returns break the lines.</extracomment>
-            <translation>[Ţĥé~ pļåýéřš~~~ fîļé~~ çöûļď~~ ñöţ~ ƀé~ řéåď~~, šö~ ñö~ pļåýéř~~ îš~ ļîšţéď~~.]</translation>
+            <translation>[Ţĥé~ pļåýéřš~~~ fîļé~~ çöûļď~~ ñöţ~ ƀé~ řéåď~~, šö~ ñö~ pļåýéř~~ îš~ ļîšţéď~~.<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Řéåšöñ~~: %2.<byte value="xd"/><byte value="xd"/>Ţĥé~ fîļé~~ îš~ ļéfţ~~ éxåçţļý~~~ åš~ îţ~ îš~: ţĥé~ ĝåmé~~ ďöéš~~ ñöţ~ ŵřîţé~~ övéř~~ îţ~. Mövé~~ îţ~ åŵåý~~ öř~ méñď~~ îţ~, ţĥéñ~~ šţåřţ~~ ţĥé~ ĝåmé~~ åĝåîñ~~ ţö~ šéé~ îţš~ pļåýéřš~~~.]</translation>
         </message>
         <message>
             <location line="+5" />
@@ -1359,10 +1322,9 @@
         </message>
         <message>
             <location line="+12" />
-            <source>Your web browser should be pointing to information showing the most recent updates.  If there is a later version of the program with updates or new features that you would like, you are encouraged to download and install that version before continuing.<byte value="xd" />
-                <byte value="xd" />Select 'Yes' if you are satisfied with the version you have and wish to continue now.  Select 'No' if you do not have the latest version and wish to download and install the latest version before your continue.</source>
+            <source>Your web browser should be pointing to information showing the most recent updates.  If there is a later version of the program with updates or new features that you would like, you are encouraged to download and install that version before continuing.<byte value="xd"/><byte value="xd"/>Select 'Yes' if you are satisfied with the version you have and wish to continue now.  Select 'No' if you do not have the latest version and wish to download and install the latest version before your continue.</source>
             <extracomment>Follows the line "You currently have (program) version (number)". 'Yes' and 'No' name the message's buttons: use the names the buttons have in the language. Carriage returns break the lines.</extracomment>
-            <translation>[Ýöûř~~ ŵéƀ~ ƀřöŵšéř~~~ šĥöûļď~~ ƀé~ pöîñţîñĝ~~~ ţö~ îñföřmåţîöñ~~~~ šĥöŵîñĝ~~~ ţĥé~ möšţ~~ řéçéñţ~~ ûpďåţéš~~~.  Îf~ ţĥéřé~~ îš~ å ļåţéř~~ véřšîöñ~~~ öf~ ţĥé~ přöĝřåm~~~ ŵîţĥ~~ ûpďåţéš~~~ öř~ ñéŵ~ féåţûřéš~~~ ţĥåţ~~ ýöû~ ŵöûļď~~ ļîķé~~, ýöû~ åřé~ éñçöûřåĝéď~~~~ ţö~ ďöŵñļöåď~~~ åñď~ îñšţåļļ~~~ ţĥåţ~~ véřšîöñ~~~ ƀéföřé~~ çöñţîñûîñĝ~~~~.]</translation>
+            <translation>[Ýöûř~~ ŵéƀ~ ƀřöŵšéř~~~ šĥöûļď~~ ƀé~ pöîñţîñĝ~~~ ţö~ îñföřmåţîöñ~~~~ šĥöŵîñĝ~~~ ţĥé~ möšţ~~ řéçéñţ~~ ûpďåţéš~~~.  Îf~ ţĥéřé~~ îš~ å ļåţéř~~ véřšîöñ~~~ öf~ ţĥé~ přöĝřåm~~~ ŵîţĥ~~ ûpďåţéš~~~ öř~ ñéŵ~ féåţûřéš~~~ ţĥåţ~~ ýöû~ ŵöûļď~~ ļîķé~~, ýöû~ åřé~ éñçöûřåĝéď~~~~ ţö~ ďöŵñļöåď~~~ åñď~ îñšţåļļ~~~ ţĥåţ~~ véřšîöñ~~~ ƀéföřé~~ çöñţîñûîñĝ~~~~.<byte value="xd"/><byte value="xd"/>Šéļéçţ~~ 'Ýéš~' îf~ ýöû~ åřé~ šåţîšfîéď~~~~ ŵîţĥ~~ ţĥé~ véřšîöñ~~~ ýöû~ ĥåvé~~ åñď~ ŵîšĥ~~ ţö~ çöñţîñûé~~~ ñöŵ~.  Šéļéçţ~~ 'Ñö~' îf~ ýöû~ ďö~ ñöţ~ ĥåvé~~ ţĥé~ ļåţéšţ~~ véřšîöñ~~~ åñď~ ŵîšĥ~~ ţö~ ďöŵñļöåď~~~ åñď~ îñšţåļļ~~~ ţĥé~ ļåţéšţ~~ véřšîöñ~~~ ƀéföřé~~ ýöûř~~ çöñţîñûé~~~.]</translation>
         </message>
         <message>
             <location line="+10" />
@@ -1690,7 +1652,7 @@
             <location line="+74" />
             <source>Game Score  . . . . . . . . . . . . . . . . . . . . . . . . . . . .</source>
             <extracomment>A scoreboard line; the dots lead to the amount on the right: keep the line as wide as the English.</extracomment>
-            <translation>[Ĝåmé~~ Šçöřé~~  . . . . . . . . . . . . . . . . . . . . . . . . . . . .]</translation>
+            <translation>[Ĝåmé~~ Šçöřé~~  . . . . . . . . . . . . . . . . . . . . . . . . .]</translation>
         </message>
         <message>
             <location line="+6" />
@@ -1702,7 +1664,7 @@
             <location line="+19" />
             <source>FINAL SCORE (Game Score + Bonuses) . . . . . . .</source>
             <extracomment>A scoreboard line; the dots lead to the amount on the right: keep the line as wide as the English.</extracomment>
-            <translation>[FÎÑÅĻ~~ ŠÇÖŘÉ~~ (Ĝåmé~~ Šçöřé~~ + Ɓöñûšéš~~~) . . . . . . .]</translation>
+            <translation>[FÎÑÅĻ~~ ŠÇÖŘÉ~~ (Ĝåmé~~ Šçöřé~~ + Ɓöñûšéš~~~) . . .]</translation>
         </message>
         <message>
             <location line="+24" />
@@ -1768,7 +1730,7 @@
             <location line="+32" />
             <source>Player                               Score</source>
             <extracomment>The heading over the fixed-pitch columns of names and scores: the blanks put the column names over their columns. Keep it 42 characters, the second name ending at the last.</extracomment>
-            <translation>[Pļåýéř~~                               Šçöřé~~]</translation>
+            <translation>[Pļåýéř~~                         Šçöřé~~]</translation>
         </message>
         <message>
             <location line="+23" />

@@ -742,7 +742,7 @@
         <translation>%1 - %2</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+34"/>
         <source>The help pages of %1 could not be found.<byte value="xd"/><byte value="xd"/>They belong in the folder %2<byte value="xd"/><byte value="xd"/>Installing the game again puts them back.</source>
         <extracomment>%1 is the program&apos;s name, %2 the help folder&apos;s path. Carriage returns break the lines.</extracomment>
         <translation>Le pagine della guida di %1 non si trovano.<byte value="xd"/><byte value="xd"/>Devono stare nella cartella %2<byte value="xd"/><byte value="xd"/>Installando di nuovo il gioco tornano al loro posto.</translation>

@@ -9,6 +9,7 @@
 #include "players/folders.h"
 #include "shell/display_platform.h"
 #include "shell/qt/qt_desktop_launcher.h"
+#include "shell/qt/program_language.h"
 #include "shell/qt/qt_effects.h"
 #include "shell/random_source.h"
 #include "ui/message_box.h"
@@ -49,12 +50,14 @@ int main(int argc, char** argv) {
     // a folder under the root of the file system.
     const zandrel::Folders folders = zandrel::SettleFoldersFromEnvironment(
         QCoreApplication::applicationDirPath().toStdString(), std::getenv);
+    const QString appFolder = QString::fromStdString(folders.gblAppFolder);
+    // Before any window or message, so that all of them speak the desktop's language.
+    zandrel::LoadProgramLanguage(appFolder);
     if (const std::optional<zandrel::MessageRequest> refusal =
             zandrel::NoDataFolderMessage(folders)) {
         zandrel::ShowMessageBox(nullptr, *refusal);
         return 1;
     }
-    const QString appFolder = QString::fromStdString(folders.gblAppFolder);
     const QString dataFolder = QString::fromStdString(folders.gblDataFolder);
 
     zandrel::QtEffects effects(appFolder);

@@ -4,10 +4,14 @@
 #include <QPainter>
 
 #include "ui/panel_3d.h"
+#include "ui/text_fit.h"
 
 namespace zandrel {
 
 namespace {
+
+constexpr int kCaptionFlags = Qt::AlignCenter | Qt::TextShowMnemonic;
+
 QPixmap Greyed(const QPixmap& picture) {
     if (picture.isNull()) {
         return {};
@@ -52,6 +56,10 @@ QSize Button3D::sizeHint() const {
     return fontMetrics().size(Qt::TextShowMnemonic, text()) + QSize(24, 12);
 }
 
+QRect Button3D::captionRoom() const { return rect().adjusted(3, 2, -3, -2); }
+
+QFont Button3D::captionFont() const { return FontToFit(font(), captionRoom(), kCaptionFlags, text()); }
+
 void Button3D::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const bool sunk = isDown() || isChecked();
@@ -74,7 +82,8 @@ void Button3D::paintEvent(QPaintEvent*) {
     }
     if (!text().isEmpty()) {
         painter.setPen(isEnabled() ? foreColor_ : face.darker(150));
-        painter.drawText(rect().translated(shift), Qt::AlignCenter | Qt::TextShowMnemonic, text());
+        painter.setFont(captionFont());
+        painter.drawText(rect().translated(shift), kCaptionFlags, text());
     }
     if (hasFocus() && width() > 24) {
         painter.setPen(QPen(face.darker(250), 1, Qt::DotLine));

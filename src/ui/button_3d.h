@@ -20,6 +20,10 @@ public:
     void setForeColor(const QColor& color);
 
     QSize sizeHint() const override;
+    // Where the caption is drawn, inside the bevel, and in which font: the button's own, or a
+    // little smaller where a longer language's caption would not fit.
+    QRect captionRoom() const;
+    QFont captionFont() const;
 
 signals:
     void hovered();

@@ -5,6 +5,7 @@
 
 #include "ui/accessible_notice.h"
 #include "ui/panel_3d_accessible.h"
+#include "ui/text_fit.h"
 
 namespace zandrel {
 
@@ -92,6 +93,8 @@ QRect Panel3D::textRoom() const {
 
 int Panel3D::textFlags() const { return static_cast<int>(alignment_) | Qt::TextWordWrap; }
 
+QFont Panel3D::captionFont() const { return FontToFit(font(), textRoom(), textFlags(), displayText()); }
+
 void Panel3D::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), backColor_);
@@ -105,7 +108,7 @@ void Panel3D::paintEvent(QPaintEvent*) {
     if (caption_.isEmpty()) {
         return;
     }
-    painter.setFont(font());
+    painter.setFont(captionFont());
     const QRect textRect = textRoom();
     const int flags = textFlags();
     if (shadowText_) {

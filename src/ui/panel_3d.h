@@ -20,9 +20,11 @@ public:
     QString caption() const { return caption_; }
     // The caption as shown, carriage returns turned into line breaks.
     QString displayText() const;
-    // Where the caption is drawn, inside the bevel, and how.
+    // Where the caption is drawn, inside the bevel, how, and in which font: the panel's own,
+    // or a little smaller where a longer language's caption would not fit.
     QRect textRoom() const;
     int textFlags() const;
+    QFont captionFont() const;
 
     void setBackColor(const QColor& color);
     QColor backColor() const { return backColor_; }

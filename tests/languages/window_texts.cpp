@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QFontMetrics>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
@@ -54,6 +55,30 @@ QString Where(QWidget& window, QWidget& control) {
     return window.objectName() + "/" + control.objectName() + " (" + control.metaObject()->className() + ")";
 }
 
+// An element's text, the carriage returns the catalogs write as <byte value="xd"/> included.
+QString ElementText(QXmlStreamReader& xml) {
+    QString text;
+    for (int depth = 1; depth > 0 && !xml.atEnd();) {
+        switch (xml.readNext()) {
+            case QXmlStreamReader::Characters:
+                text += xml.text();
+                break;
+            case QXmlStreamReader::StartElement:
+                ++depth;
+                if (xml.name() == QLatin1String("byte")) {
+                    text += QChar(xml.attributes().value("value").toUShort(nullptr, 16));
+                }
+                break;
+            case QXmlStreamReader::EndElement:
+                --depth;
+                break;
+            default:
+                break;
+        }
+    }
+    return text;
+}
+
 }  // namespace
 
 Catalog ReadCatalog(const QString& file) {
@@ -70,10 +95,13 @@ Catalog ReadCatalog(const QString& file) {
             continue;
         }
         if (xml.name() == QLatin1String("source")) {
-            source = xml.readElementText();
+            source = ElementText(xml);
         } else if (xml.name() == QLatin1String("translation") ||
                    xml.name() == QLatin1String("numerusform")) {
-            const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            if (xml.attributes().value("type") == QLatin1String("unfinished")) {
+                continue;
+            }
+            const QString text = ElementText(xml);
             if (!text.trimmed().isEmpty()) {
                 catalog.emplace(source, text);
             }
@@ -123,13 +151,15 @@ void WindowInspector::CheckRoom(const QString& where, QWidget& control) {
             return;
         }
         const QRect room = panel->textRoom();
-        const QRect needed = panel->fontMetrics().boundingRect(room, panel->textFlags(), panel->displayText());
+        const QRect needed =
+            QFontMetrics(panel->captionFont()).boundingRect(room, panel->textFlags(), panel->displayText());
         if (needed.width() > room.width() + 1 || needed.height() > room.height() + 1) {
             Fault(where, "clips \"" + panel->displayText() + "\"");
         }
     } else if (auto* button = qobject_cast<Button3D*>(&control)) {
-        const QSize needed = button->fontMetrics().size(Qt::TextShowMnemonic, button->text());
-        if (!button->text().isEmpty() && (needed.width() > button->width() - 4 || needed.height() > button->height() - 4)) {
+        const QRect room = button->captionRoom();
+        const QSize needed = QFontMetrics(button->captionFont()).size(Qt::TextShowMnemonic, button->text());
+        if (!button->text().isEmpty() && (needed.width() > room.width() || needed.height() > room.height())) {
             Fault(where, "clips \"" + Plain(button->text()) + "\"");
         }
     } else if (auto* other = qobject_cast<QAbstractButton*>(&control)) {

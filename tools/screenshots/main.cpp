@@ -1,10 +1,12 @@
 // Takes pictures of the real windows as the screen shows them: the player list,
 // its name box turning away a letter the roster cannot keep, the board in play with two cards
 // marked and the keyboard's frame on a third, the statistics window over the board, the top ten
-// holding the widest score its file can, two pages of the help, and the empty board of a finished
-// game with its line on how to deal again. Each picture is cut from a grab
-// of the whole screen, so it shows exactly the pixels the player would see; run it under a scale
-// factor (QT_SCALE_FACTOR=2) to look at a high-density screen.
+// holding the widest score its file can, two pages of the help, the quick start and its example,
+// the game played to its end with the scoreboard of the win (or the window of a loss), and the
+// empty board of a finished game with its line on how to deal again. Each picture is cut from a
+// grab of the whole screen, so it shows exactly the pixels the player would see; run it under a
+// scale factor (QT_SCALE_FACTOR=2) to look at a high-density screen, and under a language
+// (LANG=de_DE.UTF-8) to look at a translation.
 //
 //     zandrel_screenshots OUTPUT_FOLDER
 //
@@ -32,13 +34,15 @@
 
 #include "app/game_table.h"
 #include "app/main_window.h"
-#include "board/card_library/card_name.h"
+#include "board/card_library/card_identity.h"
 #include "board/qt/board_surface.h"
 #include "players/players_file.h"
 #include "players/qt/player_list_window.h"
 #include "scoring/top_ten.h"
+#include "self_player.h"
 #include "shell/desktop_launcher.h"
 #include "shell/qt/help_window.h"
+#include "shell/qt/program_language.h"
 #include "shell/qt/qt_effects.h"
 #include "shell/random_source.h"
 
@@ -131,6 +135,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     QApplication::setApplicationName("Zandrel");
+    zandrel::LoadProgramLanguage(QCoreApplication::applicationDirPath());
     if (app.arguments().size() != 2) {
         std::fprintf(stderr, "usage: %s OUTPUT_FOLDER\n", argv[0]);
         return 2;
@@ -213,11 +218,10 @@ int main(int argc, char** argv) {
     for (int column = 1; column < board.gblColsLeft; ++column) {
         const zandrel::CardId left = board.BoardGrid[column][board.gblNumRows];
         const zandrel::CardId right = board.BoardGrid[column + 1][board.gblNumRows];
-        const auto rank = [](zandrel::CardId k) {
-            const std::string name = zandrel::CardName(k);
-            return name.substr(0, name.find(' '));
-        };
-        if (rank(left) != rank(right) && rank(left) != "Joker" && rank(right) != "Joker") {
+        const zandrel::CardFace leftFace = zandrel::FaceOf(left);
+        const zandrel::CardFace rightFace = zandrel::FaceOf(right);
+        if (leftFace.kind == zandrel::CardFace::Kind::Plain &&
+            rightFace.kind == zandrel::CardFace::Kind::Plain && leftFace.value != rightFace.value) {
             for (const zandrel::CardId card : {left, right}) {
                 table.HandlePress(
                     QPoint(board.cards.GetCardX(card) + 30, board.cards.GetCardY(card) + 30));
@@ -268,6 +272,57 @@ int main(int argc, char** argv) {
         settled.exec();
     }
     help->close();
+
+    // The quick start, once its example has been looked at and closed.
+    WhenModalShows("frmInstructions", [](QWidget& quickStart) {
+        WhenModalShows("frmExample", [&quickStart](QWidget& example) {
+            WhenSettled(example, [&quickStart, &example] {
+                SaveScreenPicture(example, "example.png");
+                example.findChild<QAbstractButton*>("btnClose")->click();
+                WhenSettled(quickStart, [&quickStart] {
+                    SaveScreenPicture(quickStart, "quick-start.png");
+                    quickStart.findChild<QAbstractButton*>("btnClose")->click();
+                });
+            });
+        });
+    });
+    window.findChild<QAction*>("MenuHelpOverview")->trigger();
+
+    // The game played to its end as the simulator plays, marking with the mouse: the scoreboard
+    // once it has counted the win up, or the window of a lost game.
+    WhenModalShows("frmScoreboard", [](QWidget& scoreboard) {
+        WhenSettled(scoreboard, [&scoreboard] {
+            QTest::qWait(8000);
+            SaveScreenPicture(scoreboard, "scoreboard.png");
+            WhenModalShows("frmTopTen", [](QWidget& topTen) {
+                topTen.findChild<QAbstractButton*>("btnOK")->click();
+            });
+            scoreboard.findChild<QAbstractButton*>("btnClose")->click();
+        });
+    });
+    WhenModalShows("frmGameStats", [](QWidget& lost) {
+        WhenSettled(lost, [&lost] {
+            SaveScreenPicture(lost, "lost.png");
+            lost.findChild<QAbstractButton*>("btnOK")->click();
+        });
+    });
+    zandrel::sim::SelfPlayer player(7);
+    const auto click = [&](zandrel::CardId card) {
+        table.HandlePress(QPoint(board.cards.GetCardX(card) + 30, board.cards.GetCardY(card) + 5));
+        table.HandleRelease(Qt::LeftButton);
+    };
+    for (int plays = 0; board.gblGameInProgress && plays < 300; ++plays) {
+        const zandrel::sim::Choice choice = player.Choose(board);
+        for (const zandrel::CardId card : choice.cards) {
+            click(card);
+        }
+        table.HandleRelease(Qt::RightButton);
+        for (const zandrel::CardId card : choice.cards) {
+            if (board.cards.GetUser2(card) == -1) {
+                click(card);
+            }
+        }
+    }
 
     // The board of a game that is over, as Close Window on its last window leaves it.
     window.board().gblGameInProgress = false;

@@ -7,6 +7,7 @@
 #include "shell/qt/window_motion.h"
 #include "ui/accessible_notice.h"
 #include "ui/colors.h"
+#include "ui/text_fit.h"
 #include "ui/twips.h"
 #include "ui/twips_rect.h"
 
@@ -109,12 +110,14 @@ QLabel* MessageWindow::MakeLabel(const QString& name, const QColor& color, int p
 void MessageWindow::SetFirstLine(const QString& text) {
     for (QLabel* label : firstLine_) {
         label->setText(text);
+        FitLabelText(*label);
     }
 }
 
 void MessageWindow::SetSecondLine(const QString& text) {
     for (QLabel* label : secondLine_) {
         label->setText(text);
+        FitLabelText(*label);
     }
 }
 

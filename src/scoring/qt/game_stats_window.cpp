@@ -13,6 +13,7 @@
 #include "shell/qt/window_motion.h"
 #include "ui/button_3d.h"
 #include "ui/colors.h"
+#include "ui/text_fit.h"
 #include "ui/twips.h"
 #include "ui/twips_rect.h"
 #include "ui/window_text.h"
@@ -107,6 +108,7 @@ void GameStatsWindow::BuildControls() {
     pausedColors.setColor(QPalette::WindowText, BgrColor(kWhite));
     lblGamePaused->setPalette(pausedColors);
     lblGamePaused->setGeometry(Twips(945, 2610, 3915, 525));
+    FitLabelText(*lblGamePaused);
 
     auto makeLabel = [this](const char* name, std::uint32_t color, QRect area) {
         auto* label = new QLabel(this);

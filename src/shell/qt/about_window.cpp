@@ -2,9 +2,9 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
-#include <QKeyEvent>
 #include <QPushButton>
 
 #include "board/card_library/card_identity.h"
@@ -14,6 +14,7 @@
 #include "ui/button_3d.h"
 #include "ui/colors.h"
 #include "ui/shadow_copy.h"
+#include "ui/text_fit.h"
 #include "ui/twips.h"
 
 namespace zandrel {
@@ -105,6 +106,7 @@ void frmAbout::BuildControls() {
     small.setPointSize(9);
     btnCheckForUpdates->setFont(small);
     btnCheckForUpdates->setGeometry(kMargin, btnOk_->y(), TwipsToPixels(3000), okSize.height());
+    FitButtonText(*btnCheckForUpdates);
     // Never the dialog's default: Enter belongs to whichever button shows the
     // focus, and with OK focused a default would run the update check instead.
     btnCheckForUpdates->setAutoDefault(false);
@@ -138,8 +140,7 @@ void frmAbout::PaintBackground() {
 bool frmAbout::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
-            !key->isAutoRepeat()) {
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && !key->isAutoRepeat()) {
             static_cast<QPushButton*>(watched)->click();
             return true;
         }

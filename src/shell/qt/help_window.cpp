@@ -219,8 +219,21 @@ void HelpWindow::FollowSource(const QUrl& source) {
     lstContents_->clearSelection();
 }
 
-HelpSystem::HelpSystem(const QString& programFolder, Effects& effects)
-    : helpFolder_(programFolder + kHelpFolderName + "/"), effects_(effects) {}
+namespace {
+
+QString HelpFolderIn(const QString& language, const QString& programFolder) {
+    const QString english = programFolder + kHelpFolderName + "/";
+    const QString translated = english + language + "/";
+    const bool hasContents =
+        !language.isEmpty() &&
+        QFileInfo::exists(translated + QString::fromStdString(HelpTopicPage(kHelpContentsTopic)));
+    return hasContents ? translated : english;
+}
+
+}  // namespace
+
+HelpSystem::HelpSystem(const QString& programFolder, Effects& effects, const QString& language)
+    : helpFolder_(HelpFolderIn(language, programFolder)), effects_(effects) {}
 
 void HelpSystem::ShowHelpTopic(QWidget& owner, int topic) {
     const QString page = QString::fromStdString(HelpTopicPage(topic));

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QWidget>
 
+#include "shell/qt/program_language.h"
+
 class QListWidget;
 class QTextBrowser;
 class QToolButton;
@@ -40,8 +42,10 @@ class HelpWindow : public QWidget {
 // Opens the help at a topic for any window of the game.
 class HelpSystem {
   public:
-    // The pages are looked for in the help folder of `programFolder` (ends with '/').
-    HelpSystem(const QString& programFolder, Effects& effects);
+    // The pages are looked for in the help folder of `programFolder` (ends with '/'): in
+    // its folder of the player's language where that has the contents, else in English.
+    HelpSystem(const QString& programFolder, Effects& effects,
+               const QString& language = ProgramLanguage());
 
     // Shows the topic's page in the help window that `owner` owns, opening one when
     // there is none. Without the page the player is told where the help belongs,

@@ -15,6 +15,7 @@
 #include "ui/button_3d.h"
 #include "ui/colors.h"
 #include "ui/link_label.h"
+#include "ui/text_fit.h"
 #include "ui/twips.h"
 
 namespace zandrel {
@@ -45,6 +46,7 @@ QLabel* MakeText(QWidget* parent, const char* name, const QString& text, int top
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     label->setGeometry(kTextLeft, top, kTextWidth, height);
+    FitLabelText(*label);
     return label;
 }
 

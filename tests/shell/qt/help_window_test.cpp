@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QListWidget>
 #include <QPointer>
@@ -156,6 +157,38 @@ TEST_F(HelpWindowTest, AMissingHelpFolderIsExplainedAndNothingOpens) {
         << message.text;
 }
 
+struct LanguageFolderCase {
+    const char* language;
+    const char* titleShown;
+};
+
+class HelpLanguageTest : public HelpWindowTest, public ::testing::WithParamInterface<LanguageFolderCase> {};
+
+TEST_P(HelpLanguageTest, OpensThePagesOfThePlayersLanguageWhereTheyAreElseTheEnglish) {
+    QTemporaryDir program;
+    const auto write = [&](const QString& page, const char* title) {
+        QDir().mkpath(QFileInfo(program.path() + "/help/" + page).path());
+        QFile file(program.path() + "/help/" + page);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QString("<html><head><title>%1</title></head><body></body></html>").arg(title).toUtf8());
+    };
+    write("index.html", "Contents");
+    write("de/index.html", "Inhalt");
+    write("fr/tips.html", "Conseils");  // no contents: not a whole translation
+    HelpSystem localHelp(program.path() + "/", effects, GetParam().language);
+    localHelp.ShowHelpTopic(owner, kHelpContentsTopic);
+    ASSERT_NE(OwnedHelp(owner), nullptr);
+    EXPECT_EQ(OwnedHelp(owner)->browser().documentTitle(), GetParam().titleShown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, HelpLanguageTest,
+                         ::testing::Values(LanguageFolderCase{"", "Contents"}, LanguageFolderCase{"de", "Inhalt"},
+                                           LanguageFolderCase{"fr", "Contents"},
+                                           LanguageFolderCase{"en_XA", "Contents"}),
+                         [](const auto& info) {
+                             return std::string(*info.param.language ? info.param.language : "English");
+                         });
+
 TEST_F(HelpWindowTest, AMissingPageShowsANoteInsteadOfNothing) {
     help.ShowHelpTopic(owner, kHelpContentsTopic);
     HelpWindow& window = *OwnedHelp(owner);
@@ -219,10 +252,24 @@ TEST_F(HelpWindowTest, ContentsListFollowsTheContentsPageAndThePageShown) {
     EXPECT_EQ(contents->currentItem()->data(Qt::UserRole).toString().toStdString(), "hands.html");
 }
 
+// The English pages and each language's, each as the help of a game in that language.
+class HelpPagesTest : public HelpWindowTest, public ::testing::WithParamInterface<const char*> {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(localized.helpFolder().endsWith(*GetParam() ? QString(GetParam()) + "/" : "help/"))
+            << "no pages in " << GetParam();
+    }
+
+    HelpSystem localized{ProgramFolder(), effects, GetParam()};
+};
+
+INSTANTIATE_TEST_SUITE_P(Languages, HelpPagesTest, ::testing::Values("", "de", "es", "fr", "it"),
+                         [](const auto& info) { return std::string(*info.param ? info.param : "English"); });
+
 // Every page is reachable from the contents, every link and picture of every page
 // names a file of the help folder, and every #name a link points at exists.
-TEST_F(HelpWindowTest, EveryLinkBetweenThePagesResolves) {
-    const QDir folder(help.helpFolder());
+TEST_P(HelpPagesTest, EveryLinkBetweenThePagesResolves) {
+    const QDir folder(localized.helpFolder());
     const QStringList pages = folder.entryList({"*.html"}, QDir::Files);
     ASSERT_GE(pages.size(), 10);
 
@@ -260,11 +307,11 @@ TEST_F(HelpWindowTest, EveryLinkBetweenThePagesResolves) {
 
 // The same walk through the help window itself: every link followed in the
 // browser shows a real page with a title, and every picture loads.
-TEST_F(HelpWindowTest, TheBrowserFollowsEveryLinkToATitledPage) {
-    help.ShowHelpTopic(owner, kHelpContentsTopic);
+TEST_P(HelpPagesTest, TheBrowserFollowsEveryLinkToATitledPage) {
+    localized.ShowHelpTopic(owner, kHelpContentsTopic);
     HelpWindow& window = *OwnedHelp(owner);
     QTextBrowser& browser = window.browser();
-    const QDir folder(help.helpFolder());
+    const QDir folder(localized.helpFolder());
     for (const QString& page : folder.entryList({"*.html"}, QDir::Files)) {
         window.ShowPage(page);
         EXPECT_FALSE(browser.documentTitle().isEmpty()) << page.toStdString();
@@ -288,8 +335,8 @@ TEST_F(HelpWindowTest, TheBrowserFollowsEveryLinkToATitledPage) {
     }
 }
 
-TEST_F(HelpWindowTest, EveryPageLeadsBackToTheContents) {
-    const QDir folder(help.helpFolder());
+TEST_P(HelpPagesTest, EveryPageLeadsBackToTheContents) {
+    const QDir folder(localized.helpFolder());
     for (const QString& page : folder.entryList({"*.html"}, QDir::Files)) {
         if (page != "index.html") {
             EXPECT_TRUE(ReferencesOf(ReadPage(folder.filePath(page))).contains("index.html"))
