@@ -1086,7 +1086,7 @@
         <location line="+10"/>
         <source>%1 Number of Different Hands (%2) x %3 . . . . . . . . . . . . . . . . . . . . . </source>
         <extracomment>A scoreboard line: %1 is the line&apos;s mark, %2 the number of different hands made, %3 the bonus per hand. The dots lead to the amount on the right: keep the line as wide as the English.</extracomment>
-        <translation>%1 Mani diverse (%2) x %3 . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . </translation>
+        <translation>%1 Mani diverse (%2) x %3 . . . . . . . . . . . . . . . . . . . . . . . . . </translation>
     </message>
     <message>
         <location line="+10"/>
@@ -1104,7 +1104,7 @@
         <location line="+10"/>
         <source>%1 Cards Removed (%2) x %3 + %4 . . . . . . . . . . . . . . . . . </source>
         <extracomment>A scoreboard line: %1 is the line&apos;s mark, %2 the number of cards removed, %3 the bonus per card, %4 the bonus for clearing the board. The dots lead to the amount on the right: keep the line as wide as the English.</extracomment>
-        <translation>%1 Carte rimosse (%2) x %3 + %4 . . . . . . . . . . . . . . . . . . . </translation>
+        <translation>%1 Carte rimosse (%2) x %3 + %4 . . . . . . . . . . . . . . . . </translation>
     </message>
     <message>
         <location line="+9"/>
@@ -1420,12 +1420,12 @@
     <message>
         <location line="+17"/>
         <source>Add Player&apos;s Name</source>
-        <translation>Nome del nuovo giocatore</translation>
+        <translation>Nuovo giocatore</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Type the new player&apos;s name:</source>
-        <translation>Scrivi il nome del nuovo giocatore:</translation>
+        <translation>Nome del nuovo giocatore:</translation>
     </message>
     <message>
         <location line="+37"/>
