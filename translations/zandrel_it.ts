@@ -6,12 +6,12 @@
     <message>
         <location filename="../src/rules/after_play.cpp" line="+10"/>
         <source>Jokers are not wild.  They add to the strategy of the game in that they are &quot;fillers&quot; and can be removed to drop down cards above them.  You may also use Jokers to remove any adjacent card.  To take it one step further, Jokers on the bottom row are special in that you can remove any other card (not just adjacent cards) along with a Joker on the bottom.</source>
-        <translation type="unfinished"></translation>
+        <translation>I jolly non sono carte matte.  Rendono il gioco più strategico perché fanno da &quot;riempitivi&quot; e si possono togliere per far scendere le carte che stanno sopra di loro.  Puoi usare i jolly anche per togliere una carta vicina.  E non è tutto: i jolly nella riga in basso sono speciali, perché insieme a un jolly in basso puoi togliere qualsiasi altra carta (non solo quelle vicine).</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>About Jokers</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota sui jolly</translation>
     </message>
 </context>
 <context>
@@ -19,62 +19,62 @@
     <message>
         <location filename="../src/app/analyse_deal_window.cpp" line="+50"/>
         <source>Analyse Deal</source>
-        <translation type="unfinished"></translation>
+        <translation>Analizza smazzata</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Deal %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Smazzata %1</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Your score without the timer bonus: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Il tuo punteggio senza il bonus tempo: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Looking for the best line...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerco la sequenza migliore...</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Show Me</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrami</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferma</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Best score: %1, and no line scores more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Miglior punteggio: %1, e nessuna sequenza fa di più.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Best score found in the time allowed: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Miglior punteggio trovato nel tempo concesso: %1.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>This deal could be won.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa smazzata si poteva vincere.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>This deal cannot be won.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa smazzata non si può vincere.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>No winning line was found in the time allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nel tempo concesso non è stata trovata nessuna sequenza vincente.</translation>
     </message>
 </context>
 <context>
@@ -82,7 +82,7 @@
     <message>
         <location filename="../src/board/qt/board_surface.cpp" line="+27"/>
         <source>Game table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavolo di gioco</translation>
     </message>
 </context>
 <context>
@@ -90,52 +90,52 @@
     <message>
         <location filename="../src/board/qt/board_accessibility.cpp" line="+160"/>
         <source>Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavolo</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>No cards marked</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna carta segnata</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>1 card marked: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>1 carta segnata: %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 cards marked: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 carte segnate: %2</translation>
     </message>
     <message>
         <location line="+58"/>
         <source>Column %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Colonna %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Row %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Riga %1</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>Empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuota</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Column %1, row %2, empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Colonna %1, riga %2, vuota</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Column %1, row %2, marked</source>
-        <translation type="unfinished"></translation>
+        <translation>Colonna %1, riga %2, segnata</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Column %1, row %2, not marked</source>
-        <translation type="unfinished"></translation>
+        <translation>Colonna %1, riga %2, non segnata</translation>
     </message>
 </context>
 <context>
@@ -143,98 +143,98 @@
     <message>
         <location filename="../src/board/card_library/card_name.cpp" line="+14"/>
         <source>Ace</source>
-        <translation type="unfinished"></translation>
+        <translation>Asso</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Two</source>
-        <translation type="unfinished"></translation>
+        <translation>Due</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Three</source>
-        <translation type="unfinished"></translation>
+        <translation>Tre</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Four</source>
-        <translation type="unfinished"></translation>
+        <translation>Quattro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Five</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinque</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Six</source>
-        <translation type="unfinished"></translation>
+        <translation>Sei</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Seven</source>
-        <translation type="unfinished"></translation>
+        <translation>Sette</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Eight</source>
-        <translation type="unfinished"></translation>
+        <translation>Otto</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Nine</source>
-        <translation type="unfinished"></translation>
+        <translation>Nove</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ten</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieci</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Jack</source>
-        <translation type="unfinished"></translation>
+        <translation>Fante</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Queen</source>
-        <translation type="unfinished"></translation>
+        <translation>Donna</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>King</source>
-        <translation type="unfinished"></translation>
+        <translation>Re</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Clubs</source>
-        <translation type="unfinished"></translation>
+        <translation>fiori</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Diamonds</source>
-        <translation type="unfinished"></translation>
+        <translation>quadri</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hearts</source>
-        <translation type="unfinished"></translation>
+        <translation>cuori</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Spades</source>
-        <translation type="unfinished"></translation>
+        <translation>picche</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>%1 of %2</source>
         <extracomment>A card&apos;s name as a screen reader reads it: %1 is its rank (&quot;Ace&quot;), %2 its suit (&quot;Spades&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 di %2</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Joker</source>
-        <translation type="unfinished"></translation>
+        <translation>Jolly</translation>
     </message>
 </context>
 <context>
@@ -242,33 +242,33 @@
     <message>
         <location filename="../src/app/choose_deal_dialog.cpp" line="+14"/>
         <source>Choose Deal</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli smazzata</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Number of the deal to play (1 to 999,999,999):</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero della smazzata (da 1 a 999.999.999):</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Deal number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero della smazzata</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Play this deal</source>
-        <translation type="unfinished"></translation>
+        <translation>Gioca questa smazzata</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+2"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
@@ -277,25 +277,25 @@
         <location filename="../src/players/file_result.cpp" line="+20"/>
         <source>Not a regular file</source>
         <extracomment>Why a data file failed; follows &quot;Reason: &quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Non è un file normale</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>File larger than the game ever writes</source>
         <extracomment>Why a data file failed; follows &quot;Reason: &quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>File più grande di quelli che il gioco scrive</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>A record the file cannot hold</source>
         <extracomment>Why a data file failed; follows &quot;Reason: &quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Un dato che il file non può contenere</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Unknown data file error</source>
         <extracomment>Why a data file failed; follows &quot;Reason: &quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Errore sconosciuto del file di dati</translation>
     </message>
 </context>
 <context>
@@ -303,7 +303,7 @@
     <message>
         <location filename="../src/app/deal_again_line.cpp" line="+9"/>
         <source>To deal again, choose New Game in the Game menu (Alt+G, then N).</source>
-        <translation type="unfinished"></translation>
+        <translation>Per distribuire di nuovo, scegli Nuova partita nel menu Partita (Alt+P, poi N).</translation>
     </message>
 </context>
 <context>
@@ -311,7 +311,7 @@
     <message>
         <location filename="../src/app/deal_caption.cpp" line="+8"/>
         <source> - Deal %1</source>
-        <translation type="unfinished"></translation>
+        <translation> - Smazzata %1</translation>
     </message>
 </context>
 <context>
@@ -320,7 +320,7 @@
         <location filename="../src/players/folders.cpp" line="+174"/>
         <source>Zandrel has nowhere to keep its data, so it cannot start.<byte value="xd"/><byte value="xd"/>It keeps its players and high scores in a folder of its own inside your data folder, but neither XDG_DATA_HOME, nor your home folder (HOME), nor the home folder that the system lists for your account names a full path, one that starts with &quot;/&quot; (the root folder itself is not one).<byte value="xd"/><byte value="xd"/>Set HOME to your home folder and start the game again.</source>
         <extracomment>XDG_DATA_HOME and HOME are names of settings of the system, kept as they are. Carriage returns break the lines.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zandrel non ha un posto dove tenere i suoi dati, quindi non può partire.<byte value="xd"/><byte value="xd"/>Tiene i giocatori e i migliori punteggi in una cartella tutta sua dentro la tua cartella dei dati, ma né XDG_DATA_HOME, né la tua cartella home (HOME), né la cartella home che il sistema indica per il tuo account contengono un percorso completo, cioè che comincia con &quot;/&quot; (la cartella radice stessa non vale).<byte value="xd"/><byte value="xd"/>Imposta HOME sulla tua cartella home e avvia di nuovo il gioco.</translation>
     </message>
 </context>
 <context>
@@ -328,47 +328,47 @@
     <message>
         <location filename="../src/app/game_menus.cpp" line="+31"/>
         <source>&amp;New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nuova partita</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Choose &amp;Deal...</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli &amp;smazzata...</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Analyse Deal...</source>
-        <translation type="unfinished"></translation>
+        <translation>Analizza s&amp;mazzata...</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Restart Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ricomincia partita</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Pause Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pausa partita</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Undo Last Move</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annulla ultima mossa</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>R&amp;efresh Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;ggiorna schermo</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Use Hand Definition Pop-ups</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra definizioni delle mani</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Esci</translation>
     </message>
 </context>
 <context>
@@ -376,85 +376,85 @@
     <message>
         <location filename="../src/scoring/qt/game_stats_window.cpp" line="+76"/>
         <source>Game Stats</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiche partita</translation>
     </message>
     <message>
         <location line="+25"/>
         <source> - Game Paused - </source>
         <extracomment>Across the red panel of a paused game; the dashes and blanks frame the words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> - Partita in pausa - </translation>
     </message>
     <message>
         <location line="+44"/>
         <source>&amp;New Deal</source>
         <extracomment>A button of the game&apos;s statistics window, whose buttons&apos; access keys differ from each other.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nuova smazzata</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Same Deal</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Stessa smazzata</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>E&amp;xit Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Esci dal gioco</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;Ok</source>
         <extracomment>The window&apos;s closing button while the game goes on; also &quot;&amp;Close Window&quot; and &quot;&amp;Resume&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>Score Needed  . . . . . . . . . . . . . . %1</source>
         <extracomment>%1 is the score in dollars a game must reach to win back its entry fee. The dots lead to it: keep the four lines of the window equally long.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Punteggio richiesto . . . . . . . . . . %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Game Score . . . . . . . . . . . . . . . . %1</source>
         <extracomment>%1 is the game&apos;s score in dollars. The dots lead to it: keep the four lines of the window equally long.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Punteggio partita . . . . . . . . . . . . %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Cards Remaining . . . . . . . . . . . . %1</source>
         <extracomment>%1 is how many cards are left on the board. The dots lead to it: keep the four lines of the window equally long.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Carte rimaste . . . . . . . . . . . . . . . %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Total Different Hands . . . . . . . . . %1</source>
         <extracomment>%1 is how many kinds of hand the game made. The dots lead to it: keep the four lines of the window equally long.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mani diverse in tutto . . . . . . . . . . %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Game Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiche della partita</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>&amp;Close Window</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Chiudi finestra</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Sorry, no more plays.  Entry fee lost: %1</source>
         <extracomment>%1 is the entry fee in dollars.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Spiacente, niente più giocate.  Quota persa: %1</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>&amp;Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Riprendi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Game Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Partita in pausa</translation>
     </message>
 </context>
 <context>
@@ -462,112 +462,112 @@
     <message>
         <location filename="../src/app/game_table.cpp" line="+65"/>
         <source>Timer bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonus tempo</translation>
     </message>
     <message>
         <location filename="../src/app/game_table_announcements.cpp" line="+26"/>
         <source>%1, %2. Game score %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2. Punteggio della partita %3.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Joker play. Game score %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Giocata col jolly. Punteggio della partita %1.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Column %1 closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Colonna %1 chiusa.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Frame moved to %1, column %2, row %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cornice spostata su %1, colonna %2, riga %3.</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>%1, not made</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, non fatta</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1, made once</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, fatta una volta</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1, made %2 times</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, fatta %2 volte</translation>
     </message>
     <message>
         <location filename="../src/app/game_table_commands.cpp" line="+20"/>
         <source>There are more plays left (the game will automatically notify you if there are not any more plays left).  Are you sure you want to forfeit game and the %1 entry fee?</source>
         <extracomment>%1 is the entry fee, a dollar amount.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Restano ancora delle giocate (il gioco ti avvisa da solo quando non ne restano più).  Vuoi davvero abbandonare la partita e la quota d&apos;ingresso di %1?</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Exit Game?</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbandonare la partita?</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Would you like to start the current game again from the beginning?<byte value="xd"/><byte value="xd"/>Yes = redeal the same hand without forfeiting the entry fee.<byte value="xd"/>No = deal a new hand and forfeit the entry fee for the current game.<byte value="xd"/>Cancel = return to the game in progress without redealing at all.<byte value="xd"/><byte value="xd"/><byte value="xd"/><byte value="xd"/></source>
         <extracomment>Yes, No and Cancel name the message&apos;s three buttons: use the words your language&apos;s buttons show.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vuoi ricominciare da capo la partita in corso?<byte value="xd"/><byte value="xd"/>Sì = distribuisci di nuovo la stessa smazzata senza perdere la quota d&apos;ingresso.<byte value="xd"/>No = distribuisci una nuova smazzata e perdi la quota d&apos;ingresso della partita in corso.<byte value="xd"/>Annulla = torna alla partita in corso senza distribuire di nuovo.<byte value="xd"/><byte value="xd"/><byte value="xd"/><byte value="xd"/></translation>
     </message>
     <message>
         <location line="+5"/>
         <source>New Game or Same Deal?</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuova partita o stessa smazzata?</translation>
     </message>
     <message>
         <location filename="../src/app/game_table_deal.cpp" line="+40"/>
         <source>Shuffling the Cards.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mescolo le carte.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>  Deducting %1 from your bankroll...</source>
         <extracomment>The second line of the shuffling message; %1 is the entry fee. The leading blanks indent it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  Tolgo %1 dalla tua cassa...</translation>
     </message>
     <message>
         <location filename="../src/app/game_table_end.cpp" line="+43"/>
         <source>No more plays. Game over: the game score %1 is below the %2 entry fee.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niente più giocate. Partita finita: il punteggio della partita, %1, è sotto la quota d&apos;ingresso di %2.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No more plays. You won with a game score of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niente più giocate. Hai vinto con un punteggio di %1.</translation>
     </message>
     <message>
         <location line="+68"/>
         <source>No more plays.  You Won!!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Niente più giocate.  Hai vinto!!!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Preparing to calculate final score ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparo il calcolo del punteggio finale ...</translation>
     </message>
     <message>
         <location filename="../src/app/game_table_play.cpp" line="+225"/>
         <source>The game score has reached the %1 entry fee.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il punteggio della partita ha raggiunto la quota d&apos;ingresso di %1.</translation>
     </message>
     <message>
         <location filename="../src/app/game_table_timer.cpp" line="+22"/>
         <source>  Timer Bonus: NONE  </source>
         <extracomment>The timer panel once the bonus has run out; the blanks keep the text off the panel&apos;s edges.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  Bonus tempo: NESSUNO  </translation>
     </message>
     <message>
         <location line="+3"/>
         <source>  Timer Bonus: %1  </source>
         <extracomment>The timer panel; %1 is a dollar amount. The blanks keep the text off the panel&apos;s edges.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  Bonus tempo: %1  </translation>
     </message>
 </context>
 <context>
@@ -576,47 +576,47 @@
         <location filename="../src/rules/hand_definitions.cpp" line="+18"/>
         <source>1 PAIR<byte value="xd"/><byte value="xd"/>2 cards that are alike.<byte value="xd"/><byte value="xd"/>Example:  2 Fives<byte value="xd"/></source>
         <extracomment>A hand&apos;s pop-up: its name in capitals, then lines parted by carriage returns (<byte value="xd"/>).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>COPPIA<byte value="xd"/><byte value="xd"/>2 carte uguali.<byte value="xd"/><byte value="xd"/>Esempio:  2 cinque<byte value="xd"/></translation>
     </message>
     <message>
         <location line="+1"/>
         <source>2 PAIRS<byte value="xd"/><byte value="xd"/>2 sets of cards that are alike.<byte value="xd"/><byte value="xd"/>Example:  2 Jacks and 2 Fives<byte value="xd"/></source>
-        <translation type="unfinished"></translation>
+        <translation>DOPPIA COPPIA<byte value="xd"/><byte value="xd"/>2 coppie di carte uguali.<byte value="xd"/><byte value="xd"/>Esempio:  2 fanti e 2 cinque<byte value="xd"/></translation>
     </message>
     <message>
         <location line="+2"/>
         <source>3 OF A KIND<byte value="xd"/><byte value="xd"/>3 cards of the same value.<byte value="xd"/><byte value="xd"/>Example:  3 Sevens<byte value="xd"/></source>
-        <translation type="unfinished"></translation>
+        <translation>TRIS<byte value="xd"/><byte value="xd"/>3 carte dello stesso valore.<byte value="xd"/><byte value="xd"/>Esempio:  3 sette<byte value="xd"/></translation>
     </message>
     <message>
         <location line="+2"/>
         <source>STRAIGHT<byte value="xd"/><byte value="xd"/>A set of 5 sequential cards.<byte value="xd"/>(They do not have to be of the same suit.)<byte value="xd"/><byte value="xd"/>Example:  Three, Four, Five, Six, and Seven</source>
-        <translation type="unfinished"></translation>
+        <translation>SCALA<byte value="xd"/><byte value="xd"/>Una serie di 5 carte in sequenza.<byte value="xd"/>(Non devono essere dello stesso seme.)<byte value="xd"/><byte value="xd"/>Esempio:  tre, quattro, cinque, sei e sette</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>FLUSH<byte value="xd"/><byte value="xd"/>A set of any 5 cards all of the same suit.<byte value="xd"/><byte value="xd"/>Example:  5 Spades<byte value="xd"/></source>
-        <translation type="unfinished"></translation>
+        <translation>COLORE<byte value="xd"/><byte value="xd"/>Una serie di 5 carte qualsiasi, tutte dello stesso seme.<byte value="xd"/><byte value="xd"/>Esempio:  5 picche<byte value="xd"/></translation>
     </message>
     <message>
         <location line="+2"/>
         <source>FULL HOUSE<byte value="xd"/><byte value="xd"/>The hand contains both a pair and a three of a kind.<byte value="xd"/>(Both the Pair and the Three of a Kind can be of any value.)<byte value="xd"/><byte value="xd"/>Example:  2 Fives and 3 Queens</source>
-        <translation type="unfinished"></translation>
+        <translation>FULL<byte value="xd"/><byte value="xd"/>La mano contiene sia una coppia sia un tris.<byte value="xd"/>(La coppia e il tris possono essere di qualsiasi valore.)<byte value="xd"/><byte value="xd"/>Esempio:  2 cinque e 3 donne</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>4 OF A KIND<byte value="xd"/><byte value="xd"/>The hand contains 4 cards of the same value.<byte value="xd"/>(They do not have to be of the same suit.)<byte value="xd"/><byte value="xd"/>Example:  4 Kings</source>
-        <translation type="unfinished"></translation>
+        <translation>POKER<byte value="xd"/><byte value="xd"/>La mano contiene 4 carte dello stesso valore.<byte value="xd"/>(Non devono essere dello stesso seme.)<byte value="xd"/><byte value="xd"/>Esempio:  4 re</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>STRAIGHT FLUSH<byte value="xd"/><byte value="xd"/>A hand that can be arranged into a set of 5 sequential cards<byte value="xd"/>which are also of the same suit.  In other words, both a straight and a flush.<byte value="xd"/><byte value="xd"/>Example:  Three, Four, Five, Six, and Seven, AND they are all Clubs.</source>
-        <translation type="unfinished"></translation>
+        <translation>SCALA COLORE<byte value="xd"/><byte value="xd"/>Una mano che si può disporre in una serie di 5 carte in sequenza<byte value="xd"/>tutte dello stesso seme.  In altre parole, una scala e insieme un colore.<byte value="xd"/><byte value="xd"/>Esempio:  tre, quattro, cinque, sei e sette, E SONO tutte di fiori.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>ROYAL FLUSH<byte value="xd"/><byte value="xd"/>5 cards containing a Ten, Jack, Queen, King, and Ace,<byte value="xd"/>AND they are all of the same suit.<byte value="xd"/><byte value="xd"/>Example:  Ten, Jack, Queen, King, and Ace, AND they are all Hearts.</source>
-        <translation type="unfinished"></translation>
+        <translation>SCALA REALE<byte value="xd"/><byte value="xd"/>5 carte che comprendono dieci, fante, donna, re e asso,<byte value="xd"/>E SONO tutte dello stesso seme.<byte value="xd"/><byte value="xd"/>Esempio:  dieci, fante, donna, re e asso, E SONO tutte di cuori.</translation>
     </message>
 </context>
 <context>
@@ -625,55 +625,55 @@
         <location filename="../src/scoring/hand_kind.h" line="+35"/>
         <source>1 Pair</source>
         <extracomment>A poker hand, named as card players of the language name it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Coppia</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>2 Pairs</source>
         <extracomment>A poker hand, named as card players of the language name it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Doppia coppia</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>3 of a Kind</source>
         <extracomment>A poker hand, named as card players of the language name it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tris</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Straight</source>
         <extracomment>A poker hand, named as card players of the language name it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Scala</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Flush</source>
         <extracomment>A poker hand, named as card players of the language name it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Colore</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Full House</source>
         <extracomment>A poker hand, named as card players of the language name it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Full</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>4 of a Kind</source>
         <extracomment>A poker hand, named as card players of the language name it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Poker</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Straight Flush</source>
         <extracomment>A poker hand, named as card players of the language name it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Scala colore</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Royal Flush</source>
         <extracomment>A poker hand, named as card players of the language name it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Scala reale</translation>
     </message>
 </context>
 <context>
@@ -681,22 +681,22 @@
     <message>
         <location filename="../src/app/game_menus.cpp" line="+21"/>
         <source>&amp;Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sommario</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Overview/&amp;Quick Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Panoramica/&amp;Guida rapida</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Check For &amp;Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca &amp;aggiornamenti</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Informazioni</translation>
     </message>
 </context>
 <context>
@@ -705,47 +705,47 @@
         <location filename="../src/shell/qt/help_window.cpp" line="+43"/>
         <source>&lt;html&gt;&lt;body&gt;&lt;h2&gt;This help page is missing&lt;/h2&gt;&lt;p&gt;The page &lt;b&gt;%1&lt;/b&gt; could not be found in the help folder. Use &lt;b&gt;Back&lt;/b&gt; or the contents to go on reading.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <extracomment>Shown in place of a help page that is missing: %1 is the page&apos;s file name, &quot;Back&quot; names the Help window&apos;s button.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;h2&gt;Questa pagina della guida manca&lt;/h2&gt;&lt;p&gt;La pagina &lt;b&gt;%1&lt;/b&gt; non si trova nella cartella della guida. Usa &lt;b&gt;Indietro&lt;/b&gt; o il sommario per continuare a leggere.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location line="+58"/>
         <source>%1 Help</source>
         <extracomment>The Help window&apos;s title; %1 is the program&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Guida di %1</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>&amp;Contents</source>
         <extracomment>A button of the Help window, whose three buttons&apos; access keys differ from each other.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sommario</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Indietro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Avanti</translation>
     </message>
     <message>
         <location line="+46"/>
         <source>Contents</source>
         <extracomment>The first entry of the Help window&apos;s list of pages: the page that lists them all.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sommario</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>%1 - %2</source>
         <extracomment>The Help window&apos;s title while it shows a page: %1 is the window&apos;s own title (&quot;Zandrel Help&quot;), %2 the page&apos;s title.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 - %2</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>The help pages of %1 could not be found.<byte value="xd"/><byte value="xd"/>They belong in the folder %2<byte value="xd"/><byte value="xd"/>Installing the game again puts them back.</source>
         <extracomment>%1 is the program&apos;s name, %2 the help folder&apos;s path. Carriage returns break the lines.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le pagine della guida di %1 non si trovano.<byte value="xd"/><byte value="xd"/>Devono stare nella cartella %2<byte value="xd"/><byte value="xd"/>Installando di nuovo il gioco tornano al loro posto.</translation>
     </message>
 </context>
 <context>
@@ -754,52 +754,52 @@
         <location filename="../src/rules/hint_text.cpp" line="+31"/>
         <source> You don&apos;t need a hint for this Zandrel, <byte value="xd"/>    Look at the cards and don&apos;t be such a Joker!</source>
         <extracomment>The hint rhyme for a joker on the board: two rhyming lines parted by <byte value="xd"/>, each indented by its leading blanks.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> Qui non ti serve nessun aiutino, <byte value="xd"/>    guarda le carte: c&apos;è un jolly birichino!</translation>
     </message>
     <message>
         <location line="+10"/>
         <source> We read in the Bible that Noah had a bunch:<byte value="xd"/>    if you can&apos;t find one of these, then you must be out to lunch!</source>
         <extracomment>The hint rhyme for a pair: two rhyming lines parted by <byte value="xd"/>, each indented by its leading blanks.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> Sull&apos;arca di Noè salivano a due a due:<byte value="xd"/>    se non trovi una coppia, sei proprio un bue!</translation>
     </message>
     <message>
         <location line="+8"/>
         <source> Double - Double:<byte value="xd"/>    four twins in trouble.</source>
         <extracomment>The hint rhyme for two pairs: two rhyming lines parted by <byte value="xd"/>, each indented by its leading blanks.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> Doppia - Doppia:<byte value="xd"/>    quattro gemelli, coppia per coppia.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source> You don&apos;t need a hint, it&apos;s in front of your nose:<byte value="xd"/>    look for five strangers wearing the same clothes.</source>
         <extracomment>The hint rhyme for a flush: two rhyming lines parted by <byte value="xd"/>, each indented by its leading blanks.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> Non ti serve un aiuto, ce l&apos;hai sotto il naso:<byte value="xd"/>    cinque estranei vestiti uguali, e non per caso.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source> The answer you seek is the answer I bring:<byte value="xd"/>    look for the five who are straight as a string.</source>
         <extracomment>The hint rhyme for a straight: two rhyming lines parted by <byte value="xd"/>, each indented by its leading blanks.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> La risposta che cerchi è nel mio taccuino:<byte value="xd"/>    cinque carte in fila, scalino per scalino.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source> These five may begin to question your loyalty:<byte value="xd"/>    always bow down in the presence of royalty.</source>
         <extracomment>The hint rhyme for a royal or high straight: two rhyming lines parted by <byte value="xd"/>, each indented by its leading blanks.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> Questi cinque potrebbero dubitare della tua lealtà:<byte value="xd"/>    inchinati sempre davanti a Sua Maestà.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Sorry, there are no valid plays left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiacente, non restano giocate valide.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>NOTE: 50 points are deducted from the &apos;Timer Bonus&apos; when you use hints.  If you&apos;re stuck, it may be a small price to pay for a quick hint (the choice is yours).</source>
-        <translation type="unfinished"></translation>
+        <translation>NOTA: quando usi i suggerimenti, dal &apos;Bonus tempo&apos; vengono tolti 50 punti.  Se sei bloccato, può essere un piccolo prezzo da pagare per un suggerimento veloce (a te la scelta).</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Game Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Suggerimento</translation>
     </message>
 </context>
 <context>
@@ -808,17 +808,17 @@
         <location filename="../src/app/main_window.cpp" line="+142"/>
         <source>Do you want to forfeit the current game and the %1 entry fee?</source>
         <extracomment>%1 is the entry fee, a dollar amount.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vuoi abbandonare la partita in corso e la quota d&apos;ingresso di %1?</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Exit Current Game?</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbandonare la partita?</translation>
     </message>
     <message>
         <location filename="../src/app/main_window_startup.cpp" line="+29"/>
         <source>Another copy of Zandrel is using the game&apos;s data -- close it and start the game again, or, if you feel no other copy is running, just restart your computer to correct this problem.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un&apos;altra copia di Zandrel sta usando i dati del gioco -- chiudila e avvia di nuovo il gioco, oppure, se pensi che non ci sia nessun&apos;altra copia aperta, riavvia il computer per risolvere il problema.</translation>
     </message>
 </context>
 <context>
@@ -827,7 +827,7 @@
         <location filename="../src/board/qt/mark_picture.cpp" line="+43"/>
         <source>PLAY</source>
         <extracomment>The word on the small tag that marks a card for play; about 4 capitals fit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gioca</translation>
     </message>
 </context>
 <context>
@@ -835,17 +835,17 @@
     <message>
         <location filename="../src/app/game_menus.cpp" line="-60"/>
         <source>&amp;Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Partita</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Visualizza</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aiuto</translation>
     </message>
 </context>
 <context>
@@ -853,12 +853,12 @@
     <message>
         <location filename="../src/rules/qt/message_window.cpp" line="+76"/>
         <source>No more plays.  You won!</source>
-        <translation type="unfinished"></translation>
+        <translation>Niente più giocate.  Hai vinto!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Preparing to calculate final score ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparo il calcolo del punteggio finale ...</translation>
     </message>
 </context>
 <context>
@@ -866,17 +866,17 @@
     <message>
         <location filename="../src/players/qt/player_list_window.cpp" line="+110"/>
         <source>&amp;Add a Player</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aggiungi giocatore</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Delete Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Eli&amp;mina giocatore</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Esci</translation>
     </message>
 </context>
 <context>
@@ -884,22 +884,22 @@
     <message>
         <location line="+34"/>
         <source>&amp;Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sommario</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Overview/&amp;Quick Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Panoramica/&amp;Guida rapida</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Check for &amp;Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca &amp;aggiornamenti</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Informazioni</translation>
     </message>
 </context>
 <context>
@@ -907,17 +907,17 @@
     <message>
         <location line="-62"/>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;File</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Visualizza</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aiuto</translation>
     </message>
 </context>
 <context>
@@ -925,7 +925,7 @@
     <message>
         <location line="-3"/>
         <source>&amp;Top Ten List</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Classifica</translation>
     </message>
 </context>
 <context>
@@ -934,13 +934,13 @@
         <location filename="../src/scoring/player_money.cpp" line="+54"/>
         <source>Player: %1     Bankroll: %2</source>
         <extracomment>The main window&apos;s status line: %1 is the player&apos;s name, %2 the bankroll in dollars. The five blanks part the two.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Giocatore: %1     Cassa: %2</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Player: %1     Bankroll: %2     Average Score: %3</source>
         <extracomment>The main window&apos;s status line: %1 is the player&apos;s name, %2 the bankroll and %3 the average score, both in dollars. The five blanks part the three.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Giocatore: %1     Cassa: %2     Punteggio medio: %3</translation>
     </message>
 </context>
 <context>
@@ -948,7 +948,7 @@
     <message>
         <location filename="../src/shell/qt/pulse_stream.cpp" line="+73"/>
         <source>Sound effects</source>
-        <translation type="unfinished"></translation>
+        <translation>Effetti sonori</translation>
     </message>
 </context>
 <context>
@@ -956,22 +956,22 @@
     <message>
         <location filename="../src/rules/refusal_reason.cpp" line="+11"/>
         <source>Not a poker hand</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è una mano di poker</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The cards do not touch</source>
-        <translation type="unfinished"></translation>
+        <translation>Le carte non si toccano</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>A joker plays alone or with one other card</source>
-        <translation type="unfinished"></translation>
+        <translation>Un jolly si gioca da solo o con un&apos;altra carta</translation>
     </message>
     <message>
         <location filename="../src/rules/refusal_reason.h" line="+16"/>
         <source>Five cards already marked</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinque carte già segnate</translation>
     </message>
 </context>
 <context>
@@ -979,27 +979,27 @@
     <message>
         <location filename="../src/scoring/qt/scoreboard_accessibility.cpp" line="+17"/>
         <source>Hand</source>
-        <translation type="unfinished"></translation>
+        <translation>Mano</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Importo</translation>
     </message>
     <message>
         <location line="+175"/>
         <source>Hands made</source>
-        <translation type="unfinished"></translation>
+        <translation>Mani fatte</translation>
     </message>
 </context>
 <context>
@@ -1008,109 +1008,109 @@
         <location filename="../src/scoring/scoreboard_steps.cpp" line="+20"/>
         <source>Amazing!!!  You cleared ALL of the cards!  </source>
         <extracomment>Opens a message, before &quot;You have just earned a ... bonus.&quot;; keep the two blanks at the end.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Incredibile!!!  Hai tolto TUTTE le carte!  </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Wow!!!  You cleared all but 1 card!  </source>
         <extracomment>Opens a message, before &quot;You have just earned a ... bonus.&quot;; keep the two blanks at the end.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wow!!!  Hai tolto tutte le carte tranne 1!  </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Great Job!!!  You cleared all but 2 cards!  </source>
         <extracomment>Opens a message, before &quot;You have just earned a ... bonus.&quot;; keep the two blanks at the end.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ottimo lavoro!!!  Hai tolto tutte le carte tranne 2!  </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>WOW!!!  You cleared all but 3 cards!  </source>
         <extracomment>Opens a message, before &quot;You have just earned a ... bonus.&quot;; keep the two blanks at the end.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>WOW!!!  Hai tolto tutte le carte tranne 3!  </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Superb!!!  You cleared all but 4 cards!  </source>
         <extracomment>Opens a message, before &quot;You have just earned a ... bonus.&quot;; keep the two blanks at the end.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Superbo!!!  Hai tolto tutte le carte tranne 4!  </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Very nice!!!  You cleared all but 5 cards!  </source>
         <extracomment>Opens a message, before &quot;You have just earned a ... bonus.&quot;; keep the two blanks at the end.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Molto bene!!!  Hai tolto tutte le carte tranne 5!  </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Good Job!!!  You cleared all but 6 cards!  </source>
         <extracomment>Opens a message, before &quot;You have just earned a ... bonus.&quot;; keep the two blanks at the end.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bel lavoro!!!  Hai tolto tutte le carte tranne 6!  </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Sweet!!!  You cleared all but 7 cards!  </source>
         <extracomment>Opens a message, before &quot;You have just earned a ... bonus.&quot;; keep the two blanks at the end.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Evviva!!!  Hai tolto tutte le carte tranne 7!  </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Not Bad!!!  You cleared all but 8 cards!  </source>
         <extracomment>Opens a message, before &quot;You have just earned a ... bonus.&quot;; keep the two blanks at the end.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Non male!!!  Hai tolto tutte le carte tranne 8!  </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Good!!!  You cleared all but 9 cards!  </source>
         <extracomment>Opens a message, before &quot;You have just earned a ... bonus.&quot;; keep the two blanks at the end.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bene!!!  Hai tolto tutte le carte tranne 9!  </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Pretty Good!!!  You cleared all but 10 cards!  </source>
         <extracomment>Opens a message, before &quot;You have just earned a ... bonus.&quot;; keep the two blanks at the end.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Abbastanza bene!!!  Hai tolto tutte le carte tranne 10!  </translation>
     </message>
     <message>
         <location line="+76"/>
         <source>You have just earned a %1 bonus.</source>
         <extracomment>Follows the praise for clearing the board; %1 is the bonus in dollars.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hai appena guadagnato un bonus di %1.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>%1 Number of Different Hands (?) x %2 . . . . . . . . . . . . </source>
         <extracomment>A scoreboard line before its count: %1 is the line&apos;s mark, %2 the bonus per hand. The dots lead to the amount on the right: keep the line as wide as the English.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Mani diverse (?) x %2 . . . . . . . . . . . . . . . . . . . . . . . . </translation>
     </message>
     <message>
         <location line="+10"/>
         <source>%1 Number of Different Hands (%2) x %3 . . . . . . . . . . . . . . . . . . . . . </source>
         <extracomment>A scoreboard line: %1 is the line&apos;s mark, %2 the number of different hands made, %3 the bonus per hand. The dots lead to the amount on the right: keep the line as wide as the English.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Mani diverse (%2) x %3 . . . . . . . . . . . . . . . . . . . . . . . . . </translation>
     </message>
     <message>
         <location line="+10"/>
         <source>%1 Cards Removed (?) x %2 . . . . . . . . . . . . . . . . . . . . . </source>
         <extracomment>A scoreboard line before its count: %1 is the line&apos;s mark, %2 the bonus per card. The dots lead to the amount on the right: keep the line as wide as the English.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Carte rimosse (?) x %2 . . . . . . . . . . . . . . . . . . . . . . . </translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1 Cards Removed (%2) x %3 . . . . . . . . . . . . . . . . . . . </source>
         <extracomment>A scoreboard line: %1 is the line&apos;s mark, %2 the number of cards removed, %3 the bonus per card. The dots lead to the amount on the right: keep the line as wide as the English.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Carte rimosse (%2) x %3 . . . . . . . . . . . . . . . . . . . . . </translation>
     </message>
     <message>
         <location line="+10"/>
         <source>%1 Cards Removed (%2) x %3 + %4 . . . . . . . . . . . . . . . . . </source>
         <extracomment>A scoreboard line: %1 is the line&apos;s mark, %2 the number of cards removed, %3 the bonus per card, %4 the bonus for clearing the board. The dots lead to the amount on the right: keep the line as wide as the English.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Carte rimosse (%2) x %3 + %4 . . . . . . . . . . . . . . . . </translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1 Timer Bonus . . . . . . . . . . . . . . . . . . . . . . . . . . . . .</source>
         <extracomment>A scoreboard line: %1 is the line&apos;s mark. The dots lead to the amount on the right: keep the line as wide as the English.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Bonus tempo . . . . . . . . . . . . . . . . . . . . . . . . . . . .</translation>
     </message>
 </context>
 <context>
@@ -1119,15 +1119,15 @@
         <location filename="../src/shell/staleness.cpp" line="+54"/>
         <source>NOTE: %1 version %2 was compiled on %3 and, therefore, is %4 days old.<byte value="xd"/><byte value="xd"/>Would you like to check for a more recent version now?</source>
         <extracomment>%1 is the program&apos;s name, %2 its version number, %3 the date it was built, %4 how many days ago that was (always 181 or more). Carriage returns break the lines.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>NOTA: la versione %2 di %1 è stata compilata il %3 e quindi ha %4 giorno.<byte value="xd"/><byte value="xd"/>Vuoi cercare adesso una versione più recente?</numerusform>
+            <numerusform>NOTA: la versione %2 di %1 è stata compilata il %3 e quindi ha %4 giorni.<byte value="xd"/><byte value="xd"/>Vuoi cercare adesso una versione più recente?</numerusform>
         </translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Version Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Controllo versione</translation>
     </message>
 </context>
 <context>
@@ -1135,29 +1135,29 @@
     <message>
         <location filename="../src/app/status_bar.cpp" line="+22"/>
         <source>Status bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra di stato</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Giocatore</translation>
     </message>
     <message>
         <location line="+7"/>
         <location line="+20"/>
         <source>Game score</source>
-        <translation type="unfinished"></translation>
+        <translation>Punteggio della partita</translation>
     </message>
     <message>
         <location line="-9"/>
         <source>Game:  %1</source>
         <extracomment>The game&apos;s score in the status bar; %1 is a dollar amount.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Partita:  %1</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Game score, entry fee reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Punteggio della partita, quota d&apos;ingresso raggiunta</translation>
     </message>
 </context>
 <context>
@@ -1165,34 +1165,34 @@
     <message>
         <location filename="../src/players/storage_problem_reporter.cpp" line="+23"/>
         <source>You may go on playing: the game keeps your bankroll and preferences and tries to save them again at every change, but money won or lost may be gone when the game closes before the folder takes it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puoi continuare a giocare: il gioco tiene la tua cassa e le tue preferenze e prova a salvarle di nuovo a ogni cambiamento, ma i soldi vinti o persi potrebbero andare perduti se il gioco si chiude prima che la cartella li accetti.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>You may go on playing: the game keeps the high scores and tries to save them again at every change, but a new high score may be gone when the game closes before the folder takes it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puoi continuare a giocare: il gioco tiene i migliori punteggi e prova a salvarli di nuovo a ogni cambiamento, ma un nuovo punteggio in classifica potrebbe andare perduto se il gioco si chiude prima che la cartella lo accetti.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Zandrel cannot keep its data in the folder<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Reason: %2 (%3).</source>
         <extracomment>%1 is a folder&apos;s path, %2 why the system refused (a sentence of its own, no full stop), %3 the file&apos;s name. Carriage returns break the lines.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zandrel non può tenere i suoi dati nella cartella<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Motivo: %2 (%3).</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The players file could not be read, so no player is listed.<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Reason: %2.<byte value="xd"/><byte value="xd"/>The file is left exactly as it is: the game does not write over it. Move it away or mend it, then start the game again to see its players.</source>
         <extracomment>%1 is the players file&apos;s path, %2 why the system refused (no full stop of its own). Carriage returns break the lines.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile leggere il file dei giocatori, quindi nessun giocatore è in elenco.<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Motivo: %2.<byte value="xd"/><byte value="xd"/>Il file resta esattamente com&apos;è: il gioco non ci scrive sopra. Spostalo altrove o sistemalo, poi avvia di nuovo il gioco per vederne i giocatori.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Players Not Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Giocatori non letti</translation>
     </message>
     <message>
         <location line="+60"/>
         <source>Game Data Not Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Dati di gioco non salvati</translation>
     </message>
 </context>
 <context>
@@ -1200,98 +1200,98 @@
     <message>
         <location filename="../src/app/toolbar.cpp" line="+24"/>
         <source>High Scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Classifica</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Player List</source>
-        <translation type="unfinished"></translation>
+        <translation>Elenco giocatori</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Undo Last Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla ultima mossa</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Game Stats</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiche partita</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Suggerimento</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aiuto</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuova partita</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Pause Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa partita</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra degli strumenti</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Use &amp;Sound Effects</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa effetti &amp;sonori</translation>
     </message>
     <message>
         <location line="+33"/>
         <source> High Scores </source>
         <extracomment>The captions that show over the toolbar&apos;s buttons; the blanks keep them off the caption&apos;s edges.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> Classifica </translation>
     </message>
     <message>
         <location line="+0"/>
         <source> Player List </source>
-        <translation type="unfinished"></translation>
+        <translation> Giocatori </translation>
     </message>
     <message>
         <location line="+0"/>
         <source> Undo Last Move </source>
-        <translation type="unfinished"></translation>
+        <translation> Annulla mossa </translation>
     </message>
     <message>
         <location line="+1"/>
         <source> Game Stats </source>
-        <translation type="unfinished"></translation>
+        <translation> Statistiche </translation>
     </message>
     <message>
         <location line="+0"/>
         <source> Hint </source>
-        <translation type="unfinished"></translation>
+        <translation> Suggerimento </translation>
     </message>
     <message>
         <location line="+0"/>
         <source> Help </source>
-        <translation type="unfinished"></translation>
+        <translation> Aiuto </translation>
     </message>
     <message>
         <location line="+1"/>
         <source> Pause Game </source>
-        <translation type="unfinished"></translation>
+        <translation> Pausa partita </translation>
     </message>
     <message>
         <location line="+1"/>
         <source> Restart Game</source>
-        <translation type="unfinished"></translation>
+        <translation> Ricomincia</translation>
     </message>
     <message>
         <location line="+0"/>
         <source> Start New Game</source>
-        <translation type="unfinished"></translation>
+        <translation> Nuova partita</translation>
     </message>
 </context>
 <context>
@@ -1299,12 +1299,12 @@
     <message>
         <location filename="../src/scoring/top_ten_startup.cpp" line="+56"/>
         <source>The Top Ten High Scores have not been added to in over 15 days.  Would you like to clear them now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Da oltre 15 giorni nessun punteggio è entrato nella classifica.  Vuoi azzerarla adesso?</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Clear High Scores?</source>
-        <translation type="unfinished"></translation>
+        <translation>Azzerare la classifica?</translation>
     </message>
 </context>
 <context>
@@ -1313,46 +1313,46 @@
         <location filename="../src/shell/update_check.cpp" line="+21"/>
         <source>ERROR: Although some updates may exist, you must be logged in as an &apos;Administrator&apos; of this system to make any updates.  Please log in as a system &apos;Administrator&apos; and try again.  </source>
         <extracomment>Keep the two blanks at the end.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ERRORE: anche se potrebbero esserci aggiornamenti, per installarli devi accedere come &apos;Amministratore&apos; di questo sistema.  Accedi come &apos;Amministratore&apos; di sistema e riprova.  </translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Administrator Privileges Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Privilegi di amministratore mancanti</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Your web browser should be pointing to information showing the most recent updates.  If there is a later version of the program with updates or new features that you would like, you are encouraged to download and install that version before continuing.<byte value="xd"/><byte value="xd"/>Select &apos;Yes&apos; if you are satisfied with the version you have and wish to continue now.  Select &apos;No&apos; if you do not have the latest version and wish to download and install the latest version before your continue.</source>
         <extracomment>Follows the line &quot;You currently have (program) version (number)&quot;. &apos;Yes&apos; and &apos;No&apos; name the message&apos;s buttons: use the names the buttons have in the language. Carriage returns break the lines.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Il tuo browser dovrebbe mostrare le informazioni sugli aggiornamenti più recenti.  Se esiste una versione più recente del programma con aggiornamenti o nuove funzioni che ti interessano, ti consigliamo di scaricarla e installarla prima di continuare.<byte value="xd"/><byte value="xd"/>Scegli &apos;Sì&apos; se sei soddisfatto della versione che hai e vuoi continuare adesso.  Scegli &apos;No&apos; se non hai l&apos;ultima versione e vuoi scaricarla e installarla prima di continuare.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Version Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Controllo versione</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>An error occured trying to launch your web browser.  This problem is likely because your system does not have a default web browser set up, or you are not connected to the Internet.  It is recommended you try to correct the problem and then try again.  Otherwise, you will need to manually launch your browser and/or connect to the Internet and then go to %1</source>
         <extracomment>%1 is the address of the page of the game&apos;s releases.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Si è verificato un errore nell&apos;avvio del browser.  Probabilmente il sistema non ha un browser predefinito, oppure non sei connesso a Internet.  Ti consigliamo di correggere il problema e riprovare.  Altrimenti dovrai avviare il browser a mano e/o connetterti a Internet, e poi andare su %1</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Error Launching Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di avvio del browser</translation>
     </message>
     <message>
         <location line="+57"/>
         <source>You current have %1 version %2</source>
         <extracomment>Opens the message that follows a check for updates from the menu: %1 is the program&apos;s name, %2 its version number. Means the same as &quot;You currently have %1 version %2&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hai la versione %2 di %1</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>You currently have %1 version %2</source>
         <extracomment>Opens the message that follows a check for updates offered at start: %1 is the program&apos;s name, %2 its version number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hai la versione %2 di %1</translation>
     </message>
 </context>
 <context>
@@ -1360,22 +1360,22 @@
     <message>
         <location filename="../src/app/game_menus.cpp" line="-13"/>
         <source>Current Game &amp;Stats</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiche &amp;partita</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suggerimento</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Player List</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Elenco giocatori</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Top Ten Scores</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Classifica</translation>
     </message>
 </context>
 <context>
@@ -1384,29 +1384,29 @@
         <location filename="../src/shell/qt/about_window.cpp" line="+52"/>
         <source>About %1</source>
         <extracomment>The window&apos;s title; %1 is the program&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni su %1</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>Solitaire played with poker hands.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il solitario con le mani di poker.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>&amp;OK</source>
         <extracomment>A button of the About window, whose two buttons&apos; access keys differ from each other.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Check for &amp;Updates Online ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca &amp;aggiornamenti online ...</translation>
     </message>
     <message>
         <location line="+57"/>
         <source>Version %1</source>
         <extracomment>%1 is the program&apos;s version number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Versione %1</translation>
     </message>
 </context>
 <context>
@@ -1415,48 +1415,48 @@
         <location filename="../src/players/qt/add_player_dialog.cpp" line="+69"/>
         <source>“%1”</source>
         <extracomment>A character refused in a name, quoted as the language quotes; %1 is the character.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>«%1»</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Add Player&apos;s Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo giocatore</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Type the new player&apos;s name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome del nuovo giocatore:</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>&amp;Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annulla</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Not allowed in a name: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Non ammesso in un nome: %1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Player names can use the letters, digits and signs of Western European languages.</source>
-        <translation type="unfinished"></translation>
+        <translation>I nomi dei giocatori possono usare le lettere, le cifre e i segni delle lingue dell&apos;Europa occidentale.</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>A player by the name of  %1 already exists.</source>
         <extracomment>%1 is the player&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Esiste già un giocatore di nome  %1.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Player Name Already Exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome già esistente</translation>
     </message>
 </context>
 <context>
@@ -1464,23 +1464,23 @@
     <message>
         <location filename="../src/shell/qt/example_window.cpp" line="+33"/>
         <source>Example</source>
-        <translation type="unfinished"></translation>
+        <translation>Esempio</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>In the above example, you would LEFT click once on each of the 10&apos;s, then RIGHT click to make the play.  The 10&apos;s will be removed, and the cards above them will drop down to fill in the holes.</source>
         <extracomment>Under a picture of the board with two tens marked.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nell&apos;esempio qui sopra, fai clic una volta con il tasto SINISTRO su ciascuno dei 10, poi fai clic con il tasto DESTRO per giocarli.  I 10 vengono rimossi e le carte sopra di loro scendono a riempire i buchi.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Chiudi</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>This is only a picture to provide an example.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa è solo un&apos;immagine di esempio.</translation>
     </message>
 </context>
 <context>
@@ -1488,39 +1488,39 @@
     <message>
         <location filename="../src/shell/qt/instructions_window.cpp" line="+91"/>
         <source>Instructions (Quick Start)</source>
-        <translation type="unfinished"></translation>
+        <translation>Istruzioni (Guida rapida)</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Do &amp;not show these instructions again at startup for %1</source>
         <extracomment>%1 is the player&apos;s name. The window&apos;s two controls&apos; access keys differ from each other.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Non mostrare più queste istruzioni all&apos;avvio per %1</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>The object of the game is to identify poker hands within the deck of cards that has been dealt and evenly spread out face up.  Once a poker hand has been marked to play, the cards that make up the hand are removed, points are awarded, and any cards above them fall down to take their place.  If all the cards in a column are removed, the columns will shift to close the gap.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo scopo del gioco è trovare mani di poker tra le carte distribuite e disposte scoperte.  Quando una mano di poker è stata segnata e giocata, le sue carte vengono rimosse, si guadagnano punti e le carte sopra di loro scendono a prenderne il posto.  Se tutte le carte di una colonna vengono rimosse, le colonne si spostano per chiudere il vuoto.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Click here to view the example screen (again).</source>
-        <translation type="unfinished"></translation>
+        <translation>Fai clic qui per vedere (di nuovo) l&apos;esempio.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Never give up!!!  The game isn&apos;t over until there are no valid moves remaining -- and the computer will conveniently let you know if that has happened.  If you really get stuck, there are clever hints available from the &quot;View&quot; pull-down menu or on the tool bar (or just press Ctrl-H).</source>
         <extracomment>&quot;View&quot; names the game&apos;s View menu, and Ctrl-H the key that asks for a hint.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Non arrenderti mai!!!  La partita non è finita finché restano giocate valide -- e il computer ti avvisa quando non ce ne sono più.  Se sei proprio bloccato, trovi suggerimenti furbi nel menu &quot;Visualizza&quot; o sulla barra degli strumenti (oppure premi Ctrl-H).</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Click here to read additional tips in the Help System ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Fai clic qui per altri consigli nella guida ...</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Chiudi</translation>
     </message>
 </context>
 <context>
@@ -1528,111 +1528,111 @@
     <message>
         <location filename="../src/players/qt/player_list_window.cpp" line="-62"/>
         <source>Player List: choose who plays</source>
-        <translation type="unfinished"></translation>
+        <translation>Elenco giocatori: scegli chi gioca</translation>
     </message>
     <message>
         <location line="+93"/>
         <source>%1 Player List</source>
         <extracomment>The window&apos;s heading; %1 is the program&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Giocatori di %1</translation>
     </message>
     <message>
         <location line="+52"/>
         <source>Player Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Giocatore:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bankroll:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cassa:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Average Score:</source>
-        <translation type="unfinished"></translation>
+        <translation>Punteggio medio:</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>&amp;Close Window</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Chiudi finestra</translation>
     </message>
     <message>
         <location line="+61"/>
         <source>GAME IN PROGRESS: The following is a list of players and their current scores.  Please note, however, that you may not change players while a game is in progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>PARTITA IN CORSO: ecco l&apos;elenco dei giocatori con i loro punteggi attuali.  Nota però che non puoi cambiare giocatore mentre una partita è in corso.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>To select a player and begin the game, highlight the player&apos;s name and press Enter on your keyboard, or doublclick the player&apos;s name.  Use the &amp;File pull-down menu above to add or delete players from the list.</source>
         <extracomment>&quot;&amp;File&quot; names the File menu of this window, its access key underlined as the menu&apos;s is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Per scegliere un giocatore e cominciare a giocare, evidenzia il suo nome e premi Invio sulla tastiera, oppure fai doppio clic sul nome.  Usa il menu a discesa &amp;File qui sopra per aggiungere o eliminare giocatori dall&apos;elenco.</translation>
     </message>
     <message>
         <location line="+80"/>
         <source>You may not change players while a game is in progress.  Select the &quot;Close Window&quot; option when you are ready to return to the game.</source>
         <extracomment>&quot;Close Window&quot; names this window&apos;s button.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Non puoi cambiare giocatore mentre una partita è in corso.  Scegli &quot;Chiudi finestra&quot; quando sei pronto a tornare alla partita.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>GAME IN PROGRESS</source>
-        <translation type="unfinished"></translation>
+        <translation>PARTITA IN CORSO</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Please select a player from the list, or add a new one using the &quot;File&quot; pull-down menu.</source>
         <extracomment>&quot;File&quot; names this window&apos;s File menu.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Scegli un giocatore dall&apos;elenco, oppure aggiungine uno nuovo con il menu a discesa &quot;File&quot;.</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+38"/>
         <location line="+35"/>
         <source>No Player Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun giocatore scelto</translation>
     </message>
     <message>
         <location line="-48"/>
         <source>The new player %1 could not be added.</source>
         <extracomment>%1 is the player&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile aggiungere il nuovo giocatore %1.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Player Not Added</source>
-        <translation type="unfinished"></translation>
+        <translation>Giocatore non aggiunto</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Please select a player from the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli un giocatore dall&apos;elenco.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Delete %1 and his/her bankroll of %2 now?</source>
         <extracomment>%1 is the player&apos;s name, %2 the player&apos;s bankroll in dollars.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare adesso %1 e la sua cassa di %2?</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Delete Player?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare il giocatore?</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The player %1 could not be deleted.</source>
         <extracomment>%1 is the player&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile eliminare il giocatore %1.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Player Not Deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Giocatore non eliminato</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>You have not selected a player yet.  Do you wish to exit the game?</source>
-        <translation type="unfinished"></translation>
+        <translation>Non hai ancora scelto un giocatore.  Vuoi uscire dal gioco?</translation>
     </message>
 </context>
 <context>
@@ -1640,63 +1640,63 @@
     <message>
         <location filename="../src/scoring/qt/scoreboard_window.cpp" line="+128"/>
         <source>Final Scoreboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabellone finale</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>%1 Scoreboard</source>
         <extracomment>The window&apos;s heading; %1 is the program&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tabellone di %1</translation>
     </message>
     <message>
         <location line="+74"/>
         <source>Game Score  . . . . . . . . . . . . . . . . . . . . . . . . . . . .</source>
         <extracomment>A scoreboard line; the dots lead to the amount on the right: keep the line as wide as the English.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Punteggio partita . . . . . . . . . . . . . . . . . . . . . . . .</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>BONUSES</source>
         <extracomment>The heading over the scoreboard&apos;s three bonus lines.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>BONUS</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>FINAL SCORE (Game Score + Bonuses) . . . . . . .</source>
         <extracomment>A scoreboard line; the dots lead to the amount on the right: keep the line as wide as the English.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>PUNTEGGIO FINALE (Partita + Bonus) . . . . . . . .</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>&amp;New Deal</source>
         <extracomment>A button of the scoreboard, whose four buttons&apos; access keys differ from each other.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nuova smazzata</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Same Deal</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Stessa smazzata</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Close Window</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Chiudi finestra</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>E&amp;xit Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Esci dal gioco</translation>
     </message>
     <message>
         <location line="+148"/>
         <source>x %1 =</source>
         <extracomment>A scoreboard row reads &quot;count x value = amount&quot;; %1 is the hand&apos;s value in dollars.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>x %1 =</translation>
     </message>
     <message>
         <location line="+94"/>
         <source>Cards Cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavolo ripulito</translation>
     </message>
 </context>
 <context>
@@ -1704,13 +1704,13 @@
     <message>
         <location filename="../src/shell/qt/title_window.cpp" line="+113"/>
         <source>Welcome to the game Zandrel</source>
-        <translation type="unfinished"></translation>
+        <translation>Benvenuto nel gioco Zandrel</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Welcome to the ...</source>
         <extracomment>The title&apos;s greeting; the letter tiles &quot;GAME&quot; and &quot;ZANDREL&quot; follow it below.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Benvenuto nel ...</translation>
     </message>
 </context>
 <context>
@@ -1718,39 +1718,39 @@
     <message>
         <location filename="../src/scoring/qt/top_ten_window.cpp" line="+93"/>
         <source>Top Ten Scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Classifica</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>%1 Top Ten Scores</source>
         <extracomment>The window&apos;s heading; %1 is the program&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Classifica di %1</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>Player                               Score</source>
         <extracomment>The heading over the fixed-pitch columns of names and scores: the blanks put the column names over their columns. Keep it 42 characters, the second name ending at the last.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Giocatore                        Punteggio</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Reset Scores</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Azzera punteggi</translation>
     </message>
     <message>
         <location line="+118"/>
         <source>Are you sure you want to reset the list of Top Ten High Scores?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuoi davvero azzerare la classifica dei migliori punteggi?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reset High Scores?</source>
-        <translation type="unfinished"></translation>
+        <translation>Azzerare la classifica?</translation>
     </message>
 </context>
 </TS>

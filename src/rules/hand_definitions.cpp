@@ -14,7 +14,7 @@ constexpr const char* kContext = "zandrel::HandDefinitions";
 // Each definition's lines are parted by carriage returns; one whose last line is empty ends in
 // a carriage return of its own.
 constexpr std::array<const char*, kHandKinds> kDefinitions = {
-    //: A hand's pop-up: its name in capitals, then lines parted by carriage returns (\r).
+    //: A hand's pop-up: its name in capitals, then lines parted by carriage returns.
     TRANSLATABLE("zandrel::HandDefinitions", "1 PAIR\r\r2 cards that are alike.\r\rExample:  2 Fives\r"),
     TRANSLATABLE("zandrel::HandDefinitions",
                  "2 PAIRS\r\r2 sets of cards that are alike.\r\rExample:  2 Jacks and 2 Fives\r"),
