@@ -575,7 +575,7 @@
         <message>
             <location filename="../src/rules/hand_definitions.cpp" line="+18" />
             <source>1 PAIR<byte value="xd"/><byte value="xd"/>2 cards that are alike.<byte value="xd"/><byte value="xd"/>Example:  2 Fives<byte value="xd"/></source>
-            <extracomment>A hand's pop-up: its name in capitals, then lines parted by carriage returns (<byte value="xd"/>).</extracomment>
+            <extracomment>A hand's pop-up: its name in capitals, then lines parted by carriage returns.</extracomment>
             <translation>[1 PÅÎŘ~~<byte value="xd"/><byte value="xd"/>2 çåřďš~~ ţĥåţ~~ åřé~ åļîķé~~.<byte value="xd"/><byte value="xd"/>Éxåmpļé~~~:  2 Fîvéš~~<byte value="xd"/>]</translation>
         </message>
         <message>

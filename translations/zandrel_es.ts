@@ -575,7 +575,7 @@
     <message>
         <location filename="../src/rules/hand_definitions.cpp" line="+18"/>
         <source>1 PAIR<byte value="xd"/><byte value="xd"/>2 cards that are alike.<byte value="xd"/><byte value="xd"/>Example:  2 Fives<byte value="xd"/></source>
-        <extracomment>A hand&apos;s pop-up: its name in capitals, then lines parted by carriage returns (<byte value="xd"/>).</extracomment>
+        <extracomment>A hand&apos;s pop-up: its name in capitals, then lines parted by carriage returns.</extracomment>
         <translation>PAREJA<byte value="xd"/><byte value="xd"/>2 cartas iguales.<byte value="xd"/><byte value="xd"/>Ejemplo:  2 cincos<byte value="xd"/></translation>
     </message>
     <message>

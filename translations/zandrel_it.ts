@@ -575,7 +575,7 @@
     <message>
         <location filename="../src/rules/hand_definitions.cpp" line="+18"/>
         <source>1 PAIR<byte value="xd"/><byte value="xd"/>2 cards that are alike.<byte value="xd"/><byte value="xd"/>Example:  2 Fives<byte value="xd"/></source>
-        <extracomment>A hand&apos;s pop-up: its name in capitals, then lines parted by carriage returns (<byte value="xd"/>).</extracomment>
+        <extracomment>A hand&apos;s pop-up: its name in capitals, then lines parted by carriage returns.</extracomment>
         <translation>COPPIA<byte value="xd"/><byte value="xd"/>2 carte uguali.<byte value="xd"/><byte value="xd"/>Esempio:  2 cinque<byte value="xd"/></translation>
     </message>
     <message>
