@@ -23,8 +23,8 @@
 #include "ui/panel_3d.h"
 
 // Run once per shipped language (tests/CMakeLists.txt sets LANG): every window of the
-// game opened in that language shows no English text a translation replaces, and, for
-// German and the developers' pseudo-language, every control has room for its text.
+// game opened in that language shows no English text a translation replaces, and every
+// control has room for its text.
 namespace zandrel::testing {
 namespace {
 
@@ -38,7 +38,6 @@ class LanguageTest : public MainWindowTest {
         inspector_ = std::make_unique<WindowInspector>(
             ReadCatalog(QString(ZANDREL_SOURCE_DIR "/translations/zandrel_%1.ts").arg(language)),
             language == "en_XA");
-        checkRoom_ = language == "en_XA" || language == "de";
         // Windows that come and go by themselves (the title, the shuffle's message) are
         // looked at while they show.
         poll_.setInterval(100);
@@ -82,12 +81,6 @@ class LanguageTest : public MainWindowTest {
             inspector_->CheckText("message title", QString::fromStdString(message.title));
         }
         std::vector<std::string> faults(inspector_->faults().begin(), inspector_->faults().end());
-        if (!checkRoom_) {
-            std::erase_if(faults, [](const std::string& fault) {
-                return fault.find(": clips ") != std::string::npos ||
-                       fault.find(": has no room") != std::string::npos;
-            });
-        }
         EXPECT_THAT(faults, ::testing::IsEmpty());
     }
 
@@ -129,7 +122,6 @@ class LanguageTest : public MainWindowTest {
     }
 
     std::unique_ptr<WindowInspector> inspector_;
-    bool checkRoom_ = false;
     QTimer poll_;
 };
 

@@ -32,14 +32,16 @@ std::vector<std::string> ShippedLanguages(const QString& folder) {
     return shipped;
 }
 
-std::string TranslateWithQt(const char* context, const char* source, const char* disambiguation, int count) {
+std::string TranslateWithQt(const char* context, const char* source, const char* disambiguation,
+                            int count) {
     return QCoreApplication::translate(context, source, disambiguation, count).toStdString();
 }
 
 // A pseudo-language of the developers' has no locale of its own: its figures stay English.
 QLocale LocaleOf(const QString& language) {
     const QLocale locale(language);
-    return locale.language() == QLocale::C ? QLocale(QLocale::English, QLocale::UnitedStates) : locale;
+    return locale.language() == QLocale::C ? QLocale(QLocale::English, QLocale::UnitedStates)
+                                           : locale;
 }
 
 // Qt gives French a narrow no-break space, which the game's faces do not all draw; the ordinary
@@ -61,23 +63,30 @@ void InstallCatalog(const QString& file, const QString& folder) {
 
 }  // namespace
 
-QString LoadProgramLanguage(const QString& programFolder) {
-    const QString folder = QDir(programFolder).filePath(kTranslationsFolderName);
-    const QString language = QString::fromStdString(
-        ChooseLanguage(DesktopLanguages(std::getenv), ShippedLanguages(folder)));
+void LoadLanguage(const QString& language, const QString& programFolder) {
     chosenLanguage = language;
     InstallTextTranslator(TranslateWithQt);
     if (language.isEmpty()) {
-        return language;
+        return;
     }
     InstallCatalog("qtbase_" + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-    InstallCatalog(kCatalogPrefix + language, folder);
+    InstallCatalog(kCatalogPrefix + language,
+                   QDir(programFolder).filePath(kTranslationsFolderName));
     const QLocale locale = LocaleOf(language);
     QLocale::setDefault(locale);
     SetMoneyGroupSeparator(GroupSeparatorOf(locale));
+}
+
+QString LoadProgramLanguage(const QString& programFolder) {
+    const QString language = QString::fromStdString(
+        ChooseLanguage(DesktopLanguages(std::getenv),
+                       ShippedLanguages(QDir(programFolder).filePath(kTranslationsFolderName))));
+    LoadLanguage(language, programFolder);
     return language;
 }
 
-QString ProgramLanguage() { return chosenLanguage; }
+QString ProgramLanguage() {
+    return chosenLanguage;
+}
 
 }  // namespace zandrel

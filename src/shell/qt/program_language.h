@@ -12,6 +12,10 @@ inline constexpr const char* kTranslationsFolderName = "translations";
 // as that language groups them. Returns the language ("de", "fr"...), empty for English.
 QString LoadProgramLanguage(const QString& programFolder);
 
+// Puts the game in one language of its translations folder ("de"), as LoadProgramLanguage does
+// for the language it chooses; empty for English.
+void LoadLanguage(const QString& language, const QString& programFolder);
+
 // The language LoadProgramLanguage chose; the help opens its pages in that language's folder.
 QString ProgramLanguage();
 
