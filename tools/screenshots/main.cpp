@@ -45,6 +45,7 @@
 #include "shell/qt/program_language.h"
 #include "shell/qt/qt_effects.h"
 #include "shell/random_source.h"
+#include "ui/panel_3d.h"
 
 namespace {
 
@@ -292,12 +293,33 @@ int main(int argc, char** argv) {
     // once it has counted the win up, or the window of a lost game.
     WhenModalShows("frmScoreboard", [](QWidget& scoreboard) {
         WhenSettled(scoreboard, [&scoreboard] {
-            QTest::qWait(8000);
-            SaveScreenPicture(scoreboard, "scoreboard.png");
-            WhenModalShows("frmTopTen", [](QWidget& topTen) {
-                topTen.findChild<QAbstractButton*>("btnOK")->click();
+            // Once the count has reached the final score; the count runs on while this waits.
+            auto* finalScore = scoreboard.findChild<zandrel::Panel3D*>("pnlFinalScore");
+            auto* counted = new QTimer(&scoreboard);
+            counted->setInterval(100);
+            QObject::connect(counted, &QTimer::timeout, [counted, finalScore, &scoreboard] {
+                if (finalScore->caption().trimmed().isEmpty()) {
+                    return;
+                }
+                counted->stop();
+                QTimer::singleShot(500, &scoreboard, [&scoreboard] {
+                    SaveScreenPicture(scoreboard, "scoreboard.png");
+                    WhenModalShows("frmTopTen", [](QWidget& topTen) {
+                        topTen.findChild<QAbstractButton*>("btnOK")->click();
+                    });
+                    // Its buttons answer once the count is over.
+                    auto* closing = new QTimer(&scoreboard);
+                    closing->setInterval(100);
+                    QObject::connect(closing, &QTimer::timeout, [&scoreboard] {
+                        auto* close = scoreboard.findChild<QAbstractButton*>("btnClose");
+                        if (close->isEnabled() && close->isVisible()) {
+                            close->click();
+                        }
+                    });
+                    closing->start();
+                });
             });
-            scoreboard.findChild<QAbstractButton*>("btnClose")->click();
+            counted->start();
         });
     });
     WhenModalShows("frmGameStats", [](QWidget& lost) {
