@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
+#include <functional>
 
 namespace zandrel {
 namespace {
@@ -45,38 +46,45 @@ bool LabelFits(const QLabel& label) {
     return needed.width() <= label.width() && needed.height() <= label.height();
 }
 
+// The largest size of `designed`, down to `smallest` of it, at which `fits` holds; the smallest
+// where it never does.
+QFont LargestThatFits(const QFont& designed, double smallest,
+                      const std::function<bool(const QFont&)>& fits) {
+    if (fits(designed)) {
+        return designed;
+    }
+    for (double scale = 1.0 - kStep; scale > smallest; scale -= kStep) {
+        const QFont smaller = Scaled(designed, scale);
+        if (fits(smaller)) {
+            return smaller;
+        }
+    }
+    return Scaled(designed, smallest);
+}
+
 }  // namespace
 
 QFont FontToFit(const QFont& font, const QRect& room, int flags, const QString& text,
                 double smallest) {
-    if (text.isEmpty() || Fits(font, room, flags, text)) {
+    if (text.isEmpty()) {
         return font;
     }
-    double scale = 1.0 - kStep;
-    for (; scale > smallest; scale -= kStep) {
-        const QFont smaller = Scaled(font, scale);
-        if (Fits(smaller, room, flags, text)) {
-            return smaller;
-        }
-    }
-    return Scaled(font, smallest);
+    return LargestThatFits(font, smallest,
+                           [&](const QFont& tried) { return Fits(tried, room, flags, text); });
 }
 
 void FitLabelText(QLabel& label) {
-    const QFont designed = DesignedFont(label);
-    label.setFont(designed);
-    for (double scale = 1.0 - kStep; scale >= kSmallest && !LabelFits(label); scale -= kStep) {
-        label.setFont(Scaled(designed, scale));
-    }
+    label.setFont(LargestThatFits(DesignedFont(label), kSmallest, [&label](const QFont& tried) {
+        label.setFont(tried);
+        return LabelFits(label);
+    }));
 }
 
 void FitButtonText(QPushButton& button) {
-    const QFont designed = DesignedFont(button);
-    button.setFont(designed);
-    for (double scale = 1.0 - kStep;
-         scale >= kSmallest && button.sizeHint().width() > button.width(); scale -= kStep) {
-        button.setFont(Scaled(designed, scale));
-    }
+    button.setFont(LargestThatFits(DesignedFont(button), kSmallest, [&button](const QFont& tried) {
+        button.setFont(tried);
+        return button.sizeHint().width() <= button.width();
+    }));
 }
 
 }  // namespace zandrel

@@ -2,8 +2,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
-#include <QDir>
-#include <QDirIterator>
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -352,18 +350,6 @@ TEST_F(MainWindowTest, AboutShowsTheRunningVersionThroughTheGameWindowRoutine) {
 
 class HelpFromTheWindowsTest : public MainWindowTest {
   protected:
-    // The help as the build lays it beside the program, copied beside this one.
-    void InstallHelp() {
-        const QString from = QCoreApplication::applicationDirPath() + "/help";
-        QDirIterator files(from, QDir::Files, QDirIterator::Subdirectories);
-        while (files.hasNext()) {
-            const QString file = files.next();
-            const QString to = folder.path() + "/help" + file.mid(from.size());
-            QDir().mkpath(QFileInfo(to).path());
-            ASSERT_TRUE(QFile::copy(file, to)) << to.toStdString();
-        }
-    }
-
     static HelpWindow* OwnedHelp(QWidget& owner) {
         return owner.findChild<HelpWindow*>(QString(), Qt::FindDirectChildrenOnly);
     }

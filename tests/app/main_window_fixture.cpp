@@ -1,6 +1,10 @@
 #include "app/main_window_fixture.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QTest>
 #include <QTimer>
@@ -51,6 +55,17 @@ void MainWindowTest::WriteRosterOfOne(bool soundOn, bool showInstructions, bool 
     tester.gblShowInstructions = showInstructions;
     tester.gblHandPopups = handPopups;
     ASSERT_TRUE(roster.SavePlayerRecord(tester));
+}
+
+void MainWindowTest::InstallHelp() {
+    const QString from = QCoreApplication::applicationDirPath() + "/help";
+    QDirIterator files(from, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString file = files.next();
+        const QString to = folder.path() + "/help" + file.mid(from.size());
+        QDir().mkpath(QFileInfo(to).path());
+        ASSERT_TRUE(QFile::copy(file, to)) << to.toStdString();
+    }
 }
 
 void MainWindowTest::LoadBoard(std::string_view rows, bool soundOn) {

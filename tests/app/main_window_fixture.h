@@ -38,6 +38,9 @@ class MainWindowTest : public ::testing::Test {
     // Lays the board written as text in place of the one on the window.
     void LayBoard(std::string_view rows);
 
+    // The help as the build lays it beside the program, copied into the game's folder.
+    void InstallHelp();
+
     // Where to click to hit a card: inside its top strip, which shows even when covered.
     QPoint PointOn(CardId card) const;
     void LeftClick(CardId card);

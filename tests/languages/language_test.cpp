@@ -3,10 +3,6 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
-#include <QDir>
-#include <QDirIterator>
-#include <QFile>
-#include <QFileInfo>
 #include <QListWidget>
 #include <QTest>
 #include <QTimer>
@@ -52,27 +48,6 @@ class LanguageTest : public MainWindowTest {
     }
 
     void Inspect(QWidget& shown) { inspector_->Inspect(shown); }
-
-    static QWidget* ShownWindow(const char* name) {
-        for (QWidget* shown : QApplication::topLevelWidgets()) {
-            if (shown->objectName() == name && shown->isVisible()) {
-                return shown;
-            }
-        }
-        return nullptr;
-    }
-
-    // The help as the build lays it beside the program, copied beside this game.
-    void InstallHelp() {
-        const QString from = QCoreApplication::applicationDirPath() + "/help";
-        QDirIterator files(from, QDir::Files, QDirIterator::Subdirectories);
-        while (files.hasNext()) {
-            const QString file = files.next();
-            const QString to = folder.path() + "/help" + file.mid(from.size());
-            QDir().mkpath(QFileInfo(to).path());
-            ASSERT_TRUE(QFile::copy(file, to)) << to.toStdString();
-        }
-    }
 
     void ExpectNoFaults() {
         for (const MessageRequest& message : effects.Messages()) {
