@@ -16,15 +16,20 @@ DealAgainLine::DealAgainLine(QWidget& board) : QLabel(&board) {
     setFont(font);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     board.installEventFilter(this);
-    Centre();
     hide();
 }
 
+// Measured only while it shows: while the game starts it is hidden.
 bool DealAgainLine::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == parent() && event->type() == QEvent::Resize) {
+    if (watched == parent() && event->type() == QEvent::Resize && !isHidden()) {
         Centre();
     }
     return QLabel::eventFilter(watched, event);
+}
+
+void DealAgainLine::showEvent(QShowEvent* event) {
+    QLabel::showEvent(event);
+    Centre();
 }
 
 void DealAgainLine::Centre() {

@@ -14,6 +14,7 @@ class DealAgainLine : public QLabel {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
     void Centre();

@@ -98,7 +98,6 @@ void GameTable::BuildControls() {
     pnlHandDefinition = new HandDefinitionPanel(&surface);
     lblDealAgain = new DealAgainLine(surface);
 
-    markPicture_ = MakeMarkPicture(surface.devicePixelRatioF());
     announcer_ = new Announcer(context_.window);
 
     Timer1 = new QTimer(this);
@@ -155,12 +154,24 @@ void GameTable::UseScreenSize(bool smallScreen) {
 void GameTable::RepaintWholeWindow() {
     BoardSurface& surface = context_.surface;
     surface.ClearToBackground();
-    surface.Draw([this, &surface](QPainter& painter) {
-        PaintBoard(painter, board_, surface.faces(), markPicture_);
-    });
+    // Drawing on the cleared surface would copy its whole picture for nothing.
+    if (board_.gblGameInProgress) {
+        surface.Draw([this, &surface](QPainter& painter) {
+            PaintBoard(painter, board_, surface.faces(), MarkPicture());
+        });
+    }
     keyboard_->Follow();
     ShowDealAgainWhenOver();
     surface.TellBoardChanged();
+}
+
+// Drawn when first needed, and again after a move to a screen of another density.
+const QPixmap& GameTable::MarkPicture() {
+    const qreal ratio = context_.surface.devicePixelRatioF();
+    if (markPicture_.isNull() || !qFuzzyCompare(markPicture_.devicePixelRatio(), ratio)) {
+        markPicture_ = MakeMarkPicture(ratio);
+    }
+    return markPicture_;
 }
 
 void GameTable::ShowDealAgainWhenOver() {

@@ -174,8 +174,8 @@ class GameTable : public QObject {
     void ConnectPlay();
     // The arrow keys, Space and Enter on the board, through the mouse's paths.
     void ConnectKeyboard();
-    // The board drawn again at a new screen's density.
-    void RedrawAtNewPixelRatio();
+    // The ring laid over a marked card, at the surface's density.
+    const QPixmap& MarkPicture();
     bool SoundOn() const;
     void PumpEvents();
     void ShowScore();

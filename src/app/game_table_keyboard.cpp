@@ -2,7 +2,6 @@
 #include "board/keyboard_focus.h"
 #include "board/qt/board_surface.h"
 #include "board/qt/keyboard_play.h"
-#include "board/qt/mark_picture.h"
 
 namespace zandrel {
 
@@ -22,12 +21,7 @@ void GameTable::ConnectKeyboard() {
                                            },
                                            [this] { HandleRelease(Qt::RightButton); }});
     connect(&context_.surface, &BoardSurface::pixelRatioChanged, this,
-            &GameTable::RedrawAtNewPixelRatio);
-}
-
-void GameTable::RedrawAtNewPixelRatio() {
-    markPicture_ = MakeMarkPicture(context_.surface.devicePixelRatioF());
-    RepaintWholeWindow();
+            &GameTable::RepaintWholeWindow);
 }
 
 }  // namespace zandrel

@@ -155,7 +155,7 @@ void GameTable::MarkCard(CardId card) {
     const QPoint at(board_.cards.GetCardX(card) + kMarkOffsetX,
                     board_.cards.GetCardY(card) + kMarkOffsetY);
     pic_save[slot] = context_.surface.Grab(QRect(at, QSize(kSavedWidth, kSavedHeight)));
-    context_.surface.DrawPicture(markPicture_, at);
+    context_.surface.DrawPicture(MarkPicture(), at);
     context_.surface.TellBoardChanged();
 }
 

@@ -12,6 +12,7 @@
 #include "shell/qt/program_language.h"
 #include "shell/qt/qt_effects.h"
 #include "shell/random_source.h"
+#include "ui/after_first_frame.h"
 #include "ui/message_box.h"
 
 namespace {
@@ -44,7 +45,6 @@ int main(int argc, char** argv) {
     QApplication::setApplicationVersion(ZANDREL_VERSION_TEXT);
     // The desktop matches the windows to the launcher and its icon by this name.
     QGuiApplication::setDesktopFileName(ZANDREL_APP_ID);
-    QApplication::setWindowIcon(zandrel::ProgramIcon(ZANDREL_APP_ID));
 
     // Read from the environment itself: with HOME unset the toolkit's answer is
     // a folder under the root of the file system.
@@ -66,6 +66,10 @@ int main(int argc, char** argv) {
     // Nothing is written on the way out: every change reached the disk when it was made.
     zandrel::MainWindow window({effects, random, appFolder, dataFolder, [] { std::exit(0); },
                                 desktop, QCoreApplication::applicationFilePath()});
+    // The icon's pictures are read once the window is on the screen, not before.
+    zandrel::AfterFirstFrame(window, [] {
+        QApplication::setWindowIcon(zandrel::ProgramIcon(ZANDREL_APP_ID));
+    });
     if (!window.Load()) {
         return 1;
     }

@@ -42,7 +42,6 @@ bool MainWindow::Load() {
 
     ChooseScreenSize();
     show();
-    surface_->PaintBackground();
     LayoutMainWindow();
     if (!updates_->OfferAtFirstStart()) {
         return false;

@@ -40,7 +40,7 @@ Toolbar::Toolbar(QWidget& parent, std::function<bool()> gameInProgress)
     for (int i = 0; i < 8; ++i) {
         Command3D2[i] = new Button3D(c_Title, Indexed("Command3D2", i));
         Command3D2[i]->resize(TwipsToPixels(255), TwipsToPixels(255));
-        Command3D2[i]->setPicture(ToolbarIcon(i, parent.devicePixelRatioF()));
+        Command3D2[i]->setPicture([i](qreal ratio) { return ToolbarIcon(i, ratio); });
         Command3D2[i]->setBackColor(BgrColor(palette::kLightGrey));
         Command3D2[i]->setAccessibleName(tr(kButtonNames[i]));
         Command3D2[i]->setFocusPolicy(Qt::NoFocus);

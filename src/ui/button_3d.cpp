@@ -36,10 +36,26 @@ Button3D::Button3D(QWidget* parent, const QString& objectName) : QAbstractButton
     setFocusPolicy(Qt::StrongFocus);
 }
 
-void Button3D::setPicture(const QPixmap& picture) {
-    picture_ = picture;
-    disabledPicture_ = Greyed(picture);
+void Button3D::setPicture(std::function<QPixmap(qreal devicePixelRatio)> draw) {
+    drawPicture_ = std::move(draw);
+    picture_ = QPixmap();
+    disabledPicture_ = QPixmap();
     update();
+}
+
+const QPixmap& Button3D::Picture() {
+    const qreal ratio = devicePixelRatioF();
+    if (picture_.isNull() || !qFuzzyCompare(picture_.devicePixelRatio(), ratio)) {
+        picture_ = drawPicture_(ratio);
+        disabledPicture_ = QPixmap();
+    }
+    if (isEnabled()) {
+        return picture_;
+    }
+    if (disabledPicture_.isNull()) {
+        disabledPicture_ = Greyed(picture_);
+    }
+    return disabledPicture_;
 }
 
 void Button3D::setBackColor(const QColor& color) {
@@ -74,8 +90,8 @@ void Button3D::paintEvent(QPaintEvent*) {
     DrawBevel(painter, rect().adjusted(1, 1, -1, -1), sunk ? Panel3D::Bevel::Inset : Panel3D::Bevel::Raised,
               bevel, face);
     const QPoint shift = sunk ? QPoint(1, 1) : QPoint(0, 0);
-    if (!picture_.isNull()) {
-        const QPixmap& shown = isEnabled() ? picture_ : disabledPicture_;
+    if (drawPicture_) {
+        const QPixmap& shown = Picture();
         const QSizeF size = shown.deviceIndependentSize();
         const QPointF at((width() - size.width()) / 2.0, (height() - size.height()) / 2.0);
         painter.drawPixmap(at + shift, shown);

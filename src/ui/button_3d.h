@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QColor>
 #include <QPixmap>
+#include <functional>
 
 namespace zandrel {
 
@@ -14,7 +15,9 @@ class Button3D : public QAbstractButton {
 public:
     explicit Button3D(QWidget* parent = nullptr, const QString& objectName = {});
 
-    void setPicture(const QPixmap& picture);
+    // What draws the button's picture at a device-pixel ratio. It is called when
+    // the button first shows, not before, and again on a screen of another density.
+    void setPicture(std::function<QPixmap(qreal devicePixelRatio)> draw);
     void setBackColor(const QColor& color);
     QColor backColor() const { return backColor_; }
     void setForeColor(const QColor& color);
@@ -35,6 +38,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    const QPixmap& Picture();
+
+    std::function<QPixmap(qreal)> drawPicture_;
     QPixmap picture_;
     QPixmap disabledPicture_;
     QColor backColor_{192, 192, 192};

@@ -77,6 +77,10 @@ TEST_F(ResultsTest, WonGameEndsOnTheScoreboardWhichCreditsAndEntersTheTopTen) {
     ASSERT_NE(dealAgain, nullptr);
     EXPECT_TRUE(dealAgain->isVisible());
     EXPECT_EQ(dealAgain->text(), "To deal again, choose New Game in the Game menu (Alt+G, then N).");
+    const QWidget& board = *dealAgain->parentWidget();
+    EXPECT_EQ(dealAgain->width(), board.width());
+    EXPECT_NEAR(dealAgain->geometry().center().y(), board.height() / 2, 1) << "across the middle";
+    EXPECT_GE(dealAgain->height(), dealAgain->sizeHint().height());
     EXPECT_FALSE(window->board().gblGameInProgress);
     EXPECT_TRUE(window->isEnabled());
     EXPECT_FALSE(window->tally().gblScoreboardDue);

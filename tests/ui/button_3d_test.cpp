@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QTest>
+#include <vector>
 
 namespace zandrel {
 namespace {
@@ -38,6 +39,47 @@ TEST_P(Button3DKeyTest, PressesTheFocusedButton) {
 
 INSTANTIATE_TEST_SUITE_P(Keys, Button3DKeyTest,
                          ::testing::Values(Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter));
+
+QPixmap RedSquare(qreal ratio) {
+    QPixmap square(QSize(12, 12) * ratio);
+    square.setDevicePixelRatio(ratio);
+    square.fill(Qt::red);
+    return square;
+}
+
+QRgb CentreOf(QWidget& widget) {
+    const QImage shown = widget.grab().toImage();
+    return shown.pixel(shown.width() / 2, shown.height() / 2);
+}
+
+// A hidden button draws no picture; once shown it draws it once, at the screen's
+// density, however often it paints, and greys it while disabled.
+TEST(Button3DPictureTest, IsDrawnWhenFirstShownAndGreyedWhileDisabled) {
+    QWidget window;
+    window.resize(60, 60);
+    auto* button = new Button3D(&window, "Command3D2(0)");
+    button->setGeometry(10, 10, 24, 24);
+    std::vector<qreal> drawnAt;
+    button->setPicture([&](qreal ratio) {
+        drawnAt.push_back(ratio);
+        return RedSquare(ratio);
+    });
+    EXPECT_TRUE(drawnAt.empty());
+
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_EQ(CentreOf(*button), qRgb(255, 0, 0));
+    button->repaint();
+    EXPECT_EQ(drawnAt, std::vector<qreal>{window.devicePixelRatioF()});
+
+    button->setEnabled(false);
+    const QRgb greyed = CentreOf(*button);
+    EXPECT_EQ(qRed(greyed), qGreen(greyed)) << "grey, not red";
+    EXPECT_EQ(qGreen(greyed), qBlue(greyed));
+    button->setEnabled(true);
+    EXPECT_EQ(CentreOf(*button), qRgb(255, 0, 0));
+    EXPECT_EQ(drawnAt.size(), 1u);
+}
 
 }  // namespace
 }  // namespace zandrel

@@ -45,43 +45,56 @@ BoardSurface::~BoardSurface() {
     }
 }
 
-QPixmap BoardSurface::NewPixmap() const {
-    const qreal ratio = devicePixelRatioF();
-    QPixmap pixmap(QSize(qMax(1, width()), qMax(1, height())) * ratio);
-    pixmap.setDevicePixelRatio(ratio);
-    pixmap.fill(Qt::black);
-    return pixmap;
+QSize BoardSurface::PixmapSize() const {
+    return QSize(qMax(1, width()), qMax(1, height())) * devicePixelRatioF();
 }
 
-void BoardSurface::PaintBackground() {
-    background_ = NewPixmap();
-    QPainter painter(&background_);
+QPixmap BoardSurface::PaintedBackground() const {
+    // The bands cover every row, so the new pixmap needs no clearing first.
+    QPixmap background(PixmapSize());
+    background.setDevicePixelRatio(devicePixelRatioF());
+    QPainter painter(&background);
     // 257 bands over a scale 512 units high, the last two both full blue.
     const qreal unit = height() / 512.0;
     for (int k = 0; k <= 256; ++k) {
         const QRectF band(0, 2 * k * unit, width(), 2 * unit + 1);
         painter.fillRect(band, QColor(0, 0, qMin(k, 255)));
     }
-    painter.end();
+    return background;
+}
+
+void BoardSurface::PaintBackground() {
+    background_ = PaintedBackground();
     ClearToBackground();
 }
 
 void BoardSurface::ClearToBackground() {
-    if (background_.isNull() || background_.size() != NewPixmap().size()) {
-        PaintBackground();
-        return;
-    }
-    canvas_ = background_.copy();
-    canvas_.setDevicePixelRatio(background_.devicePixelRatio());
+    // Shared until something is drawn: the painter then takes a copy of its own.
+    // A background of another size is painted again only when it is needed, so
+    // that laying out and first showing the window never waits for it.
+    canvas_ = background_.size() == PixmapSize() ? background_ : QPixmap();
     FlashRefusedCards({});
     HideFocusFrame();
     update();
 }
 
-void BoardSurface::Draw(const std::function<void(QPainter&)>& paint, const QRect& changed) {
-    if (canvas_.isNull()) {
-        ClearToBackground();
+void BoardSurface::EnsureCanvas() const {
+    if (!canvas_.isNull()) {
+        return;
     }
+    if (background_.size() != PixmapSize()) {
+        background_ = PaintedBackground();
+    }
+    canvas_ = background_;
+}
+
+const QPixmap& BoardSurface::canvas() const {
+    EnsureCanvas();
+    return canvas_;
+}
+
+void BoardSurface::Draw(const std::function<void(QPainter&)>& paint, const QRect& changed) {
+    EnsureCanvas();
     {
         QPainter painter(&canvas_);
         paint(painter);
@@ -113,6 +126,7 @@ void BoardSurface::MoveArea(const QRect& from, QPoint to) {
 }
 
 QPixmap BoardSurface::Grab(const QRect& area) const {
+    EnsureCanvas();
     const qreal ratio = canvas_.devicePixelRatio();
     const QRect physical(QPointF(area.topLeft() * ratio).toPoint(),
                          QSizeF(area.size() * ratio).toSize());
@@ -286,11 +300,8 @@ void BoardSurface::PaintRefusalFlash(QPainter& painter) const {
 }
 
 void BoardSurface::paintEvent(QPaintEvent* event) {
+    EnsureCanvas();
     QPainter painter(this);
-    if (canvas_.isNull()) {
-        painter.fillRect(rect(), Qt::black);
-        return;
-    }
     const qreal ratio = canvas_.devicePixelRatio();
     painter.drawPixmap(
         event->rect(), canvas_,
@@ -309,8 +320,9 @@ void BoardSurface::paintEvent(QPaintEvent* event) {
 }
 
 void BoardSurface::resizeEvent(QResizeEvent*) {
-    if (!background_.isNull()) {
-        PaintBackground();
+    // A surface first shown gets a resize to the size it already has.
+    if (!canvas_.isNull() && canvas_.size() != PixmapSize()) {
+        ClearToBackground();
     }
 }
 

@@ -39,7 +39,8 @@ class BoardSurface : public MouseReportingWidget {
     BoardSurface(CardFaces& faces, QWidget* parent = nullptr);
     ~BoardSurface() override;
 
-    // Paints the background bands: black at the top to full blue at the bottom.
+    // Paints the background bands, black at the top to full blue at the bottom,
+    // and clears the surface to them.
     void PaintBackground();
     // Clears everything drawn back to the background, the focus frame too.
     void ClearToBackground();
@@ -86,7 +87,8 @@ class BoardSurface : public MouseReportingWidget {
     // The areas struck through at this moment; empty between flashes.
     std::vector<QRect> flashingNow() const;
 
-    const QPixmap& canvas() const { return canvas_; }
+    // What the surface shows, the focus frame and flashes aside.
+    const QPixmap& canvas() const;
     CardFaces& faces() { return faces_; }
 
   signals:
@@ -99,15 +101,20 @@ class BoardSurface : public MouseReportingWidget {
     void resizeEvent(QResizeEvent* event) override;
 
   private:
-    QPixmap NewPixmap() const;
+    // The size in device pixels of the pictures that cover the whole surface.
+    QSize PixmapSize() const;
+    QPixmap PaintedBackground() const;
+    // The background is painted, after a change of size, only once the surface
+    // is shown or drawn on.
+    void EnsureCanvas() const;
     void PaintFocusFrame(QPainter& painter) const;
     void PaintRefusalFlash(QPainter& painter) const;
     void StepRefusalFlash();
     void UpdateAreas(const std::vector<QRect>& areas);
 
     CardFaces& faces_;
-    QPixmap background_;
-    QPixmap canvas_;
+    mutable QPixmap background_;
+    mutable QPixmap canvas_;
     std::optional<FocusedCard> focused_;
     const Board* board_ = nullptr;
     QAccessible::Id tableId_ = 0;

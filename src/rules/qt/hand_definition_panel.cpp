@@ -27,15 +27,23 @@ HandDefinitionPanel::HandDefinitionPanel(QWidget* parent) : Panel3D(parent, "pnl
     plain.setBold(false);
     setFont(plain);
 
-    auto* picture = new QLabel(this);
-    picture->setObjectName("Image1(9)");
+    picture_ = new QLabel(this);
+    picture_->setObjectName("Image1(9)");
     const int side = TwipsToPixels(kPictureTwips);
-    picture->setPixmap(CardFanPicture({PlainCardId(5, Suit::Hearts), PlainCardId(5, Suit::Spades)},
-                                      side * 0.8, side, devicePixelRatioF()));
-    picture->setGeometry(TwipsToPixels(kPictureAtTwips), TwipsToPixels(kPictureAtTwips), side,
-                         side);
-    picture->setAttribute(Qt::WA_TransparentForMouseEvents);
+    picture_->setGeometry(TwipsToPixels(kPictureAtTwips), TwipsToPixels(kPictureAtTwips), side,
+                          side);
+    picture_->setAttribute(Qt::WA_TransparentForMouseEvents);
     hide();
+}
+
+// The cards are drawn when the panel first shows, not while the game starts.
+void HandDefinitionPanel::showEvent(QShowEvent* event) {
+    Panel3D::showEvent(event);
+    if (picture_->pixmap().isNull()) {
+        const int side = picture_->width();
+        picture_->setPixmap(CardFanPicture({PlainCardId(5, Suit::Hearts), PlainCardId(5, Suit::Spades)},
+                                           side * 0.8, side, devicePixelRatioF()));
+    }
 }
 
 void HandDefinitionPanel::ShowHandDefinition(int k, bool popupsOn) {

@@ -2,6 +2,8 @@
 
 #include "ui/panel_3d.h"
 
+class QLabel;
+
 namespace zandrel {
 
 // pnlHandDefinition: the pop-up on the main window that explains a poker hand in
@@ -18,6 +20,10 @@ class HandDefinitionPanel : public Panel3D {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    QLabel* picture_ = nullptr;
 };
 
 }  // namespace zandrel

@@ -11,6 +11,8 @@ struct pa_stream;
 
 namespace zandrel {
 
+struct PulseLibrary;
+
 // One playback stream on the desktop's sound server (PulseAudio, or PipeWire
 // through its PulseAudio face), in 16-bit samples. Each stream has its own link to
 // the server, so a stream opened after the server came back starts afresh however
@@ -33,9 +35,10 @@ class PulseStream {
     std::chrono::microseconds Latency();
 
   private:
-    PulseStream() = default;
+    explicit PulseStream(const PulseLibrary& pulse) : pulse_(&pulse) {}
     bool Connect(int sampleRate, int channels, std::chrono::milliseconds buffer);
 
+    const PulseLibrary* pulse_;
     pa_threaded_mainloop* loop_ = nullptr;
     pa_context* context_ = nullptr;
     pa_stream* stream_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QWidget>
 
 #include "rules/hand_definitions.h"
@@ -43,6 +44,19 @@ TEST_F(HandDefinitionPanelTest, WithPopUpsOffNothingChanges) {
     panel->ShowHandDefinition(3, false);
     EXPECT_TRUE(panel->isVisibleTo(&surface));
     EXPECT_EQ(panel->caption().toStdString(), HandDefinitionCaption(0));
+}
+
+// The two fives are drawn when the panel first shows, at the screen's density.
+TEST_F(HandDefinitionPanelTest, ShowsItsPictureOnceOnTheScreen) {
+    auto* picture = panel->findChild<QLabel*>("Image1(9)");
+    ASSERT_NE(picture, nullptr);
+    EXPECT_TRUE(picture->pixmap().isNull());
+
+    surface.show();
+    panel->ShowHandDefinition(0, true);
+    ASSERT_FALSE(picture->pixmap().isNull());
+    EXPECT_EQ(picture->pixmap().deviceIndependentSize().toSize(), picture->size());
+    EXPECT_DOUBLE_EQ(picture->pixmap().devicePixelRatio(), surface.devicePixelRatioF());
 }
 
 // Every line of the longest definition fits the panel's width in its font, so the
