@@ -55,21 +55,21 @@ INSTANTIATE_TEST_SUITE_P(
                                   {1, 4, 7, 10, 13, 16, 19, 22, 25, 28, 31, 34, 37, 40, 43, 46, 49,
                                    52, 55}}));
 
-struct TimerCase {
+struct StepsTimerCase {
     std::int32_t elapsedSeconds;
     std::int32_t left;
     int step;
     std::vector<std::int32_t> values;
 };
 
-void PrintTo(const TimerCase& c, std::ostream* out) {
+void PrintTo(const StepsTimerCase& c, std::ostream* out) {
     *out << c.elapsedSeconds << " s";
 }
 
-class TimerBonusCountUpTable : public ::testing::TestWithParam<TimerCase> {};
+class TimerBonusCountUpTable : public ::testing::TestWithParam<StepsTimerCase> {};
 
 TEST_P(TimerBonusCountUpTable, LeftStepAndValues) {
-    const TimerCase& c = GetParam();
+    const StepsTimerCase& c = GetParam();
     const std::int32_t left = TimerBonusLeft(c.elapsedSeconds);
     EXPECT_EQ(left, c.left);
     if (left >= 1) {
@@ -80,15 +80,16 @@ TEST_P(TimerBonusCountUpTable, LeftStepAndValues) {
 
 INSTANTIATE_TEST_SUITE_P(
     Seconds, TimerBonusCountUpTable,
-    ::testing::Values(TimerCase{334, 330, 100, {0, 100, 200, 300}},
-                      TimerCase{360, 200, 20, {0, 20, 40, 60, 80, 100, 120, 140, 160, 180, 200}},
-                      TimerCase{359, 205, 50, {0, 50, 100, 150, 200}},
-                      TimerCase{380, 100, 10, {0, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100}},
-                      TimerCase{0, 2000, 100, {0,    100,  200,  300,  400,  500,  600,
-                                               700,  800,  900,  1000, 1100, 1200, 1300,
-                                               1400, 1500, 1600, 1700, 1800, 1900, 2000}},
-                      TimerCase{399, 5, 10, {0}}, TimerCase{400, 0, 0, {}},
-                      TimerCase{455, -275, 0, {}}));
+    ::testing::Values(StepsTimerCase{334, 330, 100, {0, 100, 200, 300}},
+                      StepsTimerCase{
+                          360, 200, 20, {0, 20, 40, 60, 80, 100, 120, 140, 160, 180, 200}},
+                      StepsTimerCase{359, 205, 50, {0, 50, 100, 150, 200}},
+                      StepsTimerCase{380, 100, 10, {0, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100}},
+                      StepsTimerCase{0, 2000, 100, {0,    100,  200,  300,  400,  500,  600,
+                                                    700,  800,  900,  1000, 1100, 1200, 1300,
+                                                    1400, 1500, 1600, 1700, 1800, 1900, 2000}},
+                      StepsTimerCase{399, 5, 10, {0}}, StepsTimerCase{400, 0, 0, {}},
+                      StepsTimerCase{455, -275, 0, {}}));
 
 // A game left open for years still leaves nothing rather than a wrapped fortune.
 TEST(TimerBonusLeftTest, ExtremeClockStaysNegative) {

@@ -26,7 +26,7 @@ using testing::TempFolder;
 
 const UpdateSite kSite{"123456789012", "https://games.example.org/zandrel/",
                        "https://games.example.org/zandrel/history.htm"};
-const ProgramIdentity kProgram{"Zandrel", "1.4.2"};
+const ProgramIdentity kUpdatingProgram{"Zandrel", "1.4.2"};
 
 const std::string kAdministratorText =
     "ERROR: Although some updates may exist, you must be logged in as an 'Administrator' of this "
@@ -108,7 +108,7 @@ TEST_P(UpdateCheckOutcome, ShowsItsMessagesAndSaysWhetherTheProgramEnds) {
     desktop.pagesOpen = c.browserStarts;
     effects.AnswerNext(c.answer);
 
-    UpdateCheck check(kSite, kProgram, folder, effects, desktop);
+    UpdateCheck check(kSite, kUpdatingProgram, folder, effects, desktop);
     EXPECT_EQ(check.CheckForUpdates(), c.expected);
 
     std::vector<std::string> titles;
@@ -201,7 +201,9 @@ class UpdateCheckTest : public ::testing::Test {
   protected:
     UpdateCheckTest() { testing::WriteBytes(temp / "s-update", "the updater"); }
 
-    UpdateCheck Check() { return UpdateCheck(kSite, kProgram, temp.slashed(), effects, desktop); }
+    UpdateCheck Check() {
+        return UpdateCheck(kSite, kUpdatingProgram, temp.slashed(), effects, desktop);
+    }
 
     TempFolder temp;
     RecordingEffects effects;
@@ -240,7 +242,7 @@ TEST_F(UpdateCheckTest, WriteTestLeavesNoFileBehindAndIgnoresAStaleOne) {
 
 TEST_F(UpdateCheckTest, RelativeProgramFolderStartsNothing) {
     desktop.programsStart = true;
-    UpdateCheck check(kSite, kProgram, "bin/", effects, desktop);
+    UpdateCheck check(kSite, kUpdatingProgram, "bin/", effects, desktop);
     EXPECT_EQ(check.CheckForUpdates(), AfterUpdateCheck::GoOn);
     EXPECT_THAT(desktop.starts(), IsEmpty());
 }
@@ -249,7 +251,7 @@ TEST_F(UpdateCheckTest, APackagedInstallOpensTheReleaseHistoryInstalledWithTheHe
     fs::remove(temp / "s-update");
     desktop.pagesOpen = true;
     const UpdateSite noSite{"123456789012", "", ""};
-    UpdateCheck check(noSite, kProgram, temp.slashed(), effects, desktop);
+    UpdateCheck check(noSite, kUpdatingProgram, temp.slashed(), effects, desktop);
     EXPECT_EQ(check.CheckForUpdates(), AfterUpdateCheck::GoOn);
     EXPECT_THAT(desktop.starts(), IsEmpty());
     EXPECT_THAT(desktop.pages(), ElementsAre("file://" + temp.slashed() + "help/history.htm"));

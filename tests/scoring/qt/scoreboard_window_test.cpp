@@ -35,7 +35,7 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
-using Choice = frmScoreboard::Choice;
+using ScoreboardChoice = frmScoreboard::Choice;
 using testing::RecordingEffects;
 using testing::TempFolder;
 
@@ -644,24 +644,24 @@ TEST_F(ScoreboardTest, AfterTheTopTenClosesNewDealHasTheFocusAndNothingCountsAga
     EXPECT_EQ(tally.gblGameScore, 5605);
 }
 
-struct ButtonCase {
+struct ScoreboardButtonCase {
     const char* button;
     bool soundOn;
-    Choice choice;
+    ScoreboardChoice choice;
     std::vector<std::string> story;
     std::int32_t bankroll;
     std::int32_t gamesPlayed;
 };
 
-void PrintTo(const ButtonCase& c, std::ostream* out) {
+void PrintTo(const ScoreboardButtonCase& c, std::ostream* out) {
     *out << c.button << (c.soundOn ? " sound on" : " sound off");
 }
 
 class ScoreboardButtonTest : public ScoreboardTest,
-                             public ::testing::WithParamInterface<ButtonCase> {};
+                             public ::testing::WithParamInterface<ScoreboardButtonCase> {};
 
 TEST_P(ScoreboardButtonTest, EffectsInOrder) {
-    const ButtonCase& c = GetParam();
+    const ScoreboardButtonCase& c = GetParam();
     player.gblSoundOn = c.soundOn;
     auto window = Load();
     RunModal(*window, [&] {
@@ -679,49 +679,62 @@ TEST_P(ScoreboardButtonTest, EffectsInOrder) {
     EXPECT_EQ(StoredPlayer().gblGamesPlayed, c.gamesPlayed);
 }
 
-const char* const kOwnClose = "sound message2.wav";
-const char* const kOut = "transition message2.wav";
-const char* const kEnable = "host enableMainWindow";
-const char* const kClear = "host clearBoardSurface";
+const char* const kScoreboardOwnClose = "sound message2.wav";
+const char* const kScoreboardOut = "transition message2.wav";
+const char* const kScoreboardEnable = "host enableMainWindow";
+const char* const kScoreboardClear = "host clearBoardSurface";
 
 INSTANTIATE_TEST_SUITE_P(
     Buttons, ScoreboardButtonTest,
     ::testing::Values(
-        ButtonCase{
-            "btnNewDeal", true, Choice::NewDeal, {kEnable, kClear, kOwnClose, kOut}, 5605, 1},
-        ButtonCase{"btnNewDeal", false, Choice::NewDeal, {kEnable, kClear, kOut}, 5605, 1},
-        ButtonCase{"btnSameDeal",
-                   true,
-                   Choice::SameDeal,
-                   {kEnable, kClear, kOwnClose, kOut, "wait 0.15", "host showPlayerStatus",
-                    "host dealSameCards"},
-                   4605,
-                   2},
-        ButtonCase{
+        ScoreboardButtonCase{
+            "btnNewDeal",
+            true,
+            ScoreboardChoice::NewDeal,
+            {kScoreboardEnable, kScoreboardClear, kScoreboardOwnClose, kScoreboardOut},
+            5605,
+            1},
+        ScoreboardButtonCase{"btnNewDeal",
+                             false,
+                             ScoreboardChoice::NewDeal,
+                             {kScoreboardEnable, kScoreboardClear, kScoreboardOut},
+                             5605,
+                             1},
+        ScoreboardButtonCase{
             "btnSameDeal",
-            false,
-            Choice::SameDeal,
-            {kEnable, kClear, kOut, "wait 0.15", "host showPlayerStatus", "host dealSameCards"},
+            true,
+            ScoreboardChoice::SameDeal,
+            {kScoreboardEnable, kScoreboardClear, kScoreboardOwnClose, kScoreboardOut, "wait 0.15",
+             "host showPlayerStatus", "host dealSameCards"},
             4605,
             2},
-        ButtonCase{"btnClose",
-                   true,
-                   Choice::CloseWindow,
-                   {kEnable, kOwnClose, kOut, "host repaintMainWindow"},
-                   5605,
-                   1},
-        ButtonCase{"btnClose",
-                   false,
-                   Choice::CloseWindow,
-                   {kEnable, kOut, "host repaintMainWindow"},
-                   5605,
-                   1},
-        ButtonCase{"btnExit", true, Choice::ExitGame, {"host closeMainWindow"}, 5605, 1}));
+        ScoreboardButtonCase{"btnSameDeal",
+                             false,
+                             ScoreboardChoice::SameDeal,
+                             {kScoreboardEnable, kScoreboardClear, kScoreboardOut, "wait 0.15",
+                              "host showPlayerStatus", "host dealSameCards"},
+                             4605,
+                             2},
+        ScoreboardButtonCase{
+            "btnClose",
+            true,
+            ScoreboardChoice::CloseWindow,
+            {kScoreboardEnable, kScoreboardOwnClose, kScoreboardOut, "host repaintMainWindow"},
+            5605,
+            1},
+        ScoreboardButtonCase{"btnClose",
+                             false,
+                             ScoreboardChoice::CloseWindow,
+                             {kScoreboardEnable, kScoreboardOut, "host repaintMainWindow"},
+                             5605,
+                             1},
+        ScoreboardButtonCase{
+            "btnExit", true, ScoreboardChoice::ExitGame, {"host closeMainWindow"}, 5605, 1}));
 
 TEST_F(ScoreboardTest, SameDealIsChargedAndSavedBeforeTheDealAndDealsBeforeClosing) {
     auto window = Load();
     PlayerRecord storedAtDeal;
-    Choice choiceAtDeal = Choice::SameDeal;
+    ScoreboardChoice choiceAtDeal = ScoreboardChoice::SameDeal;
     onDealSameCards = [&] {
         storedAtDeal = StoredPlayer();
         choiceAtDeal = window->choice();
@@ -730,8 +743,8 @@ TEST_F(ScoreboardTest, SameDealIsChargedAndSavedBeforeTheDealAndDealsBeforeClosi
 
     EXPECT_EQ(storedAtDeal.gblBankroll, 5605 - 1000);
     EXPECT_EQ(storedAtDeal.gblGamesPlayed, 2);
-    EXPECT_EQ(choiceAtDeal, Choice::None);
-    EXPECT_EQ(window->choice(), Choice::SameDeal);
+    EXPECT_EQ(choiceAtDeal, ScoreboardChoice::None);
+    EXPECT_EQ(window->choice(), ScoreboardChoice::SameDeal);
 }
 
 TEST_F(ScoreboardTest, ButtonsPressedDuringTheCountDoNothing) {
@@ -751,7 +764,7 @@ TEST_F(ScoreboardTest, ButtonsPressedDuringTheCountDoNothing) {
         Button(*window, "btnClose")->click();
     });
     EXPECT_GT(presses, 0);
-    EXPECT_EQ(window->choice(), Choice::CloseWindow);
+    EXPECT_EQ(window->choice(), ScoreboardChoice::CloseWindow);
     EXPECT_EQ(player.gblGamesPlayed, 1);
     for (const auto& call : hostCalls) {
         EXPECT_THAT(call.first, ::testing::AnyOf("disableGameToolButtons", "showPlayerStatus",
@@ -773,9 +786,10 @@ TEST_F(ScoreboardTest, SecondClickWhileLeavingIsIgnored) {
         };
         Button(*window, "btnNewDeal")->click();
     });
-    EXPECT_EQ(window->choice(), Choice::NewDeal);
+    EXPECT_EQ(window->choice(), ScoreboardChoice::NewDeal);
     EXPECT_EQ(player.gblGamesPlayed, 1);
-    EXPECT_THAT(Story(), ElementsAreArray({kEnable, kClear, kOwnClose, kOut}));
+    EXPECT_THAT(Story(), ElementsAreArray({kScoreboardEnable, kScoreboardClear, kScoreboardOwnClose,
+                                           kScoreboardOut}));
 }
 
 TEST_F(ScoreboardTest, ButtonsWorkWhileTheMainWindowIsDisabled) {
@@ -787,7 +801,7 @@ TEST_F(ScoreboardTest, ButtonsWorkWhileTheMainWindowIsDisabled) {
         QTest::mouseClick(Button(*window, "btnNewDeal"), Qt::LeftButton);
     });
     EXPECT_TRUE(enabled);
-    EXPECT_EQ(window->choice(), Choice::NewDeal);
+    EXPECT_EQ(window->choice(), ScoreboardChoice::NewDeal);
 }
 
 TEST_F(ScoreboardTest, EscapeAndTheWindowManagersCloseLeaveItOpen) {
@@ -805,7 +819,7 @@ TEST_F(ScoreboardTest, EscapeAndTheWindowManagersCloseLeaveItOpen) {
     });
     EXPECT_TRUE(openAfterEscape);
     EXPECT_TRUE(openAfterClose);
-    EXPECT_EQ(window->choice(), Choice::CloseWindow);
+    EXPECT_EQ(window->choice(), ScoreboardChoice::CloseWindow);
 }
 
 TEST_F(ScoreboardTest, PlacedBelowTheCentreOfTheMainWindowAndBackThereAfterSliding) {
@@ -881,7 +895,7 @@ TEST_F(ScoreboardTest, DataFolderGoneNeverStopsTheGame) {
     std::filesystem::remove_all(folder.path());
     RunModal(*window, [&] { Button(*window, "btnNewDeal")->click(); });
     EXPECT_FALSE(std::filesystem::exists(folder.path()));
-    EXPECT_EQ(window->choice(), Choice::NewDeal);
+    EXPECT_EQ(window->choice(), ScoreboardChoice::NewDeal);
     EXPECT_TRUE(topTenRows);
 }
 
