@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "app/freed_memory.h"
 #include "app/main_window.h"
 #include "app/program_icon.h"
 #include "players/folders.h"
@@ -35,12 +36,14 @@ void RefuseWithoutDisplay(QtMsgType type, const QMessageLogContext& context,
 }  // namespace
 
 int main(int argc, char** argv) {
+    zandrel::ReturnLargeFreedBlocks();
     if (const std::optional<std::string> platform = zandrel::ChooseDisplayPlatform(std::getenv)) {
         qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(*platform));
     }
     qtMessageHandler = qInstallMessageHandler(RefuseWithoutDisplay);
     QApplication app(argc, argv);
     qInstallMessageHandler(qtMessageHandler);
+    zandrel::ReturnFreedRoomAfterWindowsClose();
     QApplication::setApplicationName("Zandrel");
     QApplication::setApplicationVersion(ZANDREL_VERSION_TEXT);
     // The desktop matches the windows to the launcher and its icon by this name.

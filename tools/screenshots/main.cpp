@@ -2,13 +2,19 @@
 // its name box turning away a letter the roster cannot keep, the board in play with two cards
 // marked and the keyboard's frame on a third, the statistics window over the board, the top ten
 // holding the widest score its file can, two pages of the help, the quick start and its example,
-// the game played to its end with the scoreboard of the win (or the window of a loss), and the
-// empty board of a finished game with its line on how to deal again. Each picture is cut from a
-// grab of the whole screen, so it shows exactly the pixels the player would see; run it under a
-// scale factor (QT_SCALE_FACTOR=2) to look at a high-density screen, and under a language
-// (LANG=de_DE.UTF-8) to look at a translation.
+// About, the pause, the hint, choosing a deal, the game played to its end with the scoreboard
+// of the win (or the window of a loss), the analysis of its deal, and the empty board of a
+// finished game with its line on how to deal again. Last it prints how much memory it holds,
+// every window having been open once. Each picture is cut from a grab of the whole screen, so it
+// shows exactly the pixels the player would see; run it under a scale factor (QT_SCALE_FACTOR=2)
+// to look at a high-density screen, and under a language (LANG=de_DE.UTF-8) to look at a
+// translation.
 //
 //     zandrel_screenshots OUTPUT_FOLDER
+//     zandrel_screenshots --memory
+//
+// With --memory it takes no pictures, whose copies of the screen would swell the
+// figure, and only prints the memory it holds at the end (scripts/bench-memory.sh).
 //
 // The game runs at its own pace on a fixed shuffle (without a sound card it is
 // silent), with a roster of its own in a temporary folder; no player's files
@@ -18,8 +24,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -32,6 +40,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/freed_memory.h"
 #include "app/game_table.h"
 #include "app/main_window.h"
 #include "board/card_library/card_identity.h"
@@ -41,6 +50,7 @@
 #include "scoring/top_ten.h"
 #include "self_player.h"
 #include "shell/desktop_launcher.h"
+#include "shell/qt/about_window.h"
 #include "shell/qt/help_window.h"
 #include "shell/qt/program_language.h"
 #include "shell/qt/qt_effects.h"
@@ -50,6 +60,7 @@
 namespace {
 
 QString outputFolder;
+bool takePictures = true;
 bool allSaved = true;
 
 // Runs `then` once `window` lies whole on its screen and has stood still there
@@ -76,6 +87,9 @@ void WhenSettled(const QWidget& window, const std::function<void()>& then) {
 
 // `window` as the screen shows it, frame and all.
 void SaveScreenPicture(const QWidget& window, const QString& name) {
+    if (!takePictures) {
+        return;
+    }
     // The whole screen, cut down here: a grab of part of a scaled screen does not
     // always start where the window is.
     QScreen* screen = window.screen();
@@ -110,6 +124,38 @@ void WhenModalShows(const QString& name, const std::function<void(QWidget&)>& ac
     poll->start();
 }
 
+// Runs `act` on the first message box that shows.
+void WhenMessageShows(const std::function<void(QMessageBox&)>& act) {
+    auto* poll = new QTimer(qApp);
+    poll->setInterval(50);
+    QObject::connect(poll, &QTimer::timeout, [poll, act] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<QMessageBox*>(window);
+            if (box != nullptr && box->isVisible()) {
+                poll->stop();
+                poll->deleteLater();
+                act(*box);
+                return;
+            }
+        }
+    });
+    poll->start();
+}
+
+// What the process holds in memory now, from the kernel's own count.
+long ResidentKilobytes() {
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly)) {
+        return -1;
+    }
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:")) {
+            return line.mid(6).trimmed().split(' ').front().toLong();
+        }
+    }
+    return -1;
+}
+
 // Starts nothing and opens nothing: the pictures need no updater and no browser.
 class NoDesktop : public zandrel::DesktopLauncher {
   public:
@@ -133,16 +179,23 @@ void AddPlayer(zandrel::PlayersFile& roster, const std::string& name, std::int32
 }  // namespace
 
 int main(int argc, char** argv) {
+    // As the game itself starts.
+    zandrel::ReturnLargeFreedBlocks();
     QApplication app(argc, argv);
+    zandrel::ReturnFreedRoomAfterWindowsClose();
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     QApplication::setApplicationName("Zandrel");
     zandrel::LoadProgramLanguage(QCoreApplication::applicationDirPath());
     if (app.arguments().size() != 2) {
-        std::fprintf(stderr, "usage: %s OUTPUT_FOLDER\n", argv[0]);
+        std::fprintf(stderr, "usage: %s OUTPUT_FOLDER | --memory\n", argv[0]);
         return 2;
     }
-    outputFolder = app.arguments()[1];
-    QDir().mkpath(outputFolder);
+    if (app.arguments()[1] == "--memory") {
+        takePictures = false;
+    } else {
+        outputFolder = app.arguments()[1];
+        QDir().mkpath(outputFolder);
+    }
 
     QTemporaryDir data;
     const QString dataFolder = data.path() + "/";
@@ -289,6 +342,37 @@ int main(int argc, char** argv) {
     });
     window.findChild<QAction*>("MenuHelpOverview")->trigger();
 
+    // The other windows of the menus: About, the pause, the hint's answer, and the
+    // choice of a deal.
+    WhenModalShows("frmAbout", [](QWidget& about) {
+        WhenSettled(about, [&about] {
+            // Its button answers once the window has come in.
+            static_cast<zandrel::frmAbout&>(about).Activate();
+            SaveScreenPicture(about, "about.png");
+            about.findChild<QAbstractButton*>("btnOk")->click();
+        });
+    });
+    window.findChild<QAction*>("MenuHelpAbout")->trigger();
+    WhenModalShows("frmGameStats", [](QWidget& pause) {
+        WhenSettled(pause, [&pause] {
+            SaveScreenPicture(pause, "pause.png");
+            pause.findChild<QAbstractButton*>("btnOK")->click();
+        });
+    });
+    window.findChild<QAction*>("MenuFilePauseGame")->trigger();
+    WhenMessageShows([](QMessageBox& hint) {
+        SaveScreenPicture(hint, "hint.png");
+        hint.buttons().front()->click();
+    });
+    window.findChild<QAction*>("MenuViewHint")->trigger();
+    WhenModalShows("frmChooseDeal", [](QWidget& choose) {
+        WhenSettled(choose, [&choose] {
+            SaveScreenPicture(choose, "choose-deal.png");
+            choose.findChild<QAbstractButton*>("btnCancel")->click();
+        });
+    });
+    window.findChild<QAction*>("MenuFileChooseDeal")->trigger();
+
     // The game played to its end as the simulator plays, marking with the mouse: the scoreboard
     // once it has counted the win up, or the window of a lost game.
     WhenModalShows("frmScoreboard", [](QWidget& scoreboard) {
@@ -304,8 +388,11 @@ int main(int argc, char** argv) {
                 counted->stop();
                 QTimer::singleShot(500, &scoreboard, [&scoreboard] {
                     SaveScreenPicture(scoreboard, "scoreboard.png");
+                    // It takes no answer while it comes in.
                     WhenModalShows("frmTopTen", [](QWidget& topTen) {
-                        topTen.findChild<QAbstractButton*>("btnOK")->click();
+                        WhenSettled(topTen, [&topTen] {
+                            topTen.findChild<QAbstractButton*>("btnOK")->click();
+                        });
                     });
                     // Its buttons answer once the count is over.
                     auto* closing = new QTimer(&scoreboard);
@@ -346,10 +433,22 @@ int main(int argc, char** argv) {
         }
     }
 
+    // The analysis of the deal just played, which opens once a game is over.
+    WhenModalShows("frmAnalyseDeal", [](QWidget& analyse) {
+        WhenSettled(analyse, [&analyse] {
+            SaveScreenPicture(analyse, "analyse-deal.png");
+            analyse.findChild<QAbstractButton*>("btnClose")->click();
+        });
+    });
+    window.findChild<QAction*>("MenuFileAnalyseDeal")->trigger();
+
     // The board of a game that is over, as Close Window on its last window leaves it.
     window.board().gblGameInProgress = false;
     table.RepaintWholeWindow();
     QTest::qWait(500);
     SaveScreenPicture(window, "finished.png");
+    // Every window has been open once.
+    std::printf("resident after a whole game with every window opened: %ld kB\n",
+                ResidentKilobytes());
     return allSaved ? 0 : 1;
 }

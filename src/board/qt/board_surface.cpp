@@ -49,30 +49,19 @@ QSize BoardSurface::PixmapSize() const {
     return QSize(qMax(1, width()), qMax(1, height())) * devicePixelRatioF();
 }
 
-QPixmap BoardSurface::PaintedBackground() const {
-    // The bands cover every row, so the new pixmap needs no clearing first.
-    QPixmap background(PixmapSize());
-    background.setDevicePixelRatio(devicePixelRatioF());
-    QPainter painter(&background);
+void BoardSurface::PaintBackground(QPainter& painter) const {
     // 257 bands over a scale 512 units high, the last two both full blue.
     const qreal unit = height() / 512.0;
     for (int k = 0; k <= 256; ++k) {
         const QRectF band(0, 2 * k * unit, width(), 2 * unit + 1);
         painter.fillRect(band, QColor(0, 0, qMin(k, 255)));
     }
-    return background;
-}
-
-void BoardSurface::PaintBackground() {
-    background_ = PaintedBackground();
-    ClearToBackground();
 }
 
 void BoardSurface::ClearToBackground() {
-    // Shared until something is drawn: the painter then takes a copy of its own.
-    // A background of another size is painted again only when it is needed, so
-    // that laying out and first showing the window never waits for it.
-    canvas_ = background_.size() == PixmapSize() ? background_ : QPixmap();
+    // A surface with nothing on it keeps no picture: the background is painted
+    // straight to the screen, and into a picture only once something is drawn.
+    canvas_ = QPixmap();
     FlashRefusedCards({});
     HideFocusFrame();
     update();
@@ -82,10 +71,11 @@ void BoardSurface::EnsureCanvas() const {
     if (!canvas_.isNull()) {
         return;
     }
-    if (background_.size() != PixmapSize()) {
-        background_ = PaintedBackground();
-    }
-    canvas_ = background_;
+    // The bands cover every row, so the new picture needs no clearing first.
+    canvas_ = QPixmap(PixmapSize());
+    canvas_.setDevicePixelRatio(devicePixelRatioF());
+    QPainter painter(&canvas_);
+    PaintBackground(painter);
 }
 
 const QPixmap& BoardSurface::canvas() const {
@@ -300,15 +290,19 @@ void BoardSurface::PaintRefusalFlash(QPainter& painter) const {
 }
 
 void BoardSurface::paintEvent(QPaintEvent* event) {
-    EnsureCanvas();
     QPainter painter(this);
-    const qreal ratio = canvas_.devicePixelRatio();
-    painter.drawPixmap(
-        event->rect(), canvas_,
-        QRectF(QPointF(event->rect().topLeft()) * ratio, QSizeF(event->rect().size()) * ratio));
+    if (canvas_.isNull()) {
+        PaintBackground(painter);
+    } else {
+        const qreal ratio = canvas_.devicePixelRatio();
+        painter.drawPixmap(event->rect(), canvas_,
+                           QRectF(QPointF(event->rect().topLeft()) * ratio,
+                                  QSizeF(event->rect().size()) * ratio));
+    }
     PaintRefusalFlash(painter);
     PaintFocusFrame(painter);
-    if (!qFuzzyCompare(ratio, devicePixelRatioF()) && !ratioChangeReported_) {
+    if (!canvas_.isNull() && !qFuzzyCompare(canvas_.devicePixelRatio(), devicePixelRatioF()) &&
+        !ratioChangeReported_) {
         // Moved to a screen of another density: the board is drawn again at the
         // new ratio once this paint is over, rather than shown scaled.
         ratioChangeReported_ = true;

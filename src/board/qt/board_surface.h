@@ -32,16 +32,14 @@ struct FocusedCard {
 
 // The main window's client area, which the board is drawn straight onto. What
 // is drawn stays on the surface until the surface is cleared; clearing brings
-// back the gradient background painted once at start-up, never a plain colour.
+// back the gradient background, black at the top to full blue at the bottom,
+// never a plain colour.
 class BoardSurface : public MouseReportingWidget {
     Q_OBJECT
   public:
     BoardSurface(CardFaces& faces, QWidget* parent = nullptr);
     ~BoardSurface() override;
 
-    // Paints the background bands, black at the top to full blue at the bottom,
-    // and clears the surface to them.
-    void PaintBackground();
     // Clears everything drawn back to the background, the focus frame too.
     void ClearToBackground();
 
@@ -103,9 +101,8 @@ class BoardSurface : public MouseReportingWidget {
   private:
     // The size in device pixels of the pictures that cover the whole surface.
     QSize PixmapSize() const;
-    QPixmap PaintedBackground() const;
-    // The background is painted, after a change of size, only once the surface
-    // is shown or drawn on.
+    void PaintBackground(QPainter& painter) const;
+    // The picture of what is drawn, begun on the background when first needed.
     void EnsureCanvas() const;
     void PaintFocusFrame(QPainter& painter) const;
     void PaintRefusalFlash(QPainter& painter) const;
@@ -113,7 +110,6 @@ class BoardSurface : public MouseReportingWidget {
     void UpdateAreas(const std::vector<QRect>& areas);
 
     CardFaces& faces_;
-    mutable QPixmap background_;
     mutable QPixmap canvas_;
     std::optional<FocusedCard> focused_;
     const Board* board_ = nullptr;

@@ -8,7 +8,6 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPainter>
-#include <QRegularExpression>
 #include <QScopedValueRollback>
 #include <algorithm>
 
@@ -62,8 +61,16 @@ QString FromSingleByte(const std::string& text) {
 
 // A caption's "&" marks its access key: the letter after it is underlined.
 void SetCaption(QLabel& label, const QString& caption) {
-    QString shown = caption.toHtmlEscaped();
-    shown.replace(QRegularExpression("&amp;(.)"), "<u>\\1</u>");
+    // By hand rather than by a regular expression, whose library would load for this alone.
+    QString shown;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == u'&' && i + 1 < caption.size() && caption[i + 1] != u'\n') {
+            shown += "<u>" + QString(caption[i + 1]).toHtmlEscaped() + "</u>";
+            ++i;
+        } else {
+            shown += QString(caption[i]).toHtmlEscaped();
+        }
+    }
     label.setProperty("caption", caption);
     label.setText(shown);
     FitLabelText(label);

@@ -1,6 +1,7 @@
 #include "shell/qt/help_picture_files.h"
 
 #include <QFileInfo>
+#include <QImage>
 
 namespace zandrel {
 
@@ -11,15 +12,25 @@ QString DoubleDensityFileName(const QString& fileName) {
     return stem + "@2x" + (suffix.isEmpty() ? QString() : "." + suffix);
 }
 
+namespace {
+
+// Read as an image: a pixmap read from a file stays in Qt's picture cache long
+// after the help has closed.
+QPixmap ReadPicture(const QString& path) {
+    return QPixmap::fromImage(QImage(path));
+}
+
+}  // namespace
+
 QPixmap LoadHelpPicture(const QString& path, qreal devicePixelRatio) {
     if (devicePixelRatio > 1.0) {
-        QPixmap sharp(DoubleDensityFileName(path));
+        QPixmap sharp = ReadPicture(DoubleDensityFileName(path));
         if (!sharp.isNull()) {
             sharp.setDevicePixelRatio(kHelpPictureDoubleDensity);
             return sharp;
         }
     }
-    return QPixmap(path);
+    return ReadPicture(path);
 }
 
 }  // namespace zandrel

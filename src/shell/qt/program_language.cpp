@@ -22,12 +22,15 @@ QString chosenLanguage;
 
 std::vector<std::string> ShippedLanguages(const QString& folder) {
     std::vector<std::string> shipped;
-    const QStringList catalogs =
-        QDir(folder).entryList({QString(kCatalogPrefix) + "*.qm"}, QDir::Files, QDir::Name);
-    for (const QString& catalog : catalogs) {
-        shipped.push_back(catalog.mid(int(std::char_traits<char>::length(kCatalogPrefix)))
-                              .chopped(3)
-                              .toStdString());
+    // Matched by hand: a wildcard filter would load the regular-expression library
+    // at every start for this alone.
+    const QString prefix = kCatalogPrefix;
+    const QString suffix = ".qm";
+    for (const QString& file : QDir(folder).entryList(QDir::Files, QDir::Name)) {
+        if (file.startsWith(prefix) && file.endsWith(suffix)) {
+            shipped.push_back(
+                file.sliced(prefix.size(), file.size() - prefix.size() - suffix.size()).toStdString());
+        }
     }
     return shipped;
 }

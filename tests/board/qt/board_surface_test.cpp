@@ -33,7 +33,7 @@ class BoardSurfaceTest : public ::testing::Test {
         surface.resize(800, 560);
         surface.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&surface));
-        surface.PaintBackground();
+        surface.ClearToBackground();
         QApplication::processEvents();
     }
 

@@ -27,7 +27,7 @@ class KeyboardPlayTest : public ::testing::Test {
         surface_.resize(900, 600);
         surface_.show();
         QCoreApplication::processEvents();
-        surface_.PaintBackground();
+        surface_.ClearToBackground();
         keys_.Follow();
     }
 

@@ -151,6 +151,10 @@ TEST_F(PlayerWindowsTest, EnterOnAHighlightedNameMakesThatPlayerCurrent) {
               "To select a player and begin the game, highlight the player's name and press "
               "Enter on your keyboard, or doublclick the player's name.  Use the &File "
               "pull-down menu above to add or delete players from the list.");
+    EXPECT_TRUE(list->findChild<QLabel*>("lblSelectInstructions")
+                    ->text()
+                    .contains("player's name.  Use the <u>F</u>ile pull-down"))
+        << "the menu's access key underlined, the rest as written";
     Highlight(*list, "Bob");
     QTest::keyClick(List(*list), Qt::Key_Return);
     EXPECT_EQ(player.gblPlayerName, "Bob");
