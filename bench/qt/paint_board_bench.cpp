@@ -43,5 +43,25 @@ void BM_PaintBoard(benchmark::State& state) {
 }
 BENCHMARK(BM_PaintBoard)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
+// The board shown again whole from the picture the surface keeps of it, as after
+// the window is uncovered: one copy of every pixel, the least any full repaint of
+// an 800 x 600 window can cost on the machine.
+void BM_ShowKeptBoard(benchmark::State& state) {
+    const qreal ratio = static_cast<qreal>(state.range(0));
+    QPixmap kept(QSize(800, 600) * ratio);
+    kept.setDevicePixelRatio(ratio);
+    kept.fill(QColor(0, 0, 128));
+    QPixmap window(QSize(800, 600) * ratio);
+    window.setDevicePixelRatio(ratio);
+    window.fill(Qt::black);
+    for (auto _ : state) {
+        QPainter painter(&window);
+        painter.drawPixmap(QPoint(0, 0), kept);
+        painter.end();
+        benchmark::DoNotOptimize(window);
+    }
+}
+BENCHMARK(BM_ShowKeptBoard)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 }  // namespace zandrel
