@@ -69,8 +69,10 @@ int main(int argc, char** argv) {
     // Nothing is written on the way out: every change reached the disk when it was made.
     zandrel::MainWindow window({effects, random, appFolder, dataFolder, [] { std::exit(0); },
                                 desktop, QCoreApplication::applicationFilePath()});
-    // The icon's pictures are read once the window is on the screen, not before.
-    zandrel::AfterFirstFrame(window, [] {
+    // The sounds are decoded and the icon's pictures read once the window is on the
+    // screen, not before.
+    zandrel::AfterFirstFrame(window, [&effects] {
+        effects.sounds().Prepare();
         QApplication::setWindowIcon(zandrel::ProgramIcon(ZANDREL_APP_ID));
     });
     if (!window.Load()) {

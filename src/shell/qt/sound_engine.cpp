@@ -12,10 +12,10 @@ constexpr std::chrono::milliseconds kOpeningPatience{1000};
 
 }  // namespace
 
-// The sounds are decoded and the stream opened beside the start-up rather than before
-// it: the first window has no sound to wait for.
 SoundEngine::SoundEngine(const QString& folder, Device device)
-    : prepared_(std::async(std::launch::async, [this, path = folder.toStdString(), device] {
+    : prepared_(std::async(std::launch::async, [this, go = go_.get_future(),
+                                                path = folder.toStdString(), device] {
+          go.wait();
           library_ = SoundLibrary::LoadFolder(path);
           if (device == Device::Default) {
               output_ = std::make_unique<SoundOutput>(mixer_, library_.CommonFormat());
@@ -24,10 +24,16 @@ SoundEngine::SoundEngine(const QString& folder, Device device)
       })) {}
 
 SoundEngine::~SoundEngine() {
+    Prepare();
     prepared_.wait();
 }
 
+void SoundEngine::Prepare() const {
+    std::call_once(goGiven_, [this] { go_.set_value(); });
+}
+
 int SoundEngine::Play(const std::string& fileName) {
+    Prepare();
     prepared_.wait();
     std::shared_ptr<const PcmSound> sound = library_.Find(fileName);
     if (!sound) {
@@ -44,11 +50,13 @@ int SoundEngine::Play(const std::string& fileName) {
 }
 
 bool SoundEngine::Audible() const {
+    Prepare();
     prepared_.wait();
     return output_ && output_->Playing();
 }
 
 bool SoundEngine::StartWritten(std::uint64_t start) const {
+    Prepare();
     prepared_.wait();
     return output_ && output_->LatestStartWritten() >= start;
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <future>
 #include <memory>
+#include <mutex>
 #include <string>
 
 #include "shell/sound_library.h"
@@ -15,7 +16,10 @@ namespace zandrel {
 class SoundOutput;
 
 // The game's sounds: every .wav file of the program folder decoded at start-up, played
-// through one stream that stays open for the program's life. A sound reaches the
+// through one stream that stays open for the program's life. The decoding and the
+// opening run on a thread of their own once the first window is on the screen, or
+// when the first sound is asked for if that comes sooner: on a small machine they
+// would otherwise take the processor from the start-up. A sound reaches the
 // device within a few milliseconds of being asked for, and cuts short the one before.
 class SoundEngine {
   public:
@@ -24,6 +28,9 @@ class SoundEngine {
     // With Device::None nothing is ever heard, as on a machine without sound.
     explicit SoundEngine(const QString& folder, Device device = Device::Default);
     ~SoundEngine();
+
+    // Lets the decoding and the opening start; again, it changes nothing.
+    void Prepare() const;
     SoundEngine(const SoundEngine&) = delete;
     SoundEngine& operator=(const SoundEngine&) = delete;
 
@@ -45,6 +52,8 @@ class SoundEngine {
     SoundMixer mixer_;
     std::unique_ptr<SoundOutput> output_;
     std::uint64_t latestStart_ = 0;
+    mutable std::promise<void> go_;
+    mutable std::once_flag goGiven_;
     // Made last: the preparation fills the members above.
     std::future<void> prepared_;
 };
