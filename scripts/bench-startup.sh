@@ -56,5 +56,6 @@ for _ in $(seq 3); do
     resident_after_three_seconds ./build/bin/zandrel >>"$work/game.kb"
     resident_after_three_seconds ./build/bin/zandrel_bare_window >>"$work/bare.kb"
 done
-echo "resident 3 s after start, median of 3: Zandrel $(($(median <"$work/game.kb") / 1024)) MB," \
-     "bare Qt window $(($(median <"$work/bare.kb") / 1024)) MB"
+megabytes() { awk -v k="$1" 'BEGIN {printf "%.1f", k / 1024}'; }
+echo "resident 3 s after start, median of 3: Zandrel $(megabytes "$(median <"$work/game.kb")") MB," \
+     "bare Qt window $(megabytes "$(median <"$work/bare.kb")") MB"
