@@ -1,10 +1,11 @@
 #include "app/freed_memory.h"
 
+#include <malloc.h>
+
 #include <QApplication>
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
-#include <malloc.h>
 
 namespace zandrel {
 

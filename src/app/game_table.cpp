@@ -154,7 +154,8 @@ void GameTable::UseScreenSize(bool smallScreen) {
 void GameTable::RepaintWholeWindow() {
     BoardSurface& surface = context_.surface;
     surface.ClearToBackground();
-    // Drawing on the cleared surface would copy its whole picture for nothing.
+    // With no game the cleared surface shows only its background, which needs no
+    // picture of its own.
     if (board_.gblGameInProgress) {
         surface.Draw([this, &surface](QPainter& painter) {
             PaintBoard(painter, board_, surface.faces(), MarkPicture());

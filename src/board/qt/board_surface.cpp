@@ -295,9 +295,9 @@ void BoardSurface::paintEvent(QPaintEvent* event) {
         PaintBackground(painter);
     } else {
         const qreal ratio = canvas_.devicePixelRatio();
-        painter.drawPixmap(event->rect(), canvas_,
-                           QRectF(QPointF(event->rect().topLeft()) * ratio,
-                                  QSizeF(event->rect().size()) * ratio));
+        painter.drawPixmap(
+            event->rect(), canvas_,
+            QRectF(QPointF(event->rect().topLeft()) * ratio, QSizeF(event->rect().size()) * ratio));
     }
     PaintRefusalFlash(painter);
     PaintFocusFrame(painter);

@@ -41,8 +41,9 @@ void HandDefinitionPanel::showEvent(QShowEvent* event) {
     Panel3D::showEvent(event);
     if (picture_->pixmap().isNull()) {
         const int side = picture_->width();
-        picture_->setPixmap(CardFanPicture({PlainCardId(5, Suit::Hearts), PlainCardId(5, Suit::Spades)},
-                                           side * 0.8, side, devicePixelRatioF()));
+        picture_->setPixmap(
+            CardFanPicture({PlainCardId(5, Suit::Hearts), PlainCardId(5, Suit::Spades)}, side * 0.8,
+                           side, devicePixelRatioF()));
     }
 }
 

@@ -29,7 +29,8 @@ std::vector<std::string> ShippedLanguages(const QString& folder) {
     for (const QString& file : QDir(folder).entryList(QDir::Files, QDir::Name)) {
         if (file.startsWith(prefix) && file.endsWith(suffix)) {
             shipped.push_back(
-                file.sliced(prefix.size(), file.size() - prefix.size() - suffix.size()).toStdString());
+                file.sliced(prefix.size(), file.size() - prefix.size() - suffix.size())
+                    .toStdString());
         }
     }
     return shipped;

@@ -14,8 +14,10 @@ constexpr std::chrono::milliseconds kOpeningPatience{1000};
 
 SoundEngine::SoundEngine(const QString& folder, Device device)
     : prepared_(std::async(std::launch::async, [this, go = go_.get_future(),
-                                                path = folder.toStdString(), device] {
-          go.wait();
+                                                path = folder.toStdString(), device]() mutable {
+          if (!go.get()) {
+              return;
+          }
           library_ = SoundLibrary::LoadFolder(path);
           if (device == Device::Default) {
               output_ = std::make_unique<SoundOutput>(mixer_, library_.CommonFormat());
@@ -23,13 +25,15 @@ SoundEngine::SoundEngine(const QString& folder, Device device)
           }
       })) {}
 
+// A program that ends before its first window showed and before any sound (another
+// copy holds the data, say) decodes nothing and opens no stream on its way out.
 SoundEngine::~SoundEngine() {
-    Prepare();
+    std::call_once(goGiven_, [this] { go_.set_value(false); });
     prepared_.wait();
 }
 
 void SoundEngine::Prepare() const {
-    std::call_once(goGiven_, [this] { go_.set_value(); });
+    std::call_once(goGiven_, [this] { go_.set_value(true); });
 }
 
 int SoundEngine::Play(const std::string& fileName) {

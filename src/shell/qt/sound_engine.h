@@ -52,7 +52,8 @@ class SoundEngine {
     SoundMixer mixer_;
     std::unique_ptr<SoundOutput> output_;
     std::uint64_t latestStart_ = 0;
-    mutable std::promise<void> go_;
+    // Whether the preparation is to run at all, given once.
+    mutable std::promise<bool> go_;
     mutable std::once_flag goGiven_;
     // Made last: the preparation fills the members above.
     std::future<void> prepared_;
