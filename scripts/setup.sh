@@ -11,7 +11,7 @@ packages=(
   fonts-liberation fonts-dejavu-core
   xvfb xauth
   desktop-file-utils appstream dpkg-dev file
-  pulseaudio pulseaudio-utils xdotool
+  pulseaudio pulseaudio-utils xdotool openbox wmctrl
   weston qt6-wayland
   dbus at-spi2-core python3-pyatspi
   qt6-l10n-tools qt6-tools-dev qt6-translations-l10n

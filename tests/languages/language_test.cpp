@@ -32,7 +32,8 @@ class LanguageTest : public MainWindowTest {
         MainWindowTest::SetUp();
         ASSERT_FALSE(language.isEmpty()) << "no catalog for LANG=" << qgetenv("LANG").toStdString();
         inspector_ = std::make_unique<WindowInspector>(
-            ReadCatalog(QString(ZANDREL_SOURCE_DIR "/translations/zandrel_%1.ts").arg(language)),
+            ReadCatalog(qEnvironmentVariable("ZANDREL_SOURCE_DIR") +
+                        QString("/translations/zandrel_%1.ts").arg(language)),
             language == "en_XA");
         // Windows that come and go by themselves (the title, the shuffle's message) are
         // looked at while they show.

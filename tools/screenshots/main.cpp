@@ -55,35 +55,20 @@
 #include "shell/qt/program_language.h"
 #include "shell/qt/qt_effects.h"
 #include "shell/random_source.h"
+#include "staged_roster.h"
 #include "ui/panel_3d.h"
+#include "window_waits.h"
 
 namespace {
+
+using zandrel::driving::AddPlayer;
+using zandrel::driving::WhenMessageShows;
+using zandrel::driving::WhenModalShows;
+using zandrel::driving::WhenSettled;
 
 QString outputFolder;
 bool takePictures = true;
 bool allSaved = true;
-
-// Runs `then` once `window` lies whole on its screen and has stood still there
-// for half a second: it has come in. Nothing waits here, so the window's own
-// movements go on.
-void WhenSettled(const QWidget& window, const std::function<void()>& then) {
-    auto* poll = new QTimer(qApp);
-    poll->setInterval(100);
-    auto last = std::make_shared<QRect>();
-    auto stillFor = std::make_shared<int>(0);
-    QObject::connect(poll, &QTimer::timeout, [poll, &window, then, last, stillFor] {
-        const QRect now = window.frameGeometry();
-        const bool onScreen = window.screen()->geometry().contains(now);
-        *stillFor = onScreen && now == *last ? *stillFor + 1 : 0;
-        *last = now;
-        if (*stillFor >= 5) {
-            poll->stop();
-            poll->deleteLater();
-            then();
-        }
-    });
-    poll->start();
-}
 
 // `window` as the screen shows it, frame and all.
 void SaveScreenPicture(const QWidget& window, const QString& name) {
@@ -105,43 +90,6 @@ void SaveScreenPicture(const QWidget& window, const QString& name) {
                 qPrintable(file), shot.width(), shot.height(), screen->devicePixelRatio());
 }
 
-// Runs `act` on the modal window called `name` once it shows; the title and
-// any other window before it are left to run their course.
-void WhenModalShows(const QString& name, const std::function<void(QWidget&)>& act) {
-    auto* poll = new QTimer(qApp);
-    poll->setInterval(50);
-    QObject::connect(poll, &QTimer::timeout, [poll, name, act] {
-        for (QWidget* window : QApplication::topLevelWidgets()) {
-            if (window->objectName() == name && window->isVisible() &&
-                window->windowModality() != Qt::NonModal) {
-                poll->stop();
-                poll->deleteLater();
-                act(*window);
-                return;
-            }
-        }
-    });
-    poll->start();
-}
-
-// Runs `act` on the first message box that shows.
-void WhenMessageShows(const std::function<void(QMessageBox&)>& act) {
-    auto* poll = new QTimer(qApp);
-    poll->setInterval(50);
-    QObject::connect(poll, &QTimer::timeout, [poll, act] {
-        for (QWidget* window : QApplication::topLevelWidgets()) {
-            auto* box = qobject_cast<QMessageBox*>(window);
-            if (box != nullptr && box->isVisible()) {
-                poll->stop();
-                poll->deleteLater();
-                act(*box);
-                return;
-            }
-        }
-    });
-    poll->start();
-}
-
 // What the process holds in memory now, from the kernel's own count.
 long ResidentKilobytes() {
     QFile status("/proc/self/status");
@@ -154,26 +102,6 @@ long ResidentKilobytes() {
         }
     }
     return -1;
-}
-
-// Starts nothing and opens nothing: the pictures need no updater and no browser.
-class NoDesktop : public zandrel::DesktopLauncher {
-  public:
-    bool StartProgram(const std::string&, const std::vector<std::string>&,
-                      const std::string&) override {
-        return false;
-    }
-    bool OpenPage(const std::string&) override { return false; }
-};
-
-void AddPlayer(zandrel::PlayersFile& roster, const std::string& name, std::int32_t bankroll,
-               std::int32_t games) {
-    zandrel::PlayerRecord player;
-    roster.AppendNewPlayer(name, player);
-    player.gblBankroll = bankroll;
-    player.gblGamesPlayed = games;
-    player.gblShowInstructions = false;
-    roster.SavePlayerRecord(player);
 }
 
 }  // namespace
@@ -215,7 +143,7 @@ int main(int argc, char** argv) {
     const QString appFolder = QCoreApplication::applicationDirPath() + "/";
     zandrel::QtEffects effects(appFolder);
     zandrel::SeededRandom random(7);
-    NoDesktop desktop;
+    zandrel::driving::NoDesktop desktop;
     zandrel::MainWindow window({effects, random, appFolder, dataFolder, [] {}, desktop,
                                 QCoreApplication::applicationFilePath()});
 
