@@ -14,7 +14,9 @@
 
 #include "shell/pcm_encoding.h"
 #include "shell/qt/pulse_stream.h"
+#include "shell/qt/sound_server_watch.h"
 #include "shell/sound_mixer.h"
+#include "shell/sound_server_address.h"
 
 namespace zandrel {
 namespace {
@@ -24,8 +26,8 @@ namespace {
 constexpr int kBufferMilliseconds = 30;
 // How often the buffer is topped up: several times within its length.
 constexpr int kFeedMilliseconds = 3;
-// How long to wait before trying the server again after it failed or went away.
-constexpr int kRetryMilliseconds = 2000;
+// How long to wait before trying the server again when its coming back cannot be seen.
+constexpr std::chrono::milliseconds kRetry(2000);
 // How long closing waits for a stream to end before leaving it behind.
 constexpr int kClosingPatienceMs = 2000;
 
@@ -84,21 +86,25 @@ class OpenOutputs {
 class Feeder : public QObject {
   public:
     Feeder(SoundMixer& mixer, SoundLibrary::Format wanted, SoundOutput::Status& status)
-        : mixer_(mixer), wanted_(wanted), status_(status), feed_(this), retry_(this) {
+        : mixer_(mixer),
+          wanted_(wanted),
+          status_(status),
+          feed_(this),
+          serverWatch_(
+              SoundServerSocket(ProcessEnvironment), kRetry, [this] { Open(); }, this) {
         feed_.setTimerType(Qt::PreciseTimer);
         feed_.setInterval(kFeedMilliseconds);
         QObject::connect(&feed_, &QTimer::timeout, this, [this] { Feed(); });
-        retry_.setSingleShot(true);
-        retry_.setInterval(kRetryMilliseconds);
-        QObject::connect(&retry_, &QTimer::timeout, this, [this] { Open(); });
     }
 
     ~Feeder() override { Close(); }
 
     void Open() {
-        if (!TryOpen()) {
+        if (TryOpen()) {
+            serverWatch_.Stop();
+        } else {
             Close();
-            retry_.start();
+            serverWatch_.WaitForServer();
         }
         status_.settled = true;
     }
@@ -152,10 +158,10 @@ class Feeder : public QObject {
         return true;
     }
 
-    // The server went away: go on in silence and look for it again later.
+    // The server went away: go on in silence until it comes back.
     void Lose() {
         Close();
-        retry_.start();
+        serverWatch_.WaitForServer();
     }
 
     void Close() {
@@ -171,7 +177,7 @@ class Feeder : public QObject {
     const SoundLibrary::Format wanted_;
     SoundOutput::Status& status_;
     QTimer feed_;
-    QTimer retry_;
+    SoundServerWatch serverWatch_;
     std::unique_ptr<PulseStream> stream_;
     std::int64_t bytesPerFrame_ = 1;
     std::int64_t bufferBytes_ = 0;

@@ -15,8 +15,8 @@ class SoundMixer;
 // The program's one audio stream. It is opened once, on the audio thread, and
 // stays open for the program's life; the mixer's frames go into it a few milliseconds
 // at a time, so a new sound is heard almost at once and a busy window never starves
-// it. Without a device, or when the sound server goes away, nothing is heard and the
-// stream is tried again every few seconds, so sound comes back with the device.
+// it. Without a device, or when the sound server goes away, nothing is heard until the
+// server comes back, and then the stream opens again by itself.
 class SoundOutput {
   public:
     // Asks the device for `wanted`, or plays in the device's own format if it cannot take it.
