@@ -141,15 +141,12 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         return;
     }
     if (board().gblGameInProgress) {
-        MessageRequest question;
         //: %1 is the entry fee, a dollar amount.
-        question.text = tr("Do you want to forfeit the current game and the %1 entry fee?")
-                            .arg(MoneyText(ScoringConstants::gblEntryFee))
-                            .toStdString();
-        question.title = tr("Exit Current Game?").toStdString();
-        question.icon = MessageIcon::Question;
-        question.buttons = MessageButtons::YesNo;
-        question.defaultButton = MessageAnswer::Yes;
+        const MessageRequest question =
+            Question(tr("Do you want to forfeit the current game and the %1 entry fee?")
+                         .arg(MoneyText(ScoringConstants::gblEntryFee))
+                         .toStdString(),
+                     tr("Exit Current Game?").toStdString());
         if (services_.effects.ShowMessage(question) != MessageAnswer::Yes) {
             event->ignore();
             return;
