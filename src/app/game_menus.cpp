@@ -96,12 +96,4 @@ void GameMenus::SetMenusEnabled(bool enabled) {
     }
 }
 
-void GameMenus::SetInGameCommandsEnabled(bool enabled) {
-    for (QAction* action : {MenuFileRestart, MenuFileUndo, MenuFilePauseGame, MenuFileRefreshScreen,
-                            MenuViewGameStats, MenuViewHint}) {
-        action->setEnabled(enabled);
-    }
-    MenuFileAnalyseDeal->setEnabled(!enabled);
-}
-
 }  // namespace zandrel

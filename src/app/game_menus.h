@@ -7,15 +7,14 @@ class QMenuBar;
 namespace zandrel {
 
 // frmMain's menu bar: the Game, View and Help menus with their items and shortcuts.
+// Each item is the program's one action for its command: the toolbar's buttons and
+// the shortcuts trigger the same action, so they are on and off together.
 class GameMenus {
   public:
     explicit GameMenus(QMenuBar& bar);
 
     // All three menus at once: they close while a deal is laid out.
     void SetMenusEnabled(bool enabled);
-    // The items that only make sense while a game is on the board; the analysis
-    // of a deal only once its game is over.
-    void SetInGameCommandsEnabled(bool enabled);
 
     QMenu* MenuGame = nullptr;
     QMenu* MenuView = nullptr;

@@ -1,14 +1,13 @@
 #include "app/game_table.h"
 
-#include <QAction>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
 
+#include "app/command_state.h"
 #include "app/deal_again_line.h"
-#include "app/game_menus.h"
 #include "app/status_bar.h"
 #include "app/toolbar.h"
 #include "board/qt/board_painter.h"
@@ -199,12 +198,7 @@ void GameTable::ChargeEntryFee() {
 }
 
 void GameTable::SetUndoEnabled(bool enabled) {
-    context_.menus.MenuFileUndo->setEnabled(enabled);
-    if (enabled) {
-        context_.toolbar.EnableToolButton(2);
-    } else {
-        context_.toolbar.DisableToolButton(2);
-    }
+    context_.commands.Apply(enabled ? CommandMoment::PlayAccepted : CommandMoment::UndoDone);
 }
 
 void GameTable::CoverBoard() {

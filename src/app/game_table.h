@@ -27,9 +27,9 @@ namespace zandrel {
 
 class Announcer;
 class BoardSurface;
+class CommandState;
 class DealAgainLine;
 class Effects;
-class GameMenus;
 class HandDefinitionPanel;
 class KeyboardPlay;
 class Panel3D;
@@ -43,15 +43,15 @@ struct PlayerRecord;
 struct TopTenList;
 
 // What the table is handed by the main window: the seams it works through, the
-// window it lives on, the current player, and the menus, toolbar and status bar
-// its sequences switch on and off.
+// window it lives on, the current player, the commands its sequences switch on
+// and off, and the toolbar and status bar it shows and hides.
 struct GameTableContext {
     Effects& effects;
     RandomSource& random;
     WindowMotion& motion;
     QWidget& window;
     BoardSurface& surface;
-    GameMenus& menus;
+    CommandState& commands;
     Toolbar& toolbar;
     StatusBar& status;
     PlayerRecord& player;
@@ -213,6 +213,7 @@ class GameTable : public QObject {
     // The line that says how to deal again shows on the board of a game that is
     // over, and nowhere else.
     void ShowDealAgainWhenOver();
+    // Undo on after an accepted play, off once it is taken back.
     void SetUndoEnabled(bool enabled);
     // A click or key that came while a sequence ran, stamped with the deal it was aimed at.
     void Keep(KeptInput input);

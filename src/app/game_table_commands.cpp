@@ -15,16 +15,13 @@ void GameTable::RunNewGame() {
 
 bool GameTable::ForfeitGameInProgress() {
     if (board_.gblGameInProgress) {
-        MessageRequest question;
         //: %1 is the entry fee, a dollar amount.
-        question.text = tr("There are more plays left (the game will automatically notify you if there are not "
-                           "any more plays left).  Are you sure you want to forfeit game and the %1 entry fee?")
-                            .arg(MoneyText(ScoringConstants::gblEntryFee))
-                            .toStdString();
-        question.title = tr("Exit Game?").toStdString();
-        question.icon = MessageIcon::Question;
-        question.buttons = MessageButtons::YesNo;
-        question.defaultButton = MessageAnswer::Yes;
+        const MessageRequest question = Question(
+            tr("There are more plays left (the game will automatically notify you if there are not "
+               "any more plays left).  Are you sure you want to forfeit game and the %1 entry fee?")
+                .arg(MoneyText(ScoringConstants::gblEntryFee))
+                .toStdString(),
+            tr("Exit Game?").toStdString());
         if (context_.effects.ShowMessage(question) != MessageAnswer::Yes) {
             return false;
         }
@@ -41,17 +38,14 @@ void GameTable::RunRestart() {
         StartNewDeal();
         return;
     }
-    MessageRequest question;
     //: Yes, No and Cancel name the message's three buttons: use the words your language's buttons show.
-    question.text = tr("Would you like to start the current game again from the beginning?\r\r"
-                       "Yes = redeal the same hand without forfeiting the entry fee.\r"
-                       "No = deal a new hand and forfeit the entry fee for the current game.\r"
-                       "Cancel = return to the game in progress without redealing at all.\r\r\r\r")
-                        .toStdString();
-    question.title = tr("New Game or Same Deal?").toStdString();
-    question.icon = MessageIcon::Question;
-    question.buttons = MessageButtons::YesNoCancel;
-    question.defaultButton = MessageAnswer::Yes;
+    const MessageRequest question =
+        Question(tr("Would you like to start the current game again from the beginning?\r\r"
+                    "Yes = redeal the same hand without forfeiting the entry fee.\r"
+                    "No = deal a new hand and forfeit the entry fee for the current game.\r"
+                    "Cancel = return to the game in progress without redealing at all.\r\r\r\r")
+                     .toStdString(),
+                 tr("New Game or Same Deal?").toStdString(), MessageButtons::YesNoCancel);
     CoverBoard();
     const MessageAnswer answer = context_.effects.ShowMessage(question);
     UncoverBoard();

@@ -1,8 +1,7 @@
-#include <QAction>
 #include <QTimer>
 
+#include "app/command_state.h"
 #include "app/deal_again_line.h"
-#include "app/game_menus.h"
 #include "app/game_table.h"
 #include "app/status_bar.h"
 #include "app/toolbar.h"
@@ -26,9 +25,7 @@ namespace {
 
 void GameTable::StartNewDeal() {
     BusyScope busy(*this);
-    // Closed from the first moment: a command chosen during the shuffle would
-    // start a second deal inside this one and charge the fee twice.
-    context_.menus.SetMenusEnabled(false);
+    context_.commands.Apply(CommandMoment::Shuffle);
     context_.surface.ClearToBackground();
     lblDealAgain->hide();
     for (Panel3D* panel : lblHand) {
@@ -89,7 +86,7 @@ void GameTable::DealBoard() {
     lblDealAgain->hide();
     kept_.Clear();
     marksChangedSincePlay_ = false;
-    context_.menus.SetMenusEnabled(false);
+    context_.commands.Apply(CommandMoment::DealStarts);
     lblTimer->hide();
     context_.toolbar.HideButtons();
 
@@ -102,7 +99,6 @@ void GameTable::DealBoard() {
         panel->setBackColor(BgrColor(palette::kHandResting));
     }
 
-    SetUndoEnabled(false);
     ResetBoardForDeal(board_);
     keyboard_->Reset();
 
@@ -123,11 +119,7 @@ void GameTable::DealBoard() {
     FinishDeal(board_);
     emit dealLaid(board_.dealNumber);
 
-    for (int index : {2, 3, 4, 7}) {
-        context_.toolbar.EnableToolButton(index);
-    }
-    context_.menus.SetInGameCommandsEnabled(true);
-    context_.menus.SetMenusEnabled(true);
+    context_.commands.Apply(CommandMoment::DealEnds);
 
     lblTimer->setCaption(TimerBonusCaption(ScoringConstants::gblTimerBonusStart));
     lblTimer->show();

@@ -1,9 +1,8 @@
 #include <QTimer>
 
-#include "app/game_menus.h"
+#include "app/command_state.h"
 #include "app/game_table.h"
 #include "app/status_bar.h"
-#include "app/toolbar.h"
 #include "board/qt/board_surface.h"
 #include "rules/play_search.h"
 #include "rules/qt/message_window.h"
@@ -27,10 +26,7 @@ void GameTable::CheckForEndOfGame() {
     Timer1->stop();
     tally_.gblScoreNeededReached = true;
     context_.savePlayerRecord();
-    for (int index : {2, 3, 4, 7}) {
-        context_.toolbar.DisableToolButton(index);
-    }
-    context_.menus.SetInGameCommandsEnabled(false);
+    context_.commands.Apply(CommandMoment::GameOver);
     for (Panel3D* panel : lblHand) {
         panel->hide();
     }

@@ -1,6 +1,6 @@
+#include "app/command_state.h"
 #include "app/game_table.h"
 #include "app/status_bar.h"
-#include "app/toolbar.h"
 #include "board/qt/board_surface.h"
 #include "scoring/qt/scoreboard_window.h"
 
@@ -13,11 +13,7 @@ WonGame GameTable::SettleWin() {
 
 void GameTable::ShowFinalScoreboard(const WonGame& won) {
     ScoreboardHost host;
-    host.disableGameToolButtons = [this] {
-        for (int index : {2, 3, 4, 7}) {
-            context_.toolbar.DisableToolButton(index);
-        }
-    };
+    host.disableGameToolButtons = [this] { context_.commands.Apply(CommandMoment::GameOver); };
     host.showPlayerStatus = [this] {
         context_.status.ShowPlayerStatus(context_.player);
         context_.status.Reveal();

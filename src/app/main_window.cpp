@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QPainter>
 
+#include "app/command_state.h"
 #include "app/game_menus.h"
 #include "app/game_table.h"
 #include "app/status_bar.h"
@@ -16,11 +17,11 @@
 #include "players/player_saves.h"
 #include "players/players_file.h"
 #include "scoring/money.h"
-#include "ui/window_text.h"
 #include "shell/effects.h"
 #include "shell/qt/help_window.h"
 #include "shell/qt/update_commands.h"
 #include "ui/colors.h"
+#include "ui/window_text.h"
 
 namespace zandrel {
 
@@ -72,6 +73,7 @@ MainWindow::MainWindow(MainWindowServices services, QWidget* parent)
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     menus_ = std::make_unique<GameMenus>(*menuBar());
+    commands_ = std::make_unique<CommandState>(*menus_);
     help_ = std::make_unique<HelpSystem>(services_.appFolder, services_.effects);
     BuildControls();
     ConnectCommands();
@@ -98,7 +100,8 @@ void MainWindow::BuildControls() {
     navy.setColor(QPalette::Window, BgrColor(palette::kNavy));
     surface_->setPalette(navy);
 
-    toolbar_ = new Toolbar(*surface_, [this] { return table_->board().gblGameInProgress; });
+    toolbar_ =
+        new Toolbar(*surface_, *menus_, [this] { return table_->board().gblGameInProgress; });
     status_ = std::make_unique<StatusBar>(*surface_);
 
     for (int i = 0; i < 2; ++i) {
@@ -108,10 +111,11 @@ void MainWindow::BuildControls() {
         lblFilledStatus[i]->setScaledContents(true);
     }
 
-    table_ = new GameTable({services_.effects, services_.random, motion_, *this, *surface_, *menus_,
-                            *toolbar_, *status_, player_, *roster_, topTen_,
-                            services_.dataFolder.toStdString(), storage_, [this] { SavePlayerRecord(); },
-                            [this] { CloseFromGame(); }, [this] { RunQuickStart(true); }});
+    table_ =
+        new GameTable({services_.effects, services_.random, motion_, *this, *surface_, *commands_,
+                       *toolbar_, *status_, player_, *roster_, topTen_,
+                       services_.dataFolder.toStdString(), storage_, [this] { SavePlayerRecord(); },
+                       [this] { CloseFromGame(); }, [this] { RunQuickStart(true); }});
     BuildPreferences();
 
     connect(surface_, &BoardSurface::mouseMoved, toolbar_, &Toolbar::HideCaption);
@@ -137,15 +141,12 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         return;
     }
     if (board().gblGameInProgress) {
-        MessageRequest question;
         //: %1 is the entry fee, a dollar amount.
-        question.text = tr("Do you want to forfeit the current game and the %1 entry fee?")
-                            .arg(MoneyText(ScoringConstants::gblEntryFee))
-                            .toStdString();
-        question.title = tr("Exit Current Game?").toStdString();
-        question.icon = MessageIcon::Question;
-        question.buttons = MessageButtons::YesNo;
-        question.defaultButton = MessageAnswer::Yes;
+        const MessageRequest question =
+            Question(tr("Do you want to forfeit the current game and the %1 entry fee?")
+                         .arg(MoneyText(ScoringConstants::gblEntryFee))
+                         .toStdString(),
+                     tr("Exit Current Game?").toStdString());
         if (services_.effects.ShowMessage(question) != MessageAnswer::Yes) {
             event->ignore();
             return;

@@ -18,6 +18,7 @@ namespace zandrel {
 
 class BoardSurface;
 class CardFaces;
+class CommandState;
 class DesktopLauncher;
 class Effects;
 class GameMenus;
@@ -133,6 +134,7 @@ class MainWindow : public QMainWindow {
 
     BoardSurface* surface_ = nullptr;
     std::unique_ptr<GameMenus> menus_;
+    std::unique_ptr<CommandState> commands_;
     Toolbar* toolbar_ = nullptr;
     std::unique_ptr<StatusBar> status_;
     std::array<QLabel*, 2> lblFilledStatus{};

@@ -4,7 +4,6 @@
 #include "app/game_menus.h"
 #include "app/game_table.h"
 #include "app/main_window.h"
-#include "app/toolbar.h"
 
 namespace zandrel {
 
@@ -28,19 +27,6 @@ void MainWindow::ConnectCommands() {
 
     connect(&table, &GameTable::dealLaid, this,
             [this](DealNumber number) { setWindowTitle(DealCaption("Zandrel", number)); });
-
-    connect(toolbar_, &Toolbar::buttonClicked, this, [this](int index) {
-        QAction* const actions[] = {
-            menus_->MenuViewTopTenScores,
-            menus_->MenuViewPlayerList,
-            menus_->MenuFileUndo,
-            menus_->MenuViewGameStats,
-            menus_->MenuViewHint,
-            menus_->MenuHelpContents,
-            board().gblGameInProgress ? menus_->MenuFileRestart : menus_->MenuFileNewGame,
-            menus_->MenuFilePauseGame};
-        actions[index]->trigger();
-    });
 }
 
 // A command chosen while a sequence runs is dropped: it would start a second

@@ -3,6 +3,7 @@
 #include <QScreen>
 #include <QTimer>
 
+#include "app/command_state.h"
 #include "app/game_table.h"
 #include "app/main_window.h"
 #include "app/status_bar.h"
@@ -70,9 +71,7 @@ void MainWindow::FollowFrame() {
 void MainWindow::LayoutMainWindow() {
     const int w = PixelsToTwips(width());
     HoldWindowSize();
-    for (int index : {3, 2, 4}) {
-        toolbar_->DisableToolButton(index);
-    }
+    commands_->Apply(CommandMoment::StartUp);
     toolbar_->LayOut(w);
     table_->LayOut(w);
 }

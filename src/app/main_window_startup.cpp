@@ -25,14 +25,13 @@ bool MainWindow::Load() {
     // With no data folder nothing is written, so there is nothing for two copies to spoil.
     if (!services_.dataFolder.isEmpty() &&
         deckLock_.InitializeDeck((services_.dataFolder + "zandrel.lock").toStdString()) == 0) {
-        MessageRequest refusal;
-        refusal.text = tr("Another copy of Zandrel is using the game's data -- close it and start the game "
-                          "again, or, "
-                          "if you feel no other copy is running, just restart your computer to correct this "
-                          "problem.")
-                           .toStdString();
-        refusal.title = "Zandrel";
-        refusal.buttons = MessageButtons::Ok;
+        const MessageRequest refusal = Notice(
+            tr("Another copy of Zandrel is using the game's data -- close it and start the game "
+               "again, or, "
+               "if you feel no other copy is running, just restart your computer to correct this "
+               "problem.")
+                .toStdString(),
+            "Zandrel");
         services_.effects.ShowMessage(refusal);
         return false;
     }

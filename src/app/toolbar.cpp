@@ -1,8 +1,10 @@
 #include "app/toolbar.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <algorithm>
 
+#include "app/game_menus.h"
 #include "app/toolbar_icons.h"
 #include "ui/button_3d.h"
 #include "ui/colors.h"
@@ -28,8 +30,22 @@ constexpr const char* kButtonNames[] = {
 
 }  // namespace
 
-Toolbar::Toolbar(QWidget& parent, std::function<bool()> gameInProgress)
+Toolbar::Toolbar(QWidget& parent, const GameMenus& menus, std::function<bool()> gameInProgress)
     : QObject(&parent), gameInProgress_(std::move(gameInProgress)) {
+    newOrRestart_ = new QAction(this);
+    newOrRestart_->setObjectName("ToolbarNewOrRestart");
+    connect(newOrRestart_, &QAction::triggered, this, [this, &menus] {
+        (gameInProgress_() ? menus.MenuFileRestart : menus.MenuFileNewGame)->trigger();
+    });
+    QAction* const commands[] = {menus.MenuViewTopTenScores,
+                                 menus.MenuViewPlayerList,
+                                 menus.MenuFileUndo,
+                                 menus.MenuViewGameStats,
+                                 menus.MenuViewHint,
+                                 menus.MenuHelpContents,
+                                 newOrRestart_,
+                                 menus.MenuFilePauseGame};
+
     c_Title = new Panel3D(&parent, "c_Title");
     c_Title->setBackColor(BgrColor(palette::kLightGrey));
     c_Title->setGeometry(0, 0, TwipsToPixels(kStripWidthTwips), TwipsToPixels(495));
@@ -46,10 +62,9 @@ Toolbar::Toolbar(QWidget& parent, std::function<bool()> gameInProgress)
         Command3D2[i]->setFocusPolicy(Qt::NoFocus);
         Command3D2[i]->hide();
         connect(Command3D2[i], &Button3D::hovered, this, [this, i] { ShowCaption(i); });
-        connect(Command3D2[i], &Button3D::clicked, this, [this, i] {
-            HideCaption();
-            emit buttonClicked(i);
-        });
+        // The caption goes before the command runs: the command may open a window.
+        connect(Command3D2[i], &Button3D::clicked, this, &Toolbar::HideCaption);
+        Command3D2[i]->setAction(commands[i]);
     }
 
     pnlToolbarCaption = new Panel3D(c_Title, "pnlToolbarCaption");
@@ -64,14 +79,6 @@ Toolbar::Toolbar(QWidget& parent, std::function<bool()> gameInProgress)
     chkSound->setFocusPolicy(Qt::NoFocus);
     chkSound->move(8, (c_Title->height() - chkSound->sizeHint().height()) / 2);
     chkSound->hide();
-}
-
-void Toolbar::EnableToolButton(int index) {
-    Command3D2[index]->setEnabled(true);
-}
-
-void Toolbar::DisableToolButton(int index) {
-    Command3D2[index]->setEnabled(false);
 }
 
 void Toolbar::HideButtons() {

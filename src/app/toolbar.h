@@ -4,25 +4,26 @@
 #include <array>
 #include <functional>
 
+class QAction;
 class QCheckBox;
 class QWidget;
 
 namespace zandrel {
 
 class Button3D;
+class GameMenus;
 class Panel3D;
 
 // c_Title: the strip across the top with the eight toolbar buttons, the name
-// of the button under the pointer and the sound box.
+// of the button under the pointer and the sound box. Each button is bound to the
+// menus' action for its command, and is on exactly while that action is.
 class Toolbar : public QObject {
     Q_OBJECT
   public:
-    // `gameInProgress` tells button 6's caption: it restarts a game on the board
-    // and starts one otherwise.
-    Toolbar(QWidget& parent, std::function<bool()> gameInProgress);
+    // `gameInProgress` tells button 6's caption and command: it restarts a game
+    // on the board and starts one otherwise.
+    Toolbar(QWidget& parent, const GameMenus& menus, std::function<bool()> gameInProgress);
 
-    void EnableToolButton(int index);
-    void DisableToolButton(int index);
     void HideButtons();
     // Shows the buttons left to right, letting each one paint before the next.
     void ShowButtonsOneByOne(const std::function<void()>& pump);
@@ -39,11 +40,10 @@ class Toolbar : public QObject {
     Panel3D* pnlToolbarCaption = nullptr;
     QCheckBox* chkSound = nullptr;
 
-  signals:
-    void buttonClicked(int index);
-
   private:
     std::function<bool()> gameInProgress_;
+    // Button 6's command: Restart Game during a game, New Game otherwise. Never off.
+    QAction* newOrRestart_ = nullptr;
 };
 
 }  // namespace zandrel

@@ -168,19 +168,18 @@ std::optional<MessageRequest> NoDataFolderMessage(const Folders& folders) {
     if (!folders.gblDataFolder.empty()) {
         return std::nullopt;
     }
-    MessageRequest message;
     //: XDG_DATA_HOME and HOME are names of settings of the system, kept as they are.
     //: Carriage returns break the lines.
-    message.text = Translate(
-        "zandrel::Folders",
-        "Zandrel has nowhere to keep its data, so it cannot start.\r\rIt keeps its players and "
-        "high scores in a folder of its own inside your data folder, but neither XDG_DATA_HOME, "
-        "nor your home folder (HOME), nor the home folder that the system lists for your "
-        "account names a full path, one that starts with \"/\" (the root folder itself is "
-        "not one).\r\rSet HOME to your home folder and start the game again.");
-    message.title = "Zandrel";
-    message.icon = MessageIcon::Critical;
-    return message;
+    return Notice(
+        Translate(
+            "zandrel::Folders",
+            "Zandrel has nowhere to keep its data, so it cannot start.\r\rIt keeps its players and "
+            "high scores in a folder of its own inside your data folder, but neither "
+            "XDG_DATA_HOME, "
+            "nor your home folder (HOME), nor the home folder that the system lists for your "
+            "account names a full path, one that starts with \"/\" (the root folder itself is "
+            "not one).\r\rSet HOME to your home folder and start the game again."),
+        "Zandrel", MessageIcon::Critical);
 }
 
 }  // namespace zandrel

@@ -47,18 +47,17 @@ std::string StorageProblemText(const FileResult& failure) {
 }
 
 MessageRequest RosterNotReadMessage(const FileResult& failure) {
-    MessageRequest message;
     //: %1 is the players file's path, %2 why the system refused (no full stop of its own).
     //: Carriage returns break the lines.
-    message.text = WithArguments(
-        Translate("zandrel::StorageProblemReporter",
-                  "The players file could not be read, so no player is listed.\r\r%1\r\rReason: %2."
-                  "\r\rThe file is left exactly as it is: the game does not write over it. "
-                  "Move it away or mend it, then start the game again to see its players."),
-        {failure.file().string(), failure.error().message()});
-    message.title = Translate("zandrel::StorageProblemReporter", "Players Not Read");
-    message.icon = MessageIcon::Exclamation;
-    return message;
+    return Notice(
+        WithArguments(
+            Translate(
+                "zandrel::StorageProblemReporter",
+                "The players file could not be read, so no player is listed.\r\r%1\r\rReason: %2."
+                "\r\rThe file is left exactly as it is: the game does not write over it. "
+                "Move it away or mend it, then start the game again to see its players."),
+            {failure.file().string(), failure.error().message()}),
+        Translate("zandrel::StorageProblemReporter", "Players Not Read"), MessageIcon::Exclamation);
 }
 
 bool SaveThrough(StorageProblemReporter* storage, StoredData kind, const std::string& key,
@@ -114,10 +113,10 @@ bool StorageProblemReporter::Note(StoredData kind, const FileResult& result) {
         return false;
     }
     told = true;
-    MessageRequest warning;
-    warning.text = StorageProblemText(result) + "\r\r" + WhatIsKept(kind);
-    warning.title = Translate("zandrel::StorageProblemReporter", "Game Data Not Saved");
-    warning.icon = MessageIcon::Exclamation;
+    const MessageRequest warning =
+        Notice(StorageProblemText(result) + "\r\r" + WhatIsKept(kind),
+               Translate("zandrel::StorageProblemReporter", "Game Data Not Saved"),
+               MessageIcon::Exclamation);
     effects_.ShowMessage(warning);
     return false;
 }
@@ -127,10 +126,8 @@ bool StorageProblemReporter::CheckRequest(const FileResult& result, const std::s
     if (result) {
         return true;
     }
-    MessageRequest refusal;
-    refusal.text = whatFailed + "\r\r" + StorageProblemText(result);
-    refusal.title = title;
-    refusal.icon = MessageIcon::Exclamation;
+    const MessageRequest refusal =
+        Notice(whatFailed + "\r\r" + StorageProblemText(result), title, MessageIcon::Exclamation);
     effects_.ShowMessage(refusal);
     return false;
 }

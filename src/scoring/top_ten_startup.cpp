@@ -52,15 +52,12 @@ FileResult CheckTopTenAtStartup(const std::string& dataFolder, TopTenList& list,
     if (!lastChanged) {
         written = WriteDefaultTopTen(dataFolder);
     } else if (TopTenWantsClearing(TopTenAgeInDays(*lastChanged, now))) {
-        MessageRequest question;
-        question.text = Translate(
-            "zandrel::TopTenStartup",
-            "The Top Ten High Scores have not been added to in over 15 days.  Would you like to "
-            "clear them now?");
-        question.title = Translate("zandrel::TopTenStartup", "Clear High Scores?");
-        question.icon = MessageIcon::Question;
-        question.buttons = MessageButtons::YesNo;
-        question.defaultButton = MessageAnswer::Yes;
+        const MessageRequest question =
+            Question(Translate("zandrel::TopTenStartup",
+                               "The Top Ten High Scores have not been added to in over 15 days.  "
+                               "Would you like to "
+                               "clear them now?"),
+                     Translate("zandrel::TopTenStartup", "Clear High Scores?"));
         if (effects.ShowMessage(question) == MessageAnswer::Yes) {
             written = WriteDefaultTopTen(dataFolder);
         }

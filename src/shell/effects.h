@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 namespace zandrel {
 
@@ -17,6 +18,20 @@ struct MessageRequest {
     MessageButtons buttons = MessageButtons::Ok;
     MessageAnswer defaultButton = MessageAnswer::Ok;
 };
+
+// A notice the player reads and closes with OK.
+inline MessageRequest Notice(std::string text, std::string title,
+                             MessageIcon icon = MessageIcon::None) {
+    return {std::move(text), std::move(title), icon, MessageButtons::Ok, MessageAnswer::Ok};
+}
+
+// A question with the question icon, answered Yes or No (or Cancel), Yes the
+// default unless the question says otherwise.
+inline MessageRequest Question(std::string text, std::string title,
+                               MessageButtons buttons = MessageButtons::YesNo,
+                               MessageAnswer defaultButton = MessageAnswer::Yes) {
+    return {std::move(text), std::move(title), MessageIcon::Question, buttons, defaultButton};
+}
 
 // Everything that takes time or reaches the player outside the board: sounds,
 // waits and message boxes. The program plays and waits for real; tests record

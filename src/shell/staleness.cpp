@@ -46,22 +46,18 @@ std::optional<MessageRequest> StalenessQuestion(const ProgramIdentity& program,
     if (days < kStaleAfterDays) {
         return std::nullopt;
     }
-    MessageRequest question;
     // The count chooses the plural form of "days"; the figure itself keeps its thousands grouped.
     //: %1 is the program's name, %2 its version number, %3 the date it was built, %4 how many
     //: days ago that was (always 181 or more). Carriage returns break the lines.
-    question.text = WithArguments(
-        Translate("zandrel::Staleness",
-                  "NOTE: %1 version %2 was compiled on %3 and, therefore, is %4 days old.\r\r"
-                  "Would you like to check for a more recent version now?",
-                  nullptr, days),
-        {program.productName, program.versionText, facts.shortDate,
-         FormatThousands(days, facts.thousandsSeparator)});
-    question.title = Translate("zandrel::Staleness", "Version Check");
-    question.icon = MessageIcon::Question;
-    question.buttons = MessageButtons::YesNo;
-    question.defaultButton = MessageAnswer::Yes;
-    return question;
+    return Question(
+        WithArguments(
+            Translate("zandrel::Staleness",
+                      "NOTE: %1 version %2 was compiled on %3 and, therefore, is %4 days old.\r\r"
+                      "Would you like to check for a more recent version now?",
+                      nullptr, days),
+            {program.productName, program.versionText, facts.shortDate,
+             FormatThousands(days, facts.thousandsSeparator)}),
+        Translate("zandrel::Staleness", "Version Check"));
 }
 
 }  // namespace zandrel

@@ -16,21 +16,17 @@ namespace fs = std::filesystem;
 namespace {
 
 MessageRequest AdministratorMessage() {
-    MessageRequest message;
     //: Keep the two blanks at the end.
-    message.text = Translate("zandrel::UpdateCheck",
-                             "ERROR: Although some updates may exist, you must be logged in "
-                             "as an 'Administrator' of this system to make any updates.  "
-                             "Please log in as a system 'Administrator' and try again.  ");
-    message.title = Translate("zandrel::UpdateCheck", "Administrator Privileges Error");
-    message.icon = MessageIcon::Critical;
-    message.buttons = MessageButtons::Ok;
-    return message;
+    return Notice(Translate("zandrel::UpdateCheck",
+                            "ERROR: Although some updates may exist, you must be logged in "
+                            "as an 'Administrator' of this system to make any updates.  "
+                            "Please log in as a system 'Administrator' and try again.  "),
+                  Translate("zandrel::UpdateCheck", "Administrator Privileges Error"),
+                  MessageIcon::Critical);
 }
 
 // `greeting` names the program and its version with "%1" and "%2".
 MessageRequest VersionCheckQuestion(const std::string& greeting, const ProgramIdentity& program) {
-    MessageRequest question;
     //: Follows the line "You currently have (program) version (number)". 'Yes' and 'No' name the
     //: message's buttons: use the names the buttons have in the language. Carriage returns break
     //: the lines.
@@ -42,31 +38,25 @@ MessageRequest VersionCheckQuestion(const std::string& greeting, const ProgramId
         "Select 'Yes' if you are satisfied with the version you have and wish to continue "
         "now.  Select 'No' if you do not have the latest version and wish to download "
         "and install the latest version before your continue.");
-    question.text =
-        WithArguments(greeting, {program.productName, program.versionText}) + "\r\r" + advice;
-    question.title = Translate("zandrel::UpdateCheck", "Version Check");
-    question.icon = MessageIcon::Question;
-    question.buttons = MessageButtons::YesNo;
-    question.defaultButton = MessageAnswer::Yes;
-    return question;
+    return Question(
+        WithArguments(greeting, {program.productName, program.versionText}) + "\r\r" + advice,
+        Translate("zandrel::UpdateCheck", "Version Check"));
 }
 
 MessageRequest BrowserErrorMessage(const std::string& historyPage) {
-    MessageRequest message;
     //: %1 is the address of the page of the game's releases.
-    message.text = WithArguments(
-        Translate(
-            "zandrel::UpdateCheck",
-            "An error occured trying to launch your web browser.  This problem is likely "
-            "because your system does not have a default web browser set up, or "
-            "you are not connected to the Internet.  It is recommended you try to correct the "
-            "problem and then try again.  Otherwise, you will need to manually launch your browser "
-            "and/or connect to the Internet and then go to %1"),
-        {historyPage});
-    message.title = Translate("zandrel::UpdateCheck", "Error Launching Browser");
-    message.icon = MessageIcon::Critical;
-    message.buttons = MessageButtons::Ok;
-    return message;
+    return Notice(
+        WithArguments(
+            Translate(
+                "zandrel::UpdateCheck",
+                "An error occured trying to launch your web browser.  This problem is likely "
+                "because your system does not have a default web browser set up, or "
+                "you are not connected to the Internet.  It is recommended you try to correct the "
+                "problem and then try again.  Otherwise, you will need to manually launch your "
+                "browser "
+                "and/or connect to the Internet and then go to %1"),
+            {historyPage}),
+        Translate("zandrel::UpdateCheck", "Error Launching Browser"), MessageIcon::Critical);
 }
 
 std::string WriteTestStamp() {

@@ -1,5 +1,6 @@
 #include "ui/button_3d.h"
 
+#include <QAction>
 #include <QKeyEvent>
 #include <QPainter>
 
@@ -66,6 +67,25 @@ void Button3D::setBackColor(const QColor& color) {
 void Button3D::setForeColor(const QColor& color) {
     foreColor_ = color;
     update();
+}
+
+void Button3D::setAction(QAction* action) {
+    if (action_ != nullptr) {
+        disconnect(action_, nullptr, this, nullptr);
+        disconnect(this, &Button3D::clicked, action_, nullptr);
+    }
+    action_ = action;
+    if (action_ == nullptr) {
+        return;
+    }
+    connect(action_, &QAction::changed, this, &Button3D::FollowAction);
+    connect(action_, &QObject::destroyed, this, [this] { action_ = nullptr; });
+    connect(this, &Button3D::clicked, action_, &QAction::trigger);
+    FollowAction();
+}
+
+void Button3D::FollowAction() {
+    setEnabled(action_->isEnabled());
 }
 
 QSize Button3D::sizeHint() const {

@@ -5,6 +5,8 @@
 #include <QPixmap>
 #include <functional>
 
+class QAction;
+
 namespace zandrel {
 
 // A bevelled push button with a caption or a picture: the toolbar buttons and the
@@ -21,6 +23,11 @@ public:
     void setBackColor(const QColor& color);
     QColor backColor() const { return backColor_; }
     void setForeColor(const QColor& color);
+    // Makes the button one more way in to `action`: it is enabled exactly while the
+    // action is, and a click triggers the action. The button keeps its own look,
+    // name and caption; the toolbar's hover caption stands in for a tooltip.
+    void setAction(QAction* action);
+    QAction* action() const { return action_; }
 
     QSize sizeHint() const override;
     // Where the caption is drawn, inside the bevel, and in which font: the button's own, or a
@@ -40,6 +47,9 @@ protected:
 private:
     const QPixmap& Picture();
 
+    void FollowAction();
+
+    QAction* action_ = nullptr;
     std::function<QPixmap(qreal)> drawPicture_;
     QPixmap picture_;
     QPixmap disabledPicture_;

@@ -22,6 +22,7 @@
 #include "shell/qt/help_window.h"
 #include "shell/qt/instructions_window.h"
 #include "support/board_text.h"
+#include "support/qt/run_modal.h"
 #include "ui/button_3d.h"
 #include "ui/panel_3d.h"
 
@@ -329,20 +330,18 @@ TEST_F(MainWindowTest, AboutShowsTheRunningVersionThroughTheGameWindowRoutine) {
     LoadWithSound(true);
     effects.Clear();
     QString version;
-    QTimer poll;
-    poll.setInterval(5);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        for (auto* top : QApplication::topLevelWidgets()) {
-            if (auto* about = qobject_cast<frmAbout*>(top); about && about->isVisible()) {
-                poll.stop();
-                about->Activate();
-                version = about->findChild<QLabel*>("lblVersion")->text();
-                about->findChild<QAbstractButton*>("btnOk")->click();
-            }
-        }
-    });
-    poll.start();
-    Find<QAction>("MenuHelpAbout")->trigger();
+    RunModal([this] { Find<QAction>("MenuHelpAbout")->trigger(); },
+             [&] {
+                 for (auto* top : QApplication::topLevelWidgets()) {
+                     if (auto* about = qobject_cast<frmAbout*>(top); about && about->isVisible()) {
+                         about->Activate();
+                         version = about->findChild<QLabel*>("lblVersion")->text();
+                         about->findChild<QAbstractButton*>("btnOk")->click();
+                         return true;
+                     }
+                 }
+                 return false;
+             });
     EXPECT_EQ(version, "Version " + QCoreApplication::applicationVersion());
     EXPECT_EQ(effects.Sounds(), (std::vector<std::string>{"ClickBg.wav", "message2.wav"}));
     EXPECT_FALSE(Find<QWidget>("pic_covercards")->isVisible());

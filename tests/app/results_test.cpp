@@ -14,6 +14,7 @@
 #include "scoring/qt/scoreboard_window.h"
 #include "scoring/qt/top_ten_window.h"
 #include "support/board_text.h"
+#include "support/qt/run_modal.h"
 #include "ui/button_3d.h"
 #include "ui/panel_3d.h"
 
@@ -191,36 +192,34 @@ TEST_F(ResultsTest, PlayerListOpensTheTopTenOverItself) {
     QString parentOfTopTen;
     bool asked = false;
     bool topTenSeen = false;
-    QTimer poll;
-    poll.setInterval(5);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (QWidget* topTen = ShownWindow("frmTopTen")) {
-            topTenSeen = true;
-            parentOfTopTen = topTen->parentWidget()->objectName();
-            // Ignored until it has come in.
-            topTen->findChild<QAbstractButton*>("btnOK")->click();
-            return;
-        }
-        QWidget* list = ShownWindow("frmPlayerList");
-        if (list == nullptr) {
-            return;
-        }
-        if (!asked) {
-            // The list takes no command until it has come in.
-            if (SlidesIn() == arrivedBefore) {
-                return;
-            }
-            asked = true;
-            effects.Clear();
-            QMetaObject::invokeMethod(list->findChild<QAction*>("MenuViewTopTen"),
-                                      &QAction::trigger, Qt::QueuedConnection);
-        } else if (topTenSeen) {
-            poll.stop();
-            list->findChild<QAbstractButton*>("btnClose")->click();
-        }
-    });
-    poll.start();
-    Find<QAction>("MenuViewPlayerList")->trigger();
+    RunModal([this] { Find<QAction>("MenuViewPlayerList")->trigger(); },
+             [&] {
+                 if (QWidget* topTen = ShownWindow("frmTopTen")) {
+                     topTenSeen = true;
+                     parentOfTopTen = topTen->parentWidget()->objectName();
+                     // Ignored until it has come in.
+                     topTen->findChild<QAbstractButton*>("btnOK")->click();
+                     return false;
+                 }
+                 QWidget* list = ShownWindow("frmPlayerList");
+                 if (list == nullptr) {
+                     return false;
+                 }
+                 if (!asked) {
+                     // The list takes no command until it has come in.
+                     if (SlidesIn() == arrivedBefore) {
+                         return false;
+                     }
+                     asked = true;
+                     effects.Clear();
+                     QMetaObject::invokeMethod(list->findChild<QAction*>("MenuViewTopTen"),
+                                               &QAction::trigger, Qt::QueuedConnection);
+                 } else if (topTenSeen) {
+                     list->findChild<QAbstractButton*>("btnClose")->click();
+                     return true;
+                 }
+                 return false;
+             });
 
     EXPECT_TRUE(topTenSeen);
     EXPECT_EQ(parentOfTopTen, "frmPlayerList");

@@ -15,6 +15,7 @@
 #include "players/qt/player_list_window.h"
 #include "scoring/top_ten.h"
 #include "support/board_text.h"
+#include "support/qt/run_modal.h"
 
 namespace zandrel::testing {
 namespace {
@@ -71,33 +72,34 @@ TEST_F(StorageWarningTest, AFullDiskAtAnAddStillWarnsOfTheWinWhichReachesTheDisk
     // The title, then the list: add "Ann" (refused: the disk is full), then choose the tester.
     bool addAsked = false;
     bool nameTyped = false;
-    QTimer poll;
-    poll.setInterval(5);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (QWidget* box = ShownWindow("frmAddPlayer")) {
-            if (!nameTyped && SlidesIn() >= 3) {
-                nameTyped = true;
-                QTest::keyClicks(box->findChild<QLineEdit*>("txtPlayerName"), "Ann");
-                QTest::keyClick(box->findChild<QLineEdit*>("txtPlayerName"), Qt::Key_Return);
-            }
-            return;
-        }
-        auto* list = static_cast<frmPlayerList*>(ShownWindow("frmPlayerList"));
-        if (list == nullptr || SlidesIn() < 2) {
-            return;
-        }
-        if (!addAsked) {
-            addAsked = true;
-            QMetaObject::invokeMethod(list->findChild<QAction*>("MenuFileAddPlayer"),
-                                      &QAction::trigger, Qt::QueuedConnection);
-        } else if (nameTyped) {
-            poll.stop();
-            list->findChild<QListWidget*>("lstNames")->setCurrentRow(0);
-            list->ChoosePlayer();
-        }
-    });
-    poll.start();
-    ASSERT_TRUE(window->Load());
+    bool loaded = false;
+    RunModal([&] { loaded = window->Load(); },
+             [&] {
+                 if (QWidget* box = ShownWindow("frmAddPlayer")) {
+                     if (!nameTyped && SlidesIn() >= 3) {
+                         nameTyped = true;
+                         QTest::keyClicks(box->findChild<QLineEdit*>("txtPlayerName"), "Ann");
+                         QTest::keyClick(box->findChild<QLineEdit*>("txtPlayerName"),
+                                         Qt::Key_Return);
+                     }
+                     return false;
+                 }
+                 auto* list = static_cast<frmPlayerList*>(ShownWindow("frmPlayerList"));
+                 if (list == nullptr || SlidesIn() < 2) {
+                     return false;
+                 }
+                 if (!addAsked) {
+                     addAsked = true;
+                     QMetaObject::invokeMethod(list->findChild<QAction*>("MenuFileAddPlayer"),
+                                               &QAction::trigger, Qt::QueuedConnection);
+                 } else if (nameTyped) {
+                     list->findChild<QListWidget*>("lstNames")->setCurrentRow(0);
+                     list->ChoosePlayer();
+                     return true;
+                 }
+                 return false;
+             });
+    ASSERT_TRUE(loaded);
     ASSERT_EQ(window->player().gblPlayerName, kPlayerName);
 
     // The first deal's fee could not be saved: that loss is told although the
@@ -185,34 +187,35 @@ TEST_F(StorageWarningTest, AFailedTopTenResetOverTheScoreboardIsTold) {
     LoadBoard("AS KS QS JS 10S", false);
     effects.Clear();
     bool asked = false;
-    QTimer poll;
-    poll.setInterval(5);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (QWidget* topTen = ShownWindow("frmTopTen")) {
-            if (!asked) {
-                // Taken once the window has come in.
-                BlockWrites("topten.tmp");
-                effects.AnswerNext(MessageAnswer::Yes);
-                topTen->findChild<QAbstractButton*>("btnResetScores")->click();
-                asked = !Warnings().empty() || effects.Messages().size() > 1;
-                return;
+    RunModal(
+        [this] {
+            for (const char* card : {"AS", "KS", "QS", "JS", "10S"}) {
+                LeftClick(CardFromText(card));
             }
-            topTen->findChild<QAbstractButton*>("btnOK")->click();
-            return;
-        }
-        if (QWidget* scoreboard = ShownWindow("frmScoreboard")) {
-            auto* close = scoreboard->findChild<QAbstractButton*>("btnClose");
-            if (asked && close->isVisible()) {
-                poll.stop();
-                close->click();
+            RightClick();
+        },
+        [&] {
+            if (QWidget* topTen = ShownWindow("frmTopTen")) {
+                if (!asked) {
+                    // Taken once the window has come in.
+                    BlockWrites("topten.tmp");
+                    effects.AnswerNext(MessageAnswer::Yes);
+                    topTen->findChild<QAbstractButton*>("btnResetScores")->click();
+                    asked = !Warnings().empty() || effects.Messages().size() > 1;
+                    return false;
+                }
+                topTen->findChild<QAbstractButton*>("btnOK")->click();
+                return false;
             }
-        }
-    });
-    poll.start();
-    for (const char* card : {"AS", "KS", "QS", "JS", "10S"}) {
-        LeftClick(CardFromText(card));
-    }
-    RightClick();
+            if (QWidget* scoreboard = ShownWindow("frmScoreboard")) {
+                auto* close = scoreboard->findChild<QAbstractButton*>("btnClose");
+                if (asked && close->isVisible()) {
+                    close->click();
+                    return true;
+                }
+            }
+            return false;
+        });
 
     EXPECT_TRUE(asked);
     const std::vector<MessageRequest> warnings = Warnings();

@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QMenuBar>
 #include <QMouseEvent>
+#include <QSignalSpy>
 #include <QTest>
 #include <QWidget>
 
+#include "app/game_menus.h"
 #include "ui/button_3d.h"
 #include "ui/panel_3d.h"
 #include "ui/twips.h"
@@ -30,8 +34,10 @@ class ToolbarTest : public ::testing::Test {
     }
 
     QWidget window;
+    QMenuBar bar{&window};
+    GameMenus menus{bar};
     bool inGame = true;
-    Toolbar toolbar{window, [this] { return inGame; }};
+    Toolbar toolbar{window, menus, [this] { return inGame; }};
 };
 
 // An ordinary hover over a button shows its caption; moving on over the strip
@@ -46,6 +52,74 @@ TEST_F(ToolbarTest, AHoverShowsTheButtonsCaptionUntilThePointerMovesOn) {
 
     Hover(*toolbar.c_Title, QPoint(2, 2));
     EXPECT_FALSE(toolbar.pnlToolbarCaption->isVisible());
+}
+
+// Each button is one more way in to its menu item's command: a click triggers the
+// item's own action, and the button is on exactly while the item is.
+struct BoundButton {
+    int index;
+    QAction* GameMenus::*command;
+};
+
+class ToolbarButtonTest : public ToolbarTest, public ::testing::WithParamInterface<BoundButton> {
+  protected:
+    QAction& Command() { return *(menus.*GetParam().command); }
+    Button3D& Button() { return *toolbar.Command3D2[GetParam().index]; }
+};
+
+TEST_P(ToolbarButtonTest, AClickTriggersTheMenuItemsAction) {
+    QSignalSpy triggered(&Command(), &QAction::triggered);
+    QTest::mouseClick(&Button(), Qt::LeftButton);
+    EXPECT_EQ(triggered.count(), 1);
+}
+
+TEST_P(ToolbarButtonTest, TheButtonFollowsItsActionOffAndOn) {
+    Command().setEnabled(false);
+    EXPECT_FALSE(Button().isEnabled());
+    QSignalSpy triggered(&Command(), &QAction::triggered);
+    QTest::mouseClick(&Button(), Qt::LeftButton);
+    EXPECT_EQ(triggered.count(), 0) << "an off button runs nothing";
+    Command().setEnabled(true);
+    EXPECT_TRUE(Button().isEnabled());
+    QTest::mouseClick(&Button(), Qt::LeftButton);
+    EXPECT_EQ(triggered.count(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, ToolbarButtonTest,
+                         ::testing::Values(BoundButton{0, &GameMenus::MenuViewTopTenScores},
+                                           BoundButton{1, &GameMenus::MenuViewPlayerList},
+                                           BoundButton{2, &GameMenus::MenuFileUndo},
+                                           BoundButton{3, &GameMenus::MenuViewGameStats},
+                                           BoundButton{4, &GameMenus::MenuViewHint},
+                                           BoundButton{5, &GameMenus::MenuHelpContents},
+                                           BoundButton{7, &GameMenus::MenuFilePauseGame}),
+                         [](const auto& info) { return std::to_string(info.param.index); });
+
+// Button 6 restarts a game on the board and starts one otherwise, and stays on
+// when Restart Game is off after a game.
+TEST_F(ToolbarTest, ButtonSixRestartsDuringAGameAndStartsANewOneAfter) {
+    QSignalSpy restarts(menus.MenuFileRestart, &QAction::triggered);
+    QSignalSpy newGames(menus.MenuFileNewGame, &QAction::triggered);
+    QTest::mouseClick(toolbar.Command3D2[6], Qt::LeftButton);
+    EXPECT_EQ(restarts.count(), 1);
+    EXPECT_EQ(newGames.count(), 0);
+
+    inGame = false;
+    menus.MenuFileRestart->setEnabled(false);
+    EXPECT_TRUE(toolbar.Command3D2[6]->isEnabled());
+    QTest::mouseClick(toolbar.Command3D2[6], Qt::LeftButton);
+    EXPECT_EQ(restarts.count(), 1);
+    EXPECT_EQ(newGames.count(), 1);
+}
+
+// The command a click runs may open a window; the caption is gone before it.
+TEST_F(ToolbarTest, AClickHidesTheCaptionBeforeTheCommandRuns) {
+    Hover(*toolbar.Command3D2[4], QPoint(5, 5));
+    bool captionShownDuringCommand = true;
+    QObject::connect(menus.MenuViewHint, &QAction::triggered,
+                     [&] { captionShownDuringCommand = toolbar.pnlToolbarCaption->isVisible(); });
+    QTest::mouseClick(toolbar.Command3D2[4], Qt::LeftButton);
+    EXPECT_FALSE(captionShownDuringCommand);
 }
 
 }  // namespace

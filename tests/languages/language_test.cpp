@@ -16,6 +16,7 @@
 #include "shell/qt/about_window.h"
 #include "shell/qt/program_language.h"
 #include "support/board_text.h"
+#include "support/qt/run_modal.h"
 #include "ui/panel_3d.h"
 
 // Run once per shipped language (tests/CMakeLists.txt sets LANG): every window of the
@@ -114,19 +115,18 @@ TEST_F(LanguageTest, TheStartTheBoardAndEveryWindowOfItsMenus) {
     OpenAndClose("MenuViewTopTenScores", "frmTopTen", "btnOK");
     OpenAndClose("MenuViewGameStats", "frmGameStats", "btnOK");
     OpenAndClose("MenuFilePauseGame", "frmGameStats", "btnOK");
-    QTimer aboutPoll;
-    aboutPoll.setInterval(20);
-    QObject::connect(&aboutPoll, &QTimer::timeout, [&] {
-        if (auto* about = static_cast<frmAbout*>(ShownWindow("frmAbout"))) {
-            aboutPoll.stop();
-            // Its button answers once the window has come in.
-            about->Activate();
-            Inspect(*about);
-            about->findChild<QAbstractButton*>("btnOk")->click();
-        }
-    });
-    aboutPoll.start();
-    Find<QAction>("MenuHelpAbout")->trigger();
+    RunModal([this] { Find<QAction>("MenuHelpAbout")->trigger(); },
+             [&] {
+                 auto* about = static_cast<frmAbout*>(ShownWindow("frmAbout"));
+                 if (about == nullptr) {
+                     return false;
+                 }
+                 // Its button answers once the window has come in.
+                 about->Activate();
+                 Inspect(*about);
+                 about->findChild<QAbstractButton*>("btnOk")->click();
+                 return true;
+             });
     // The quick start opens its example over itself; each is closed once looked at.
     QTimer quickStart;
     quickStart.setInterval(50);

@@ -7,6 +7,7 @@
 
 #include "app/main_window_fixture.h"
 #include "players/qt/player_list_window.h"
+#include "support/qt/run_modal.h"
 
 // Run by run_under_weston.sh inside a headless Wayland compositor, with no X.
 namespace zandrel::testing {
@@ -19,20 +20,20 @@ TEST_F(WaylandBoardTest, TheStartUpReachesADealtBoardOnANativeWaylandWindow) {
     WriteRosterOfOne(false, false, true);
     // The compositor has no seat, so no window is ever activated: the player
     // is chosen as soon as the list is up.
-    QTimer poll;
-    poll.setInterval(10);
-    QObject::connect(&poll, &QTimer::timeout, [&poll] {
-        for (QWidget* top : QApplication::topLevelWidgets()) {
-            auto* list = qobject_cast<frmPlayerList*>(top);
-            if (list != nullptr && list->isVisible()) {
-                poll.stop();
-                list->findChild<QListWidget*>("lstNames")->setCurrentRow(0);
-                list->ChoosePlayer();
-            }
-        }
-    });
-    poll.start();
-    ASSERT_TRUE(window->Load());
+    bool loaded = false;
+    RunModal([&] { loaded = window->Load(); },
+             [] {
+                 for (QWidget* top : QApplication::topLevelWidgets()) {
+                     auto* list = qobject_cast<frmPlayerList*>(top);
+                     if (list != nullptr && list->isVisible()) {
+                         list->findChild<QListWidget*>("lstNames")->setCurrentRow(0);
+                         list->ChoosePlayer();
+                         return true;
+                     }
+                 }
+                 return false;
+             });
+    ASSERT_TRUE(loaded);
 
     const Board& board = window->board();
     EXPECT_EQ(window->player().gblPlayerName, kPlayerName);

@@ -200,13 +200,12 @@ void frmAddPlayer::OnOk() {
     const std::string typed = ToSingleByte(txtPlayerName_->text());
     const std::string name(TrimBlanks(typed));
     if (context_.roster.HasPlayerNamed(name)) {
-        MessageRequest refusal;
         //: %1 is the player's name.
-        refusal.text = tr("A player by the name of  %1 already exists.")
-                           .arg(QString::fromStdString(Windows1252ToUtf8(name)))
-                           .toStdString();
-        refusal.title = tr("Player Name Already Exists").toStdString();
-        refusal.icon = MessageIcon::Critical;
+        const MessageRequest refusal =
+            Notice(tr("A player by the name of  %1 already exists.")
+                       .arg(QString::fromStdString(Windows1252ToUtf8(name)))
+                       .toStdString(),
+                   tr("Player Name Already Exists").toStdString(), MessageIcon::Critical);
         context_.effects.ShowMessage(refusal);
         txtPlayerName_->setFocus();
         txtPlayerName_->selectAll();

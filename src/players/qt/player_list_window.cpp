@@ -25,7 +25,7 @@
 #include "ui/colors.h"
 #include "ui/shadow_copy.h"
 #include "ui/text_fit.h"
-#include "ui/twips.h"
+#include "ui/twips_rect.h"
 #include "ui/widget_pixmap.h"
 
 namespace zandrel {
@@ -34,7 +34,29 @@ namespace {
 
 constexpr std::size_t kTabWidth = 8;
 constexpr int kEntryRole = Qt::UserRole;
+// The window as designed, in twips. Its controls' tops are measured from below
+// the menu bar.
+constexpr QSize kWindowTwips(7935, 6885);
+// It stands a little below the middle of the main window.
+constexpr int kBelowCentreTwips = 250;
+constexpr int kMenuBarRoomTwips = 300;
+constexpr int kTitleTopTwips = 60;
+constexpr int kTitleHeightTwips = 480;
+constexpr QPoint kTitleShadowTwips(25, 35);
+constexpr QRect kInstructionsTwips(360, 660, 7200, 900);
+constexpr QRect kListTwips(360, 1860, 7095, 3180);
+constexpr QPoint kListShadowTwips(60, 45);
+constexpr int kHeadingsAboveListTwips = 270;
+// The picture stands level with the title, near the right edge.
 constexpr int kPictureSideTwips = 570;
+constexpr int kPictureRightMarginTwips = 180;
+constexpr QRect kCloseButtonTwips(5520, 5220, 1935, 495);
+// The background's red ovals, by the radii they reach from their corner of the window.
+constexpr QSize kLowerLeftOvalTwips(1400, 900);
+constexpr QSize kLowerRightOvalTwips(1100, 700);
+constexpr QSize kUpperRightOvalTwips(900, 600);
+// How far the dark-red panel behind the list reaches beyond it on each side.
+constexpr QMargins kListPanelTwips(120, 420, 180, 150);
 
 // The list keeps its rows in alphabetical order without regard to case.
 class PlayerEntryItem : public QListWidgetItem {
@@ -80,7 +102,7 @@ void SetCaption(QLabel& label, const QString& caption) {
 
 frmPlayerList::frmPlayerList(const PlayerWindowsContext& context, PlayerListHooks hooks,
                              bool gameInProgress)
-    : QDialog(&context.mainWindow, Qt::Dialog | Qt::FramelessWindowHint),
+    : ButtonClosedDialog(&context.mainWindow, Qt::Dialog | Qt::FramelessWindowHint),
       context_(context),
       hooks_(std::move(hooks)),
       gameInProgress_(gameInProgress),
@@ -88,11 +110,11 @@ frmPlayerList::frmPlayerList(const PlayerWindowsContext& context, PlayerListHook
     setObjectName("frmPlayerList");
     // Frameless and untitled: the name is for a screen reader.
     setAccessibleName(tr("Player List: choose who plays"));
-    setFixedSize(TwipsToPixels(7935), TwipsToPixels(6885));
+    setFixedSize(TwipsToPixels(kWindowTwips));
     BuildMenus();
     BuildControls();
     WindowMotion::CenterOverMain(*this, context.mainWindow);
-    move(x(), y() + TwipsToPixels(250));
+    move(x(), y() + TwipsToPixels(kBelowCentreTwips));
     FillList();
 }
 
@@ -178,7 +200,7 @@ void frmPlayerList::BuildMenus() {
 }
 
 void frmPlayerList::BuildControls() {
-    const int top = TwipsToPixels(300);
+    const int top = TwipsToPixels(kMenuBarRoomTwips);
     //: The window's heading; %1 is the program's name.
     const QString title = tr("%1 Player List").arg(QCoreApplication::applicationName());
     QFont titleFont = font();
@@ -191,8 +213,9 @@ void frmPlayerList::BuildControls() {
         label->setFont(titleFont);
         label->setAlignment(Qt::AlignCenter);
     }
-    titleTop->setGeometry(0, top + TwipsToPixels(60), width(), TwipsToPixels(480));
-    shadow->setGeometry(titleTop->geometry().translated(TwipsToPixels(25), TwipsToPixels(35)));
+    titleTop->setGeometry(0, top + TwipsToPixels(kTitleTopTwips), width(),
+                          TwipsToPixels(kTitleHeightTwips));
+    shadow->setGeometry(titleTop->geometry().translated(TwipsToPixels(kTitleShadowTwips)));
 
     lblSelectInstructions_ = MakeLabel(this, "lblSelectInstructions", {}, Qt::white);
     lblSelectInstructions_->setWordWrap(true);
@@ -200,21 +223,19 @@ void frmPlayerList::BuildControls() {
     QFont instructionsFont("Arial");
     instructionsFont.setPointSizeF(9.75);
     lblSelectInstructions_->setFont(instructionsFont);
-    lblSelectInstructions_->setGeometry(TwipsToPixels(360), top + TwipsToPixels(660),
-                                        TwipsToPixels(7200), TwipsToPixels(900));
+    lblSelectInstructions_->setGeometry(TwipsToPixels(kInstructionsTwips).translated(0, top));
 
     QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     fixed.setStyleHint(QFont::Monospace);
     fixed.setFixedPitch(true);
-    const QRect listRect(TwipsToPixels(360), top + TwipsToPixels(1860), TwipsToPixels(7095),
-                         TwipsToPixels(3180));
+    const QRect listRect = TwipsToPixels(kListTwips).translated(0, top);
     QLabel* listShadow = MakeLabel(this, "Label4(1)", {}, Qt::black);
     MarkAsShadowCopy(*listShadow);
     listShadow->setAutoFillBackground(true);
     QPalette black = listShadow->palette();
     black.setColor(QPalette::Window, Qt::black);
     listShadow->setPalette(black);
-    listShadow->setGeometry(listRect.translated(TwipsToPixels(60), TwipsToPixels(45)));
+    listShadow->setGeometry(listRect.translated(TwipsToPixels(kListShadowTwips)));
 
     lstNames_ = new QListWidget(this);
     lstNames_->setObjectName("lstNames");
@@ -231,7 +252,7 @@ void frmPlayerList::BuildControls() {
     bold.setBold(true);
     const int character = QFontMetrics(fixed).horizontalAdvance(' ');
     const int textLeft = listRect.x() + lstNames_->frameWidth() + kEntryTextIndent;
-    const int headingTop = listRect.y() - TwipsToPixels(270);
+    const int headingTop = listRect.y() - TwipsToPixels(kHeadingsAboveListTwips);
     const std::pair<const char*, QString> headings[] = {{"Label1", tr("Player Name:")},
                                                         {"Label3", tr("Bankroll:")},
                                                         {"Label4(0)", tr("Average Score:")}};
@@ -246,12 +267,12 @@ void frmPlayerList::BuildControls() {
     picture->setObjectName("Image1");
     const int side = TwipsToPixels(kPictureSideTwips);
     picture->setPixmap(DrawPlayersPicture(side, devicePixelRatioF()));
-    picture->setGeometry(width() - side - TwipsToPixels(180), top + TwipsToPixels(60), side, side);
+    picture->setGeometry(width() - side - TwipsToPixels(kPictureRightMarginTwips),
+                         top + TwipsToPixels(kTitleTopTwips), side, side);
 
     btnClose_ = new Button3D(this, "btnClose");
     btnClose_->setText(tr("&Close Window"));
-    btnClose_->setGeometry(TwipsToPixels(5520), top + TwipsToPixels(5220), TwipsToPixels(1935),
-                           TwipsToPixels(495));
+    btnClose_->setGeometry(TwipsToPixels(kCloseButtonTwips).translated(0, top));
     btnClose_->setVisible(false);
     connect(btnClose_, &QAbstractButton::clicked, this, &frmPlayerList::CloseWindow);
 }
@@ -275,14 +296,16 @@ void frmPlayerList::paintEvent(QPaintEvent*) {
         bands.setRenderHint(QPainter::Antialiasing);
         bands.setPen(Qt::NoPen);
         bands.setBrush(BgrColor(0x000000C0));
-        bands.drawEllipse(QPoint(0, height()), TwipsToPixels(1400), TwipsToPixels(900));
-        bands.drawEllipse(QPoint(width(), height()), TwipsToPixels(1100), TwipsToPixels(700));
-        bands.drawEllipse(QPoint(width(), 0), TwipsToPixels(900), TwipsToPixels(600));
+        const std::pair<QPoint, QSize> ovals[] = {{QPoint(0, height()), kLowerLeftOvalTwips},
+                                                  {QPoint(width(), height()), kLowerRightOvalTwips},
+                                                  {QPoint(width(), 0), kUpperRightOvalTwips}};
+        for (const auto& [corner, radiiTwips] : ovals) {
+            const QSize radii = TwipsToPixels(radiiTwips);
+            bands.drawEllipse(corner, radii.width(), radii.height());
+        }
         bands.setBrush(BgrColor(palette::kMaroon));
-        bands.drawRoundedRect(
-            lstNames_->geometry().adjusted(-TwipsToPixels(120), -TwipsToPixels(420),
-                                           TwipsToPixels(180), TwipsToPixels(150)),
-            12, 12);
+        bands.drawRoundedRect(lstNames_->geometry().marginsAdded(TwipsToPixels(kListPanelTwips)),
+                              12, 12);
     }
     QPainter(this).drawPixmap(0, 0, background_);
 }
@@ -377,10 +400,7 @@ void frmPlayerList::SelectEntryNamed(const std::string& name) {
 }
 
 void frmPlayerList::Say(const std::string& text, const std::string& title, MessageIcon icon) {
-    MessageRequest message;
-    message.text = text;
-    message.title = title;
-    message.icon = icon;
+    const MessageRequest message = Notice(text, title, icon);
     context_.effects.ShowMessage(message);
 }
 
@@ -458,15 +478,12 @@ void frmPlayerList::DeletePlayer() {
             tr("No Player Selected").toStdString(), MessageIcon::Information);
         return;
     }
-    MessageRequest question;
     //: %1 is the player's name, %2 the player's bankroll in dollars.
-    question.text = tr("Delete %1 and his/her bankroll of %2 now?")
-                        .arg(FromSingleByte(name), FromSingleByte(EntryBankrollText(entry)))
-                        .toStdString();
-    question.title = tr("Delete Player?").toStdString();
-    question.icon = MessageIcon::Question;
-    question.buttons = MessageButtons::YesNo;
-    question.defaultButton = MessageAnswer::Yes;
+    const MessageRequest question =
+        Question(tr("Delete %1 and his/her bankroll of %2 now?")
+                     .arg(FromSingleByte(name), FromSingleByte(EntryBankrollText(entry)))
+                     .toStdString(),
+                 tr("Delete Player?").toStdString());
     if (context_.effects.ShowMessage(question) != MessageAnswer::Yes) {
         return;
     }
@@ -487,13 +504,9 @@ void frmPlayerList::CloseWindow() {
         return;
     }
     if (context_.player.gblPlayerName.empty()) {
-        MessageRequest question;
-        question.text =
-            tr("You have not selected a player yet.  Do you wish to exit the game?").toStdString();
-        question.title = tr("No Player Selected").toStdString();
-        question.icon = MessageIcon::Question;
-        question.buttons = MessageButtons::YesNo;
-        question.defaultButton = MessageAnswer::No;
+        const MessageRequest question = Question(
+            tr("You have not selected a player yet.  Do you wish to exit the game?").toStdString(),
+            tr("No Player Selected").toStdString(), MessageButtons::YesNo, MessageAnswer::No);
         if (context_.effects.ShowMessage(question) == MessageAnswer::Yes) {
             if (hooks_.exitGame) {
                 hooks_.exitGame();
@@ -517,7 +530,5 @@ void frmPlayerList::Leave(const QString& direction) {
     }
     done(Accepted);
 }
-
-void frmPlayerList::reject() {}
 
 }  // namespace zandrel

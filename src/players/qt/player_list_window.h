@@ -1,12 +1,12 @@
 #pragma once
 
-#include <QDialog>
 #include <QPixmap>
 #include <string>
 
 #include "players/qt/player_windows_context.h"
 #include "players/storage_problem_reporter.h"
 #include "shell/effects.h"
+#include "ui/button_closed_dialog.h"
 
 class QAction;
 class QLabel;
@@ -20,7 +20,7 @@ class Button3D;
 // frmPlayerList: where a player is chosen, added or deleted. At start-up it can
 // only be left by choosing a player or by leaving the game; opened from the main
 // window during play it only shows the players and offers "Close Window".
-class frmPlayerList : public QDialog {
+class frmPlayerList : public ButtonClosedDialog {
     Q_OBJECT
   public:
     // Loading: titles, background, placed over the main window, list filled. An
@@ -38,10 +38,6 @@ class frmPlayerList : public QDialog {
     void AddPlayer();
     void DeletePlayer();
     void CloseWindow();
-
-  public slots:
-    // Escape and the window manager cannot close it; only its commands do.
-    void reject() override;
 
   protected:
     bool event(QEvent* event) override;

@@ -117,7 +117,8 @@ Panel3D* MakeAmountPanel(QWidget* parent, const char* name, QRect area, const QF
 }  // namespace
 
 frmScoreboard::frmScoreboard(const ScoreboardContext& context, ScoreboardHost host)
-    : QDialog(&context.mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+    : ButtonClosedDialog(&context.mainWindow,
+                         Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       context_(context),
       host_(std::move(host)),
       figures_(ScoreboardFiguresFor(context.tally, context.cardsOnBoard)) {
@@ -344,16 +345,6 @@ void frmScoreboard::showEvent(QShowEvent* event) {
     }
 }
 
-void frmScoreboard::reject() {}
-
-void frmScoreboard::closeEvent(QCloseEvent* event) {
-    if (closingByButton_) {
-        event->accept();
-    } else {
-        event->ignore();
-    }
-}
-
 void frmScoreboard::PlayOrWait(const char* sound) {
     if (context_.player.gblSoundOn) {
         context_.effects.PlaySoundEffect(sound, SoundMode::ToEnd);
@@ -367,7 +358,7 @@ void frmScoreboard::Wait(float seconds) {
 }
 
 void frmScoreboard::Activate() {
-    if (counting_ || btnSameDeal->isVisible() || !isVisible() || closingByButton_) {
+    if (counting_ || btnSameDeal->isVisible() || !isVisible() || Closing()) {
         return;
     }
     counting_ = true;
@@ -511,11 +502,8 @@ void frmScoreboard::PayClearedCardsBonus() {
     const ClearedCardsAward& award = *figures_.cleared;
     context_.tally.gblGameScore += award.bonus;
     PlayOrWait("ding.wav");
-    MessageRequest message;
-    message.text = ClearedCardsMessage(award);
-    message.title = tr("Cards Cleared").toStdString();
-    message.icon = MessageIcon::Exclamation;
-    message.buttons = MessageButtons::Ok;
+    const MessageRequest message = Notice(
+        ClearedCardsMessage(award), tr("Cards Cleared").toStdString(), MessageIcon::Exclamation);
     context_.effects.ShowMessage(message);
     SetBonusLine(lblCardsRemovedBonus, CardsRemovedCaption(figures_.cardsRemoved, award.bonus));
     pnlCardsRemovedBonus->setCaption(MoneyText(figures_.cardsRemovedBonus + award.bonus) + " ");
@@ -555,7 +543,7 @@ void frmScoreboard::ShowTopTenEntry() {
 }
 
 bool frmScoreboard::TakesClicks() const {
-    return !counting_ && !moving_ && !closingByButton_ && btnSameDeal->isVisible();
+    return !counting_ && !moving_ && !Closing() && btnSameDeal->isVisible();
 }
 
 void frmScoreboard::LeaveUpwards() {
@@ -576,7 +564,7 @@ void frmScoreboard::LeaveForANewDeal() {
 
 void frmScoreboard::CloseWith(Choice choice) {
     choice_ = choice;
-    closingByButton_ = true;
+    SetClosing(true);
     done(QDialog::Accepted);
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QAccessible>
-#include <QDialog>
 #include <QPixmap>
 #include <array>
 #include <cstdint>
@@ -10,6 +9,7 @@
 
 #include "players/storage_problem_reporter.h"
 #include "scoring/scoreboard_steps.h"
+#include "ui/button_closed_dialog.h"
 
 class QLabel;
 
@@ -63,7 +63,7 @@ struct ScoreboardHost {
 // three bonuses line by line with sounds and pauses, shows the bankroll with the
 // final score in it, offers its four buttons, and shows the top ten when the
 // score took a row there. It closes only through the buttons.
-class frmScoreboard : public QDialog {
+class frmScoreboard : public ButtonClosedDialog {
     Q_OBJECT
   public:
     enum class Choice { None, NewDeal, SameDeal, CloseWindow, ExitGame };
@@ -85,15 +85,10 @@ class frmScoreboard : public QDialog {
     // The hand rows as one table for assistive technology.
     QAccessibleInterface* ScoreTableItem();
 
-  public slots:
-    // Escape and the window manager's close land here; only the buttons close it.
-    void reject() override;
-
   protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
 
   private:
     void BuildControls();
@@ -137,7 +132,6 @@ class frmScoreboard : public QDialog {
     bool counting_ = false;
     // A slide pumps events; a click that arrives meanwhile must not start another.
     bool moving_ = false;
-    bool closingByButton_ = false;
     QPixmap background_;
 
     std::array<Panel3D*, kHandKinds> Panel3D1{};

@@ -87,7 +87,7 @@ QString Indexed(const char* name, int index) {
 }  // namespace
 
 frmTopTen::frmTopTen(QWidget* parent, const TopTenContext& context)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+    : ButtonClosedDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       context_(context) {
     setObjectName("frmTopTen");
     setWindowTitle(tr("Top Ten Scores"));
@@ -229,7 +229,7 @@ void frmTopTen::showEvent(QShowEvent* event) {
         return;
     }
     slidInThisShowing_ = true;
-    closingByButton_ = false;
+    SetClosing(false);
     // The slide pumps events; it runs once the dialog's own loop has taken over.
     QMetaObject::invokeMethod(this, &frmTopTen::SlideIn, Qt::QueuedConnection);
 }
@@ -251,16 +251,6 @@ void frmTopTen::SlideIn() {
     btnOK->repaint();
 }
 
-void frmTopTen::reject() {}
-
-void frmTopTen::closeEvent(QCloseEvent* event) {
-    if (closingByButton_) {
-        event->accept();
-    } else {
-        event->ignore();
-    }
-}
-
 void frmTopTen::OnOk() {
     if (busy_) {
         return;
@@ -271,7 +261,7 @@ void frmTopTen::OnOk() {
     busy_ = true;
     context_.motion.SlideWindowOut(*this, "LEFT");
     busy_ = false;
-    closingByButton_ = true;
+    SetClosing(true);
     done(QDialog::Accepted);
 }
 
@@ -279,13 +269,9 @@ void frmTopTen::OnResetScores() {
     if (busy_) {
         return;
     }
-    MessageRequest question;
-    question.text =
-        tr("Are you sure you want to reset the list of Top Ten High Scores?").toStdString();
-    question.title = tr("Reset High Scores?").toStdString();
-    question.icon = MessageIcon::Question;
-    question.buttons = MessageButtons::YesNo;
-    question.defaultButton = MessageAnswer::Yes;
+    const MessageRequest question = Question(
+        tr("Are you sure you want to reset the list of Top Ten High Scores?").toStdString(),
+        tr("Reset High Scores?").toStdString());
     busy_ = true;
     const MessageAnswer answer = context_.effects.ShowMessage(question);
     busy_ = false;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QDialog>
 #include <QPixmap>
 #include <array>
 #include <string>
@@ -8,6 +7,7 @@
 #include "players/storage_problem_reporter.h"
 #include "scoring/top_ten.h"
 #include "scoring/top_ten_rows.h"
+#include "ui/button_closed_dialog.h"
 
 class QLabel;
 
@@ -35,7 +35,7 @@ struct TopTenContext {
 // frmTopTen: the ten best final scores on a green shading, in a fixed-pitch font
 // with dot leaders; the row of a game just won (or else the leader) in yellow.
 // "Reset Scores" puts the ten default rows back, in the file and on screen.
-class frmTopTen : public QDialog {
+class frmTopTen : public ButtonClosedDialog {
     Q_OBJECT
   public:
     // Loading: placed, background painted, the list sorted and shown. `parent` is
@@ -45,15 +45,10 @@ class frmTopTen : public QDialog {
     // The row shown in yellow, if any.
     std::optional<int> highlightedRow() const { return highlighted_; }
 
-  public slots:
-    // Escape and the window manager's close land here; only OK closes it.
-    void reject() override;
-
   protected:
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
 
   private:
     void BuildControls();
@@ -69,7 +64,6 @@ class frmTopTen : public QDialog {
     // A slide or the reset question pumps events; a click meanwhile must not start another.
     bool busy_ = false;
     bool slidInThisShowing_ = false;
-    bool closingByButton_ = false;
     QPixmap background_;
 
     QLabel* Label1 = nullptr;

@@ -42,7 +42,7 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QFont& font, const QC
 
 frmAbout::frmAbout(QWidget& owner, const QWidget& mainWindow, Effects& effects, bool soundOn,
                    std::function<void()> checkForUpdates)
-    : QDialog(&owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+    : ButtonClosedDialog(&owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       effects_(effects),
       soundOn_(soundOn),
       checkForUpdates_(std::move(checkForUpdates)) {
@@ -163,10 +163,10 @@ void frmAbout::Activate() {
 
 void frmAbout::CloseWindow() {
     // The sound lets other clicks through; the window closes once.
-    if (closingByButton_) {
+    if (Closing()) {
         return;
     }
-    closingByButton_ = true;
+    SetClosing(true);
     if (soundOn_) {
         effects_.PlaySoundEffect("message2.wav", SoundMode::ToEnd);
     }
@@ -175,16 +175,6 @@ void frmAbout::CloseWindow() {
 
 void frmAbout::paintEvent(QPaintEvent*) {
     QPainter(this).drawPixmap(0, 0, background_);
-}
-
-void frmAbout::reject() {}
-
-void frmAbout::closeEvent(QCloseEvent* event) {
-    if (closingByButton_) {
-        event->accept();
-    } else {
-        event->ignore();
-    }
 }
 
 }  // namespace zandrel

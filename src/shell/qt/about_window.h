@@ -1,8 +1,9 @@
 #pragma once
 
-#include <QDialog>
 #include <QPixmap>
 #include <functional>
+
+#include "ui/button_closed_dialog.h"
 
 class QLabel;
 
@@ -12,7 +13,7 @@ class Button3D;
 class Effects;
 
 // frmAbout: the program's name and the version that is running, on a blue shading.
-class frmAbout : public QDialog {
+class frmAbout : public ButtonClosedDialog {
     Q_OBJECT
   public:
     // Loading: centred over the main window, background painted, titles set.
@@ -24,15 +25,10 @@ class frmAbout : public QDialog {
     void Activate();
     void CloseWindow();
 
-  public slots:
-    // Escape and the window manager cannot close it; only "OK" does.
-    void reject() override;
-
   protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
 
   private:
     void BuildControls();
@@ -41,7 +37,6 @@ class frmAbout : public QDialog {
     Effects& effects_;
     bool soundOn_;
     std::function<void()> checkForUpdates_;
-    bool closingByButton_ = false;
     QPixmap background_;
 
     QLabel* lblVersion_ = nullptr;

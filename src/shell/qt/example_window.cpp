@@ -83,9 +83,9 @@ frmExample::frmExample(QWidget& owner, Effects& effects)
 }
 
 void frmExample::ClickPicture() {
-    MessageRequest message;
-    message.text = tr("This is only a picture to provide an example.").toStdString();
-    message.icon = MessageIcon::Information;
+    const MessageRequest message =
+        Notice(tr("This is only a picture to provide an example.").toStdString(), {},
+               MessageIcon::Information);
     effects_.ShowMessage(message);
 }
 

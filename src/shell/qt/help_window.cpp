@@ -238,17 +238,15 @@ HelpSystem::HelpSystem(const QString& programFolder, Effects& effects, const QSt
 void HelpSystem::ShowHelpTopic(QWidget& owner, int topic) {
     const QString page = QString::fromStdString(HelpTopicPage(topic));
     if (!QFileInfo::exists(helpFolder_ + page)) {
-        MessageRequest missing;
         //: %1 is the program's name, %2 the help folder's path. Carriage returns break the lines.
-        missing.text =
+        const MessageRequest missing = Notice(
             QCoreApplication::translate(
                 "zandrel::HelpWindow",
                 "The help pages of %1 could not be found.\r\rThey belong in the folder "
                 "%2\r\rInstalling the game again puts them back.")
                 .arg(QCoreApplication::applicationName(), QDir::toNativeSeparators(helpFolder_))
-                .toStdString();
-        missing.title = HelpTitle().toStdString();
-        missing.icon = MessageIcon::Exclamation;
+                .toStdString(),
+            HelpTitle().toStdString(), MessageIcon::Exclamation);
         effects_.ShowMessage(missing);
         return;
     }

@@ -82,7 +82,7 @@ QLabel* MakePicture(QWidget* parent, const char* name, const QPixmap& picture, i
 
 frmInstructions::frmInstructions(QWidget& owner, PlayerRecord& player, Effects& effects,
                                  WindowMotion& motion, InstructionsHost host)
-    : QDialog(&owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+    : ButtonClosedDialog(&owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       player_(player),
       effects_(effects),
       motion_(motion),
@@ -232,7 +232,7 @@ void frmInstructions::CloseWindow() {
     motion_.SlideWindowOut(*this, "LEFT");
     CoverBoard(false);
     activatedOnce_ = false;
-    closingByButton_ = true;
+    SetClosing(true);
     busy_ = false;
     done(Accepted);
 }
@@ -240,16 +240,6 @@ void frmInstructions::CloseWindow() {
 void frmInstructions::CoverBoard(bool covered) {
     if (host_.coverBoard) {
         host_.coverBoard(covered);
-    }
-}
-
-void frmInstructions::reject() {}
-
-void frmInstructions::closeEvent(QCloseEvent* event) {
-    if (closingByButton_) {
-        event->accept();
-    } else {
-        event->ignore();
     }
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QDialog>
 #include <functional>
+
+#include "ui/button_closed_dialog.h"
 
 class QCheckBox;
 class QLabel;
@@ -27,7 +28,7 @@ struct InstructionsHost {
 // frmInstructions: the quick start. The first time it becomes active in an opening
 // it shows the example picture; its check box lets the current player stop it from
 // opening by itself at the start of a game.
-class frmInstructions : public QDialog {
+class frmInstructions : public ButtonClosedDialog {
     Q_OBJECT
   public:
     // Loading: placed near the top left of the screen, the check box captioned for
@@ -46,13 +47,8 @@ class frmInstructions : public QDialog {
     void ShowHelpTips();
     void CloseWindow();
 
-  public slots:
-    // Escape and the window manager cannot close it; only "Close" does.
-    void reject() override;
-
   protected:
     bool event(QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
 
   private:
     void BuildControls();
@@ -65,7 +61,6 @@ class frmInstructions : public QDialog {
     bool activatedOnce_ = false;
     // The example and the slide pump events; a click meanwhile must not start another.
     bool busy_ = false;
-    bool closingByButton_ = false;
 
     QCheckBox* chkDoNotShow_ = nullptr;
     Button3D* btnClose_ = nullptr;

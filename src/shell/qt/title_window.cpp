@@ -105,7 +105,7 @@ class DrawnPicture : public QWidget {
 }  // namespace
 
 frmTitle::frmTitle(QWidget& mainWindow, WindowMotion& motion, Effects& effects)
-    : QDialog(&mainWindow, Qt::Dialog | Qt::FramelessWindowHint),
+    : ButtonClosedDialog(&mainWindow, Qt::Dialog | Qt::FramelessWindowHint),
       motion_(motion),
       effects_(effects) {
     setObjectName("frmTitle");
@@ -225,7 +225,7 @@ void frmTitle::Animate() {
     effects_.WaitSeconds(2.0f);
     motion_.SlideWindowOut(*this, "RIGHT");
     effects_.PlaySoundEffect("buttup.wav", SoundMode::ToEnd);
-    finished_ = true;
+    SetClosing(true);
     done(QDialog::Accepted);
 }
 
@@ -264,16 +264,6 @@ void frmTitle::UnrollPanel() {
     for (int height = 0; height <= kPanelHeight; height += kPanelUnrollStep) {
         Panel3D2->resize(Panel3D2->width(), height);
         effects_.WaitSeconds(0.01f);
-    }
-}
-
-void frmTitle::reject() {}
-
-void frmTitle::closeEvent(QCloseEvent* event) {
-    if (finished_) {
-        event->accept();
-    } else {
-        event->ignore();
     }
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QDialog>
 #include <QPixmap>
+
+#include "ui/button_closed_dialog.h"
 
 class QLabel;
 
@@ -17,7 +18,7 @@ class WindowMotion;
 // unrolls a panel and slides out. It takes no input and closes by itself; every
 // sound plays whatever any player's sound preference is, since no player has
 // been chosen yet.
-class frmTitle : public QDialog {
+class frmTitle : public ButtonClosedDialog {
     Q_OBJECT
   public:
     static constexpr int kWidthTwips = 8280;
@@ -32,14 +33,9 @@ class frmTitle : public QDialog {
     // How many tiles of each row (0 or 1) have been laid so far.
     int TilesLaid(int row) const { return row == 0 ? firstRowLaid_ : secondRowLaid_; }
 
-  public slots:
-    // Escape and the window manager's close change nothing: the animation ends it.
-    void reject() override;
-
   protected:
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
@@ -57,7 +53,6 @@ class frmTitle : public QDialog {
     WindowMotion& motion_;
     Effects& effects_;
     bool started_ = false;
-    bool finished_ = false;
     bool backgroundShown_ = false;
     int firstRowLaid_ = 0;
     int secondRowLaid_ = 0;

@@ -15,6 +15,7 @@
 #include "shell/qt/window_motion.h"
 #include "support/qt/accessible_names.h"
 #include "support/qt/crispness.h"
+#include "support/qt/run_modal.h"
 #include "support/recording_effects.h"
 
 namespace zandrel {
@@ -68,23 +69,8 @@ class GameStatsWindowTest : public ::testing::Test {
     // Runs the window modally; once it has slid in, does `act` while it is still
     // open. A window that will not close in time is hidden so the test can fail.
     void RunModal(GameStatsWindow& window, const std::function<void()>& act) {
-        bool acted = false;
-        QTimer poll;
-        poll.setInterval(5);
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            if (!acted && window.isVisible() && SlidIn()) {
-                acted = true;
-                act();
-            }
-        });
-        poll.start();
-        QTimer::singleShot(10000, &window, [&] {
-            timedOut = true;
-            window.hide();
-        });
-        window.exec();
-        EXPECT_FALSE(timedOut) << "the window did not close";
-        EXPECT_TRUE(acted);
+        testing::RunModal(
+            window, [this] { return SlidIn(); }, act);
     }
 
     bool SlidIn() const {
@@ -125,7 +111,6 @@ class GameStatsWindowTest : public ::testing::Test {
     HookedEffects effects;
     WindowMotion motion{effects};
     std::vector<std::pair<std::string, std::size_t>> hostCalls;
-    bool timedOut = false;
 };
 
 struct DressCase {

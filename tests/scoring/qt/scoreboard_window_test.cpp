@@ -26,6 +26,7 @@
 #include "scoring/won_game.h"
 #include "shell/qt/window_motion.h"
 #include "shell/random_source.h"
+#include "support/qt/run_modal.h"
 #include "support/recording_effects.h"
 #include "ui/colors.h"
 #include "ui/panel_3d.h"
@@ -98,31 +99,20 @@ class ScoreboardTest : public ::testing::Test {
     // Runs the window modally. A top ten that opens is read and closed with OK;
     // once the count is over and the buttons are up, `act` runs.
     void RunModal(frmScoreboard& window, const std::function<void()>& act) {
-        bool acted = false;
-        QTimer poll;
-        poll.setInterval(5);
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            if (auto* topTen = OpenTopTen(window)) {
-                if (!topTenRows) {
-                    topTenRows = RowsOf(*topTen);
-                    topTenHighlight = topTen->highlightedRow();
+        testing::RunModal(
+            window,
+            [&] {
+                if (auto* topTen = OpenTopTen(window)) {
+                    if (!topTenRows) {
+                        topTenRows = RowsOf(*topTen);
+                        topTenHighlight = topTen->highlightedRow();
+                    }
+                    topTen->findChild<QAbstractButton*>("btnOK")->click();
+                    return false;
                 }
-                topTen->findChild<QAbstractButton*>("btnOK")->click();
-                return;
-            }
-            if (!acted && Button(window, "btnNewDeal")->isVisible()) {
-                acted = true;
-                act();
-            }
-        });
-        poll.start();
-        QTimer::singleShot(20000, &window, [&] {
-            timedOut = true;
-            window.hide();
-        });
-        window.exec();
-        EXPECT_FALSE(timedOut) << "the window did not close";
-        EXPECT_TRUE(acted);
+                return Button(window, "btnNewDeal")->isVisible();
+            },
+            act, std::chrono::seconds(20));
     }
 
     // Runs the whole count, then leaves by "Close Window".
@@ -215,7 +205,6 @@ class ScoreboardTest : public ::testing::Test {
     std::vector<std::string> storyAtButtons;
     std::optional<std::vector<std::string>> topTenRows;
     std::optional<int> topTenHighlight;
-    bool timedOut = false;
 };
 
 // The whole count for the fixed tally, step by step as the player sees and hears it.

@@ -14,6 +14,7 @@
 #include "players/temp_folder.h"
 #include "scoring/money.h"
 #include "shell/qt/window_motion.h"
+#include "support/qt/run_modal.h"
 #include "support/recording_effects.h"
 #include "ui/colors.h"
 
@@ -45,25 +46,13 @@ class TopTenWindowTest : public ::testing::Test {
 
     // Runs the window modally; once it has slid in, does `act` while it is open.
     void RunModal(frmTopTen& window, const std::function<void()>& act) {
-        bool acted = false;
-        QTimer poll;
-        poll.setInterval(5);
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            const auto sounds = effects.Sounds();
-            if (!acted && window.isVisible() &&
-                std::find(sounds.begin(), sounds.end(), "ClickBg.wav") != sounds.end()) {
-                acted = true;
-                act();
-            }
-        });
-        poll.start();
-        QTimer::singleShot(10000, &window, [&] {
-            timedOut = true;
-            window.hide();
-        });
-        window.exec();
-        EXPECT_FALSE(timedOut) << "the window did not close";
-        EXPECT_TRUE(acted);
+        testing::RunModal(
+            window,
+            [&] {
+                const auto sounds = effects.Sounds();
+                return std::find(sounds.begin(), sounds.end(), "ClickBg.wav") != sounds.end();
+            },
+            act);
     }
 
     static QLabel* Label(frmTopTen& window, const QString& name) {
@@ -98,7 +87,6 @@ class TopTenWindowTest : public ::testing::Test {
     QWidget mainWindow;
     RecordingEffects effects;
     WindowMotion motion{effects};
-    bool timedOut = false;
 };
 
 TEST_F(TopTenWindowTest, DefaultListWithTitleHeadingRanksAndTheLeaderLitDuringAGame) {

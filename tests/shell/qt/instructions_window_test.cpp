@@ -15,6 +15,7 @@
 #include "players/player_record.h"
 #include "shell/qt/example_window.h"
 #include "shell/qt/window_motion.h"
+#include "support/qt/run_modal.h"
 #include "support/recording_effects.h"
 #include "ui/link_label.h"
 #include "ui/twips.h"
@@ -63,25 +64,10 @@ class InstructionsWindowTest : public ::testing::Test {
             }
         });
         closer.start();
-        bool acted = false;
-        QTimer poll;
-        poll.setInterval(5);
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            // An example window still in existence is still being shown.
-            if (!acted && window.isVisible() && examplesShown > 0 &&
-                window.findChildren<frmExample*>().isEmpty()) {
-                acted = true;
-                act();
-            }
-        });
-        poll.start();
-        QTimer::singleShot(10000, &window, [&] {
-            timedOut = true;
-            window.hide();
-        });
-        window.exec();
-        EXPECT_FALSE(timedOut) << "the quick start did not close";
-        EXPECT_TRUE(acted);
+        // An example window still in existence is still being shown.
+        testing::RunModal(
+            window,
+            [&] { return examplesShown > 0 && window.findChildren<frmExample*>().isEmpty(); }, act);
     }
 
     static frmExample* OpenExample(frmInstructions& window) {
@@ -117,7 +103,6 @@ class InstructionsWindowTest : public ::testing::Test {
     std::vector<QWidget*> helpOwners;
     int saves = 0;
     int examplesShown = 0;
-    bool timedOut = false;
 };
 
 TEST_F(InstructionsWindowTest, LoadsWithItsTextsNearTheTopLeftOfTheGame) {

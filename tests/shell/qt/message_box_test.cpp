@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "shell/qt/qt_effects.h"
+#include "support/qt/run_modal.h"
 
 namespace zandrel {
 namespace {
@@ -39,24 +40,23 @@ MessageAnswer AnswerBox(const MessageRequest& request, Seen* seen,
     QTemporaryDir emptyFolder;
     QtEffects effects(
         emptyFolder.path(), [](int) {}, SoundEngine::Device::None);
-    QTimer poll;
-    poll.setInterval(5);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        QMessageBox* box = OpenMessageBox();
-        if (box == nullptr) {
-            return;
-        }
-        poll.stop();
-        *seen = {box->text(),
-                 box->windowTitle(),
-                 box->icon(),
-                 box->standardButtons(),
-                 box->standardButton(box->defaultButton()),
-                 box->textFormat()};
-        answer(*box);
-    });
-    poll.start();
-    return effects.ShowMessage(request);
+    MessageAnswer given{};
+    testing::RunModal([&] { given = effects.ShowMessage(request); },
+                      [&] {
+                          QMessageBox* box = OpenMessageBox();
+                          if (box == nullptr) {
+                              return false;
+                          }
+                          *seen = {box->text(),
+                                   box->windowTitle(),
+                                   box->icon(),
+                                   box->standardButtons(),
+                                   box->standardButton(box->defaultButton()),
+                                   box->textFormat()};
+                          answer(*box);
+                          return true;
+                      });
+    return given;
 }
 
 std::function<void(QMessageBox&)> Click(QMessageBox::StandardButton button) {
