@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QListWidget>
 #include <QTest>
 #include <QTimer>
@@ -182,6 +183,19 @@ TEST_F(LanguageTest, ALostGamesStatisticsAndTheDealQuestions) {
     EXPECT_TRUE(*statsSeen);
     OpenAndClose("MenuFileChooseDeal", "frmChooseDeal", "btnCancel");
     OpenAndClose("MenuFileAnalyseDeal", "frmAnalyseDeal", "btnClose");
+    ExpectNoFaults();
+}
+
+TEST_F(LanguageTest, TheUpdateCheckOpensTheReleaseHistoryOfTheLanguage) {
+    LoadWithSound(false);
+    InstallHelp();
+    Find<QAction>("MenuCheckForUpdates")->trigger();
+    // A language with help pages of its own has its own release history among them.
+    const QString ownHelp = "/help/" + ProgramLanguage();
+    const QString page =
+        QDir(folder.path() + ownHelp).exists() ? ownHelp + "/history.htm" : "/help/history.htm";
+    ASSERT_EQ(desktop.pages().size(), 1u);
+    EXPECT_EQ(QString::fromStdString(desktop.pages()[0]), "file://" + folder.path() + page);
     ExpectNoFaults();
 }
 
