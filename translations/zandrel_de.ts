@@ -38,18 +38,18 @@
     </message>
     <message>
         <location line="+4"/>
-        <source>Show Me</source>
-        <translation>Zeig es mir</translation>
+        <source>&amp;Show Me</source>
+        <translation>&amp;Zeig es mir</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Stop</source>
-        <translation>Stopp</translation>
+        <source>S&amp;top</source>
+        <translation>&amp;Stopp</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Close</source>
-        <translation>Schließen</translation>
+        <source>&amp;Close</source>
+        <translation>S&amp;chließen</translation>
     </message>
     <message>
         <location line="+28"/>
@@ -256,8 +256,8 @@
     </message>
     <message>
         <location line="+11"/>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -266,6 +266,10 @@
     </message>
     <message>
         <location line="+2"/>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
         <location line="+2"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>

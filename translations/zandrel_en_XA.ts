@@ -38,18 +38,18 @@
         </message>
         <message>
             <location line="+4" />
-            <source>Show Me</source>
-            <translation>[Šĥöŵ~~ Mé~]</translation>
+            <source>&amp;Show Me</source>
+            <translation>[&amp;Sĥöŵ~ Mé~]</translation>
         </message>
         <message>
             <location line="+1" />
-            <source>Stop</source>
-            <translation>[Šţöp~~]</translation>
+            <source>S&amp;top</source>
+            <translation>[Š&amp;töp~]</translation>
         </message>
         <message>
             <location line="+1" />
-            <source>Close</source>
-            <translation>[Çļöšé~~]</translation>
+            <source>&amp;Close</source>
+            <translation>[&amp;Cļöšé~~]</translation>
         </message>
         <message>
             <location line="+28" />
@@ -256,8 +256,8 @@
         </message>
         <message>
             <location line="+11" />
-            <source>OK</source>
-            <translation>[ÖĶ~]</translation>
+            <source>&amp;OK</source>
+            <translation>[&amp;OĶ]</translation>
         </message>
         <message>
             <location line="+2" />
@@ -266,6 +266,10 @@
         </message>
         <message>
             <location line="+2" />
+            <source>&amp;Cancel</source>
+            <translation>[&amp;Cåñçéļ~~]</translation>
+        </message>
+        <message>
             <location line="+2" />
             <source>Cancel</source>
             <translation>[Çåñçéļ~~]</translation>

@@ -38,18 +38,18 @@
     </message>
     <message>
         <location line="+4"/>
-        <source>Show Me</source>
-        <translation>Muéstramelo</translation>
+        <source>&amp;Show Me</source>
+        <translation>&amp;Muéstramelo</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Stop</source>
-        <translation>Detener</translation>
+        <source>S&amp;top</source>
+        <translation>&amp;Detener</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Close</source>
-        <translation>Cerrar</translation>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
     </message>
     <message>
         <location line="+28"/>
@@ -256,8 +256,8 @@
     </message>
     <message>
         <location line="+11"/>
-        <source>OK</source>
-        <translation>Aceptar</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;Aceptar</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -266,6 +266,10 @@
     </message>
     <message>
         <location line="+2"/>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
         <location line="+2"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>

@@ -38,18 +38,18 @@
     </message>
     <message>
         <location line="+4"/>
-        <source>Show Me</source>
-        <translation>Montrez-moi</translation>
+        <source>&amp;Show Me</source>
+        <translation>&amp;Montrez-moi</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Stop</source>
-        <translation>Arrêter</translation>
+        <source>S&amp;top</source>
+        <translation>&amp;Arrêter</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Close</source>
-        <translation>Fermer</translation>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
     </message>
     <message>
         <location line="+28"/>
@@ -256,8 +256,8 @@
     </message>
     <message>
         <location line="+11"/>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -266,6 +266,10 @@
     </message>
     <message>
         <location line="+2"/>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
         <location line="+2"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
@@ -795,7 +799,7 @@
         <location line="+5"/>
         <source>NOTE: Each hint adds 9 seconds to the game clock, which takes $45 from the &apos;Timer Bonus&apos;.  If you&apos;re stuck, it may be a small price to pay for a quick hint (the choice is yours).</source>
         <extracomment>A hint adds 9 seconds to the clock, and each second takes $5 from the Timer Bonus.</extracomment>
-        <translation>NOTE : chaque indice ajoute 9 secondes au chrono, ce qui retire $45 du « Bonus chrono ». Si vous êtes bloqué, c&apos;est peut-être un petit prix à payer pour un indice rapide (à vous de choisir).</translation>
+        <translation>NOTE&#xa0;: chaque indice ajoute 9 secondes au chrono, ce qui retire $45 du «&#xa0;Bonus chrono&#xa0;». Si vous êtes bloqué, c&apos;est peut-être un petit prix à payer pour un indice rapide (à vous de choisir).</translation>
     </message>
     <message>
         <location line="+10"/>

@@ -38,18 +38,18 @@
     </message>
     <message>
         <location line="+4"/>
-        <source>Show Me</source>
-        <translation>Mostrami</translation>
+        <source>&amp;Show Me</source>
+        <translation>&amp;Mostrami</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Stop</source>
-        <translation>Ferma</translation>
+        <source>S&amp;top</source>
+        <translation>&amp;Ferma</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Close</source>
-        <translation>Chiudi</translation>
+        <source>&amp;Close</source>
+        <translation>&amp;Chiudi</translation>
     </message>
     <message>
         <location line="+28"/>
@@ -256,8 +256,8 @@
     </message>
     <message>
         <location line="+11"/>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -266,6 +266,10 @@
     </message>
     <message>
         <location line="+2"/>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annulla</translation>
+    </message>
+    <message>
         <location line="+2"/>
         <source>Cancel</source>
         <translation>Annulla</translation>

@@ -70,9 +70,9 @@ AnalyseDealWindow::AnalyseDealWindow(QWidget& owner, DealAnalysis analysis,
     lblCouldWin = AddLine(this, layout, "lblCouldWin", QString());
     layout->addSpacing(6);
     auto* buttons = new QHBoxLayout;
-    btnShowMe = AddButton(this, buttons, "btnShowMe", tr("Show Me"));
-    btnStop = AddButton(this, buttons, "btnStop", tr("Stop"));
-    btnClose = AddButton(this, buttons, "btnClose", tr("Close"));
+    btnShowMe = AddButton(this, buttons, "btnShowMe", tr("&Show Me"));
+    btnStop = AddButton(this, buttons, "btnStop", tr("S&top"));
+    btnClose = AddButton(this, buttons, "btnClose", tr("&Close"));
     layout->addLayout(buttons);
     btnShowMe->setDefault(true);
     btnShowMe->setEnabled(false);
