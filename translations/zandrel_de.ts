@@ -1515,7 +1515,7 @@
         <location line="+8"/>
         <source>Never give up!!!  The game isn&apos;t over until there are no valid moves remaining -- and the computer will conveniently let you know if that has happened.  If you really get stuck, there are clever hints available from the &quot;View&quot; pull-down menu or on the tool bar (or just press Ctrl-H).</source>
         <extracomment>&quot;View&quot; names the game&apos;s View menu, and Ctrl-H the key that asks for a hint.</extracomment>
-        <translation>Gib niemals auf!!!  Das Spiel ist erst vorbei, wenn keine gültigen Züge mehr übrig sind -- und der Computer sagt dir freundlicherweise Bescheid, wenn es so weit ist.  Wenn du wirklich nicht weiterkommst, gibt es clevere Hinweise im Menü „Ansicht“ oder in der Symbolleiste (oder drücke einfach Strg-H).</translation>
+        <translation>Gib niemals auf!!!  Das Spiel ist erst vorbei, wenn keine gültigen Züge mehr übrig sind -- und der Computer sagt dir freundlicherweise Bescheid, wenn es so weit ist.  Wenn du wirklich nicht weiterkommst, gibt es clevere Hinweise im Menü „Ansicht“ oder in der Symbolleiste (oder drücke einfach Strg+H).</translation>
     </message>
     <message>
         <location line="+7"/>
