@@ -222,6 +222,8 @@ TEST_F(LanguageTest, TheUpdateCheckOpensTheReleaseHistoryOfTheLanguage) {
 TEST_F(LanguageTest, AWonGamesScoreboard) {
     LoadBoard("AS KS QS JS 10S", false);
     ResultsWatcher watcher("btnClose", *window);
+    // Counted up, whole: the count itself runs too fast for the windows' poll.
+    watcher.onCounted = [this](QWidget& scoreboard) { Inspect(scoreboard); };
     for (const char* card : {"AS", "KS", "QS", "JS", "10S"}) {
         LeftClick(CardFromText(card));
     }
