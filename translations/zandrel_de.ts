@@ -17,7 +17,7 @@
 <context>
     <name>zandrel::AnalyseDealWindow</name>
     <message>
-        <location filename="../src/app/analyse_deal_window.cpp" line="+50"/>
+        <location filename="../src/app/analyse_deal_window.cpp" line="+52"/>
         <source>Analyse Deal</source>
         <translation>Blatt analysieren</translation>
     </message>
@@ -38,18 +38,18 @@
     </message>
     <message>
         <location line="+4"/>
-        <source>Show Me</source>
-        <translation>Zeig es mir</translation>
+        <source>&amp;Show Me</source>
+        <translation>&amp;Zeig es mir</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Stop</source>
-        <translation>Stopp</translation>
+        <source>S&amp;top</source>
+        <translation>&amp;Stopp</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Close</source>
-        <translation>Schließen</translation>
+        <source>&amp;Close</source>
+        <translation>S&amp;chließen</translation>
     </message>
     <message>
         <location line="+28"/>
@@ -256,8 +256,8 @@
     </message>
     <message>
         <location line="+11"/>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -266,6 +266,10 @@
     </message>
     <message>
         <location line="+2"/>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
         <location line="+2"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
@@ -792,9 +796,10 @@
         <translation>Leider sind keine gültigen Züge mehr übrig.</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>NOTE: 50 points are deducted from the &apos;Timer Bonus&apos; when you use hints.  If you&apos;re stuck, it may be a small price to pay for a quick hint (the choice is yours).</source>
-        <translation>ANMERKUNG: Für jeden Hinweis werden 50 Punkte vom „Zeitbonus“ abgezogen.  Wenn du nicht weiterkommst, ist das vielleicht ein kleiner Preis für einen schnellen Hinweis (du hast die Wahl).</translation>
+        <location line="+5"/>
+        <source>NOTE: Each hint adds 9 seconds to the game clock, which takes $45 from the &apos;Timer Bonus&apos;.  If you&apos;re stuck, it may be a small price to pay for a quick hint (the choice is yours).</source>
+        <extracomment>A hint adds 9 seconds to the clock, and each second takes $5 from the Timer Bonus.</extracomment>
+        <translation>ANMERKUNG: Jeder Hinweis rechnet 9 Sekunden auf die Spieluhr, was $45 vom „Zeitbonus“ abzieht.  Wenn du nicht weiterkommst, ist das vielleicht ein kleiner Preis für einen schnellen Hinweis (du hast die Wahl).</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -864,7 +869,7 @@
 <context>
     <name>zandrel::PlayerListFileMenu</name>
     <message>
-        <location filename="../src/players/qt/player_list_window.cpp" line="+110"/>
+        <location filename="../src/players/qt/player_list_window.cpp" line="+117"/>
         <source>&amp;Add a Player</source>
         <translation>Spieler &amp;hinzufügen</translation>
     </message>
@@ -946,7 +951,7 @@
 <context>
     <name>zandrel::PulseStream</name>
     <message>
-        <location filename="../src/shell/qt/pulse_stream.cpp" line="+73"/>
+        <location filename="../src/shell/qt/pulse_stream.cpp" line="+81"/>
         <source>Sound effects</source>
         <translation>Soundeffekte</translation>
     </message>
@@ -1343,7 +1348,7 @@
         <translation>Fehler beim Starten des Browsers</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+58"/>
         <source>You current have %1 version %2</source>
         <extracomment>Opens the message that follows a check for updates from the menu: %1 is the program&apos;s name, %2 its version number. Means the same as &quot;You currently have %1 version %2&quot;.</extracomment>
         <translation>Du hast zurzeit %1 Version %2</translation>
@@ -1510,7 +1515,7 @@
         <location line="+8"/>
         <source>Never give up!!!  The game isn&apos;t over until there are no valid moves remaining -- and the computer will conveniently let you know if that has happened.  If you really get stuck, there are clever hints available from the &quot;View&quot; pull-down menu or on the tool bar (or just press Ctrl-H).</source>
         <extracomment>&quot;View&quot; names the game&apos;s View menu, and Ctrl-H the key that asks for a hint.</extracomment>
-        <translation>Gib niemals auf!!!  Das Spiel ist erst vorbei, wenn keine gültigen Züge mehr übrig sind -- und der Computer sagt dir freundlicherweise Bescheid, wenn es so weit ist.  Wenn du wirklich nicht weiterkommst, gibt es clevere Hinweise im Menü „Ansicht“ oder in der Symbolleiste (oder drücke einfach Strg-H).</translation>
+        <translation>Gib niemals auf!!!  Das Spiel ist erst vorbei, wenn keine gültigen Züge mehr übrig sind -- und der Computer sagt dir freundlicherweise Bescheid, wenn es so weit ist.  Wenn du wirklich nicht weiterkommst, gibt es clevere Hinweise im Menü „Ansicht“ oder in der Symbolleiste (oder drücke einfach Strg+H).</translation>
     </message>
     <message>
         <location line="+7"/>

@@ -17,7 +17,7 @@
     <context>
         <name>zandrel::AnalyseDealWindow</name>
         <message>
-            <location filename="../src/app/analyse_deal_window.cpp" line="+50" />
+            <location filename="../src/app/analyse_deal_window.cpp" line="+52" />
             <source>Analyse Deal</source>
             <translation>[Åñåļýšé~~~ Ďéåļ~~]</translation>
         </message>
@@ -38,18 +38,18 @@
         </message>
         <message>
             <location line="+4" />
-            <source>Show Me</source>
-            <translation>[Šĥöŵ~~ Mé~]</translation>
+            <source>&amp;Show Me</source>
+            <translation>[&amp;Sĥöŵ~ Mé~]</translation>
         </message>
         <message>
             <location line="+1" />
-            <source>Stop</source>
-            <translation>[Šţöp~~]</translation>
+            <source>S&amp;top</source>
+            <translation>[Š&amp;töp~]</translation>
         </message>
         <message>
             <location line="+1" />
-            <source>Close</source>
-            <translation>[Çļöšé~~]</translation>
+            <source>&amp;Close</source>
+            <translation>[&amp;Cļöšé~~]</translation>
         </message>
         <message>
             <location line="+28" />
@@ -256,8 +256,8 @@
         </message>
         <message>
             <location line="+11" />
-            <source>OK</source>
-            <translation>[ÖĶ~]</translation>
+            <source>&amp;OK</source>
+            <translation>[&amp;OĶ]</translation>
         </message>
         <message>
             <location line="+2" />
@@ -266,6 +266,10 @@
         </message>
         <message>
             <location line="+2" />
+            <source>&amp;Cancel</source>
+            <translation>[&amp;Cåñçéļ~~]</translation>
+        </message>
+        <message>
             <location line="+2" />
             <source>Cancel</source>
             <translation>[Çåñçéļ~~]</translation>
@@ -792,9 +796,10 @@
             <translation>[Šöřřý~~, ţĥéřé~~ åřé~ ñö~ våļîď~~ pļåýš~~ ļéfţ~~.]</translation>
         </message>
         <message>
-            <location line="+4" />
-            <source>NOTE: 50 points are deducted from the 'Timer Bonus' when you use hints.  If you're stuck, it may be a small price to pay for a quick hint (the choice is yours).</source>
-            <translation>[ÑÖŢÉ~~: 50 pöîñţš~~ åřé~ ďéďûçţéď~~~ fřöm~~ ţĥé~ 'Ţîméř~~ Ɓöñûš~~' ŵĥéñ~~ ýöû~ ûšé~ ĥîñţš~~.  Îf~ ýöû~'řé~ šţûçķ~~, îţ~ måý~ ƀé~ å šmåļļ~~ přîçé~~ ţö~ påý~ föř~ å qûîçķ~~ ĥîñţ~~ (ţĥé~ çĥöîçé~~ îš~ ýöûřš~~).]</translation>
+            <location line="+5" />
+            <source>NOTE: Each hint adds 9 seconds to the game clock, which takes $45 from the 'Timer Bonus'.  If you're stuck, it may be a small price to pay for a quick hint (the choice is yours).</source>
+            <extracomment>A hint adds 9 seconds to the clock, and each second takes $5 from the Timer Bonus.</extracomment>
+            <translation>[ÑÖŢÉ~~: Éåçĥ~~ ĥîñţ~~ åďďš~~ 9 šéçöñďš~~~ ţö~ ţĥé~ ĝåmé~~ çļöçķ~~, ŵĥîçĥ~~ ţåķéš~~ $45 fřöm~~ ţĥé~ 'Ţîméř~~ Ɓöñûš~~'.  Îf~ ýöû~'řé~ šţûçķ~~, îţ~ måý~ ƀé~ å šmåļļ~~ přîçé~~ ţö~ påý~ föř~ å qûîçķ~~ ĥîñţ~~ (ţĥé~ çĥöîçé~~ îš~ ýöûřš~~).]</translation>
         </message>
         <message>
             <location line="+10" />
@@ -864,7 +869,7 @@
     <context>
         <name>zandrel::PlayerListFileMenu</name>
         <message>
-            <location filename="../src/players/qt/player_list_window.cpp" line="+110" />
+            <location filename="../src/players/qt/player_list_window.cpp" line="+117" />
             <source>&amp;Add a Player</source>
             <translation>[&amp;Aďď~ å Pļåýéř~~]</translation>
         </message>
@@ -946,7 +951,7 @@
     <context>
         <name>zandrel::PulseStream</name>
         <message>
-            <location filename="../src/shell/qt/pulse_stream.cpp" line="+73" />
+            <location filename="../src/shell/qt/pulse_stream.cpp" line="+81" />
             <source>Sound effects</source>
             <translation>[Šöûñď~~ éfféçţš~~~]</translation>
         </message>
@@ -1343,7 +1348,7 @@
             <translation>[Éřřöř~~ Ļåûñçĥîñĝ~~~~ Ɓřöŵšéř~~~]</translation>
         </message>
         <message>
-            <location line="+57" />
+            <location line="+58" />
             <source>You current have %1 version %2</source>
             <extracomment>Opens the message that follows a check for updates from the menu: %1 is the program's name, %2 its version number. Means the same as "You currently have %1 version %2".</extracomment>
             <translation>[Ýöû~ çûřřéñţ~~~ ĥåvé~~ %1 véřšîöñ~~~ %2]</translation>

@@ -17,7 +17,7 @@
 <context>
     <name>zandrel::AnalyseDealWindow</name>
     <message>
-        <location filename="../src/app/analyse_deal_window.cpp" line="+50"/>
+        <location filename="../src/app/analyse_deal_window.cpp" line="+52"/>
         <source>Analyse Deal</source>
         <translation>Analyser la donne</translation>
     </message>
@@ -38,18 +38,18 @@
     </message>
     <message>
         <location line="+4"/>
-        <source>Show Me</source>
-        <translation>Montrez-moi</translation>
+        <source>&amp;Show Me</source>
+        <translation>&amp;Montrez-moi</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Stop</source>
-        <translation>Arrêter</translation>
+        <source>S&amp;top</source>
+        <translation>&amp;Arrêter</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Close</source>
-        <translation>Fermer</translation>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
     </message>
     <message>
         <location line="+28"/>
@@ -256,8 +256,8 @@
     </message>
     <message>
         <location line="+11"/>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -266,6 +266,10 @@
     </message>
     <message>
         <location line="+2"/>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
         <location line="+2"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
@@ -792,9 +796,10 @@
         <translation>Désolé, il ne reste aucun coup valable.</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>NOTE: 50 points are deducted from the &apos;Timer Bonus&apos; when you use hints.  If you&apos;re stuck, it may be a small price to pay for a quick hint (the choice is yours).</source>
-        <translation>NOTE&#xa0;: les indices retirent 50 points du «&#xa0;Bonus chrono&#xa0;». Si vous êtes bloqué, c&apos;est peut-être un petit prix à payer pour un indice rapide (à vous de choisir).</translation>
+        <location line="+5"/>
+        <source>NOTE: Each hint adds 9 seconds to the game clock, which takes $45 from the &apos;Timer Bonus&apos;.  If you&apos;re stuck, it may be a small price to pay for a quick hint (the choice is yours).</source>
+        <extracomment>A hint adds 9 seconds to the clock, and each second takes $5 from the Timer Bonus.</extracomment>
+        <translation>NOTE&#xa0;: chaque indice ajoute 9 secondes au chrono, ce qui retire $45 du «&#xa0;Bonus chrono&#xa0;». Si vous êtes bloqué, c&apos;est peut-être un petit prix à payer pour un indice rapide (à vous de choisir).</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -864,7 +869,7 @@
 <context>
     <name>zandrel::PlayerListFileMenu</name>
     <message>
-        <location filename="../src/players/qt/player_list_window.cpp" line="+110"/>
+        <location filename="../src/players/qt/player_list_window.cpp" line="+117"/>
         <source>&amp;Add a Player</source>
         <translation>&amp;Ajouter un joueur</translation>
     </message>
@@ -946,7 +951,7 @@
 <context>
     <name>zandrel::PulseStream</name>
     <message>
-        <location filename="../src/shell/qt/pulse_stream.cpp" line="+73"/>
+        <location filename="../src/shell/qt/pulse_stream.cpp" line="+81"/>
         <source>Sound effects</source>
         <translation>Effets sonores</translation>
     </message>
@@ -1343,7 +1348,7 @@
         <translation>Erreur au lancement du navigateur</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+58"/>
         <source>You current have %1 version %2</source>
         <extracomment>Opens the message that follows a check for updates from the menu: %1 is the program&apos;s name, %2 its version number. Means the same as &quot;You currently have %1 version %2&quot;.</extracomment>
         <translation>Vous avez actuellement %1 version %2</translation>

@@ -1,13 +1,15 @@
 #include "app/analyse_deal_window.h"
 
 #include <QCloseEvent>
-#include <QShowEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
 #include <QThread>
 #include <QVBoxLayout>
 
+#include "app/clear_spot.h"
 #include "ui/accessible_notice.h"
 #include "ui/window_text.h"
 
@@ -68,9 +70,9 @@ AnalyseDealWindow::AnalyseDealWindow(QWidget& owner, DealAnalysis analysis,
     lblCouldWin = AddLine(this, layout, "lblCouldWin", QString());
     layout->addSpacing(6);
     auto* buttons = new QHBoxLayout;
-    btnShowMe = AddButton(this, buttons, "btnShowMe", tr("Show Me"));
-    btnStop = AddButton(this, buttons, "btnStop", tr("Stop"));
-    btnClose = AddButton(this, buttons, "btnClose", tr("Close"));
+    btnShowMe = AddButton(this, buttons, "btnShowMe", tr("&Show Me"));
+    btnStop = AddButton(this, buttons, "btnStop", tr("S&top"));
+    btnClose = AddButton(this, buttons, "btnClose", tr("&Close"));
     layout->addLayout(buttons);
     btnShowMe->setDefault(true);
     btnShowMe->setEnabled(false);
@@ -133,12 +135,16 @@ void AnalyseDealWindow::StopEverything() {
     cancel_ = true;
 }
 
-// In the owner's lower right corner, over the status bar: the line is played on
-// the board behind this window.
+// Where it hides none of the board the line is played on, as near the owner's lower right
+// corner as that allows.
 void AnalyseDealWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    const QRect owner = parentWidget()->frameGeometry();
-    move(owner.right() - frameGeometry().width(), owner.bottom() - frameGeometry().height());
+    QWidget& owner = *parentWidget();
+    const QRect ownerFrame = owner.frameGeometry();
+    const QSize size = frameGeometry().size();
+    const QPoint corner(ownerFrame.right() + 1 - size.width(),
+                        ownerFrame.bottom() + 1 - size.height());
+    move(ClearSpotFor(size, corner, owner.screen()->availableGeometry(), keepClear_));
 }
 
 void AnalyseDealWindow::closeEvent(QCloseEvent* event) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QRect>
 #include <atomic>
 #include <cstdint>
 #include <functional>
@@ -37,6 +38,10 @@ class AnalyseDealWindow : public QDialog {
                       SolverLimits limits = {});
     ~AnalyseDealWindow() override;
 
+    // The places on the screen the shown line is played in (the cards and the hand panels):
+    // the window stands where it hides the least of them.
+    void KeepClearOf(std::vector<QRect> areas) { keepClear_ = std::move(areas); }
+
     // True once the solver has answered.
     bool Solved() const { return solved_; }
     const SolverResult& Result() const { return result_; }
@@ -54,6 +59,7 @@ class AnalyseDealWindow : public QDialog {
 
     DealAnalysis analysis_;
     ShowLineOnBoard showLine_;
+    std::vector<QRect> keepClear_;
     std::atomic<bool> cancel_{false};
     QThread* solver_ = nullptr;
     SolverResult result_;

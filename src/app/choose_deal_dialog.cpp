@@ -30,11 +30,11 @@ ChooseDealDialog::ChooseDealDialog(QWidget& owner, DealNumber current) : QDialog
     prompt->setBuddy(txtDealNumber);
 
     auto* buttons = new QDialogButtonBox(this);
-    btnOK = buttons->addButton(tr("OK"), QDialogButtonBox::AcceptRole);
+    btnOK = buttons->addButton(tr("&OK"), QDialogButtonBox::AcceptRole);
     btnOK->setObjectName("btnOK");
     btnOK->setAccessibleName(tr("Play this deal"));
     btnOK->setDefault(true);
-    btnCancel = buttons->addButton(tr("Cancel"), QDialogButtonBox::RejectRole);
+    btnCancel = buttons->addButton(tr("&Cancel"), QDialogButtonBox::RejectRole);
     btnCancel->setObjectName("btnCancel");
     btnCancel->setAccessibleName(tr("Cancel"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);

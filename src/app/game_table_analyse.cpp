@@ -1,7 +1,11 @@
+#include <QRect>
+#include <array>
+#include <vector>
+
 #include "app/analyse_deal_window.h"
 #include "app/game_table.h"
 #include "board/deal.h"
-#include "board/selection.h"
+#include "board/qt/board_surface.h"
 #include "rules/classify.h"
 #include "rules/play_finder.h"
 #include "rules/rules_context.h"
@@ -18,6 +22,27 @@ namespace {
 constexpr float kAfterMark = 0.3f;
 constexpr float kBeforePlay = 0.6f;
 constexpr float kAfterPlay = 0.6f;
+
+// Where the screen shows the cards of `start` and the hand panels, which a line shown
+// from it plays over.
+std::vector<QRect> PlayAreasOnScreen(const Board& start, const QWidget& surface,
+                                     const std::array<Panel3D*, 9>& panels) {
+    std::vector<QRect> areas;
+    for (int c = 1; c <= start.gblNumCols; ++c) {
+        for (int r = 1; r <= start.gblNumRows; ++r) {
+            const CardId k = start.BoardGrid[c][r];
+            if (k != kNoCard) {
+                areas.emplace_back(
+                    surface.mapToGlobal(QPoint(start.cards.GetCardX(k), start.cards.GetCardY(k))),
+                    QSize(start.gblCardWidth, start.gblCardHeight));
+            }
+        }
+    }
+    for (const Panel3D* panel : panels) {
+        areas.emplace_back(panel->mapToGlobal(QPoint(0, 0)), panel->size());
+    }
+    return areas;
+}
 }  // namespace
 
 void GameTable::RunAnalyseDeal() {
@@ -25,11 +50,13 @@ void GameTable::RunAnalyseDeal() {
     if (board_.gblGameInProgress || !finishedScore_) {
         return;
     }
-    AnalyseDealWindow window(context_.window, {DealAsLaid(), *finishedScore_},
+    const Board dealt = DealAsLaid();
+    AnalyseDealWindow window(context_.window, {dealt, *finishedScore_},
                              [this](const Board& start, const std::vector<FoundPlay>& line,
                                     const std::function<bool()>& stopRequested) {
                                  ShowLine(start, line, stopRequested);
                              });
+    window.KeepClearOf(PlayAreasOnScreen(dealt, context_.surface, lblHand));
     OpenGameWindow(window);
 }
 
@@ -44,6 +71,7 @@ Board GameTable::DealAsLaid() const {
 void GameTable::ShowLine(const Board& start, const std::vector<FoundPlay>& line,
                          const std::function<bool()>& stopRequested) {
     BusyScope busy(*this);
+    const Board left = board_;
     const GameTally finished = tally_;
     board_ = start;
     // The board only paints a game in progress; the clock stays stopped and the
@@ -63,14 +91,10 @@ void GameTable::ShowLine(const Board& start, const std::vector<FoundPlay>& line,
         ShowPlay(play, stopRequested);
     }
 
-    for (CardId k : board_.Selection) {
-        if (board_.cards.GetUser2(k) == -1) {
-            zandrel::UnmarkCard(board_, k);
-        }
-    }
-    RepaintWholeWindow();
-    board_.gblGameInProgress = false;
+    // The board the player left comes back, the line on how to deal again where no card is.
+    board_ = left;
     tally_ = finished;
+    RepaintWholeWindow();
     ShowScore();
     for (Panel3D* panel : lblHand) {
         panel->hide();

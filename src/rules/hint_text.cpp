@@ -80,10 +80,11 @@ std::string HintText(const Board& board) {
     }
     text += kReturn;
     text += kReturn;
+    //: A hint adds 9 seconds to the clock, and each second takes $5 from the Timer Bonus.
     text += Translate("zandrel::HintText",
-                      "NOTE: 50 points are deducted from the 'Timer Bonus' when you use hints.  "
-                      "If you're stuck, it may be a small price to pay for a quick hint "
-                      "(the choice is yours).");
+                      "NOTE: Each hint adds 9 seconds to the game clock, which takes $45 from the "
+                      "'Timer Bonus'.  If you're stuck, it may be a small price to pay for a quick "
+                      "hint (the choice is yours).");
     return text;
 }
 

@@ -100,10 +100,11 @@ bool UpdaterInstalled(const std::string& appFolder) {
 }
 
 UpdateCheck::UpdateCheck(UpdateSite site, ProgramIdentity program, std::string appFolder,
-                         Effects& effects, DesktopLauncher& desktop)
+                         Effects& effects, DesktopLauncher& desktop, std::string language)
     : site_(std::move(site)),
       program_(std::move(program)),
       appFolder_(std::move(appFolder)),
+      language_(std::move(language)),
       effects_(effects),
       desktop_(desktop) {}
 
@@ -141,7 +142,7 @@ AfterUpdateCheck UpdateCheck::Check(const std::string& greeting) {
 }
 
 AfterUpdateCheck UpdateCheck::ShowReleaseHistory(const std::string& greeting) {
-    const std::string page = ReleaseHistoryAddress(site_, appFolder_);
+    const std::string page = ReleaseHistoryAddress(site_, appFolder_, language_);
     if (desktop_.OpenPage(page)) {
         return effects_.ShowMessage(VersionCheckQuestion(greeting, program_)) == MessageAnswer::No
                    ? AfterUpdateCheck::EndProgram

@@ -34,9 +34,10 @@ bool UpdaterInstalled(const std::string& appFolder);
 // or where there is none or it fails to start, show the release history in the browser.
 class UpdateCheck {
   public:
-    // `appFolder` is the program's own folder, ending with '/'.
+    // `appFolder` is the program's own folder, ending with '/'; `language` the player's
+    // ("de"), whose release history is opened where the help has one, empty for English.
     UpdateCheck(UpdateSite site, ProgramIdentity program, std::string appFolder, Effects& effects,
-                DesktopLauncher& desktop);
+                DesktopLauncher& desktop, std::string language = {});
 
     // The player's command.
     AfterUpdateCheck CheckForUpdates();
@@ -54,6 +55,7 @@ class UpdateCheck {
     UpdateSite site_;
     ProgramIdentity program_;
     std::string appFolder_;
+    std::string language_;
     Effects& effects_;
     DesktopLauncher& desktop_;
 };

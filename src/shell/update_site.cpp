@@ -1,6 +1,8 @@
 #include "shell/update_site.h"
 
+#include <algorithm>
 #include <cctype>
+#include <filesystem>
 
 #include "update_site_setting.h"
 
@@ -10,9 +12,20 @@ UpdateSite BuiltInUpdateSite() {
     return {ZANDREL_UPDATE_CODE, ZANDREL_UPDATE_INFO_FOLDER, ZANDREL_RELEASE_HISTORY_PAGE};
 }
 
-std::string ReleaseHistoryAddress(const UpdateSite& site, const std::string& appFolder) {
+std::string ReleaseHistoryAddress(const UpdateSite& site, const std::string& appFolder,
+                                  const std::string& language) {
     if (!site.historyPage.empty()) {
         return site.historyPage;
+    }
+    // A language names a folder of the help and nothing more: letters and '_' only.
+    const bool plainName =
+        !language.empty() && std::all_of(language.begin(), language.end(), [](char c) {
+            return std::isalpha(static_cast<unsigned char>(c)) != 0 || c == '_';
+        });
+    const std::string translated = appFolder + "help/" + language + "/history.htm";
+    std::error_code error;
+    if (plainName && std::filesystem::is_regular_file(translated, error)) {
+        return FileAddress(translated);
     }
     return FileAddress(appFolder + "help/history.htm");
 }

@@ -24,8 +24,10 @@ struct ProgramIdentity {
 UpdateSite BuiltInUpdateSite();
 
 // The release history the check opens: the site's page, or the one installed with
-// the help in the program folder (`appFolder` ends with '/') as a file address.
-std::string ReleaseHistoryAddress(const UpdateSite& site, const std::string& appFolder);
+// the help in the program folder (`appFolder` ends with '/') as a file address, in
+// the help's folder of `language` ("de") where that has one, else in English.
+std::string ReleaseHistoryAddress(const UpdateSite& site, const std::string& appFolder,
+                                  const std::string& language);
 
 // A file address for an absolute path, every byte but letters, digits and -._~/
 // percent-encoded.

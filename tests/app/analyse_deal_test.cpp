@@ -3,12 +3,14 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <algorithm>
 
 #include "app/analyse_deal_window.h"
 #include "app/main_window_fixture.h"
+#include "board/qt/board_surface.h"
 #include "support/board_text.h"
 
 namespace zandrel::testing {
@@ -29,6 +31,10 @@ class AnalyseDealTest : public MainWindowTest {
     void SetUp() override {
         MainWindowTest::SetUp();
         LoadBoard(kBoard, true);
+        // A deal is analysed once its game is over, when the board shows only its field.
+        window->board().gblGameInProgress = false;
+        window->table().RepaintWholeWindow();
+        left = window->surface().Grab(window->surface().rect()).toImage();
         roster = FileBytes(folder.path() + "/players.dat");
         topTen = FileBytes(folder.path() + "/topten.dat");
         bankroll = window->player().gblBankroll;
@@ -73,6 +79,29 @@ class AnalyseDealTest : public MainWindowTest {
         return false;
     }
 
+    // Looked at whenever the line makes a sound.
+    void WatchTheLine() {
+        effects.onCall = [this](const RecordingEffects::Call&) {
+            fewestCards = std::min(fewestCards, window->board().gblCardsOnBoard);
+        };
+    }
+
+    // The board the player left, after the game: the field, the line on how to deal again,
+    // no hand panel, the cards of the end of the game as they were.
+    void ExpectTheBoardThePlayerLeft() {
+        EXPECT_EQ(window->surface().Grab(window->surface().rect()).toImage(), left);
+        EXPECT_TRUE(Find<QWidget>("lblDealAgain")->isVisible());
+        for (int k = 0; k < 9; ++k) {
+            EXPECT_FALSE(
+                Find<QWidget>(QString("lblHand(%1)").arg(k).toUtf8().constData())->isVisible())
+                << k;
+        }
+        for (const char* card : {"7C", "7D", "7H", "2S", "2H", "7S"}) {
+            EXPECT_TRUE(OnBoard(card)) << card;
+        }
+        EXPECT_EQ(window->board().gblCardsOnBoard, 6);
+    }
+
     void ExpectNothingKept() {
         EXPECT_EQ(window->player().gblBankroll, bankroll);
         EXPECT_EQ(window->player().gblGamesPlayed, games);
@@ -84,6 +113,8 @@ class AnalyseDealTest : public MainWindowTest {
     }
 
     std::unique_ptr<AnalyseDealWindow> analyse;
+    QImage left;
+    int fewestCards = 56;
     QByteArray roster;
     QByteArray topTen;
     std::int32_t bankroll = 0;
@@ -107,23 +138,25 @@ TEST_F(AnalyseDealTest, ShowsTheScoresAndWhetherTheDealCouldBeWon) {
 }
 
 TEST_F(AnalyseDealTest, ShowMePlaysTheBestLineOnTheBoardAndKeepsNothing) {
+    WatchTheLine();
     analyse->findChild<QPushButton*>("btnShowMe")->click();
+    effects.onCall = nullptr;
 
-    // Six cards marked with the game's own sound, the twos first.
+    // Six cards marked with the game's own sound, the twos first, till none is left.
     EXPECT_EQ(Count("Bloop2.wav"), 6);
     EXPECT_GE(Count("buttup.wav") + Count("ColGone.wav"), 1);
-    for (const char* card : {"7C", "7D", "7H", "2S", "2H", "7S"}) {
-        EXPECT_FALSE(OnBoard(card)) << card;
-    }
-    EXPECT_EQ(window->board().gblCardsOnBoard, 0);
+    EXPECT_EQ(fewestCards, 0);
+    ExpectTheBoardThePlayerLeft();
     ExpectNothingKept();
     EXPECT_TRUE(analyse->findChild<QPushButton*>("btnShowMe")->isEnabled());
 }
 
 TEST_F(AnalyseDealTest, ClosingTheWindowMidLineStopsIt) {
     int marks = 0;
+    bool twosGone = false;
     effects.onCall = [&](const RecordingEffects::Call& call) {
         if (call.text == "Bloop2.wav" && ++marks == 3) {
+            twosGone = !OnBoard("2S") && !OnBoard("2H") && OnBoard("7C");
             analyse->close();
         }
     };
@@ -131,10 +164,8 @@ TEST_F(AnalyseDealTest, ClosingTheWindowMidLineStopsIt) {
     effects.onCall = nullptr;
 
     EXPECT_EQ(Count("Bloop2.wav"), 3) << "nothing more is marked once the window is closed";
-    EXPECT_FALSE(OnBoard("2S"));
-    for (const char* card : {"7C", "7D", "7H", "7S"}) {
-        EXPECT_TRUE(OnBoard(card)) << card;
-    }
+    EXPECT_TRUE(twosGone) << "the pair of twos was played before the sevens were marked";
+    ExpectTheBoardThePlayerLeft();
     EXPECT_FALSE(analyse->isVisible());
     EXPECT_FALSE(analyse->ShowingLine());
     ExpectNothingKept();
@@ -149,15 +180,17 @@ TEST_F(AnalyseDealTest, StopEndsTheLineAndShowMeCanStartItAgain) {
     };
     analyse->findChild<QPushButton*>("btnShowMe")->click();
     EXPECT_EQ(Count("Bloop2.wav"), 1);
-    EXPECT_TRUE(OnBoard("2S"));
+    ExpectTheBoardThePlayerLeft();
     EXPECT_TRUE(analyse->isVisible());
     EXPECT_TRUE(analyse->findChild<QPushButton*>("btnShowMe")->isEnabled());
     EXPECT_FALSE(analyse->findChild<QPushButton*>("btnStop")->isEnabled());
 
-    effects.onCall = nullptr;
+    WatchTheLine();
     analyse->findChild<QPushButton*>("btnShowMe")->click();
+    effects.onCall = nullptr;
     EXPECT_EQ(Count("Bloop2.wav"), 1 + 6) << "the whole line from the deal again";
-    EXPECT_EQ(window->board().gblCardsOnBoard, 0);
+    EXPECT_EQ(fewestCards, 0);
+    ExpectTheBoardThePlayerLeft();
     ExpectNothingKept();
 }
 

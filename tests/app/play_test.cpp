@@ -237,8 +237,9 @@ TEST_F(MainWindowTest, HintGivesTheRhymesAndCostsNineSeconds) {
         messages[0].text,
         "\u00bb We read in the Bible that Noah had a bunch:\r"
         "    if you can't find one of these, then you must be out to lunch!\r\r\r\r"
-        "NOTE: 50 points are deducted from the 'Timer Bonus' when you use hints.  "
-        "If you're stuck, it may be a small price to pay for a quick hint (the choice is yours).");
+        "NOTE: Each hint adds 9 seconds to the game clock, which takes $45 from the 'Timer "
+        "Bonus'.  If you're stuck, it may be a small price to pay for a quick hint (the choice is "
+        "yours).");
     EXPECT_EQ(window->tally().gblElapsedSeconds, 9);
     Find<QAction>("MenuViewHint")->trigger();
     EXPECT_EQ(window->tally().gblElapsedSeconds, 18);

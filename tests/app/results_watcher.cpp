@@ -43,6 +43,9 @@ ResultsWatcher::ResultsWatcher(const char* button, QWidget& mainWindow) {
         if (offered->isVisible() && !pressed) {
             pressed = true;
             finalScoreShown = scoreboard->findChild<Panel3D*>("pnlFinalScore")->caption();
+            if (onCounted) {
+                onCounted(*scoreboard);
+            }
             offered->click();
         }
     });

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QTimer>
+#include <functional>
 #include <optional>
 
 class QWidget;
@@ -24,6 +25,8 @@ class ResultsWatcher {
     // Set once the top ten has opened: the row it lit, and its first row.
     std::optional<std::optional<int>> topTenHighlight;
     QString topTenFirstRow;
+    // Runs on the scoreboard once its count is over, just before the button is pressed.
+    std::function<void(QWidget& scoreboard)> onCounted;
 
   private:
     QTimer poll_;

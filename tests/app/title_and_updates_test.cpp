@@ -13,6 +13,7 @@
 #include "players/players_file.h"
 #include "players/qt/player_list_window.h"
 #include "shell/first_start.h"
+#include "shell/qt/qt_desktop_launcher.h"
 
 namespace zandrel::testing {
 namespace {
@@ -188,6 +189,59 @@ TEST_F(TitleAndUpdatesTest, OfferThatStartsTheUpdaterEndsTheProgramBeforeTheTitl
     EXPECT_EQ(desktop.starts().size(), 1u);
     EXPECT_THAT(effects.Sounds(), IsEmpty()) << "no title after the program ended";
 }
+
+// The desktop's own launcher, whose opener is a stand-in that ends with the status a
+// case gives and writes down what it was asked to open.
+class UpdateCheckOpenerTest : public TitleAndUpdatesTest,
+                              public ::testing::WithParamInterface<int> {
+  protected:
+    void SetUp() override {
+        TitleAndUpdatesTest::SetUp();
+        QFile opener(folder.path() + "/opener");
+        ASSERT_TRUE(opener.open(QIODevice::WriteOnly));
+        opener.write(QString("#!/bin/sh\n"
+                             "printf '%s\\n' \"$@\" > '%1/opened.txt'\n"
+                             "[ %2 = 0 ] || echo \"no method available for opening '$1'\" >&2\n"
+                             "exit %2\n")
+                         .arg(folder.path())
+                         .arg(GetParam())
+                         .toUtf8());
+        opener.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        opener.close();
+        launcher_ = std::make_unique<QtDesktopLauncher>(opener.fileName());
+        window = std::make_unique<MainWindow>(
+            MainWindowServices{effects, random, folder.path() + "/", folder.path() + "/",
+                               [this] { ++programEnds; }, *launcher_, folder.path() + "/zandrel"});
+    }
+    // The window goes before the launcher it holds.
+    void TearDown() override {
+        window.reset();
+        TitleAndUpdatesTest::TearDown();
+    }
+
+    QString Opened() {
+        QFile opened(folder.path() + "/opened.txt");
+        return opened.open(QIODevice::ReadOnly) ? QString::fromUtf8(opened.readAll()) : "";
+    }
+
+  private:
+    std::unique_ptr<QtDesktopLauncher> launcher_;
+};
+
+TEST_P(UpdateCheckOpenerTest, TheBrowserErrorComesWheneverTheOpenerDidNotOpenThePage) {
+    LoadWithSound(true);
+    InstallHelp();
+    effects.AnswerNext(MessageAnswer::Yes);
+    Find<QAction>("MenuCheckForUpdates")->trigger();
+
+    EXPECT_EQ(Opened(), "file://" + folder.path() + "/help/history.htm\n");
+    const char* expected = GetParam() == 0 ? "Version Check" : "Error Launching Browser";
+    EXPECT_EQ(MessageTitles(), std::vector<std::string>{expected});
+    EXPECT_EQ(programEnds, 0);
+    EXPECT_TRUE(window->board().gblGameInProgress);
+}
+
+INSTANTIATE_TEST_SUITE_P(OpenerStatus, UpdateCheckOpenerTest, ::testing::Values(0, 1, 3, 4));
 
 }  // namespace
 }  // namespace zandrel::testing

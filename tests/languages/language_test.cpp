@@ -3,7 +3,10 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QListWidget>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 #include <memory>
@@ -186,9 +189,42 @@ TEST_F(LanguageTest, ALostGamesStatisticsAndTheDealQuestions) {
     ExpectNoFaults();
 }
 
+TEST_F(LanguageTest, TheUpdateCheckOpensTheReleaseHistoryOfTheLanguage) {
+    LoadWithSound(false);
+    InstallHelp();
+    Find<QAction>("MenuCheckForUpdates")->trigger();
+    // A language with help pages of its own has its own release history among them.
+    const QString ownHelp = "/help/" + ProgramLanguage();
+    const QString page =
+        QDir(folder.path() + ownHelp).exists() ? ownHelp + "/history.htm" : "/help/history.htm";
+    ASSERT_EQ(desktop.pages().size(), 1u);
+    EXPECT_EQ(QString::fromStdString(desktop.pages()[0]), "file://" + folder.path() + page);
+    ExpectNoFaults();
+
+    // The releases in the language, dated as it writes dates: no English note, no YYYY-MM-DD.
+    QFile shown(folder.path() + page);
+    ASSERT_TRUE(shown.open(QIODevice::ReadOnly));
+    const QString history = QString::fromUtf8(shown.readAll());
+    EXPECT_FALSE(history.contains(QRegularExpression("\\b\\d{4}-\\d\\d-\\d\\d\\b")))
+        << "an ISO date";
+    if (page != "/help/history.htm") {
+        QFile releases(ZANDREL_SOURCE_DIR "/desktop/releases.txt");
+        ASSERT_TRUE(releases.open(QIODevice::ReadOnly));
+        const QRegularExpression english("^[0-9.]+\\|[0-9-]+\\|(.+)$");
+        for (const QString& line : QString::fromUtf8(releases.readAll()).split('\n')) {
+            if (const QRegularExpressionMatch note = english.match(line); note.hasMatch()) {
+                EXPECT_FALSE(history.contains(note.captured(1)))
+                    << "English: " << line.toStdString();
+            }
+        }
+    }
+}
+
 TEST_F(LanguageTest, AWonGamesScoreboard) {
     LoadBoard("AS KS QS JS 10S", false);
     ResultsWatcher watcher("btnClose", *window);
+    // Counted up, whole: the count itself runs too fast for the windows' poll.
+    watcher.onCounted = [this](QWidget& scoreboard) { Inspect(scoreboard); };
     for (const char* card : {"AS", "KS", "QS", "JS", "10S"}) {
         LeftClick(CardFromText(card));
     }

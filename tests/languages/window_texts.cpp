@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QMap>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
@@ -183,10 +184,34 @@ void WindowInspector::CheckRoom(const QString& where, QWidget& control) {
     }
 }
 
+// Every button with a caption has an access key, and no two buttons of a window the same one.
+void WindowInspector::CheckAccessKeys(QWidget& window, const QList<QWidget*>& controls) {
+    QMap<QChar, QString> taken;
+    for (QWidget* control : controls) {
+        auto* button = qobject_cast<QAbstractButton*>(control);
+        if (button == nullptr || button->text().isEmpty() || button->window() != &window ||
+            !button->isVisibleTo(&window)) {
+            continue;
+        }
+        const QString where = Where(window, *button);
+        const QRegularExpressionMatch key = kAccessKey.match(QString(button->text()).remove("&&"));
+        if (!key.hasMatch()) {
+            Fault(where, "has no access key: \"" + button->text() + "\"");
+            continue;
+        }
+        const QChar letter = button->text().at(key.capturedStart() + 1).toLower();
+        if (taken.contains(letter)) {
+            Fault(where, "has the access key of " + taken[letter] + ": \"" + button->text() + "\"");
+        }
+        taken[letter] = button->objectName();
+    }
+}
+
 void WindowInspector::Inspect(QWidget& window) {
     CheckText(window.objectName() + " title", window.windowTitle());
     QList<QWidget*> controls = window.findChildren<QWidget*>();
     controls.prepend(&window);
+    CheckAccessKeys(window, controls);
     for (QWidget* control : controls) {
         if (control->window() != &window || !control->isVisibleTo(&window)) {
             continue;

@@ -28,6 +28,7 @@ class WindowInspector {
 
   private:
     void CheckRoom(const QString& where, QWidget& control);
+    void CheckAccessKeys(QWidget& window, const QList<QWidget*>& controls);
     void Fault(const QString& where, const QString& what);
 
     Catalog catalog_;

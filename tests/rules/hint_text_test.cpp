@@ -10,8 +10,9 @@ namespace {
 using testing::BoardFromText;
 
 const std::string kNote =
-    "\r\rNOTE: 50 points are deducted from the 'Timer Bonus' when you use hints.  If you're "
-    "stuck, it may be a small price to pay for a quick hint (the choice is yours).";
+    "\r\rNOTE: Each hint adds 9 seconds to the game clock, which takes $45 from the 'Timer "
+    "Bonus'.  If you're stuck, it may be a small price to pay for a quick hint (the choice is "
+    "yours).";
 
 const std::string kJokerEntry =
     "\xC2\xBB You don't need a hint for this Zandrel, \r"

@@ -154,7 +154,7 @@ TEST(BuiltInUpdateSite, TwelveDigitCodeAndAddressesEndingAsTheUpdaterExpects) {
     // Empty unless the build names a page on the maker's site: then the one installed
     // with the help is opened.
     EXPECT_TRUE(site.historyPage.empty() || site.historyPage.ends_with("history.htm"));
-    EXPECT_TRUE(ReleaseHistoryAddress(site, "/usr/share/zandrel/").ends_with("history.htm"));
+    EXPECT_TRUE(ReleaseHistoryAddress(site, "/usr/share/zandrel/", "").ends_with("history.htm"));
     EXPECT_TRUE(UpdateInfoAddress(site, "4.1.0").ends_with("update/v4.rtf"));
 }
 

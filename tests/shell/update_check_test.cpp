@@ -260,6 +260,49 @@ TEST_F(UpdateCheckTest, APackagedInstallOpensTheReleaseHistoryInstalledWithTheHe
     EXPECT_FALSE(fs::exists(temp / "su-test.tmp"));
 }
 
+struct LanguagePageCase {
+    const char* language;
+    bool translatedPageInstalled;
+    const char* expectedPage;  // under the program folder
+};
+
+class ReleaseHistoryLanguage : public ::testing::TestWithParam<LanguagePageCase> {};
+
+TEST_P(ReleaseHistoryLanguage, OpensThePageOfThePlayersLanguageWhereTheHelpHasOne) {
+    TempFolder temp;
+    fs::create_directories(temp / "help/de");
+    testing::WriteBytes(temp / "help/history.htm", "English");
+    if (GetParam().translatedPageInstalled) {
+        testing::WriteBytes(temp / "help/de/history.htm", "Deutsch");
+    }
+    const UpdateSite noSite{"123456789012", "", ""};
+    EXPECT_EQ(ReleaseHistoryAddress(noSite, temp.slashed(), GetParam().language),
+              "file://" + temp.slashed() + GetParam().expectedPage);
+    // The maker's site serves the page itself.
+    EXPECT_EQ(ReleaseHistoryAddress(kSite, temp.slashed(), GetParam().language), kSite.historyPage);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ReleaseHistoryLanguage,
+                         ::testing::Values(LanguagePageCase{"de", true, "help/de/history.htm"},
+                                           LanguagePageCase{"de", false, "help/history.htm"},
+                                           LanguagePageCase{"", true, "help/history.htm"},
+                                           LanguagePageCase{"fr", true, "help/history.htm"},
+                                           LanguagePageCase{"../help/de", true,
+                                                            "help/history.htm"}));
+
+TEST_F(UpdateCheckTest, ThePlayersLanguageOpensItsReleaseHistory) {
+    fs::remove(temp / "s-update");
+    fs::create_directories(temp / "help/fr");
+    testing::WriteBytes(temp / "help/fr/history.htm", "Historique");
+    const UpdateSite noSite{"123456789012", "", ""};
+    UpdateCheck check(noSite, kUpdatingProgram, temp.slashed(), effects, desktop, "fr");
+    check.CheckForUpdates();
+    EXPECT_THAT(desktop.pages(), ElementsAre("file://" + temp.slashed() + "help/fr/history.htm"));
+    ASSERT_EQ(effects.Messages().size(), 1u);
+    EXPECT_EQ(effects.Messages()[0].title, "Error Launching Browser");
+    EXPECT_THAT(effects.Messages()[0].text, ::testing::EndsWith("help/fr/history.htm"));
+}
+
 TEST(FileAddressTest, EncodesEverythingButThePlainCharactersOfAPath) {
     EXPECT_EQ(FileAddress("/usr/share/zandrel/help/history.htm"),
               "file:///usr/share/zandrel/help/history.htm");

@@ -2,9 +2,10 @@
 // its name box turning away a letter the roster cannot keep, the board in play with two cards
 // marked and the keyboard's frame on a third, the statistics window over the board, the top ten
 // holding the widest score its file can, two pages of the help, the quick start and its example,
-// About, the pause, the hint, choosing a deal, the game played to its end with the scoreboard
-// of the win (or the window of a loss), the analysis of its deal, and the empty board of a
-// finished game with its line on how to deal again. Last it prints how much memory it holds,
+// About, the pause, the hint, the update check without a browser, choosing a deal, the game
+// played to its end with the scoreboard of the win (or the window of a loss), the analysis of
+// its deal with its line shown and stopped, and the empty board of a finished game with its
+// line on how to deal again. Last it prints how much memory it holds,
 // every window having been open once. Each picture is cut from a grab of the whole screen, so it
 // shows exactly the pixels the player would see; run it under a scale factor (QT_SCALE_FACTOR=2)
 // to look at a high-density screen, and under a language (LANG=de_DE.UTF-8) to look at a
@@ -293,6 +294,12 @@ int main(int argc, char** argv) {
         hint.buttons().front()->click();
     });
     window.findChild<QAction*>("MenuViewHint")->trigger();
+    // The update check with no browser to show the release history.
+    WhenMessageShows([](QMessageBox& failed) {
+        SaveScreenPicture(failed, "update-check.png");
+        failed.buttons().front()->click();
+    });
+    window.findChild<QAction*>("MenuCheckForUpdates")->trigger();
     WhenModalShows("frmChooseDeal", [](QWidget& choose) {
         WhenSettled(choose, [&choose] {
             SaveScreenPicture(choose, "choose-deal.png");
@@ -361,11 +368,31 @@ int main(int argc, char** argv) {
         }
     }
 
-    // The analysis of the deal just played, which opens once a game is over.
-    WhenModalShows("frmAnalyseDeal", [](QWidget& analyse) {
-        WhenSettled(analyse, [&analyse] {
+    // The analysis of the deal just played, which opens once a game is over; then its line
+    // shown on the board beside it, and the board once Stop has ended the line.
+    WhenModalShows("frmAnalyseDeal", [&window](QWidget& analyse) {
+        WhenSettled(analyse, [&window, &analyse] {
             SaveScreenPicture(analyse, "analyse-deal.png");
-            analyse.findChild<QAbstractButton*>("btnClose")->click();
+            auto* showMe = analyse.findChild<QAbstractButton*>("btnShowMe");
+            auto* solved = new QTimer(&analyse);
+            solved->setInterval(100);
+            QObject::connect(solved, &QTimer::timeout, [solved, showMe, &window, &analyse] {
+                if (!showMe->isEnabled()) {
+                    return;
+                }
+                solved->stop();
+                QTimer::singleShot(3000, &analyse, [&window, &analyse] {
+                    SaveScreenPicture(window, "analyse-showing.png");
+                    SaveScreenPicture(analyse, "analyse-showing-window.png");
+                    analyse.findChild<QAbstractButton*>("btnStop")->click();
+                    QTimer::singleShot(1500, &analyse, [&window, &analyse] {
+                        SaveScreenPicture(window, "analyse-stopped.png");
+                        analyse.findChild<QAbstractButton*>("btnClose")->click();
+                    });
+                });
+                showMe->click();
+            });
+            solved->start();
         });
     });
     window.findChild<QAction*>("MenuFileAnalyseDeal")->trigger();

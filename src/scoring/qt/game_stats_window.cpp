@@ -13,6 +13,7 @@
 #include "shell/qt/window_motion.h"
 #include "ui/button_3d.h"
 #include "ui/colors.h"
+#include "ui/dot_leader_label.h"
 #include "ui/text_fit.h"
 #include "ui/twips.h"
 #include "ui/twips_rect.h"
@@ -111,7 +112,7 @@ void GameStatsWindow::BuildControls() {
     FitLabelText(*lblGamePaused);
 
     auto makeLabel = [this](const char* name, std::uint32_t color, QRect area) {
-        auto* label = new QLabel(this);
+        auto* label = new DotLeaderLabel(this);
         label->setObjectName(name);
         label->setFont(BoldFont(9.75));
         QPalette colors = label->palette();

@@ -117,6 +117,8 @@ void frmAbout::BuildControls() {
         if (checkForUpdates_) {
             checkForUpdates_();
         }
+        // Back from the check, Enter closes the window rather than checking again.
+        btnOk_->setFocus();
     });
     btnOk_->setFocus();
 }

@@ -21,7 +21,7 @@ UpdateCommands::UpdateCommands(UpdateCommandsContext context) : context_(std::mo
 
 UpdateCheck UpdateCommands::MakeCheck() {
     return UpdateCheck(context_.site, context_.program, context_.appFolder.toStdString(),
-                       context_.effects, context_.desktop);
+                       context_.effects, context_.desktop, context_.language.toStdString());
 }
 
 void UpdateCommands::CheckForUpdates() {

@@ -4,6 +4,7 @@
 #include <QString>
 #include <functional>
 
+#include "shell/qt/program_language.h"
 #include "shell/update_check.h"
 #include "shell/update_site.h"
 
@@ -26,6 +27,8 @@ struct UpdateCommandsContext {
     UpdateSite site = BuiltInUpdateSite();
     // Dates and day counts are written as the computer's locale writes them.
     QLocale locale = QLocale::system();
+    // The player's language, whose release history is opened.
+    QString language = ProgramLanguage();
 };
 
 // The three "Check for Updates" commands and the offer at the first start on a

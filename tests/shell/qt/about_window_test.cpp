@@ -5,8 +5,8 @@
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QLabel>
-#include <QRegularExpression>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 
@@ -154,6 +154,25 @@ TEST_F(AboutWindowTest, EnterOnTheFocusedUpdateButtonStartsTheCheck) {
     QTimer::singleShot(5000, window.get(), [&] { window->hide(); });
     window->exec();
     EXPECT_EQ(updateChecks, 1);
+}
+
+// Back from the check, the focus is on OK again: Enter closes the window, not a second check.
+TEST_F(AboutWindowTest, AfterTheUpdateCheckEnterClosesTheWindow) {
+    auto window = Load();
+    auto* update = window->findChild<QAbstractButton*>("btnCheckForUpdates");
+    QWidget* focusedAfterTheCheck = nullptr;
+    QTimer::singleShot(0, window.get(), [&] {
+        window->activateWindow();
+        update->setFocus();
+        QTest::keyClick(update, Qt::Key_Return);
+        focusedAfterTheCheck = window->focusWidget();
+        QTest::keyClick(focusedAfterTheCheck ? focusedAfterTheCheck : window.get(), Qt::Key_Return);
+    });
+    QTimer::singleShot(5000, window.get(), [&] { window->hide(); });
+    window->exec();
+    EXPECT_EQ(updateChecks, 1);
+    EXPECT_EQ(focusedAfterTheCheck, window->findChild<QAbstractButton*>("btnOk"));
+    EXPECT_EQ(effects.Script(), std::vector<std::string>{"sound message2.wav"}) << "OK closed it";
 }
 
 TEST_F(AboutWindowTest, UpdateButtonStartsTheUpdateCheck) {
