@@ -208,7 +208,7 @@ TEST_F(LanguageTest, TheUpdateCheckOpensTheReleaseHistoryOfTheLanguage) {
     EXPECT_FALSE(history.contains(QRegularExpression("\\b\\d{4}-\\d\\d-\\d\\d\\b")))
         << "an ISO date";
     if (page != "/help/history.htm") {
-        QFile releases(ZANDREL_SOURCE_DIR "/desktop/releases.txt");
+        QFile releases(qEnvironmentVariable("ZANDREL_SOURCE_DIR") + "/desktop/releases.txt");
         ASSERT_TRUE(releases.open(QIODevice::ReadOnly));
         const QRegularExpression english("^[0-9.]+\\|[0-9-]+\\|(.+)$");
         for (const QString& line : QString::fromUtf8(releases.readAll()).split('\n')) {
