@@ -55,8 +55,10 @@ foreach(size IN LISTS ZANDREL_ICON_SIZES)
     list(APPEND _zandrel_window_icon_pngs "${ZANDREL_ICON_THEME_DIR}/${size}x${size}/apps/${ZANDREL_APP_ID}.png")
   endif()
 endforeach()
+# The first format of Qt's resources keeps no file times: the pictures drawn anew in a fresh
+# clone then make the same code, which the compiler cache already holds.
 qt_add_resources(zandrel zandrel_program_icon PREFIX /icons BASE ${ZANDREL_ICON_THEME_DIR}
-                 FILES ${_zandrel_window_icon_pngs})
+                 FILES ${_zandrel_window_icon_pngs} OPTIONS --format-version 1)
 target_compile_definitions(zandrel PRIVATE ZANDREL_APP_ID="${ZANDREL_APP_ID}")
 
 install(TARGETS zandrel RUNTIME DESTINATION bin)
