@@ -2,10 +2,8 @@
 #include "app/game_table.h"
 #include "board/deal.h"
 #include "board/selection.h"
-#include "rules/classify.h"
-#include "rules/play_finder.h"
-#include "rules/rules_context.h"
-#include "rules/touch_rule.h"
+#include "rules/apply_play.h"
+#include "rules/judge.h"
 #include "shell/effects.h"
 #include "ui/colors.h"
 #include "ui/panel_3d.h"
@@ -26,7 +24,7 @@ void GameTable::RunAnalyseDeal() {
         return;
     }
     AnalyseDealWindow window(context_.window, {DealAsLaid(), *finishedScore_},
-                             [this](const Board& start, const std::vector<FoundPlay>& line,
+                             [this](const Board& start, const std::vector<Judgement>& line,
                                     const std::function<bool()>& stopRequested) {
                                  ShowLine(start, line, stopRequested);
                              });
@@ -41,7 +39,7 @@ Board GameTable::DealAsLaid() const {
     return start;
 }
 
-void GameTable::ShowLine(const Board& start, const std::vector<FoundPlay>& line,
+void GameTable::ShowLine(const Board& start, const std::vector<Judgement>& line,
                          const std::function<bool()>& stopRequested) {
     BusyScope busy(*this);
     const GameTally finished = tally_;
@@ -56,7 +54,7 @@ void GameTable::ShowLine(const Board& start, const std::vector<FoundPlay>& line,
         panel->show();
     }
     RepaintWholeWindow();
-    for (const FoundPlay& play : line) {
+    for (const Judgement& play : line) {
         if (stopRequested()) {
             break;
         }
@@ -79,7 +77,7 @@ void GameTable::ShowLine(const Board& start, const std::vector<FoundPlay>& line,
     ShowDealAgainWhenOver();
 }
 
-void GameTable::ShowPlay(const FoundPlay& play, const std::function<bool()>& stopRequested) {
+void GameTable::ShowPlay(const Judgement& play, const std::function<bool()>& stopRequested) {
     for (int i = 0; i < play.size; ++i) {
         MarkCard(play.cards[i]);
         context_.effects.WaitSeconds(kAfterMark);
@@ -93,21 +91,15 @@ void GameTable::ShowPlay(const FoundPlay& play, const std::function<bool()>& sto
     if (stopRequested()) {
         return;
     }
-    const RulesContext context{context_.effects, SoundOn(), {}};
-    CheckMarkedCardsTouch(board_, play_, tally_, context);
-    if (play_.gblPlayValid == 0) {
+    const Judgement judgement = Judge(board_, board_.Selection);
+    TakeJudgement(play_, judgement);
+    // The solver's lines are made of plays the rules accept.
+    if (!judgement.accepted()) {
         return;
     }
-    ClassifyMarkedCards(board_, tally_, play_, context);
-    ShowScore();
-    if (play_.gblPlayValid == 0) {
-        return;
-    }
-    RemoveMarkedCards(board_, [this](const CardRemoval& removal) {
-        ShowRemovalOnScreen(removal);
-        PumpEvents();
-    });
-    TidyBoardAfterPlay();
+    PlayInProgress played = BeginPlay(judgement);
+    RemoveMarkedCards(played, true);
+    TidyBoardAfterPlay(played);
     context_.effects.WaitSeconds(kAfterPlay);
     PumpEvents();
 }
