@@ -94,7 +94,7 @@ void GameTable::ShowPlay(const Judgement& play, const std::function<bool()>& sto
     const Judgement judgement = Judge(board_, board_.Selection);
     TakeJudgement(play_, judgement);
     // The solver's lines are made of plays the rules accept.
-    if (!judgement.accepted()) {
+    if (play_.gblPlayValid == 0) {
         return;
     }
     PlayInProgress played = BeginPlay(judgement);

@@ -180,7 +180,7 @@ bool GameTable::PlayMarkedCards() {
         return true;
     }
     const UndoTally setAside = SetAsideTally(tally_, board_);
-    if (judgement.refusal) {
+    if (play_.gblPlayValid == 0) {
         RefusePlay();
         ShowScore();
         // A refused hand counts twice: once as the rules refuse it, once here.

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <optional>
 
@@ -10,7 +9,6 @@ namespace zandrel {
 
 // The judgement of the last play as the main window reads it.
 struct PlayState {
-    std::array<CardId, Board::kSlots> gblPlayCards{};
     // Non-zero after judging means "remove the marks".
     std::int16_t gblPlayValid = 0;
     // Until the step after the evaluation has read it.
@@ -21,7 +19,6 @@ struct PlayState {
 
 // A joker play and a refusal leave LastHandLabel as it was.
 inline void TakeJudgement(PlayState& play, const Judgement& judgement) {
-    play.gblPlayCards = judgement.cards;
     play.gblPlayValid = judgement.accepted() ? judgement.touching : std::int16_t{0};
     play.gblPlayResult = judgement.result;
     if (judgement.kind) {

@@ -206,7 +206,6 @@ TEST(PlayState, AnAcceptedHandNamesItsPanel) {
     TakeJudgement(play, Judge(board, board.Selection));
     EXPECT_EQ(play.LastHandLabel, 0);
     EXPECT_EQ(play.gblPlayValid, 2);
-    EXPECT_EQ(play.gblPlayCards[1], CardFromText("9S"));
 }
 
 }  // namespace
