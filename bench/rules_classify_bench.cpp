@@ -4,21 +4,14 @@
 #include <benchmark/benchmark.h>
 
 #include "board/deal.h"
-#include "board/removal.h"
 #include "board/selection.h"
+#include "rules/apply_play.h"
 #include "rules/classify.h"
+#include "rules/judge.h"
 #include "rules/play_search.h"
-#include "rules/touch_rule.h"
-#include "shell/silent_effects.h"
 
 namespace zandrel {
 namespace {
-
-void Mark(Board& board, std::initializer_list<CardId> cards) {
-    for (CardId k : cards) {
-        MarkCard(board, k);
-    }
-}
 
 // Five cards of each kind the judge can meet in a five-card set.
 void BM_ClassifyMarkedCards_FiveCards(benchmark::State& state) {
@@ -28,20 +21,9 @@ void BM_ClassifyMarkedCards_FiveCards(benchmark::State& state) {
         {13, 26, 39, 5, 18},  // kings full of fives
         {2, 16, 30, 44, 9},   // nothing
     }};
-    SilentEffects effects;
-    RulesContext context{effects, false, {}};
-    Board board;
-    GameTally tally;
-    PlayState play;
     std::size_t i = 0;
     for (auto _ : state) {
-        const auto& set = kSets[i];
-        Mark(board, {set[0], set[1], set[2], set[3], set[4]});
-        board.gblCardsOnBoard = 56;
-        tally.gblGameScore = 0;
-        play.gblPlayValid = 8;
-        ClassifyMarkedCards(board, tally, play, context);
-        benchmark::DoNotOptimize(play.lastEvaluatedResult);
+        benchmark::DoNotOptimize(ClassifyMarkedCards(kSets[i]));
         i = (i + 1) % kSets.size();
     }
 }
@@ -49,8 +31,6 @@ BENCHMARK(BM_ClassifyMarkedCards_FiveCards);
 
 // A lone joker on a fresh deal, played start to finish on the model.
 void BM_WholeAcceptedPlay(benchmark::State& state) {
-    SilentEffects effects;
-    RulesContext context{effects, false, {}};
     Board dealt;
     SeededRandom random(7);
     DealWholeBoard(dealt, random);
@@ -59,12 +39,8 @@ void BM_WholeAcceptedPlay(benchmark::State& state) {
         // The copy of the dealt board (a few kilobytes) is part of the time.
         Board board = dealt;
         GameTally tally;
-        PlayState play;
-        Mark(board, {joker});
-        CheckMarkedCardsTouch(board, play, tally, context);
-        ClassifyMarkedCards(board, tally, play, context);
-        RemoveMarkedCards(board);
-        CloseColumnsAfterPlay(board);
+        MarkCard(board, joker);
+        ApplyPlay(board, tally, Judge(board, board.Selection));
         benchmark::DoNotOptimize(AnyPlayLeft(board));
     }
 }

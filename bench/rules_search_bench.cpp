@@ -7,38 +7,20 @@
 #include <vector>
 
 #include "board/deal.h"
-#include "board/removal.h"
-#include "board/selection.h"
-#include "rules/classify.h"
+#include "rules/apply_play.h"
+#include "rules/judge.h"
 #include "rules/play_search.h"
-#include "rules/touch_rule.h"
-#include "shell/silent_effects.h"
 
 namespace zandrel {
 namespace {
 
-// Tries the marked set on a copy; plays it for real when the rules accept it.
+// Plays the set when the rules accept it.
 bool TryPlay(Board& board, GameTally& tally, const std::vector<CardId>& cards) {
-    SilentEffects effects;
-    RulesContext context{effects, false, {}};
-    Board trial = board;
-    GameTally trialTally = tally;
-    PlayState play;
-    for (CardId k : cards) {
-        MarkCard(trial, k);
-    }
-    CheckMarkedCardsTouch(trial, play, trialTally, context);
-    if (play.gblPlayValid == 0) {
+    const Judgement judgement = Judge(board, cards);
+    if (!judgement.accepted()) {
         return false;
     }
-    ClassifyMarkedCards(trial, trialTally, play, context);
-    if (play.gblPlayValid == 0) {
-        return false;
-    }
-    RemoveMarkedCards(trial);
-    CloseColumnsAfterPlay(trial);
-    board = trial;
-    tally = trialTally;
+    ApplyPlay(board, tally, judgement);
     return true;
 }
 

@@ -24,7 +24,7 @@ struct DealAnalysis {
 
 // Shows a line of plays on the board from `start`, stopping between steps when
 // asked to; nothing it does is scored or kept.
-using ShowLineOnBoard = std::function<void(const Board& start, const std::vector<FoundPlay>& line,
+using ShowLineOnBoard = std::function<void(const Board& start, const std::vector<Judgement>& line,
                                            const std::function<bool()>& stopRequested)>;
 
 // frmAnalyseDeal: the player's score, the best score the solver finds for the

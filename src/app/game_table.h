@@ -38,7 +38,9 @@ class RandomSource;
 class StatusBar;
 class Toolbar;
 class WindowMotion;
-struct FoundPlay;
+class PlayInProgress;
+struct Judgement;
+struct PlayReport;
 struct PlayerRecord;
 struct TopTenList;
 
@@ -115,7 +117,7 @@ class GameTable : public QObject {
     // the line ends or `stopRequested` answers true. No game is in progress while
     // it runs, no money moves and nothing is saved; the finished game's tally is
     // put back at the end.
-    void ShowLine(const Board& start, const std::vector<FoundPlay>& line,
+    void ShowLine(const Board& start, const std::vector<Judgement>& line,
                   const std::function<bool()>& stopRequested);
     // How the main window opens its other windows: the board covered, a click,
     // the clock stopped while the window is up.
@@ -170,7 +172,7 @@ class GameTable : public QObject {
     // The deal on the board as it was laid, before any play.
     Board DealAsLaid() const;
     // One play of a shown line: marked, judged, taken off and tidied up.
-    void ShowPlay(const FoundPlay& play, const std::function<bool()>& stopRequested);
+    void ShowPlay(const Judgement& play, const std::function<bool()>& stopRequested);
     void ConnectPlay();
     // The arrow keys, Space and Enter on the board, through the mouse's paths.
     void ConnectKeyboard();
@@ -190,15 +192,25 @@ class GameTable : public QObject {
     // the board and the reason the rules gave is announced.
     void ShowRefusal(const char* reason);
     // What an accepted play made, the columns it closed and where the frame went.
-    QString PlayAnnouncement(int handLabel, const std::vector<int>& closedColumns,
-                             CardId framedBefore) const;
+    QString PlayAnnouncement(int handLabel, const PlayReport& report, CardId framedBefore) const;
     // Each hand panel says whether its hand was made and how often.
     void DescribeHandPanels();
     // False when the judge refused the marked cards as a hand.
     bool PlayMarkedCards();
+    // An accepted play begun: the royal flush's ding, the tally, the score shown.
+    PlayInProgress BeginPlay(const Judgement& judgement);
+    // A refusal heard: the note on jokers where it belongs, the error sound and a
+    // failed action counted.
+    void RefusePlay();
+    // The step after every evaluation: the note on jokers for a joker among three
+    // or more cards, its reading time charged to the clock.
+    void AfterPlayEvaluation();
+    // The played cards leave the board one by one as the player watches.
+    void RemoveMarkedCards(PlayInProgress& play, bool pumpAfterEach);
     void ShowRemovalOnScreen(const CardRemoval& removal);
     void SlideColumnsLeft(const ColumnClosing& closing);
-    void TidyBoardAfterPlay();
+    // The emptied columns close up, the board is shown again and the hand's panel flashes.
+    void TidyBoardAfterPlay(PlayInProgress& play);
     void ResetHandPanel(int k);
     void FlashHandPanel(int k);
     void ShowScoreNeededReached();
@@ -234,7 +246,6 @@ class GameTable : public QObject {
     QPixmap markPicture_;
     KeyboardPlay* keyboard_ = nullptr;
     Announcer* announcer_ = nullptr;
-    std::vector<int> closedColumns_;
     // What the play just made says, until it is announced.
     QString playLine_;
     std::array<QPixmap, Board::kSlots> pic_save{};

@@ -6,10 +6,9 @@
 #include "app/game_table.h"
 #include "board/deal.h"
 #include "board/qt/board_surface.h"
-#include "rules/classify.h"
-#include "rules/play_finder.h"
-#include "rules/rules_context.h"
-#include "rules/touch_rule.h"
+#include "board/selection.h"
+#include "rules/apply_play.h"
+#include "rules/judge.h"
 #include "shell/effects.h"
 #include "ui/colors.h"
 #include "ui/panel_3d.h"
@@ -52,7 +51,7 @@ void GameTable::RunAnalyseDeal() {
     }
     const Board dealt = DealAsLaid();
     AnalyseDealWindow window(context_.window, {dealt, *finishedScore_},
-                             [this](const Board& start, const std::vector<FoundPlay>& line,
+                             [this](const Board& start, const std::vector<Judgement>& line,
                                     const std::function<bool()>& stopRequested) {
                                  ShowLine(start, line, stopRequested);
                              });
@@ -68,7 +67,7 @@ Board GameTable::DealAsLaid() const {
     return start;
 }
 
-void GameTable::ShowLine(const Board& start, const std::vector<FoundPlay>& line,
+void GameTable::ShowLine(const Board& start, const std::vector<Judgement>& line,
                          const std::function<bool()>& stopRequested) {
     BusyScope busy(*this);
     const Board left = board_;
@@ -84,7 +83,7 @@ void GameTable::ShowLine(const Board& start, const std::vector<FoundPlay>& line,
         panel->show();
     }
     RepaintWholeWindow();
-    for (const FoundPlay& play : line) {
+    for (const Judgement& play : line) {
         if (stopRequested()) {
             break;
         }
@@ -103,7 +102,7 @@ void GameTable::ShowLine(const Board& start, const std::vector<FoundPlay>& line,
     ShowDealAgainWhenOver();
 }
 
-void GameTable::ShowPlay(const FoundPlay& play, const std::function<bool()>& stopRequested) {
+void GameTable::ShowPlay(const Judgement& play, const std::function<bool()>& stopRequested) {
     for (int i = 0; i < play.size; ++i) {
         MarkCard(play.cards[i]);
         context_.effects.WaitSeconds(kAfterMark);
@@ -117,21 +116,15 @@ void GameTable::ShowPlay(const FoundPlay& play, const std::function<bool()>& sto
     if (stopRequested()) {
         return;
     }
-    const RulesContext context{context_.effects, SoundOn(), {}};
-    CheckMarkedCardsTouch(board_, play_, tally_, context);
+    const Judgement judgement = Judge(board_, board_.Selection);
+    TakeJudgement(play_, judgement);
+    // The solver's lines are made of plays the rules accept.
     if (play_.gblPlayValid == 0) {
         return;
     }
-    ClassifyMarkedCards(board_, tally_, play_, context);
-    ShowScore();
-    if (play_.gblPlayValid == 0) {
-        return;
-    }
-    RemoveMarkedCards(board_, [this](const CardRemoval& removal) {
-        ShowRemovalOnScreen(removal);
-        PumpEvents();
-    });
-    TidyBoardAfterPlay();
+    PlayInProgress played = BeginPlay(judgement);
+    RemoveMarkedCards(played, true);
+    TidyBoardAfterPlay(played);
     context_.effects.WaitSeconds(kAfterPlay);
     PumpEvents();
 }

@@ -5,6 +5,7 @@
 #include "board/keyboard_focus.h"
 #include "board/qt/board_surface.h"
 #include "board/qt/keyboard_play.h"
+#include "rules/apply_play.h"
 #include "scoring/hand_kind.h"
 #include "ui/announcer.h"
 #include "ui/panel_3d.h"
@@ -18,7 +19,7 @@ QString HandName(int handLabel) { return QString::fromStdString(ShownHandName(ha
 
 }  // namespace
 
-QString GameTable::PlayAnnouncement(int handLabel, const std::vector<int>& closedColumns,
+QString GameTable::PlayAnnouncement(int handLabel, const PlayReport& report,
                                     CardId framedBefore) const {
     QStringList parts;
     const QString score = MoneyText(tally_.gblGameScore);
@@ -28,8 +29,8 @@ QString GameTable::PlayAnnouncement(int handLabel, const std::vector<int>& close
     } else {
         parts << tr("Joker play. Game score %1.").arg(score);
     }
-    for (int column : closedColumns) {
-        parts << tr("Column %1 closed.").arg(column);
+    for (const ColumnClosing& closing : report.Closings()) {
+        parts << tr("Column %1 closed.").arg(closing.column);
     }
     const KeyboardFocus& focus = keyboard_->focus();
     if (framedBefore != kNoCard && !StandsOnBoard(board_, framedBefore) && focus.shown()) {
@@ -58,9 +59,9 @@ void GameTable::ShowRefusal(const char* reason) {
 }
 
 void GameTable::DescribeHandPanels() {
-    for (int kind = 1; kind <= kHandKinds; ++kind) {
+    for (int kind = 0; kind < kHandKinds; ++kind) {
         const int made = tally_.gblHandCount[kind];
-        const QString points = MoneyText(kHandTable[kind - 1].points);
+        const QString points = MoneyText(kHandTable[kind].points);
         QString description;
         if (made == 0) {
             description = tr("%1, not made").arg(points);
@@ -69,7 +70,7 @@ void GameTable::DescribeHandPanels() {
         } else {
             description = tr("%1, made %2 times").arg(points).arg(made);
         }
-        lblHand[kind - 1]->setAccessibleDescription(description);
+        lblHand[kind]->setAccessibleDescription(description);
     }
 }
 

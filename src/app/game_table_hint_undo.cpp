@@ -45,11 +45,11 @@ void GameTable::RunUndo() {
 
     ShowScore();
     context_.status.ShowScoreReached(tally_.gblScoreNeededReached);
-    for (int kind = 1; kind <= kHandKinds; ++kind) {
+    for (int kind = 0; kind < kHandKinds; ++kind) {
         if (tally_.gblHandCount[kind] < 1) {
-            ResetHandPanel(kind - 1);
+            ResetHandPanel(kind);
         } else {
-            FlashHandPanel(kind - 1);
+            FlashHandPanel(kind);
         }
     }
     SetUndoEnabled(false);

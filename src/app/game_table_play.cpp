@@ -8,11 +8,10 @@
 #include "board/selection.h"
 #include "players/player_record.h"
 #include "rules/after_play.h"
-#include "rules/classify.h"
+#include "rules/apply_play.h"
+#include "rules/judge.h"
 #include "rules/qt/hand_definition_panel.h"
 #include "rules/refusal_reason.h"
-#include "rules/rules_context.h"
-#include "rules/touch_rule.h"
 #include "scoring/hand_kind.h"
 #include "shell/effects.h"
 #include "ui/announcer.h"
@@ -138,10 +137,7 @@ void GameTable::ApplyKept(const KeptInput& input) {
 
 void GameTable::RefuseSixthCard() {
     // The five marks stay.
-    RulesContext context{context_.effects, SoundOn(), [this] { CountFailedPlay(); }};
-    context.PlaySound("Error.wav");
-    CountFailedPlay();
-    AfterPlayEvaluation(play_, tally_, context);
+    RefusePlay();
     ShowRefusal(kSixthCardReason);
 }
 
@@ -173,33 +169,35 @@ void GameTable::UnmarkCard(CardId card) {
 
 bool GameTable::PlayMarkedCards() {
     marksChangedSincePlay_ = false;
-    const RulesContext context{context_.effects, SoundOn(), [this] { CountFailedPlay(); }};
-    // A play too small to judge leaves no result behind: nothing to say then.
-    play_.lastEvaluatedResult = PlayResult::kNone;
-    CheckMarkedCardsTouch(board_, play_, tally_, context);
-    if (play_.gblPlayValid == 0) {
-        ShowRefusal(RefusalReason(play_.lastEvaluatedResult));
+    const Judgement judgement = Judge(board_, board_.Selection);
+    TakeJudgement(play_, judgement);
+    if (judgement.touching == 0) {
+        // Too little marked to judge leaves nothing to say.
+        if (judgement.refusal) {
+            RefusePlay();
+            ShowRefusal(RefusalReason(*judgement.refusal));
+        }
         return true;
     }
     const UndoTally setAside = SetAsideTally(tally_, board_);
-    ClassifyMarkedCards(board_, tally_, play_, context);
-    ShowScore();
     if (play_.gblPlayValid == 0) {
-        // The judge has counted this refusal once already; a refused hand counts twice.
+        RefusePlay();
+        ShowScore();
+        // A refused hand counts twice: once as the rules refuse it, once here.
         CountFailedPlay();
-        ShowRefusal(RefusalReason(play_.lastEvaluatedResult));
+        ShowRefusal(RefusalReason(*judgement.refusal));
         return false;
     }
+    PlayInProgress play = BeginPlay(judgement);
     undo_.tally = setAside;
     SaveUndoBoard(board_, undo_);
     SetUndoEnabled(true);
     const int handLabel = play_.LastHandLabel;
     const CardId framedBefore = keyboard_->focus().shown() ? keyboard_->focus().card() : kNoCard;
-    closedColumns_.clear();
-    RemoveMarkedCards(board_, [this](const CardRemoval& removal) { ShowRemovalOnScreen(removal); });
-    TidyBoardAfterPlay();
+    RemoveMarkedCards(play, false);
+    TidyBoardAfterPlay(play);
     // Said once: with the end of the game when this play ends it.
-    playLine_ = PlayAnnouncement(handLabel, closedColumns_, framedBefore);
+    playLine_ = PlayAnnouncement(handLabel, play.report(), framedBefore);
     CheckForEndOfGame();
     if (!playLine_.isEmpty()) {
         announcer_->Announce(playLine_);
@@ -207,6 +205,32 @@ bool GameTable::PlayMarkedCards() {
     }
     ApplyTimerStartRule();
     return true;
+}
+
+PlayInProgress GameTable::BeginPlay(const Judgement& judgement) {
+    if (judgement.kind == HandKind::RoyalFlush && SoundOn()) {
+        context_.effects.PlaySoundEffect("ding.wav", SoundMode::ToEnd);
+    }
+    PlayInProgress play(board_, tally_, judgement);
+    AfterPlayEvaluation();
+    ShowScore();
+    return play;
+}
+
+void GameTable::RefusePlay() {
+    AfterPlayEvaluation();
+    if (SoundOn()) {
+        context_.effects.PlaySoundEffect("Error.wav", SoundMode::ToEnd);
+    }
+    CountFailedPlay();
+}
+
+void GameTable::AfterPlayEvaluation() {
+    if (play_.gblPlayResult == PlayResult::JokerInLargeSet) {
+        context_.effects.ShowMessage(AboutJokersMessage());
+        ChargeJokerNote(tally_);
+    }
+    play_.gblPlayResult.reset();
 }
 
 void GameTable::CountFailedPlay() {

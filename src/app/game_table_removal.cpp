@@ -3,6 +3,7 @@
 #include "app/game_table.h"
 #include "board/qt/board_surface.h"
 #include "board/qt/keyboard_play.h"
+#include "rules/apply_play.h"
 #include "shell/effects.h"
 #include "ui/colors.h"
 #include "ui/panel_3d.h"
@@ -60,23 +61,30 @@ void GameTable::SlideColumnsLeft(const ColumnClosing& closing) {
     }
 }
 
-void GameTable::TidyBoardAfterPlay() {
-    CloseColumnsAfterPlay(
-        board_,
-        [this] {
-            if (!ColumnGoneSoundDue(board_)) {
-                return;
-            }
+void GameTable::RemoveMarkedCards(PlayInProgress& play, bool pumpAfterEach) {
+    std::optional<BoardMove> move;
+    while ((move = play.Next()) && move->kind == BoardMove::Kind::CardLeaves) {
+        play.Make(*move);
+        ShowRemovalOnScreen(move->removal);
+        if (pumpAfterEach) {
+            PumpEvents();
+        }
+    }
+}
+
+// What is left of the play once its cards have gone are the columns closing.
+void GameTable::TidyBoardAfterPlay(PlayInProgress& play) {
+    while (std::optional<BoardMove> move = play.Next()) {
+        if (move->closing.columnGoneSound) {
             if (SoundOn()) {
                 context_.effects.PlaySoundEffect("ColGone.wav", SoundMode::ToEnd);
             } else {
                 context_.effects.WaitSeconds(0.2f);
             }
-        },
-        [this](const ColumnClosing& closing) {
-            closedColumns_.push_back(closing.column);
-            SlideColumnsLeft(closing);
-        });
+        }
+        SlideColumnsLeft(move->closing);
+        play.Make(*move);
+    }
     RepaintWholeWindow();
     for (int flash = 0; flash < 4; ++flash) {
         FlashHandPanel(play_.LastHandLabel);

@@ -12,9 +12,12 @@ CardRemoval RemoveOneCard(Board& board, CardId k) {
     const int c = removal.column;
     const int r = removal.row;
 
-    board.gblSelectedCount -= 1;
-    board.cards.SetUser2(k, 0);
-    board.Selection[board.gblSelectionSlot[k]] = kNoCard;
+    // The searches try cards they never mark.
+    if (board.cards.GetUser2(k) == -1) {
+        board.gblSelectedCount -= 1;
+        board.cards.SetUser2(k, 0);
+        board.Selection[board.gblSelectionSlot[k]] = kNoCard;
+    }
     board.gblColCount[c] -= 1;
 
     for (int i = 0; i < r; ++i) {
@@ -43,22 +46,6 @@ CardRemoval RemoveOneCard(Board& board, CardId k) {
     return removal;
 }
 
-std::vector<CardRemoval> RemoveMarkedCards(
-    Board& board, const std::function<void(const CardRemoval&)>& afterEach) {
-    std::vector<CardRemoval> removals;
-    for (int slot = 0; slot < Board::kSlots; ++slot) {
-        const CardId k = board.Selection[slot];
-        if (board.cards.GetUser2(k) != -1) {
-            continue;
-        }
-        removals.push_back(RemoveOneCard(board, k));
-        if (afterEach) {
-            afterEach(removals.back());
-        }
-    }
-    return removals;
-}
-
 bool ColumnGoneSoundDue(const Board& board) {
     for (int i = 1; i <= board.gblColsLeft - 1; ++i) {
         if (board.gblColCount[i] == 0 && board.gblColCount[i + 1] != 0) {
@@ -68,55 +55,73 @@ bool ColumnGoneSoundDue(const Board& board) {
     return false;
 }
 
-std::vector<ColumnClosing> CloseEmptyColumns(
-    Board& board, const std::function<void(const ColumnClosing&)>& beforeEach) {
-    std::vector<ColumnClosing> closings;
-    int i = 1;
-    while (i <= board.gblColsLeft) {
-        if (board.gblColCount[i] > 0) {
-            i += 1;
-            continue;
-        }
-        const ColumnClosing closing{i, board.gblColsLeft};
-        if (beforeEach) {
-            beforeEach(closing);
-        }
-        for (int v = i; v <= board.gblColsLeft - 1; ++v) {
-            board.gblColCount[v] = board.gblColCount[v + 1];
-        }
-        for (int v = i; v <= board.gblColsLeft - 1; ++v) {
-            for (int row = 1; row <= board.gblNumRows; ++row) {
-                const CardId k = board.BoardGrid[v + 1][row];
-                if (k == kNoCard) {
-                    continue;
-                }
-                board.BoardGrid[v][row] = k;
-                board.BoardGrid[v + 1][row] = kNoCard;
-                board.cards.SetUser3(k, board.cards.GetUser3(k) - 1);
-                board.cards.SetCardX(k, board.cards.GetCardX(k) - board.gblCardWidth);
-            }
-        }
-        board.gblColsLeft -= 1;
-        closings.push_back(closing);
+void CloseColumn(Board& board, int column) {
+    for (int v = column; v <= board.gblColsLeft - 1; ++v) {
+        board.gblColCount[v] = board.gblColCount[v + 1];
     }
-    return closings;
+    for (int v = column; v <= board.gblColsLeft - 1; ++v) {
+        for (int row = 1; row <= board.gblNumRows; ++row) {
+            const CardId k = board.BoardGrid[v + 1][row];
+            if (k == kNoCard) {
+                continue;
+            }
+            board.BoardGrid[v][row] = k;
+            board.BoardGrid[v + 1][row] = kNoCard;
+            board.cards.SetUser3(k, board.cards.GetUser3(k) - 1);
+            board.cards.SetCardX(k, board.cards.GetCardX(k) - board.gblCardWidth);
+        }
+    }
+    board.gblColsLeft -= 1;
 }
 
-std::vector<ColumnClosing> CloseColumnsAfterPlay(
-    Board& board, const std::function<void()>& atEachCall,
-    const std::function<void(const ColumnClosing&)>& beforeEach) {
-    std::vector<ColumnClosing> closings;
-    for (int c = 1; c <= board.gblNumCols; ++c) {
-        if (board.gblColCount[c] == 0) {
-            if (atEachCall) {
-                atEachCall();
-            }
-            for (const ColumnClosing& closing : CloseEmptyColumns(board, beforeEach)) {
-                closings.push_back(closing);
-            }
+BoardClearing::BoardClearing(Board& board, std::span<const CardId> cards) : board_(board) {
+    for (CardId k : cards) {
+        if (cardCount_ < Board::kSlots) {
+            cards_[cardCount_++] = k;
         }
     }
-    return closings;
+}
+
+std::optional<BoardMove> BoardClearing::Next() {
+    if (nextCard_ < cardCount_) {
+        BoardMove move;
+        move.removal.card = cards_[nextCard_];
+        return move;
+    }
+    for (;;) {
+        if (!inSweep_) {
+            while (sweepColumn_ <= board_.gblNumCols && board_.gblColCount[sweepColumn_] != 0) {
+                sweepColumn_ += 1;
+            }
+            if (sweepColumn_ > board_.gblNumCols) {
+                return std::nullopt;
+            }
+            inSweep_ = true;
+            soundDue_ = ColumnGoneSoundDue(board_);
+            emptyColumn_ = 1;
+        }
+        while (emptyColumn_ <= board_.gblColsLeft && board_.gblColCount[emptyColumn_] > 0) {
+            emptyColumn_ += 1;
+        }
+        if (emptyColumn_ <= board_.gblColsLeft) {
+            BoardMove move;
+            move.kind = BoardMove::Kind::ColumnCloses;
+            move.closing = {emptyColumn_, board_.gblColsLeft, soundDue_};
+            return move;
+        }
+        inSweep_ = false;
+        sweepColumn_ += 1;
+    }
+}
+
+void BoardClearing::Make(BoardMove& move) {
+    if (move.kind == BoardMove::Kind::CardLeaves) {
+        move.removal = RemoveOneCard(board_, move.removal.card);
+        nextCard_ += 1;
+    } else {
+        CloseColumn(board_, move.closing.column);
+        soundDue_ = false;
+    }
 }
 
 }  // namespace zandrel

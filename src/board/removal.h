@@ -1,7 +1,8 @@
 #pragma once
 
-#include <functional>
-#include <vector>
+#include <array>
+#include <optional>
+#include <span>
 
 #include "board/board.h"
 
@@ -26,39 +27,64 @@ struct CardRemoval {
     int newTopRow = 0;               // the column's top card after the drop (none when emptied)
 };
 
-// Takes marked card k off the board: unmarks it, drops the cards above it one row,
-// parks it off the window. Cards below it do not move.
+// Takes card k off the board: takes its mark off if it has one, drops the cards
+// above it one row, parks it off the window. Cards below it do not move.
 CardRemoval RemoveOneCard(Board& board, CardId k);
-
-// Every marked card, Selection slots 0..4 in order. The window may animate each
-// step as it is reported.
-std::vector<CardRemoval> RemoveMarkedCards(
-    Board& board, const std::function<void(const CardRemoval&)>& afterEach = {});
 
 // An emptied column closing up: columns column + 1 .. lastMovedColumn each slide
 // one place to the left, nearest first.
 struct ColumnClosing {
     int column = 0;
     int lastMovedColumn = 0;
+    // The sound of a column going comes before this closing: the first of a sweep
+    // that began with an empty column beside a standing one.
+    bool columnGoneSound = false;
 };
 
-// Whether closing up will move a column (an empty column with a standing one to
-// its right): then the window plays the sound of a column going, once a call.
+// Whether a sweep of the empty columns will move a column (an empty column with
+// a standing one to its right).
 bool ColumnGoneSoundDue(const Board& board);
 
-// Closes every empty standing column; the board stays anchored on the left. The
-// callback runs before each closing reaches the model, while the columns still
-// stand where they were, so the window can slide them first.
-std::vector<ColumnClosing> CloseEmptyColumns(
-    Board& board, const std::function<void(const ColumnClosing&)>& beforeEach = {});
+// Closes the empty standing column `column`: the columns right of it slide one
+// place left; the board stays anchored on the left.
+void CloseColumn(Board& board, int column);
 
-// After a play: for columns 1..gblNumCols, whenever a column's count is 0, close
-// the empty columns up. Counts beyond the standing columns may be stale, so this
-// may call CloseEmptyColumns when nothing is left to close.
-// atEachCall runs as each of those calls begins (where the window sounds a column
-// going), beforeEach before each closing as in CloseEmptyColumns.
-std::vector<ColumnClosing> CloseColumnsAfterPlay(
-    Board& board, const std::function<void()>& atEachCall = {},
-    const std::function<void(const ColumnClosing&)>& beforeEach = {});
+// One move of an accepted play on the board.
+struct BoardMove {
+    enum class Kind { CardLeaves, ColumnCloses };
+    Kind kind = Kind::CardLeaves;
+    // CardLeaves: the card, and all the rest once the move is made.
+    CardRemoval removal;
+    ColumnClosing closing;  // ColumnCloses
+};
+
+// What an accepted play does to the board, one move at a time: the played cards
+// leave in the order given (RemoveMarkedCards), then, as in TidyBoardAfterPlay,
+// for columns 1..gblNumCols, whenever a column's count is 0, a sweep closes every
+// empty standing column (CloseEmptyColumns). Counts beyond the standing columns
+// may be stale, so a sweep may find nothing to close.
+class BoardClearing {
+  public:
+    static constexpr int kMaxClosings = Board::kGridSize;
+
+    BoardClearing(Board& board, std::span<const CardId> cards);
+
+    // The next move, not made yet, so that a window can show a closing before the
+    // columns move and a removal after the card has gone; none once the board is
+    // settled. Asking again before Make answers the same.
+    std::optional<BoardMove> Next();
+    // Makes the move Next answered; a removal is filled in as it was made.
+    void Make(BoardMove& move);
+
+  private:
+    Board& board_;
+    std::array<CardId, Board::kSlots> cards_{};
+    int cardCount_ = 0;
+    int nextCard_ = 0;
+    int sweepColumn_ = 1;  // the column whose empty count starts the next sweep
+    bool inSweep_ = false;
+    bool soundDue_ = false;  // for the sweep's first closing
+    int emptyColumn_ = 1;    // where the sweep looks for its next empty column
+};
 
 }  // namespace zandrel

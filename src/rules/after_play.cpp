@@ -21,13 +21,8 @@ MessageRequest AboutJokersMessage() {
     return request;
 }
 
-void AfterPlayEvaluation(PlayState& play, GameTally& tally, const RulesContext& context) {
-    if (play.gblPlayResult == PlayResult::kJokerInLargeSet) {
-        context.effects.ShowMessage(AboutJokersMessage());
-        tally.gblElapsedSeconds += kJokerNoteSeconds;
-    }
-    play.lastEvaluatedResult = play.gblPlayResult;
-    play.gblPlayResult = PlayResult::kNone;
+void ChargeJokerNote(GameTally& tally) {
+    tally.gblElapsedSeconds += kJokerNoteSeconds;
 }
 
 }  // namespace zandrel

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "rules/play_state.h"
-#include "rules/rules_context.h"
 #include "scoring/game_tally.h"
+#include "shell/effects.h"
 
 namespace zandrel {
 
@@ -12,8 +11,7 @@ inline constexpr int kJokerNoteSeconds = 50;
 // The note shown when a joker is marked with two or more other cards.
 MessageRequest AboutJokersMessage();
 
-// The last step of every evaluation, accepted or refused: the note on jokers for
-// result 14 (its reading time is charged to the clock), then the result is cleared.
-void AfterPlayEvaluation(PlayState& play, GameTally& tally, const RulesContext& context);
+// The note's reading time, once it is closed.
+void ChargeJokerNote(GameTally& tally);
 
 }  // namespace zandrel

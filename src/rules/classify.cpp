@@ -2,127 +2,44 @@
 
 #include <cstdlib>
 
-#include "rules/after_play.h"
+#include "board/card_library/card_table.h"
 
 namespace zandrel {
 
 namespace {
 
-int ValueOf(CardId k) {
-    return CardTable::GetCardValue(k);
-}
-int SuitOf(CardId k) {
-    return CardTable::GetCardSuit(k);
-}
-
-// One evaluation of the packed gblPlayCards, n of them.
-class Judge {
+// The judges of two to five cards, each reading the packed cards in order.
+class HandJudge {
   public:
-    Judge(Board& board, GameTally& tally, PlayState& play, const RulesContext& context)
-        : board_(board), tally_(tally), play_(play), context_(context) {}
+    explicit HandJudge(std::span<const CardId> cards) : cards_(cards) {}
 
-    void Run(int n);
+    PlayResult JudgeTwoCards() const;
+    PlayResult JudgeThreeCards() const;
+    PlayResult JudgeFourCards() const;
+    PlayResult JudgeFiveCards() const;
 
   private:
-    void JudgeTwoCards();
-    void JudgeThreeCards();
-    void JudgeFourCards();
-    void JudgeFiveCards();
+    int Value(int i) const { return CardTable::GetCardValue(cards_[i]); }
+    int Suit(int i) const { return CardTable::GetCardSuit(cards_[i]); }
 
-    void Refuse();
-    void Accept(HandKind kind, std::int16_t result);
-    void AcceptJokerPlay(std::int16_t result, int cards);
-
-    int Value(int i) const { return ValueOf(play_.gblPlayCards[i]); }
-    int Suit(int i) const { return SuitOf(play_.gblPlayCards[i]); }
-
-    Board& board_;
-    GameTally& tally_;
-    PlayState& play_;
-    const RulesContext& context_;
+    std::span<const CardId> cards_;
 };
 
-void Judge::Run(int n) {
-    if (n == 1) {
-        if (IsJoker(play_.gblPlayCards[0])) {
-            AcceptJokerPlay(PlayResult::kSingleJoker, 1);
-        } else {
-            Refuse();
-        }
-        return;
-    }
-    if (n >= 3) {
-        for (int i = 0; i < n; ++i) {
-            if (IsJokerNumber(play_.gblPlayCards[i])) {
-                play_.gblPlayResult = PlayResult::kJokerInLargeSet;
-                AfterPlayEvaluation(play_, tally_, context_);
-                context_.PlaySound("Error.wav");
-                context_.CountFailedPlay();
-                play_.gblPlayValid = 0;
-                return;
-            }
-        }
-    }
-    switch (n) {
-        case 2:
-            JudgeTwoCards();
-            break;
-        case 3:
-            JudgeThreeCards();
-            break;
-        case 4:
-            JudgeFourCards();
-            break;
-        case 5:
-            JudgeFiveCards();
-            break;
-        default:
-            break;
-    }
-}
-
-void Judge::Refuse() {
-    play_.gblPlayResult = PlayResult::kNotAHand;
-    context_.PlaySound("Error.wav");
-    context_.CountFailedPlay();
-    AfterPlayEvaluation(play_, tally_, context_);
-    play_.gblPlayValid = 0;
-}
-
-void Judge::Accept(HandKind kind, std::int16_t result) {
-    RecordHand(tally_, board_.gblCardsOnBoard, kind);
-    play_.gblPlayResult = result;
-    play_.LastHandLabel = static_cast<int>(kind) - 1;
-    AfterPlayEvaluation(play_, tally_, context_);
-}
-
-void Judge::AcceptJokerPlay(std::int16_t result, int cards) {
-    play_.gblPlayResult = result;
-    board_.gblCardsOnBoard -= cards;
-    AfterPlayEvaluation(play_, tally_, context_);
-}
-
-void Judge::JudgeTwoCards() {
+PlayResult HandJudge::JudgeTwoCards() const {
     const int a = Value(0);
     const int b = Value(1);
     if (a >= kJokerValue || b >= kJokerValue) {
-        AcceptJokerPlay(PlayResult::kJokerWithCard, 2);
-    } else if (a == b) {
-        Accept(HandKind::OnePair, PlayResult::kOnePair);
-    } else {
-        Refuse();
+        return PlayResult::JokerWithCard;
     }
+    return a == b ? PlayResult::OnePair : PlayResult::NotAHand;
 }
 
-void Judge::JudgeThreeCards() {
-    if (Value(0) == Value(1) && Value(1) == Value(2)) {
-        Accept(HandKind::ThreeOfAKind, PlayResult::kThreeOfAKind);
-    } else {
-        Refuse();
-    }
+PlayResult HandJudge::JudgeThreeCards() const {
+    return Value(0) == Value(1) && Value(1) == Value(2) ? PlayResult::ThreeOfAKind
+                                                        : PlayResult::NotAHand;
 }
 
-void Judge::JudgeFourCards() {
+PlayResult HandJudge::JudgeFourCards() const {
     int equalPairs = 0;
     for (int i = 0; i < 4; ++i) {
         for (int j = 0; j < 4; ++j) {
@@ -132,15 +49,12 @@ void Judge::JudgeFourCards() {
         }
     }
     if (equalPairs == 16) {
-        Accept(HandKind::FourOfAKind, PlayResult::kFourOfAKind);
-    } else if (equalPairs == 8) {
-        Accept(HandKind::TwoPairs, PlayResult::kTwoPairs);
-    } else {
-        Refuse();
+        return PlayResult::FourOfAKind;
     }
+    return equalPairs == 8 ? PlayResult::TwoPairs : PlayResult::NotAHand;
 }
 
-void Judge::JudgeFiveCards() {
+PlayResult HandJudge::JudgeFiveCards() const {
     int sameSuit = 0;
     for (int i = 0; i < 5; ++i) {
         for (int j = 0; j < 5; ++j) {
@@ -190,48 +104,57 @@ void Judge::JudgeFiveCards() {
     }
 
     if (flush && !straight) {
-        Accept(HandKind::Flush, PlayResult::kFlush);
-    } else if (straight && !flush) {
-        Accept(HandKind::Straight, PlayResult::kStraight);
-    } else if (!flush && !straight) {
-        int equalPairs = 0;
-        for (int i = 0; i < 5; ++i) {
-            int equalToThis = 0;
-            for (int j = 0; j < 5; ++j) {
-                if (Value(i) == Value(j)) {
-                    equalToThis += 1;
-                }
-            }
-            if (equalToThis == 4) {
-                Refuse();
-                return;
-            }
-            equalPairs += equalToThis;
-        }
-        if (equalPairs == 13) {
-            Accept(HandKind::FullHouse, PlayResult::kFullHouse);
-        } else {
-            Refuse();
-        }
-    } else if (aceHigh) {
-        context_.PlaySound("ding.wav");
-        Accept(HandKind::RoyalFlush, PlayResult::kRoyalFlush);
-    } else {
-        Accept(HandKind::StraightFlush, PlayResult::kStraightFlush);
+        return PlayResult::Flush;
     }
+    if (straight && !flush) {
+        return PlayResult::Straight;
+    }
+    if (flush && straight) {
+        return aceHigh ? PlayResult::RoyalFlush : PlayResult::StraightFlush;
+    }
+    int equalPairs = 0;
+    for (int i = 0; i < 5; ++i) {
+        int equalToThis = 0;
+        for (int j = 0; j < 5; ++j) {
+            if (Value(i) == Value(j)) {
+                equalToThis += 1;
+            }
+        }
+        if (equalToThis == 4) {
+            return PlayResult::NotAHand;
+        }
+        equalPairs += equalToThis;
+    }
+    return equalPairs == 13 ? PlayResult::FullHouse : PlayResult::NotAHand;
 }
 
 }  // namespace
 
-void ClassifyMarkedCards(Board& board, GameTally& tally, PlayState& play,
-                         const RulesContext& context) {
-    int n = 0;
-    for (CardId card : board.Selection) {
-        if (card != kNoCard) {
-            play.gblPlayCards[n++] = card;
+PlayResult ClassifyMarkedCards(std::span<const CardId> cards) {
+    const HandJudge judge(cards);
+    const std::size_t n = cards.size();
+    if (n == 1) {
+        return IsJoker(cards[0]) ? PlayResult::SingleJoker : PlayResult::NotAHand;
+    }
+    if (n >= 3) {
+        for (CardId k : cards) {
+            if (IsJokerNumber(k)) {
+                return PlayResult::JokerInLargeSet;
+            }
         }
     }
-    Judge(board, tally, play, context).Run(n);
+    switch (n) {
+        case 2:
+            return judge.JudgeTwoCards();
+        case 3:
+            return judge.JudgeThreeCards();
+        case 4:
+            return judge.JudgeFourCards();
+        case 5:
+            return judge.JudgeFiveCards();
+        default:
+            return PlayResult::NotAHand;
+    }
 }
 
 }  // namespace zandrel

@@ -4,7 +4,7 @@
 
 namespace zandrel {
 
-// The plain-words definition of hand panel k (HandKind - 1) with its example, lines
+// The plain-words definition of hand panel k (a HandKind) with its example, lines
 // joined by carriage returns alone; an empty line is a carriage return on its own.
 // Empty for a k outside 0..8.
 std::string HandDefinitionText(int k);

@@ -2,12 +2,7 @@
 
 #include <algorithm>
 
-#include "board/removal.h"
-#include "board/selection.h"
 #include "rules/cell_map.h"
-#include "rules/classify.h"
-#include "rules/touch_rule.h"
-#include "shell/silent_effects.h"
 
 namespace zandrel {
 
@@ -60,44 +55,6 @@ bool CouldGrowIntoAHand(const CellMap& map, std::uint64_t set) {
     }
     return distinct == size && (high - low <= 4 || highAceHigh - lowAceHigh <= 4);
 }
-
-// Judges sets on a copy of the board with the rules' own touch check and judge.
-class SetJudge {
-  public:
-    explicit SetJudge(const Board& board) : scratch_(board) {}
-
-    std::optional<FoundPlay> Judge(const CellMap& map, std::uint64_t set) {
-        FoundPlay found;
-        scratch_.Selection.fill(kNoCard);
-        for (std::uint64_t rest = set; rest != 0; rest &= rest - 1) {
-            found.cards[found.size] = map.card[__builtin_ctzll(rest)];
-            scratch_.Selection[found.size] = found.cards[found.size];
-            found.size += 1;
-        }
-        GameTally tally;
-        PlayState play;
-        CheckMarkedCardsTouch(scratch_, play, tally, context_);
-        if (play.gblPlayValid == 0) {
-            return std::nullopt;
-        }
-        ClassifyMarkedCards(scratch_, tally, play, context_);
-        if (play.gblPlayValid == 0) {
-            return std::nullopt;
-        }
-        found.points = tally.gblGameScore;
-        for (int kind = 1; kind <= kHandKinds; ++kind) {
-            if (tally.gblHandCount[kind] > 0) {
-                found.kind = static_cast<HandKind>(kind);
-            }
-        }
-        return found;
-    }
-
-  private:
-    Board scratch_;
-    SilentEffects effects_;
-    RulesContext context_{effects_, false, {}};
-};
 
 // Touching groups of one to five cards worth judging, grown one neighbour at a time.
 std::vector<std::uint64_t> TouchingGroups(const CellMap& map) {
@@ -165,7 +122,7 @@ void AddBottomJokerPairs(const CellMap& map, std::vector<std::uint64_t>& sets) {
 
 }  // namespace
 
-std::vector<FoundPlay> FindEveryPlay(const Board& board) {
+std::vector<Judgement> FindEveryPlay(const Board& board) {
     const CellMap map = MapCells(board);
     std::vector<std::uint64_t> sets = TouchingGroups(map);
     AddSquaresWithAFifthCard(map, sets);
@@ -173,40 +130,24 @@ std::vector<FoundPlay> FindEveryPlay(const Board& board) {
     std::sort(sets.begin(), sets.end());
     sets.erase(std::unique(sets.begin(), sets.end()), sets.end());
 
-    SetJudge judge(board);
-    std::vector<FoundPlay> plays;
+    std::vector<Judgement> plays;
     for (std::uint64_t set : sets) {
         const bool lonePlainCard =
             (set & (set - 1)) == 0 && !IsJoker(map.card[__builtin_ctzll(set)]);
         if (lonePlainCard) {
             continue;
         }
-        if (std::optional<FoundPlay> play = judge.Judge(map, set)) {
-            plays.push_back(*play);
+        std::array<CardId, kMaxSet> cards{};
+        int size = 0;
+        for (std::uint64_t rest = set; rest != 0; rest &= rest - 1) {
+            cards[size++] = map.card[__builtin_ctzll(rest)];
+        }
+        const Judgement judgement = Judge(board, {cards.data(), static_cast<std::size_t>(size)});
+        if (judgement.accepted()) {
+            plays.push_back(judgement);
         }
     }
     return plays;
-}
-
-bool MakePlay(Board& board, GameTally& tally, const FoundPlay& play) {
-    for (int i = 0; i < play.size; ++i) {
-        MarkCard(board, play.cards[i]);
-    }
-    SilentEffects effects;
-    const RulesContext context{effects, false, {}};
-    PlayState state;
-    CheckMarkedCardsTouch(board, state, tally, context);
-    if (state.gblPlayValid == 0) {
-        return false;
-    }
-    ClassifyMarkedCards(board, tally, state, context);
-    if (state.gblPlayValid == 0) {
-        return false;
-    }
-    RemoveMarkedCards(board);
-    CloseColumnsAfterPlay(board);
-    CheckScoreNeeded(tally);
-    return true;
 }
 
 std::uint64_t CardsOnBoard(const Board& board) {

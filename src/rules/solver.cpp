@@ -5,6 +5,7 @@
 #include <bit>
 #include <unordered_map>
 
+#include "rules/apply_play.h"
 #include "rules/play_search.h"
 #include "scoring/scoreboard_steps.h"
 
@@ -18,9 +19,9 @@ std::int32_t ScoreWithoutTimer(const GameTally& tally, int cardsOnBoard) {
     return figures.finalScore - figures.timerBonus;
 }
 
-std::vector<FoundPlay> PlaysInSolverOrder(const Board& board) {
-    std::vector<FoundPlay> plays = FindEveryPlay(board);
-    std::stable_sort(plays.begin(), plays.end(), [](const FoundPlay& a, const FoundPlay& b) {
+std::vector<Judgement> PlaysInSolverOrder(const Board& board) {
+    std::vector<Judgement> plays = FindEveryPlay(board);
+    std::stable_sort(plays.begin(), plays.end(), [](const Judgement& a, const Judgement& b) {
         return a.points != b.points ? a.points > b.points : a.size > b.size;
     });
     return plays;
@@ -30,7 +31,7 @@ namespace {
 
 int KindsMade(const GameTally& tally) {
     int kinds = 0;
-    for (int kind = 1; kind <= kHandKinds; ++kind) {
+    for (int kind = 0; kind < kHandKinds; ++kind) {
         if (tally.gblHandCount[kind] > 0) {
             kinds |= 1 << kind;
         }
@@ -234,16 +235,16 @@ class Search {
         if (SeenNoWorse(cards, tally)) {
             return;
         }
-        const std::vector<FoundPlay> plays = PlaysInSolverOrder(board);
+        const std::vector<Judgement> plays = PlaysInSolverOrder(board);
         if (plays.empty()) {
             // The searches see a play the rules would refuse: the game can go no further.
             Finish(tally, board.gblCardsOnBoard);
             return;
         }
-        for (const FoundPlay& play : plays) {
+        for (const Judgement& play : plays) {
             Board next = board;
             GameTally nextTally = tally;
-            MakePlay(next, nextTally, play);
+            ApplyPlay(next, nextTally, play);
             path_.push_back(play);
             Visit(next, nextTally);
             path_.pop_back();
@@ -258,7 +259,7 @@ class Search {
     std::chrono::steady_clock::time_point start_;
     ScoreBound bound_;
     std::unordered_map<Key, std::int32_t, KeyHash> seen_;
-    std::vector<FoundPlay> path_;
+    std::vector<Judgement> path_;
     SolverResult result_;
     bool haveLine_ = false;
     bool stopped_ = false;

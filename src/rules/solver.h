@@ -31,7 +31,7 @@ enum class Winnable { Yes, No, Unknown };
 
 struct SolverResult {
     // The best line found, from the board as given to a finished game.
-    std::vector<FoundPlay> line;
+    std::vector<Judgement> line;
     std::int32_t bestScore = 0;  // ScoreWithoutTimer at the end of the line
     std::int32_t handPoints = 0;
     bool won = false;    // the line's hand points reach the entry fee
@@ -53,6 +53,6 @@ SolverResult SolveBoard(const Board& board, const GameTally& tally, const Solver
                         const std::atomic<bool>* cancel = nullptr);
 
 // The plays the solver tries first, best first: more points, then more cards.
-std::vector<FoundPlay> PlaysInSolverOrder(const Board& board);
+std::vector<Judgement> PlaysInSolverOrder(const Board& board);
 
 }  // namespace zandrel

@@ -1,20 +1,20 @@
 #include "rules/touch_rule.h"
 
-#include "rules/after_play.h"
+#include "rules/classify.h"
 
 namespace zandrel {
 
 namespace {
 
 // How many marked cards lie in the cells beside (col, row) that are on the board.
-int MarkedNeighbours(const Board& board, int col, int row) {
+int MarkedNeighbours(const Board& board, std::span<const CardId> marks, int col, int row) {
     int touching = 0;
     auto count = [&](int c, int r) {
         const CardId cell = board.BoardGrid[c][r];
         if (cell == kNoCard) {
             return;
         }
-        for (CardId marked : board.Selection) {
+        for (CardId marked : marks) {
             if (cell == marked) {
                 touching += 1;
             }
@@ -37,12 +37,11 @@ int MarkedNeighbours(const Board& board, int col, int row) {
 
 }  // namespace
 
-void CheckMarkedCardsTouch(const Board& board, PlayState& play, GameTally& tally,
-                           const RulesContext& context) {
-    play.gblPlayValid = 0;
+TouchCheck CheckMarkedCardsTouch(const Board& board, std::span<const CardId> marks) {
+    TouchCheck check;
     int marked = 0;
     bool jokerMarked = false;
-    for (CardId card : board.Selection) {
+    for (CardId card : marks) {
         if (card == kNoCard) {
             continue;
         }
@@ -51,24 +50,19 @@ void CheckMarkedCardsTouch(const Board& board, PlayState& play, GameTally& tally
         if (IsJokerNumber(card)) {
             jokerMarked = true;
             if (row == board.gblNumRows) {
-                play.gblPlayValid = 1;
-                return;
+                return {1, false};
             }
         }
-        play.gblPlayValid += MarkedNeighbours(board, board.cards.GetUser3(card), row);
+        check.gblPlayValid += MarkedNeighbours(board, marks, board.cards.GetUser3(card), row);
     }
     if (marked == 1 && jokerMarked) {
-        play.gblPlayValid = 1;
-        return;
+        return {1, false};
     }
-    if (play.gblPlayValid >= 2 * (marked - 1)) {
-        return;
+    if (check.gblPlayValid >= 2 * (marked - 1)) {
+        // With nothing marked, or one ordinary card, the count is 0: nothing to play.
+        return check;
     }
-    play.gblPlayValid = 0;
-    play.gblPlayResult = PlayResult::kNotTouching;
-    context.PlaySound("Error.wav");
-    context.CountFailedPlay();
-    AfterPlayEvaluation(play, tally, context);
+    return {0, true};
 }
 
 }  // namespace zandrel

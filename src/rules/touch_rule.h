@@ -1,19 +1,27 @@
 #pragma once
 
+#include <cstdint>
+#include <span>
+
 #include "board/board.h"
-#include "rules/play_state.h"
-#include "rules/rules_context.h"
-#include "scoring/game_tally.h"
 
 namespace zandrel {
 
-// Whether the marked cards may be played at all. Leaves in gblPlayValid twice the
-// number of touching pairs among the marked cards, or 1 for the joker privileges
-// (a lone joker, or a joker on the bottom row with anything). Touching means left,
-// right, above or below, never at a corner. Pairs are counted, not one connected
-// group: n cards pass with n - 1 touching pairs. Nothing marked, or one ordinary
-// card, leaves 0 without a word; any other shortfall is refused with result 13.
-void CheckMarkedCardsTouch(const Board& board, PlayState& play, GameTally& tally,
-                           const RulesContext& context);
+// What the touch rule says of a marked set.
+struct TouchCheck {
+    // gblPlayValid as the check leaves it: twice the number of touching pairs
+    // among the marked cards, 1 for a joker privilege, 0 when the set may not be
+    // played.
+    std::int16_t gblPlayValid = 0;
+    // Turned down, as against nothing to play at all.
+    bool refused = false;
+};
+
+// Whether the marked cards (kNoCard entries skipped) may be played at all. A lone
+// joker may, and so may a joker on the bottom row with anything. Otherwise cards
+// touch left, right, above or below, never at a corner, and pairs are counted, not
+// one connected group: n cards pass with n - 1 touching pairs. Nothing marked, or
+// one ordinary card, is nothing to play; any other shortfall is refused.
+TouchCheck CheckMarkedCardsTouch(const Board& board, std::span<const CardId> marks);
 
 }  // namespace zandrel

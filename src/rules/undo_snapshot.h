@@ -15,7 +15,7 @@ struct UndoTally {
     bool gblScoreNeededReached = false;
     std::int16_t gblHandsPlayed = 0;
     std::int16_t gblCardsOnBoard = 0;
-    std::array<std::int16_t, kHandKinds + 1> gblHandCount{};  // [1..9]
+    std::array<std::int16_t, kHandKinds> gblHandCount{};  // by HandKind
 };
 
 // One level of undo: the tally half and the board half of the same play. Cards

@@ -37,8 +37,8 @@ std::int16_t TimerBonus(const GameTally& tally) {
 
 int CountDifferentHands(const GameTally& tally) {
     int kinds = 0;
-    for (int kind = 1; kind <= kHandKinds; ++kind) {
-        if (tally.gblHandCount[kind] > 0) {
+    for (std::int16_t made : tally.gblHandCount) {
+        if (made > 0) {
             kinds += 1;
         }
     }

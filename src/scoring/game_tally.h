@@ -20,7 +20,7 @@ struct ScoringConstants {
 // The per-game counters that play updates. gblCardsOnBoard belongs to the Board.
 struct GameTally {
     std::int32_t gblGameScore = 0;
-    std::array<std::int16_t, kHandKinds + 1> gblHandCount{};  // [1..9]
+    std::array<std::int16_t, kHandKinds> gblHandCount{};  // by HandKind
     std::int16_t gblHandsPlayed = 0;
     std::int32_t gblElapsedSeconds = 0;
     bool gblScoreNeededReached = false;

@@ -8,10 +8,11 @@
 
 namespace zandrel {
 
-// The nine poker hands in display order. Index kind - 1 names the hand panel
-// lblHand(kind - 1) and the scoreboard row.
+// The nine poker hands in display order, counted from 0 everywhere: a kind is
+// the index of its hand panel lblHand(kind), its scoreboard row, its count in
+// the tally and its row of kHandTable.
 enum class HandKind {
-    OnePair = 1,
+    OnePair = 0,
     TwoPairs,
     ThreeOfAKind,
     Straight,
@@ -51,9 +52,11 @@ inline constexpr std::array<HandInfo, kHandKinds> kHandTable{{
     {TRANSLATABLE("zandrel::HandKind", "Royal Flush"), 2000, 5},
 }};
 
-constexpr const HandInfo& InfoOf(HandKind kind) { return kHandTable[static_cast<int>(kind) - 1]; }
+constexpr const HandInfo& InfoOf(HandKind kind) {
+    return kHandTable[static_cast<int>(kind)];
+}
 
-// The name of the hand of table row `row` (kind - 1) in the player's language.
+// The name of the hand of table row `row` in the player's language.
 inline std::string ShownHandName(int row) {
     return Translate("zandrel::HandKind", kHandTable[row].name.data());
 }

@@ -179,10 +179,10 @@ std::string TimerBonusCaption() {
 
 ScoreboardFigures ScoreboardFiguresFor(const GameTally& tally, int cardsOnBoard) {
     ScoreboardFigures figures;
-    for (int kind = 1; kind <= kHandKinds; ++kind) {
-        ScoreboardFigures::HandRow& row = figures.rows[kind - 1];
+    for (int kind = 0; kind < kHandKinds; ++kind) {
+        ScoreboardFigures::HandRow& row = figures.rows[kind];
         row.count = tally.gblHandCount[kind];
-        row.points = kHandTable[kind - 1].points;
+        row.points = kHandTable[kind].points;
         row.total = row.count * row.points;
     }
     figures.gameScore = tally.gblGameScore;

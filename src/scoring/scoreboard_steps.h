@@ -67,7 +67,7 @@ struct ScoreboardFigures {
         int points = 0;
         std::int32_t total = 0;
     };
-    std::array<HandRow, kHandKinds> rows{};  // row = kind - 1
+    std::array<HandRow, kHandKinds> rows{};  // by HandKind
     std::int32_t gameScore = 0;
     int differentHands = 0;
     std::int32_t differentHandsBonus = 0;

@@ -42,7 +42,7 @@ class AnalyseDealTest : public MainWindowTest {
         score = window->tally().gblGameScore;
         analyse = std::make_unique<AnalyseDealWindow>(
             *window, DealAnalysis{window->board(), 275},
-            [this](const Board& start, const std::vector<FoundPlay>& line,
+            [this](const Board& start, const std::vector<Judgement>& line,
                    const std::function<bool()>& stopRequested) {
                 window->table().ShowLine(start, line, stopRequested);
             });

@@ -177,7 +177,7 @@ class ClickStormTest : public MainWindowTest, public ::testing::WithParamInterfa
     // The score the tally's own hand counts add up to.
     static int ScoreOfCounts(const GameTally& tally) {
         int score = 0;
-        for (int kind = 1; kind <= kHandKinds; ++kind) {
+        for (int kind = 0; kind < kHandKinds; ++kind) {
             score += tally.gblHandCount[kind] * InfoOf(static_cast<HandKind>(kind)).points;
         }
         return score;

@@ -4,7 +4,9 @@
 
 #include <cctype>
 #include <initializer_list>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "board/removal.h"
 #include "support/board_text.h"
@@ -131,12 +133,22 @@ class KeyboardFocusTest : public ::testing::Test {
   protected:
     // A play as the window makes it: the cards leave, then columns close up.
     void Play(std::initializer_list<const char*> cards) {
+        std::vector<CardId> played;
         for (const char* text : cards) {
             MarkCards(board_, {Card(text)});
+            played.push_back(Card(text));
         }
         board_.gblCardsOnBoard -= static_cast<int>(cards.size());
-        RemoveMarkedCards(board_, [this](const CardRemoval&) { focus_.Follow(board_); });
-        CloseColumnsAfterPlay(board_, {}, [this](const ColumnClosing&) { focus_.Follow(board_); });
+        BoardClearing clearing(board_, played);
+        while (std::optional<BoardMove> move = clearing.Next()) {
+            if (move->kind == BoardMove::Kind::ColumnCloses) {
+                focus_.Follow(board_);
+            }
+            clearing.Make(*move);
+            if (move->kind == BoardMove::Kind::CardLeaves) {
+                focus_.Follow(board_);
+            }
+        }
         focus_.Follow(board_);
     }
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <vector>
+
 #include "board/deal.h"
 #include "support/board_text.h"
 
@@ -112,36 +115,76 @@ TEST(RemoveOneCard, LastCardOfAColumnEmptiesIt) {
     EXPECT_EQ(board.gblColCount[2], 0);
 }
 
-TEST(RemoveMarkedCards, SlotOrderAndEmptySlotsSkipped) {
-    Board board = BoardFromText("AC 2C 3C");
-    MarkCards(board, {CardFromText("3C"), CardFromText("AC")});
-    board.Selection[2] = board.Selection[1];
-    board.gblSelectionSlot[CardFromText("AC")] = 2;
-    board.Selection[1] = kNoCard;
-    std::vector<CardId> seen;
-    const auto removals =
-        RemoveMarkedCards(board, [&](const CardRemoval& r) { seen.push_back(r.card); });
-    EXPECT_EQ(seen, (std::vector<CardId>{CardFromText("3C"), CardFromText("AC")}));
-    EXPECT_EQ(removals.size(), 2u);
-    EXPECT_EQ(board.gblSelectedCount, 0);
+// Makes every move of a clearing of `cards` (none: a sweep of the columns alone),
+// each as it was made.
+std::vector<BoardMove> Clear(Board& board, const std::vector<CardId>& cards = {}) {
+    board.gblCardsOnBoard -= static_cast<int>(cards.size());
+    BoardClearing clearing(board, cards);
+    std::vector<BoardMove> moves;
+    while (std::optional<BoardMove> move = clearing.Next()) {
+        clearing.Make(*move);
+        moves.push_back(*move);
+    }
+    return moves;
 }
 
-TEST(CloseEmptyColumns, ColumnThreeOfEightClosesAndTheRestMoveLeft) {
+std::vector<ColumnClosing> ClosingsOf(const std::vector<BoardMove>& moves) {
+    std::vector<ColumnClosing> closings;
+    for (const BoardMove& move : moves) {
+        if (move.kind == BoardMove::Kind::ColumnCloses) {
+            closings.push_back(move.closing);
+        }
+    }
+    return closings;
+}
+
+TEST(BoardClearing, CardsLeaveInTheOrderGivenAndTheirMarksComeOff) {
+    Board board = BoardFromText("AC 2C 3C\nAD 2D 3D");
+    MarkCards(board, {CardFromText("AD"), CardFromText("3D")});
+    const auto moves = Clear(board, {CardFromText("3D"), CardFromText("AD")});
+    ASSERT_EQ(moves.size(), 2u);
+    EXPECT_EQ(moves[0].removal.card, CardFromText("3D"));
+    EXPECT_EQ(moves[0].removal.screenCase, RemovalScreenCase::BottomCard);
+    EXPECT_EQ(moves[0].removal.newBottomCard, CardFromText("3C"));
+    EXPECT_EQ(moves[1].removal.card, CardFromText("AD"));
+    EXPECT_EQ(board.gblSelectedCount, 0);
+    EXPECT_EQ(board.Selection, (std::array<CardId, Board::kSlots>{}));
+    ExpectConsistent(board);
+}
+
+TEST(BoardClearing, CardsNeverMarkedLeaveTheMarksOfOthersAlone) {
+    Board board = BoardFromText("AC 2C 3C\nAD 2D 3D");
+    MarkCards(board, {CardFromText("2C")});
+    Clear(board, {CardFromText("AD"), CardFromText("3D")});
+    EXPECT_EQ(board.gblSelectedCount, 1);
+    EXPECT_EQ(board.Selection[0], CardFromText("2C"));
+    EXPECT_EQ(board.cards.GetUser2(CardFromText("2C")), -1);
+}
+
+TEST(BoardClearing, ColumnThreeOfEightClosesAndTheRestMoveLeft) {
     Board board = FullDeal();
     const Board before = board;
-    for (int r = 1; r <= 7; ++r) {
+    for (int r = 1; r <= 6; ++r) {
         Remove(board, board.BoardGrid[3][7]);
     }
+    board.gblCardsOnBoard -= 1;
+    BoardClearing clearing(board, std::vector<CardId>{board.BoardGrid[3][7]});
+    std::optional<BoardMove> move = clearing.Next();
+    ASSERT_TRUE(move);
+    clearing.Make(*move);
+    EXPECT_EQ(move->removal.screenCase, RemovalScreenCase::ColumnEmptied);
     EXPECT_TRUE(ColumnGoneSoundDue(board));
-    std::vector<ColumnClosing> seenBefore;
-    const auto closings = CloseEmptyColumns(board, [&](const ColumnClosing& closing) {
-        seenBefore.push_back(closing);
-        EXPECT_EQ(board.gblColsLeft, 8) << "the callback runs before the model moves";
-    });
-    ASSERT_EQ(closings.size(), 1u);
-    EXPECT_EQ(closings[0].column, 3);
-    EXPECT_EQ(closings[0].lastMovedColumn, 8);
-    EXPECT_EQ(seenBefore.size(), 1u);
+    move = clearing.Next();
+    ASSERT_TRUE(move);
+    ASSERT_EQ(move->kind, BoardMove::Kind::ColumnCloses);
+    EXPECT_EQ(clearing.Next()->closing.column, move->closing.column)
+        << "asking again answers the same";
+    EXPECT_EQ(move->closing.column, 3);
+    EXPECT_EQ(move->closing.lastMovedColumn, 8);
+    EXPECT_TRUE(move->closing.columnGoneSound);
+    EXPECT_EQ(board.gblColsLeft, 8) << "a closing is answered before the model moves";
+    clearing.Make(*move);
+    EXPECT_FALSE(clearing.Next());
     EXPECT_EQ(board.gblColsLeft, 7);
     for (int c = 4; c <= 8; ++c) {
         for (int r = 1; r <= 7; ++r) {
@@ -154,51 +197,48 @@ TEST(CloseEmptyColumns, ColumnThreeOfEightClosesAndTheRestMoveLeft) {
     EXPECT_FALSE(ColumnGoneSoundDue(board));
 }
 
-TEST(CloseEmptyColumns, LastStandingColumnIsSimplyGoneWithoutSound) {
+TEST(BoardClearing, LastStandingColumnIsSimplyGoneWithoutSound) {
     Board board = BoardFromText("AC 2C 3C");
-    Remove(board, CardFromText("3C"));
-    EXPECT_FALSE(ColumnGoneSoundDue(board));
-    const auto closings = CloseEmptyColumns(board);
+    const auto closings = ClosingsOf(Clear(board, {CardFromText("3C")}));
     ASSERT_EQ(closings.size(), 1u);
     EXPECT_EQ(closings[0].column, 3);
     EXPECT_EQ(closings[0].lastMovedColumn, 3);
+    EXPECT_FALSE(closings[0].columnGoneSound);
     EXPECT_EQ(board.gblColsLeft, 2);
     EXPECT_EQ(board.cards.GetUser3(CardFromText("2C")), 2);
     ExpectConsistent(board);
 }
 
-TEST(CloseEmptyColumns, TwoEmptiedColumnsCloseInOneCall) {
+TEST(BoardClearing, TwoEmptiedColumnsCloseInOneSweepWithOneSound) {
     Board board = BoardFromText(".  2C .  4C 5C\nAC 2D 3C 4D 5D");
-    Remove(board, CardFromText("2D"));
-    Remove(board, CardFromText("2C"));
-    Remove(board, CardFromText("4D"));
-    Remove(board, CardFromText("4C"));
-    const auto closings = CloseEmptyColumns(board);
+    const auto closings = ClosingsOf(Clear(
+        board, {CardFromText("2D"), CardFromText("2C"), CardFromText("4D"), CardFromText("4C")}));
     ASSERT_EQ(closings.size(), 2u);
     EXPECT_EQ(closings[0].column, 2);
+    EXPECT_TRUE(closings[0].columnGoneSound);
     EXPECT_EQ(closings[1].column, 3);
+    EXPECT_FALSE(closings[1].columnGoneSound);
     EXPECT_EQ(board.gblColsLeft, 3);
     EXPECT_EQ(board.BoardGrid[3][7], CardFromText("5D"));
     ExpectConsistent(board);
 }
 
-TEST(CloseEmptyColumns, NeighbouringEmptyColumnsBothClose) {
+TEST(BoardClearing, NeighbouringEmptyColumnsBothClose) {
     Board board = BoardFromText("AC 2C 3C 4C");
-    Remove(board, CardFromText("2C"));
-    Remove(board, CardFromText("3C"));
-    EXPECT_TRUE(ColumnGoneSoundDue(board));
-    CloseColumnsAfterPlay(board);
+    const auto closings = ClosingsOf(Clear(board, {CardFromText("2C"), CardFromText("3C")}));
+    ASSERT_EQ(closings.size(), 2u);
+    EXPECT_EQ(closings[0].column, 2);
+    EXPECT_EQ(closings[1].column, 2);
     EXPECT_EQ(board.gblColsLeft, 2);
     EXPECT_EQ(board.BoardGrid[2][7], CardFromText("4C"));
     ExpectConsistent(board);
 }
 
-TEST(CloseColumnsAfterPlay, StaleCountsBeyondTheStandingColumnsChangeNothing) {
+TEST(BoardClearing, StaleCountsBeyondTheStandingColumnsChangeNothing) {
     Board board = BoardFromText("AC 2C 3C");
-    Remove(board, CardFromText("3C"));
-    CloseColumnsAfterPlay(board);
+    Clear(board, {CardFromText("3C")});
     const Board closed = board;
-    EXPECT_TRUE(CloseColumnsAfterPlay(board).empty());
+    EXPECT_TRUE(Clear(board).empty());
     EXPECT_EQ(board.BoardGrid, closed.BoardGrid);
     EXPECT_EQ(board.gblColsLeft, 2);
 }
@@ -210,8 +250,7 @@ TEST(RemoveOneCard, EveryCardOfADealLeavesTheBoardConsistent) {
     while (board.gblCardsOnBoard > 0) {
         const int column = step % board.gblColsLeft + 1;
         const int row = board.gblNumRows - (step % board.gblColCount[column]);
-        Remove(board, board.BoardGrid[column][row]);
-        CloseColumnsAfterPlay(board);
+        Clear(board, {board.BoardGrid[column][row]});
         ExpectConsistent(board);
         step += 3;
         if (::testing::Test::HasFailure()) {

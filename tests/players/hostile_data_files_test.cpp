@@ -11,7 +11,7 @@
 #include "players/temp_folder.h"
 #include "scoring/top_ten.h"
 #include "scoring/top_ten_startup.h"
-#include "shell/silent_effects.h"
+#include "support/recording_effects.h"
 
 namespace zandrel {
 namespace {
@@ -83,7 +83,9 @@ TEST_P(HostileDataFileTest, StartUpReadsItQuicklyInLittleMemoryAndLeavesItAlone)
 
     const ChildEnd end = RunBounded(
         [&] {
-            SilentEffects effects;
+            testing::RecordingEffects effects;
+            // Were the age question asked, the planted file would not be cleared.
+            effects.AnswerNext(MessageAnswer::No);
             TopTenList list;
             CheckTopTenAtStartup(dataFolder, list, effects, std::time(nullptr));
             SeededRandom random(1);

@@ -4,35 +4,32 @@
 
 #include <string>
 
-#include "rules/play_state.h"
-
 namespace zandrel {
 namespace {
 
 // Every result the judge or the touch rule can leave: a refusal has its few
-// words, anything accepted has none.
-TEST(RefusalReason, EachRefusalHasItsWordsAndNothingElseHasAny) {
+// words, anything accepted is no refusal at all.
+TEST(RefusalReason, EachRefusalHasItsWordsAndNothingElseIsARefusal) {
     const struct {
-        std::int16_t result;
+        PlayResult result;
         const char* reason;
     } cases[] = {
-        {PlayResult::kNotAHand, "Not a poker hand"},
-        {PlayResult::kNotTouching, "The cards do not touch"},
-        {PlayResult::kJokerInLargeSet, "A joker plays alone or with one other card"},
-        {PlayResult::kSingleJoker, nullptr},
-        {PlayResult::kJokerWithCard, nullptr},
-        {PlayResult::kOnePair, nullptr},
-        {PlayResult::kFullHouse, nullptr},
-        {PlayResult::kRoyalFlush, nullptr},
-        {PlayResult::kNone, nullptr},
+        {PlayResult::NotAHand, "Not a poker hand"},
+        {PlayResult::NotTouching, "The cards do not touch"},
+        {PlayResult::JokerInLargeSet, "A joker plays alone or with one other card"},
+        {PlayResult::SingleJoker, nullptr},
+        {PlayResult::JokerWithCard, nullptr},
+        {PlayResult::OnePair, nullptr},
+        {PlayResult::FullHouse, nullptr},
+        {PlayResult::RoyalFlush, nullptr},
     };
     for (const auto& c : cases) {
-        const char* reason = RefusalReason(c.result);
+        const std::optional<Refusal> refusal = RefusalOf(c.result);
         if (c.reason == nullptr) {
-            EXPECT_EQ(reason, nullptr) << c.result;
+            EXPECT_FALSE(refusal) << ResultCode(c.result);
         } else {
-            ASSERT_NE(reason, nullptr) << c.result;
-            EXPECT_EQ(std::string(reason), c.reason);
+            ASSERT_TRUE(refusal) << ResultCode(c.result);
+            EXPECT_EQ(std::string(RefusalReason(*refusal)), c.reason);
         }
     }
 }

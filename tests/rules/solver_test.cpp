@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "board/deal.h"
+#include "rules/apply_play.h"
+#include "rules/judge.h"
 #include "rules/play_search.h"
 #include "support/board_text.h"
 
@@ -30,7 +32,7 @@ SolverResult Solve(const Board& board) {
     return SolveBoard(board, tally, kPlenty);
 }
 
-std::set<CardId> CardsOf(const FoundPlay& play) {
+std::set<CardId> CardsOf(const Judgement& play) {
     return {play.cards.begin(), play.cards.begin() + play.size};
 }
 
@@ -63,7 +65,7 @@ TEST_P(SolverKnownBoards, FindsTheBestLine) {
     EXPECT_EQ(result.won, known.won);
     EXPECT_EQ(result.winnable, known.won ? Winnable::Yes : Winnable::No);
     std::vector<std::set<CardId>> line;
-    for (const FoundPlay& play : result.line) {
+    for (const Judgement& play : result.line) {
         line.push_back(CardsOf(play));
     }
     EXPECT_EQ(line, known.line);
@@ -129,15 +131,14 @@ std::set<std::set<CardId>> EveryAcceptedSet(const Board& board) {
         if (std::popcount(subset) > 5) {
             continue;
         }
-        FoundPlay play;
+        std::vector<CardId> marks;
         for (int i = 0; i < n; ++i) {
             if (subset >> i & 1) {
-                play.cards[play.size++] = cards[i];
+                marks.push_back(cards[i]);
             }
         }
-        Board copy = board;
-        GameTally tally;
-        if (MakePlay(copy, tally, play)) {
+        const Judgement play = Judge(board, marks);
+        if (play.accepted()) {
             accepted.insert(CardsOf(play));
         }
     }
@@ -149,7 +150,7 @@ std::int32_t BestByBruteForce(const Board& board, const GameTally& tally, Exhaus
         return ScoreWithoutTimer(tally, board.gblCardsOnBoard);
     }
     int kinds = 0;
-    for (int k = 1; k <= kHandKinds; ++k) {
+    for (int k = 0; k < kHandKinds; ++k) {
         kinds |= (tally.gblHandCount[k] > 0) << k;
     }
     const auto key = std::make_tuple(CardsOnBoard(board), kinds, tally.gblGameScore);
@@ -158,13 +159,11 @@ std::int32_t BestByBruteForce(const Board& board, const GameTally& tally, Exhaus
     }
     std::int32_t best = -1;
     for (const std::set<CardId>& set : EveryAcceptedSet(board)) {
-        FoundPlay play;
-        for (CardId k : set) {
-            play.cards[play.size++] = k;
-        }
+        const Judgement play = Judge(board, std::vector<CardId>(set.begin(), set.end()));
+        EXPECT_TRUE(play.accepted());
         Board next = board;
         GameTally nextTally = tally;
-        EXPECT_TRUE(MakePlay(next, nextTally, play));
+        ApplyPlay(next, nextTally, play);
         best = std::max(best, BestByBruteForce(next, nextTally, memo));
     }
     if (best < 0) {
@@ -206,7 +205,7 @@ TEST_P(SolverAgainstBruteForce, FindsTheSamePlaysAndTheSameBestScore) {
         const Board laid = BoardFromText(rows);
 
         std::set<std::set<CardId>> found;
-        for (const FoundPlay& play : FindEveryPlay(laid)) {
+        for (const Judgement& play : FindEveryPlay(laid)) {
             found.insert(CardsOf(play));
         }
         EXPECT_EQ(found, EveryAcceptedSet(laid)) << rows;
@@ -219,8 +218,10 @@ TEST_P(SolverAgainstBruteForce, FindsTheSamePlaysAndTheSameBestScore) {
         // The line it reports is a real game ending on that score.
         Board replay = laid;
         GameTally tally;
-        for (const FoundPlay& play : result.line) {
-            ASSERT_TRUE(MakePlay(replay, tally, play)) << rows;
+        for (const Judgement& play : result.line) {
+            const Judgement again = Judge(replay, play.Cards());
+            ASSERT_TRUE(again.accepted()) << rows;
+            ApplyPlay(replay, tally, again);
         }
         EXPECT_FALSE(AnyPlayLeft(replay)) << rows;
         EXPECT_EQ(ScoreWithoutTimer(tally, replay.gblCardsOnBoard), result.bestScore) << rows;
@@ -238,9 +239,9 @@ TEST(Solver, OnAFullDealWithLittleTimeItIsNeverWorseThanTheGreedyLine) {
         Board greedyBoard = board;
         GameTally greedy;
         while (AnyPlayLeft(greedyBoard)) {
-            const std::vector<FoundPlay> plays = PlaysInSolverOrder(greedyBoard);
+            const std::vector<Judgement> plays = PlaysInSolverOrder(greedyBoard);
             ASSERT_FALSE(plays.empty());
-            ASSERT_TRUE(MakePlay(greedyBoard, greedy, plays.front()));
+            ApplyPlay(greedyBoard, greedy, plays.front());
         }
         const SolverResult result =
             SolveBoard(board, GameTally{}, {std::chrono::milliseconds(60'000), 300});
@@ -277,7 +278,7 @@ TEST(Solver, AGameAlreadyOverIsWorthWhatItHas) {
     const Board board = BoardFromText("3C 9D");
     GameTally tally;
     tally.gblGameScore = 1200;
-    tally.gblHandCount[1] = 1;
+    tally.gblHandCount[static_cast<int>(HandKind::OnePair)] = 1;
     const SolverResult result = SolveBoard(board, tally, kPlenty);
     EXPECT_TRUE(result.line.empty());
     EXPECT_TRUE(result.exact);
@@ -291,7 +292,7 @@ TEST(Solver, TheScoreOfALostGameIsItsHandsAndOfAWonGameItsFinalScoreWithoutTheTi
     tally.gblElapsedSeconds = 10;
     EXPECT_EQ(ScoreWithoutTimer(tally, 20), 975);
     tally.gblGameScore = 1000;
-    tally.gblHandCount[2] = 8;
+    tally.gblHandCount[static_cast<int>(HandKind::TwoPairs)] = 8;
     EXPECT_EQ(ScoreWithoutTimer(tally, 20), 1000 + 250 + 36 * 50);
     EXPECT_EQ(ScoreWithoutTimer(tally, 0), 1000 + 250 + 56 * 50 + 2000);
 }

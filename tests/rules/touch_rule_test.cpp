@@ -5,8 +5,8 @@
 #include <sstream>
 #include <vector>
 
+#include "rules/judge.h"
 #include "support/board_text.h"
-#include "support/recording_effects.h"
 
 namespace zandrel {
 namespace {
@@ -61,25 +61,14 @@ TEST_P(TouchShapes, CountsTouchingPairsAndRefusesShortfalls) {
     for (CardId k : ReadMarks(shape.marked)) {
         board.Selection[slot++] = k;
     }
-    testing::RecordingEffects effects;
-    int failed = 0;
-    RulesContext context{effects, true, [&] { failed += 1; }};
-    GameTally tally;
-    PlayState play;
-    CheckMarkedCardsTouch(board, play, tally, context);
-
-    EXPECT_EQ(play.gblPlayValid, shape.expectedValid);
-    EXPECT_EQ(play.gblPlayResult, PlayResult::kNone);
-    if (shape.refused) {
-        EXPECT_EQ(play.lastEvaluatedResult, PlayResult::kNotTouching);
-        EXPECT_EQ(effects.Script(), std::vector<std::string>{"sound Error.wav"});
-        EXPECT_EQ(failed, 1);
-    } else {
-        EXPECT_EQ(play.lastEvaluatedResult, PlayResult::kNone);
-        EXPECT_TRUE(effects.calls().empty());
-        EXPECT_EQ(failed, 0);
-    }
-    EXPECT_EQ(tally.gblElapsedSeconds, 0);
+    const TouchCheck check = CheckMarkedCardsTouch(board, board.Selection);
+    EXPECT_EQ(check.gblPlayValid, shape.expectedValid);
+    EXPECT_EQ(check.refused, shape.refused);
+    const Judgement judgement = Judge(board, board.Selection);
+    EXPECT_EQ(judgement.touching, shape.expectedValid);
+    EXPECT_EQ(judgement.refusal == Refusal::NotTouching, shape.refused);
+    // Nothing to play at all is neither judged nor refused.
+    EXPECT_EQ(judgement.result.has_value(), shape.refused || shape.expectedValid > 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -106,21 +95,6 @@ INSTANTIATE_TEST_SUITE_P(
         TouchCase{"TwoJokersAtACorner", kJokerBoard, "X0 X1", 0, 0, true},
         TouchCase{"JokerAmongThreeTouching", kJokerBoard, "X0 2C AC", 0, 4, false},
         TouchCase{"JokerAmongThreeApart", kJokerBoard, "X0 AC 8D", 0, 0, true}));
-
-TEST(TouchRule, RefusalCountsOnceAndSoundOffStaysQuiet) {
-    Board board = BoardFromText(kPlainBoard);
-    board.Selection[0] = CardFromText("AC");
-    board.Selection[1] = CardFromText("QH");
-    testing::RecordingEffects effects;
-    int failed = 0;
-    RulesContext context{effects, false, [&] { failed += 1; }};
-    GameTally tally;
-    PlayState play;
-    CheckMarkedCardsTouch(board, play, tally, context);
-    EXPECT_EQ(play.gblPlayValid, 0);
-    EXPECT_EQ(failed, 1);
-    EXPECT_TRUE(effects.calls().empty());
-}
 
 }  // namespace
 }  // namespace zandrel

@@ -3,11 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "board/deal.h"
-#include "board/removal.h"
-#include "rules/classify.h"
-#include "rules/touch_rule.h"
+#include "rules/apply_play.h"
+#include "rules/judge.h"
 #include "support/board_text.h"
-#include "support/recording_effects.h"
 
 namespace zandrel {
 namespace {
@@ -22,19 +20,13 @@ class UndoFixture : public ::testing::Test {
   protected:
     bool Play(std::initializer_list<CardId> cards) {
         MarkCards(board, cards);
-        CheckMarkedCardsTouch(board, play, tally, context);
-        if (play.gblPlayValid == 0) {
+        const Judgement judgement = Judge(board, board.Selection);
+        if (!judgement.accepted()) {
             return false;
         }
-        const UndoTally setAside = SetAsideTally(tally, board);
-        ClassifyMarkedCards(board, tally, play, context);
-        if (play.gblPlayValid == 0) {
-            return false;
-        }
-        snapshot.tally = setAside;
+        snapshot.tally = SetAsideTally(tally, board);
         SaveUndoBoard(board, snapshot);
-        RemoveMarkedCards(board);
-        CloseColumnsAfterPlay(board);
+        ApplyPlay(board, tally, judgement);
         return true;
     }
 
@@ -63,11 +55,8 @@ class UndoFixture : public ::testing::Test {
         EXPECT_EQ(actual.gblSelectedCount, 0);
     }
 
-    testing::RecordingEffects effects;
-    RulesContext context{effects, true, {}};
     Board board;
     GameTally tally;
-    PlayState play;
     UndoSnapshot snapshot;
 };
 
@@ -103,7 +92,7 @@ TEST_F(UndoFixture, APairComesBackAfterARefusedPlayInBetween) {
     ExpectSameBoard(before, board);
     EXPECT_EQ(tally.gblGameScore, 0);
     EXPECT_EQ(tally.gblHandsPlayed, 0);
-    EXPECT_EQ(tally.gblHandCount[1], 0);
+    EXPECT_EQ(tally.gblHandCount[static_cast<int>(HandKind::OnePair)], 0);
     EXPECT_EQ(board.cards.GetUser2(CardFromText("2D")), 0);
 }
 

@@ -8,7 +8,7 @@ namespace zandrel {
 namespace {
 
 TEST(RecordHand, PointsCountsAndCardsForEveryKind) {
-    for (int k = 1; k <= kHandKinds; ++k) {
+    for (int k = 0; k < kHandKinds; ++k) {
         GameTally tally;
         int cards = 56;
         const HandKind kind = static_cast<HandKind>(k);
@@ -30,7 +30,7 @@ TEST(ResetGameTally, FreshGame) {
     ResetGameTally(tally);
     EXPECT_EQ(tally.gblGameScore, 0);
     EXPECT_EQ(tally.gblHandsPlayed, 0);
-    EXPECT_EQ(tally.gblHandCount, (std::array<std::int16_t, 10>{}));
+    EXPECT_EQ(tally.gblHandCount, (std::array<std::int16_t, kHandKinds>{}));
     EXPECT_FALSE(tally.gblScoreNeededReached);
     EXPECT_TRUE(tally.gblScoreboardDue);
 }
@@ -76,8 +76,8 @@ INSTANTIATE_TEST_SUITE_P(Seconds, TimerBonusTable,
 TEST(CountDifferentHands, KindsMadeAtLeastOnce) {
     GameTally tally;
     EXPECT_EQ(CountDifferentHands(tally), 0);
-    tally.gblHandCount[1] = 4;
-    tally.gblHandCount[9] = 1;
+    tally.gblHandCount[static_cast<int>(HandKind::OnePair)] = 4;
+    tally.gblHandCount[static_cast<int>(HandKind::RoyalFlush)] = 1;
     EXPECT_EQ(CountDifferentHands(tally), 2);
     tally.gblHandCount.fill(1);
     EXPECT_EQ(CountDifferentHands(tally), 9);
@@ -95,7 +95,7 @@ TEST(ClearedCardsBonus, Table) {
 struct FinalCase {
     const char* name;
     std::int32_t score;
-    std::array<std::int16_t, 10> hands;
+    std::array<std::int16_t, kHandKinds> hands;  // by HandKind
     int cardsLeft;
     std::int32_t seconds;
     std::int32_t expected;
@@ -119,13 +119,13 @@ INSTANTIATE_TEST_SUITE_P(
     Games, FinalScores,
     ::testing::Values(
         // 1000 + 2 kinds x 250 + 40 cards x 50 + (2000 - 5 x 100) + none for 16 left = 5000
-        FinalCase{"JustWon", 1000, {0, 10, 0, 0, 0, 0, 0, 0, 0, 1}, 16, 100, 5000},
+        FinalCase{"JustWon", 1000, {10, 0, 0, 0, 0, 0, 0, 0, 1}, 16, 100, 5000},
         // 3000 + 5 x 250 + 56 x 50 + 2000 + 2000
-        FinalCase{"ClearedAtOnce", 3000, {0, 3, 1, 1, 0, 1, 0, 1, 0, 0}, 0, 0, 11050},
+        FinalCase{"ClearedAtOnce", 3000, {3, 1, 1, 0, 1, 0, 1, 0, 0}, 0, 0, 11050},
         // 1200 + 3 x 250 + 46 x 50 + 0 + 100
-        FinalCase{"SlowWithTenLeft", 1200, {0, 2, 2, 0, 0, 0, 0, 0, 1, 0}, 10, 999, 4350},
+        FinalCase{"SlowWithTenLeft", 1200, {2, 2, 0, 0, 0, 0, 0, 1, 0}, 10, 999, 4350},
         // 1500 + 1 x 250 + 45 x 50 + 1000 + none
-        FinalCase{"ElevenLeft", 1500, {0, 30, 0, 0, 0, 0, 0, 0, 0, 0}, 11, 200, 5000}));
+        FinalCase{"ElevenLeft", 1500, {30, 0, 0, 0, 0, 0, 0, 0, 0}, 11, 200, 5000}));
 
 }  // namespace
 }  // namespace zandrel

@@ -4,10 +4,8 @@
 
 #include <set>
 
-#include "rules/classify.h"
-#include "rules/touch_rule.h"
+#include "rules/judge.h"
 #include "support/board_text.h"
-#include "support/recording_effects.h"
 
 namespace zandrel {
 namespace {
@@ -82,19 +80,11 @@ TEST(ExampleBoard, TheTwoTensStandSideBySideOnTheBottomRowAndAreMarked) {
 
 TEST(ExampleBoard, TheMarkedTensPlayAsOnePair) {
     Board board = ExampleBoard(kWidth, kHeight, kRowOffset);
-    testing::RecordingEffects effects;
-    int failed = 0;
-    const RulesContext context{effects, true, [&failed] { ++failed; }};
-    PlayState play;
-    GameTally tally;
-    CheckMarkedCardsTouch(board, play, tally, context);
-    ASSERT_GT(play.gblPlayValid, 0);
-    ClassifyMarkedCards(board, tally, play, context);
-    EXPECT_GT(play.gblPlayValid, 0);
-    EXPECT_EQ(play.LastHandLabel, 0);
-    EXPECT_EQ(tally.gblGameScore, 50);
-    EXPECT_EQ(failed, 0);
-    EXPECT_TRUE(effects.Sounds().empty());
+    const Judgement judgement = Judge(board, board.Selection);
+    EXPECT_GT(judgement.touching, 0);
+    EXPECT_TRUE(judgement.accepted());
+    EXPECT_EQ(judgement.kind, HandKind::OnePair);
+    EXPECT_EQ(judgement.points, 50);
 }
 
 // The picture teaches one play: nowhere else on the bottom row do two equal values

@@ -9,7 +9,7 @@
 #include "board/deal.h"
 #include "board_invariants.h"
 #include "hand_guess.h"
-#include "rules/play_state.h"
+#include "rules/play_result.h"
 #include "sim_game.h"
 #include "support/board_text.h"
 
@@ -117,8 +117,10 @@ TEST(SimTrace, ExactKeysAndAConsistentStoryOfTheGame) {
         const bool valid = line.find("\"valid\":true") != std::string::npos;
         const std::vector<long> after = NumbersAfter(line, "grid");
         ASSERT_EQ(after.size(), 56u);
-        EXPECT_EQ(valid, code <= PlayResult::kRoyalFlush) << line;
-        EXPECT_NE(code, PlayResult::kNone) << line;
+        EXPECT_EQ(valid, code <= ResultCode(PlayResult::RoyalFlush)) << line;
+        EXPECT_TRUE(code >= ResultCode(PlayResult::SingleJoker) &&
+                    code <= ResultCode(PlayResult::JokerInLargeSet) && code != 12)
+            << "no such result: " << line;
         const std::multiset<long> before(grid.begin(), grid.end());
         const std::multiset<long> now(after.begin(), after.end());
         for (long k : marked) {
@@ -187,7 +189,7 @@ TEST(SimGames, ManySeedsWithoutAViolation) {
 struct GuessCase {
     const char* board;
     const char* marked;
-    std::int16_t expected;
+    PlayResult expected;
 };
 
 std::ostream& operator<<(std::ostream& out, const GuessCase& c) {
@@ -208,14 +210,14 @@ TEST_P(Guesses, ThePlayersOwnReading) {
 
 INSTANTIATE_TEST_SUITE_P(
     Sets, Guesses,
-    ::testing::Values(GuessCase{"9H 9S 4C", "9H 9S", PlayResult::kOnePair},
-                      GuessCase{"9H 4C 9S", "9H 9S", PlayResult::kNotTouching},
-                      GuessCase{"TS JS QS KS AS", "AS KS QS JS TS", PlayResult::kRoyalFlush},
-                      GuessCase{"AS 2S 3S 4S 5S", "AS 2S 3S 4S 5S", PlayResult::kStraightFlush},
-                      GuessCase{"KH KS KD 5C 5D", "KH KS KD 5C 5D", PlayResult::kFullHouse},
-                      GuessCase{"KH KS KD KC 5D", "KH KS KD KC 5D", PlayResult::kNotAHand},
-                      GuessCase{"X 8C 8D", "X 8C 8D", PlayResult::kJokerInLargeSet},
-                      GuessCase{"AC 8C\n2D X", "X AC", PlayResult::kJokerWithCard}));
+    ::testing::Values(GuessCase{"9H 9S 4C", "9H 9S", PlayResult::OnePair},
+                      GuessCase{"9H 4C 9S", "9H 9S", PlayResult::NotTouching},
+                      GuessCase{"TS JS QS KS AS", "AS KS QS JS TS", PlayResult::RoyalFlush},
+                      GuessCase{"AS 2S 3S 4S 5S", "AS 2S 3S 4S 5S", PlayResult::StraightFlush},
+                      GuessCase{"KH KS KD 5C 5D", "KH KS KD 5C 5D", PlayResult::FullHouse},
+                      GuessCase{"KH KS KD KC 5D", "KH KS KD KC 5D", PlayResult::NotAHand},
+                      GuessCase{"X 8C 8D", "X 8C 8D", PlayResult::JokerInLargeSet},
+                      GuessCase{"AC 8C\n2D X", "X AC", PlayResult::JokerWithCard}));
 
 // Each corruption of a sound board must be named.
 struct Corruption {

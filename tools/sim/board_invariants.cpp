@@ -81,7 +81,7 @@ std::string FindViolation(const Board& board, const GameTally& tally) {
     }
     int hands = 0;
     long long points = 0;
-    for (int kind = 1; kind <= kHandKinds; ++kind) {
+    for (int kind = 0; kind < kHandKinds; ++kind) {
         hands += tally.gblHandCount[kind];
         points += static_cast<long long>(tally.gblHandCount[kind]) *
                   InfoOf(static_cast<HandKind>(kind)).points;

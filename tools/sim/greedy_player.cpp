@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "hand_guess.h"
-#include "rules/play_finder.h"
+#include "rules/apply_play.h"
+#include "rules/judge.h"
 #include "rules/play_search.h"
 #include "self_player.h"
 
@@ -20,13 +21,11 @@ GreedyGame PlayGreedily(Board board) {
             options.accepted.begin(), options.accepted.end(), [](const Choice& a, const Choice& b) {
                 return GuessPoints(a.expected) < GuessPoints(b.expected);
             });
-        FoundPlay play;
-        for (CardId k : best.cards) {
-            play.cards[play.size++] = k;
-        }
-        if (!MakePlay(board, game.tally, play)) {
+        const Judgement play = Judge(board, best.cards);
+        if (!play.accepted()) {
             break;
         }
+        ApplyPlay(board, game.tally, play);
     }
     game.cardsLeft = board.gblCardsOnBoard;
     return game;

@@ -4,9 +4,9 @@
 #include <array>
 #include <cstdlib>
 #include <functional>
+#include <optional>
 #include <utility>
 
-#include "rules/play_state.h"
 #include "scoring/hand_kind.h"
 
 namespace zandrel::sim {
@@ -47,7 +47,7 @@ bool PassesTouch(const Board& board, std::span<const CardId> marked) {
     return pairs >= static_cast<int>(marked.size()) - 1;
 }
 
-std::int16_t GuessPokerHand(std::span<const CardId> marked) {
+PlayResult GuessPokerHand(std::span<const CardId> marked) {
     std::array<int, 5> values{};
     std::array<int, 14> countOf{};
     const int n = static_cast<int>(marked.size());
@@ -66,15 +66,14 @@ std::int16_t GuessPokerHand(std::span<const CardId> marked) {
     SortFew(groups, groupCount, std::greater<>());
     switch (marked.size()) {
         case 2:
-            return groups[0] == 2 ? PlayResult::kOnePair : PlayResult::kNotAHand;
+            return groups[0] == 2 ? PlayResult::OnePair : PlayResult::NotAHand;
         case 3:
-            return groups[0] == 3 ? PlayResult::kThreeOfAKind : PlayResult::kNotAHand;
+            return groups[0] == 3 ? PlayResult::ThreeOfAKind : PlayResult::NotAHand;
         case 4:
             if (groups[0] == 4) {
-                return PlayResult::kFourOfAKind;
+                return PlayResult::FourOfAKind;
             }
-            return groupCount == 2 && groups[0] == 2 ? PlayResult::kTwoPairs
-                                                     : PlayResult::kNotAHand;
+            return groupCount == 2 && groups[0] == 2 ? PlayResult::TwoPairs : PlayResult::NotAHand;
         default:
             break;
     }
@@ -86,56 +85,36 @@ std::int16_t GuessPokerHand(std::span<const CardId> marked) {
     const bool tenToAce = values == std::array<int, 5>{1, 10, 11, 12, 13};
     const bool straight = distinct && (values[4] - values[0] == 4 || tenToAce);
     if (flush && straight) {
-        return tenToAce ? PlayResult::kRoyalFlush : PlayResult::kStraightFlush;
+        return tenToAce ? PlayResult::RoyalFlush : PlayResult::StraightFlush;
     }
     if (flush) {
-        return PlayResult::kFlush;
+        return PlayResult::Flush;
     }
     if (straight) {
-        return PlayResult::kStraight;
+        return PlayResult::Straight;
     }
-    return groups[0] == 3 && groups[1] == 2 ? PlayResult::kFullHouse : PlayResult::kNotAHand;
+    return groups[0] == 3 && groups[1] == 2 ? PlayResult::FullHouse : PlayResult::NotAHand;
 }
 
 }  // namespace
 
-std::int16_t GuessResult(const Board& board, std::span<const CardId> marked) {
+PlayResult GuessResult(const Board& board, std::span<const CardId> marked) {
     if (!PassesTouch(board, marked)) {
-        return PlayResult::kNotTouching;
+        return PlayResult::NotTouching;
     }
     const bool joker = std::any_of(marked.begin(), marked.end(), IsJoker);
     if (marked.size() == 1) {
-        return PlayResult::kSingleJoker;
+        return PlayResult::SingleJoker;
     }
     if (joker) {
-        return marked.size() == 2 ? PlayResult::kJokerWithCard : PlayResult::kJokerInLargeSet;
+        return marked.size() == 2 ? PlayResult::JokerWithCard : PlayResult::JokerInLargeSet;
     }
     return GuessPokerHand(marked);
 }
 
-int GuessPoints(std::int16_t result) {
-    switch (result) {
-        case PlayResult::kOnePair:
-            return InfoOf(HandKind::OnePair).points;
-        case PlayResult::kTwoPairs:
-            return InfoOf(HandKind::TwoPairs).points;
-        case PlayResult::kThreeOfAKind:
-            return InfoOf(HandKind::ThreeOfAKind).points;
-        case PlayResult::kStraight:
-            return InfoOf(HandKind::Straight).points;
-        case PlayResult::kFlush:
-            return InfoOf(HandKind::Flush).points;
-        case PlayResult::kFullHouse:
-            return InfoOf(HandKind::FullHouse).points;
-        case PlayResult::kFourOfAKind:
-            return InfoOf(HandKind::FourOfAKind).points;
-        case PlayResult::kStraightFlush:
-            return InfoOf(HandKind::StraightFlush).points;
-        case PlayResult::kRoyalFlush:
-            return InfoOf(HandKind::RoyalFlush).points;
-        default:
-            return 0;
-    }
+int GuessPoints(PlayResult result) {
+    const std::optional<HandKind> kind = HandKindOf(result);
+    return kind ? InfoOf(*kind).points : 0;
 }
 
 }  // namespace zandrel::sim

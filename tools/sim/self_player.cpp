@@ -6,7 +6,6 @@
 
 #include "hand_guess.h"
 #include "rules/cell_map.h"
-#include "rules/play_state.h"
 
 namespace zandrel::sim {
 
@@ -45,11 +44,11 @@ Options FindOptions(const Board& board) {
             if (size == 1 && !IsJoker(cards.cards[0])) {
                 continue;
             }
-            const std::int16_t expected = GuessResult(board, cards.View());
-            if (expected <= PlayResult::kRoyalFlush) {
+            const PlayResult expected = GuessResult(board, cards.View());
+            if (!RefusalOf(expected)) {
                 options.accepted.push_back({cards.ToVector(), expected});
-            } else if (expected == PlayResult::kNotAHand ||
-                       expected == PlayResult::kJokerInLargeSet) {
+            } else if (expected == PlayResult::NotAHand ||
+                       expected == PlayResult::JokerInLargeSet) {
                 options.refusedTouching.push_back({cards.ToVector(), expected});
             }
         }
@@ -80,7 +79,7 @@ Options FindOptions(const Board& board) {
         for (std::uint64_t rest = map.occupied; rest != 0; rest &= rest - 1) {
             const CardId other = map.card[__builtin_ctzll(rest)];
             if (other != joker) {
-                options.accepted.push_back({{other, joker}, PlayResult::kJokerWithCard});
+                options.accepted.push_back({{other, joker}, PlayResult::JokerWithCard});
             }
         }
     }
@@ -101,8 +100,8 @@ Choice SelfPlayer::NotTouching(const Board& board) {
     for (std::size_t i = 0; i < plain.size(); ++i) {
         for (std::size_t j = i + 1; j < plain.size(); ++j) {
             std::vector<CardId> pair{plain[i], plain[j]};
-            if (GuessResult(board, pair) == PlayResult::kNotTouching) {
-                return {std::move(pair), PlayResult::kNotTouching};
+            if (GuessResult(board, pair) == PlayResult::NotTouching) {
+                return {std::move(pair), PlayResult::NotTouching};
             }
         }
     }

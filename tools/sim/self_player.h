@@ -5,13 +5,14 @@
 #include <vector>
 
 #include "board/board.h"
+#include "rules/play_result.h"
 
 namespace zandrel::sim {
 
 // A set of cards the player is about to mark, and what it expects to hear.
 struct Choice {
     std::vector<CardId> cards;  // in the order they are marked
-    std::int16_t expected = 0;
+    PlayResult expected = PlayResult::NotAHand;
 };
 
 // Every touching set of 1 to 5 cards worth marking, split by what the player

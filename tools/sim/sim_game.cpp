@@ -1,15 +1,13 @@
 #include "sim_game.h"
 
 #include "board/deal.h"
-#include "board/removal.h"
 #include "board/selection.h"
 #include "board_invariants.h"
-#include "rules/classify.h"
+#include "rules/apply_play.h"
+#include "rules/judge.h"
 #include "rules/play_search.h"
-#include "rules/touch_rule.h"
 #include "rules/undo_snapshot.h"
 #include "self_player.h"
-#include "shell/silent_effects.h"
 
 namespace zandrel::sim {
 
@@ -58,9 +56,6 @@ GameOutcome PlayOneGame(int game, std::uint64_t seed, TraceWriter* trace,
     outcome.deal = board.dealNumber;
     GameTally tally;
     ResetGameTally(tally);
-    SilentEffects effects;
-    RulesContext context{effects, false, {}};
-    PlayState play;
     UndoSnapshot snapshot;
     SelfPlayer player(seed * 0x9E3779B97F4A7C15ULL + 1);
     if (trace != nullptr) {
@@ -86,27 +81,21 @@ GameOutcome PlayOneGame(int game, std::uint64_t seed, TraceWriter* trace,
         outcome.plays += 1;
         Mark(board, choice.cards);
 
-        CheckMarkedCardsTouch(board, play, tally, context);
-        bool valid = play.gblPlayValid != 0;
-        std::int16_t code = play.lastEvaluatedResult;
+        const Judgement judgement = Judge(board, board.Selection);
+        const bool valid = judgement.accepted();
         if (valid) {
-            const UndoTally setAside = SetAsideTally(tally, board);
-            ClassifyMarkedCards(board, tally, play, context);
-            code = play.lastEvaluatedResult;
-            valid = play.gblPlayValid != 0;
-            if (valid) {
-                snapshot.tally = setAside;
-                SaveUndoBoard(board, snapshot);
-                RemoveMarkedCards(board);
-                CloseColumnsAfterPlay(board);
-                CheckScoreNeeded(tally);
-            }
+            snapshot.tally = SetAsideTally(tally, board);
+            SaveUndoBoard(board, snapshot);
+            ApplyPlay(board, tally, judgement);
+            CheckScoreNeeded(tally);
         }
-        if (code != choice.expected) {
+        if (judgement.result != choice.expected) {
             return fail("marked " + Describe(choice.cards) + " expecting result " +
-                        std::to_string(choice.expected) + " but the rules gave " +
-                        std::to_string(code));
+                        std::to_string(ResultCode(choice.expected)) + " but the rules gave " +
+                        (judgement.result ? std::to_string(ResultCode(*judgement.result))
+                                          : std::string("nothing")));
         }
+        const int code = ResultCode(*judgement.result);
         if (valid) {
             accepted += 1;
         } else {

@@ -52,8 +52,8 @@ void TraceWriter::End(int game, bool won, const GameTally& tally, const Board& b
     out_ << R"({"t":"end","game":)" << game << R"(,"won":)" << (won ? "true" : "false")
          << R"(,"score":)" << tally.gblGameScore << R"(,"cards":)" << board.gblCardsOnBoard
          << R"(,"hands":[)";
-    for (int kind = 1; kind <= kHandKinds; ++kind) {
-        out_ << (kind > 1 ? "," : "") << tally.gblHandCount[kind];
+    for (int kind = 0; kind < kHandKinds; ++kind) {
+        out_ << (kind > 0 ? "," : "") << tally.gblHandCount[kind];
     }
     out_ << "]}\n";
 }

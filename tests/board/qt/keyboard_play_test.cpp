@@ -216,7 +216,7 @@ TEST_F(KeyboardPlayTest, TheFrameFollowsARemovalToTheCardThatDropsIntoItsCell) {
     ASSERT_EQ(surface_.focusedCard()->area, AreaOf("QD"));
     MarkCard(board_, CardFromText("5D"));
     board_.gblCardsOnBoard -= 1;
-    RemoveMarkedCards(board_);
+    RemoveOneCard(board_, CardFromText("5D"));
     keys_.Follow();
     EXPECT_EQ(surface_.focusedCard()->area, AreaOf("QD"))
         << "the card dropped a row, the frame too";
