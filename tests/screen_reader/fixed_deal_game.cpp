@@ -8,6 +8,9 @@
 //
 // Once the first deal lies on the board, DEAL_FILE lists it, one card a line
 // ("column row name"): what the test expects to read, never what it reads.
+//
+// Its waits last a quarter of the program's own: what a screen reader is given to read
+// does not hang on the pace, and the whole game then fits in a short test.
 #include <QApplication>
 #include <QSaveFile>
 #include <QTemporaryDir>
@@ -32,6 +35,26 @@ class NoDesktop : public zandrel::DesktopLauncher {
         return false;
     }
     bool OpenPage(const std::string&) override { return false; }
+};
+
+// The program's own effects, with every wait shortened.
+class QuickEffects : public zandrel::Effects {
+  public:
+    explicit QuickEffects(zandrel::Effects& effects) : effects_(effects) {}
+    void PlaySoundEffect(const std::string& fileName, zandrel::SoundMode mode) override {
+        effects_.PlaySoundEffect(fileName, mode);
+    }
+    void PlayTransitionSound(const std::string& fileName) override {
+        effects_.PlayTransitionSound(fileName);
+    }
+    void WaitSeconds(float seconds) override { effects_.WaitSeconds(seconds * kPace); }
+    zandrel::MessageAnswer ShowMessage(const zandrel::MessageRequest& request) override {
+        return effects_.ShowMessage(request);
+    }
+
+  private:
+    static constexpr float kPace = 0.25f;
+    zandrel::Effects& effects_;
 };
 
 void WriteDeal(const zandrel::Board& board, const QString& fileName) {
@@ -70,7 +93,8 @@ int main(int argc, char** argv) {
     roster.SavePlayerRecord(reader);
 
     const QString appFolder = QCoreApplication::applicationDirPath() + "/";
-    zandrel::QtEffects effects(appFolder);
+    zandrel::QtEffects programEffects(appFolder);
+    QuickEffects effects(programEffects);
     zandrel::SeededRandom random(seed);
     NoDesktop desktop;
     zandrel::MainWindow window({effects, random, appFolder, dataFolder,

@@ -18,4 +18,4 @@ python=/usr/bin/python3
 "$python" -c "import pyatspi" 2>/dev/null || skip "python3-pyatspi is not installed"
 [ -e /usr/share/dbus-1/services/org.a11y.Bus.service ] || skip "at-spi2-core is not installed"
 exec xvfb-run -a -s "-screen 0 1280x1024x24" \
-  dbus-run-session -- "$python" "$script" "$game"
+  dbus-run-session -- "$python" -u "$script" "$game"

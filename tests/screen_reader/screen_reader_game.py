@@ -61,7 +61,7 @@ def wait_for(what, probe, seconds=30):
             found = None
         if found:
             return found
-        pump(0.1)
+        pump(0.02)
     raise Failed(f"waited {seconds} s for {what}")
 
 
@@ -78,10 +78,6 @@ def descendants(node, depth=8):
             yield from descendants(child, depth - 1)
 
 
-def has(node, state):
-    return node.getState().contains(state)
-
-
 class Game:
     """The running game as the accessibility bus shows it."""
 
@@ -90,13 +86,25 @@ class Game:
         self.announced = []
         self.alerts = []
         self.windows_seen = set()
+        self.focus = None
         pyatspi.Registry.registerEventListener(self.on_name, "object:property-change:accessible-name")
+        pyatspi.Registry.registerEventListener(self.on_focus, "object:state-changed:focused")
         pyatspi.Registry.registerEventListener(self.on_showing, "object:state-changed:showing")
 
     def on_name(self, event):
         try:
             if event.source.getRole() == pyatspi.ROLE_NOTIFICATION and event.source.name:
                 self.announced.append(event.source.name)
+        except Exception:
+            pass
+
+    def on_focus(self, event):
+        """Where the keyboard's frame is, as a screen reader follows it: from the bus's
+        focus events, not by asking every cell."""
+        try:
+            if event.detail1 and event.source.getRole() == pyatspi.ROLE_TABLE_CELL:
+                index = event.source.getIndexInParent()
+                self.focus = (index % COLUMNS + 1, index // COLUMNS + 1)
         except Exception:
             pass
 
@@ -166,14 +174,17 @@ class Game:
             read[(index % COLUMNS + 1, index // COLUMNS + 1)] = (cell.name, cell.description)
         return read
 
+    def cell(self, where):
+        """One cell, as (name, description)."""
+        column, row = where
+        cell = self.table().getChildAtIndex((row - 1) * COLUMNS + column - 1)
+        return cell.name, cell.description
+
     def cards(self):
         return {where: name for where, (name, _) in self.cells().items() if name != "Empty"}
 
     def focused(self):
-        for index, cell in enumerate(children(self.table())):
-            if has(cell, pyatspi.STATE_FOCUSED):
-                return (index % COLUMNS + 1, index // COLUMNS + 1)
-        return None
+        return self.focus
 
     def press(self, key):
         pyatspi.Registry.generateKeyboardEvent(KEYS[key], None, pyatspi.KEY_SYM)
@@ -200,7 +211,7 @@ class Game:
             self.frame_to(where)
             self.press("space")
             wait_for(f"the card at {where} to be marked",
-                     lambda: self.cells()[where][1].endswith(", marked"), 10)
+                     lambda: self.cell(where)[1].endswith(", marked"), 10)
 
     def play(self, cells):
         """Marks the cells, plays them with Enter and returns what was announced."""
@@ -344,7 +355,7 @@ def run(game_program):
             game.frame_to(where)
             game.press("space")
             wait_for(f"the mark at {where} to come off",
-                     lambda: game.cells()[where][1].endswith("not marked"), 10)
+                     lambda: game.cell(where)[1].endswith("not marked"), 10)
 
         # Plays to the end of the game, the first of them a pair.
         pair = next(sorted(g) for g in sorted(touching_sets(cards, 2), key=sorted)
