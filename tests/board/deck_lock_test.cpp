@@ -18,17 +18,17 @@ std::string LockPath() {
 TEST(DeckLock, SecondHolderIsRefusedUntilTheFirstLetsGo) {
     const std::string path = LockPath();
     auto first = std::make_unique<DeckLock>();
-    ASSERT_EQ(first->InitializeDeck(path), 1);
+    ASSERT_EQ(first->InitializeDeck({path}), 1);
     DeckLock second;
-    EXPECT_EQ(second.InitializeDeck(path), 0);
+    EXPECT_EQ(second.InitializeDeck({path}), 0);
     first.reset();
-    EXPECT_EQ(second.InitializeDeck(path), 1);
+    EXPECT_EQ(second.InitializeDeck({path}), 1);
     std::filesystem::remove(path);
 }
 
 TEST(DeckLock, AnUnwritableLockPlaceDoesNotStopTheGame) {
     DeckLock lock;
-    EXPECT_EQ(lock.InitializeDeck("/nonexistent-folder/zandrel.lock"), 1);
+    EXPECT_EQ(lock.InitializeDeck({"/nonexistent-folder/zandrel.lock"}), 1);
 }
 
 }  // namespace

@@ -85,7 +85,7 @@ TEST_P(HostileDataFileTest, StartUpReadsItQuicklyInLittleMemoryAndLeavesItAlone)
         [&] {
             SilentEffects effects;
             TopTenList list;
-            CheckTopTenAtStartup(dataFolder, list, effects, std::time(nullptr));
+            CheckTopTenAtStartup(dataFolder, list, effects, nullptr, std::time(nullptr));
             SeededRandom random(1);
             PlayersFile file(roster, random);
             PlayerRecord player;
