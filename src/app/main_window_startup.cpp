@@ -25,24 +25,23 @@ bool MainWindow::Load() {
     setWindowTitle("Zandrel");
 
     // With no data folder nothing is written, so there is nothing for two copies to spoil.
-    if (!services_.dataFolder.isEmpty() &&
-        deckLock_.InitializeDeck(DataLockFiles(services_.dataFolder.toStdString(),
-                                               {roster_->path(), TopTenFile(services_.dataFolder.toStdString())})) ==
-            0) {
+    const std::string dataFolder = services_.dataFolder.toStdString();
+    if (!dataFolder.empty() && deckLock_.InitializeDeck(DataLockFiles(
+                                   dataFolder, {roster_->path(), TopTenFile(dataFolder)})) == 0) {
         MessageRequest refusal;
-        refusal.text = tr("Another copy of Zandrel is using the game's data -- close it and start the game "
-                          "again, or, "
-                          "if you feel no other copy is running, just restart your computer to correct this "
-                          "problem.")
-                           .toStdString();
+        refusal.text =
+            tr("Another copy of Zandrel is using the game's data -- close it and start the game "
+               "again, or, "
+               "if you feel no other copy is running, just restart your computer to correct this "
+               "problem.")
+                .toStdString();
         refusal.title = "Zandrel";
         refusal.buttons = MessageButtons::Ok;
         services_.effects.ShowMessage(refusal);
         return false;
     }
 
-    CheckTopTenAtStartup(services_.dataFolder.toStdString(), topTen_, services_.effects, &storage_,
-                         std::time(nullptr));
+    CheckTopTenAtStartup(dataFolder, topTen_, services_.effects, &storage_, std::time(nullptr));
 
     ChooseScreenSize();
     show();

@@ -114,8 +114,7 @@ bool FolderRefusesSync(int error) {
 
 }  // namespace
 
-FileResult ReadFileBytes(const std::filesystem::path& file, std::string& content,
-                         DiskCalls& disk) {
+FileResult ReadFileBytes(const std::filesystem::path& file, std::string& content, DiskCalls& disk) {
     FileDescriptor fd(OpenWithoutBlocking(disk, file, O_RDONLY), disk);
     if (!fd.valid()) {
         return FileResult::FromErrno(file);

@@ -161,8 +161,7 @@ FileResult PlayersFile::AppendNewPlayer(std::string_view name, PlayerRecord& pla
     }
     content += line;
     content += ending;
-    if (FileResult written =
-            ReplaceFileDurably(gblPlayersFile_, TemporaryFile(), content, disk_);
+    if (FileResult written = ReplaceFileDurably(gblPlayersFile_, TemporaryFile(), content, disk_);
         !written) {
         return written;
     }
@@ -196,7 +195,8 @@ FileResult PlayersFile::RewritePlayersFile(std::string_view name, Change change,
     bool matched = false;
     LineCursor lines(std::string_view(content).substr(byteOrderMark.size()));
     for (TextLine line; lines.Next(line);) {
-        const std::optional<std::string> sound = name.empty() ? std::nullopt : SoundRecord(line.text);
+        const std::optional<std::string> sound =
+            name.empty() ? std::nullopt : SoundRecord(line.text);
         const bool isTheNamedPlayer = sound && RecordName(*sound) == name;
         if (!isTheNamedPlayer) {
             rewritten += line.text;

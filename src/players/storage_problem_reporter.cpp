@@ -87,6 +87,7 @@ MessageRequest SetAsideMessage(const std::filesystem::path& roster,
     if (lines.size() > kMostNumbersShown) {
         numbers += ", ...";
     }
+    const int count = static_cast<int>(lines.size());
     MessageRequest message;
     //: %n is how many lines were set aside, %1 the players file's path, %2 the numbers of
     //: those lines in the file, such as "3, 7". Carriage returns break the lines.
@@ -96,7 +97,7 @@ MessageRequest SetAsideMessage(const std::filesystem::path& roster,
                   "listed.\r\r%1\r\rLines set aside: %n\rLine numbers: %2\r\rWhat is set aside "
                   "stays in the file exactly as it is: the game does not write over it. Mend it or "
                   "move it away, then start the game again to see its players.",
-                  nullptr, static_cast<int>(lines.size())),
+                  nullptr, count),
         {roster.string(), numbers});
     message.title = Translate("zandrel::StorageProblemReporter", "Players Set Aside");
     message.icon = MessageIcon::Exclamation;
@@ -121,7 +122,7 @@ bool StorageProblemReporter::Save(StoredData kind, const std::string& key,
 }
 
 void StorageProblemReporter::TellSetAside(const std::filesystem::path& roster,
-                                         const std::vector<SetAsideLine>& lines) {
+                                          const std::vector<SetAsideLine>& lines) {
     std::vector<std::string> texts;
     texts.reserve(lines.size());
     for (const SetAsideLine& line : lines) {

@@ -13,9 +13,9 @@
 #include "app/results_watcher.h"
 #include "board/card_library/deck_lock.h"
 #include "players/data_locks.h"
-#include "players/temp_folder.h"
 #include "players/players_file.h"
 #include "players/qt/player_list_window.h"
+#include "players/temp_folder.h"
 #include "scoring/top_ten.h"
 #include "support/board_text.h"
 
@@ -224,7 +224,6 @@ TEST_F(StorageWarningTest, AFailedTopTenResetOverTheScoreboardIsTold) {
         << warnings[0].text;
 }
 
-
 // A first start on a data folder that takes no top ten: the loss is told, and
 // the default list reaches the file at the first deal after room comes back.
 TEST_F(StorageWarningTest, ATopTenTheFolderRefusedAtStartIsMadeAtTheNextDeal) {
@@ -254,7 +253,8 @@ TEST_F(StorageWarningTest, ATopTenTheFolderRefusedAtStartIsMadeAtTheNextDeal) {
 // told at start; a won game's bankroll is kept, its score enters nothing, no
 // list opens, and the file is never written over.
 TEST_F(StorageWarningTest, AnUnreadableTopTenIsToldAtStartAndAWonGameLeavesItAlone) {
-    const std::string tooLarge = std::string("Ann\r\n 90000 \r\n") + std::string(kMaxDataFileBytes, '\n');
+    const std::string tooLarge =
+        std::string("Ann\r\n 90000 \r\n") + std::string(kMaxDataFileBytes, '\n');
     testing::WriteBytes(DataFolder() / "topten.dat", tooLarge);
     std::vector<std::string> titles;
     effects.onCall = [&titles](const RecordingEffects::Call& call) {
@@ -271,9 +271,11 @@ TEST_F(StorageWarningTest, AnUnreadableTopTenIsToldAtStartAndAWonGameLeavesItAlo
     }
     RightClick();
     ASSERT_TRUE(watcher.pressed);
-    EXPECT_FALSE(watcher.topTenHighlight.has_value()) << "no list opens for a score that entered nothing";
+    EXPECT_FALSE(watcher.topTenHighlight.has_value())
+        << "no list opens for a score that entered nothing";
     EXPECT_EQ(StoredTester().gblBankroll, 2000 + 250 + 2800 + 2000 + 2000);
-    EXPECT_EQ(testing::ReadBytes(DataFolder() / "topten.dat"), "<missing>") << "still too large to read";
+    EXPECT_EQ(testing::ReadBytes(DataFolder() / "topten.dat"), "<missing>")
+        << "still too large to read";
     EXPECT_EQ(std::filesystem::file_size(DataFolder() / "topten.dat"), tooLarge.size());
     EXPECT_FALSE(std::filesystem::exists(DataFolder() / "topten.tmp"));
     EXPECT_EQ(std::count(titles.begin(), titles.end(), "High Scores Not Read"), 1);
@@ -296,7 +298,8 @@ TEST_F(StorageWarningTest, ACopyWhoseRosterIsLinkedToARunningCopysIsTurnedAway) 
     const std::string before = testing::ReadBytes(shared);
     const std::string otherData = otherCopysFolder.path().toStdString() + "/";
     DeckLock otherCopy;
-    ASSERT_EQ(otherCopy.InitializeDeck(DataLockFiles(otherData, {shared, TopTenFile(otherData)})), 1);
+    ASSERT_EQ(otherCopy.InitializeDeck(DataLockFiles(otherData, {shared, TopTenFile(otherData)})),
+              1);
 
     EXPECT_FALSE(window->Load());
     ASSERT_EQ(effects.Messages().size(), 1u);

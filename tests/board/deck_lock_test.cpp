@@ -10,7 +10,8 @@ namespace {
 
 std::string LockPath() {
     return (std::filesystem::temp_directory_path() /
-            ("zandrel-lock-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+            ("zandrel-lock-test-" +
+             std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
              ::testing::UnitTest::GetInstance()->current_test_info()->name()))
         .string();
 }

@@ -143,31 +143,81 @@ TEST(PlainRecordTest, OnlyAValidNameAndAWrittenBankrollHoldAPlayer) {
         "True\x06True\x06"
         "0\x06True\x06";
     for (const std::string& plain :
-         {"Ann\x06" "1000\x06" + rest, "a b\x06" "-250\x06" + rest, "Zo\xEB\x06" "0\x06" + rest,
-          std::string(23, 'W') + "\x06" "2147483647\x06" + rest, "Ann\x06" "-2147483648\x06" + rest,
+         {"Ann\x06"
+          "1000\x06" +
+              rest,
+          "a b\x06"
+          "-250\x06" +
+              rest,
+          "Zo\xEB\x06"
+          "0\x06" +
+              rest,
+          std::string(23, 'W') +
+              "\x06"
+              "2147483647\x06" +
+              rest,
+          "Ann\x06"
+          "-2147483648\x06" +
+              rest,
           // The later fields are read as they always were: pop-ups off, no games.
-          std::string("Ann\x06" "1000\x06"), std::string("Ann\x06" "1000\x06" "yes\x06" "x")}) {
+          std::string("Ann\x06"
+                      "1000\x06"),
+          std::string("Ann\x06"
+                      "1000\x06"
+                      "yes\x06"
+                      "x")}) {
         EXPECT_TRUE(HoldsSoundPlayer(plain)) << plain;
     }
     const std::vector<std::string> damaged = {
         "",
         "Ann",
-        "Ann\x06" "1000",                          // the bankroll's end cut off
-        "\x06" "1000\x06" + rest,                  // no name
-        " Ann\x06" "1000\x06" + rest,              // blanks the name box trims
-        "Ann \x06" "1000\x06" + rest,
-        std::string(24, 'W') + "\x06" "1\x06" + rest,  // longer than a name may be
-        "A\tB\x06" "1000\x06" + rest,
-        "\x01\x7F\x81\r\x06" "1000\x06" + rest,  // codes no one can type
-        "Bob\xD8&50000\x06True\x06True\x06" "0\x06True\x06",  // "Bob", $250,000, one byte off
-        "Bob\x06" "2&0000\x06" + rest,
-        "Bob\x06" "\x06" + rest,
-        "Bob\x06" " 250\x06" + rest,
-        "Bob\x06" "0250\x06" + rest,
-        "Bob\x06" "-0\x06" + rest,
-        "Bob\x06" "+250\x06" + rest,
-        "Bob\x06" "250.0\x06" + rest,
-        "Bob\x06" "2147483648\x06" + rest,
+        "Ann\x06"
+        "1000",  // the bankroll's end cut off
+        "\x06"
+        "1000\x06" +
+            rest,  // no name
+        " Ann\x06"
+        "1000\x06" +
+            rest,  // blanks the name box trims
+        "Ann \x06"
+        "1000\x06" +
+            rest,
+        std::string(24, 'W') +
+            "\x06"
+            "1\x06" +
+            rest,  // longer than a name may be
+        "A\tB\x06"
+        "1000\x06" +
+            rest,
+        "\x01\x7F\x81\r\x06"
+        "1000\x06" +
+            rest,  // codes no one can type
+        "Bob\xD8&50000\x06True\x06True\x06"
+        "0\x06True\x06",  // "Bob", $250,000, one byte off
+        "Bob\x06"
+        "2&0000\x06" +
+            rest,
+        "Bob\x06"
+        "\x06" +
+            rest,
+        "Bob\x06"
+        " 250\x06" +
+            rest,
+        "Bob\x06"
+        "0250\x06" +
+            rest,
+        "Bob\x06"
+        "-0\x06" +
+            rest,
+        "Bob\x06"
+        "+250\x06" +
+            rest,
+        "Bob\x06"
+        "250.0\x06" +
+            rest,
+        "Bob\x06"
+        "2147483648\x06" +
+            rest,
     };
     for (const std::string& plain : damaged) {
         EXPECT_FALSE(HoldsSoundPlayer(plain)) << plain;

@@ -320,8 +320,8 @@ TEST_P(ForeignRosterTest, EveryPlayerIsListedAndKeptWithTheFilesOwnEndings) {
     EXPECT_EQ(saved.substr(saved.size() - bob.size() - cy.size()), bob + cy)
         << "the others keep their bytes";
     const std::string savedAnn =
-        saved.substr(roster.byteOrderMark.size(), saved.size() - roster.byteOrderMark.size() -
-                                                      bob.size() - cy.size());
+        saved.substr(roster.byteOrderMark.size(),
+                     saved.size() - roster.byteOrderMark.size() - bob.size() - cy.size());
     EXPECT_EQ(savedAnn.substr(savedAnn.size() - roster.ending.size()), roster.ending);
 
     PlayerRecord dee;
@@ -356,9 +356,9 @@ TEST(LineCursorTest, EndsLinesAtEveryKindOfEnding) {
     for (const TextLine& line : lines) {
         seen.emplace_back(line.text, line.ending);
     }
-    EXPECT_EQ(seen, (std::vector<std::pair<std::string, std::string>>{
-                        {"a", "\r\n"}, {"b", "\n"}, {"c", "\r"}, {"d", "\r"}, {"", "\r\n"},
-                        {"e", ""}}));
+    EXPECT_EQ(seen,
+              (std::vector<std::pair<std::string, std::string>>{
+                  {"a", "\r\n"}, {"b", "\n"}, {"c", "\r"}, {"d", "\r"}, {"", "\r\n"}, {"e", ""}}));
     EXPECT_EQ(LineEndingOf("x\ry\r\n"), "\r");
     EXPECT_EQ(LineEndingOf("no ending"), "\r\n");
     EXPECT_EQ(ByteOrderMarkOf("\xEF\xBB\xBFx"), "\xEF\xBB\xBF");

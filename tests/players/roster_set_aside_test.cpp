@@ -111,12 +111,30 @@ TEST_F(DamagedByteTest, DamagePastTheMoneyLeavesBobAndHisMoney) {
 // has: the fields shifted by a lost separator ("Bob", $250,000 read as
 // "Bob\xD8&50000" with no money), or a bankroll that is no written number.
 TEST_F(DamagedByteTest, RecordsThatDecodeToNoPlayerAreSetAside) {
-    const std::string later = "True\x06True\x06" "12\x06True\x06";
-    for (const std::string& plain :
-         {"Bob\xD8&50000\x06" + later, "Bob\x06" "2&0000\x06" + later, "Bob\x06" "\x06" + later,
-          "Bob\x06" "0250000\x06" + later, "Bob\x06" "99999999999\x06" + later,
-          "Bob\x06\x06\x06" "250000\x06" + later, std::string(24, 'B') + "\x06" "1\x06" + later,
-          "Bob" + later}) {
+    const std::string later =
+        "True\x06True\x06"
+        "12\x06True\x06";
+    for (const std::string& plain : {"Bob\xD8&50000\x06" + later,
+                                     "Bob\x06"
+                                     "2&0000\x06" +
+                                         later,
+                                     "Bob\x06"
+                                     "\x06" +
+                                         later,
+                                     "Bob\x06"
+                                     "0250000\x06" +
+                                         later,
+                                     "Bob\x06"
+                                     "99999999999\x06" +
+                                         later,
+                                     "Bob\x06\x06\x06"
+                                     "250000\x06" +
+                                         later,
+                                     std::string(24, 'B') +
+                                         "\x06"
+                                         "1\x06" +
+                                         later,
+                                     "Bob" + later}) {
         const std::string line = zandrel::EncipherWithSeed(kRecordKey, plain, 77);
         ASSERT_EQ(file.Decipher(line), plain);
         const RosterReading reading = ReadWithBobAs(line);
@@ -147,11 +165,17 @@ TEST_F(DamagedByteTest, PaddingAndCaseChangeNoValue) {
 // Lines set aside are never touched: not by a save or a delete of another
 // player, and not by those of a player whose name a damaged line seems to carry.
 TEST_F(DamagedByteTest, RewritesKeepLinesSetAsideByteForByte) {
-    const std::string later = "True\x06True\x06" "12\x06True\x06";
-    const std::string bobGoneWrong = zandrel::EncipherWithSeed(kRecordKey, "Bob\x06" "2&0000\x06" + later, 9);
+    const std::string later =
+        "True\x06True\x06"
+        "12\x06True\x06";
+    const std::string bobGoneWrong = zandrel::EncipherWithSeed(kRecordKey,
+                                                               "Bob\x06"
+                                                               "2&0000\x06" +
+                                                                   later,
+                                                               9);
     const std::string cut = bobLine.substr(0, 9);
-    const std::string roster = annLine + "\r\n" + bobGoneWrong + "\n" + "\r\n" + bobLine + "\r\n" +
-                               cut + "\r" + cyLine;
+    const std::string roster =
+        annLine + "\r\n" + bobGoneWrong + "\n" + "\r\n" + bobLine + "\r\n" + cut + "\r" + cyLine;
     WriteBytes(folder / "players.dat", roster);
     const RosterReading reading = file.ReadRoster();
     ASSERT_EQ(reading.setAside.size(), 2u);

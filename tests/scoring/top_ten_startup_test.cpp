@@ -176,7 +176,8 @@ TEST(TopTenStartupWriteTest, ADefaultListTheFullDiskRefusesIsMadeAtTheNextSaveOn
 
     disk.writeError = 0;
     storage.Save(StoredData::PlayerRecord, "player:Ann", playerSave);
-    EXPECT_EQ(ReadBytes(folder / "topten.dat").substr(0, 30), "*******\r\n7500\r\n*******\r\n7000\r\n");
+    EXPECT_EQ(ReadBytes(folder / "topten.dat").substr(0, 30),
+              "*******\r\n7500\r\n*******\r\n7000\r\n");
     EXPECT_EQ(storage.keptWrites(), 0u);
     EXPECT_FALSE(storage.told(StoredData::TopTen)) << "the loss is over";
     EXPECT_EQ(effects.Messages().size(), 1u);

@@ -32,8 +32,8 @@ using testing::WriteBytes;
 std::string TenRows() {
     std::string rows;
     for (int row = 0; row < kTopTenRows; ++row) {
-        rows += "Player" + std::to_string(row) + "\r\n " + std::to_string(90000 - 1000 * row) +
-                " \r\n";
+        rows +=
+            "Player" + std::to_string(row) + "\r\n " + std::to_string(90000 - 1000 * row) + " \r\n";
     }
     return rows;
 }
@@ -144,8 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
         UnreadableCase{"OwnedByAnotherAccount", Unreadable::OpenRefused, "Permission denied"},
         UnreadableCase{"OverTwoMegabytes", Unreadable::OverTwoMegabytes,
                        "File larger than the game ever writes"},
-        UnreadableCase{"FolderUnderItsName", Unreadable::FolderUnderItsName,
-                       "Not a regular file"}),
+        UnreadableCase{"FolderUnderItsName", Unreadable::FolderUnderItsName, "Not a regular file"}),
     [](const auto& info) { return std::string(info.param.label); });
 
 // The same with a real file of mode 0600 that this account does not own, as far

@@ -10,7 +10,7 @@ namespace zandrel {
 // each of a few files (see DataLockFiles); the system drops it when the holder
 // ends, even by a crash, so a stale lock never locks a player out.
 class DeckLock {
-public:
+  public:
     DeckLock() = default;
     ~DeckLock();
     DeckLock(const DeckLock&) = delete;
@@ -21,7 +21,7 @@ public:
     // all does not stop the game.
     int InitializeDeck(const std::vector<std::string>& lockFiles);
 
-private:
+  private:
     void Release();
 
     std::vector<int> fds_;

@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
-
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -11,7 +8,9 @@
 #include <QMenuBar>
 #include <QSet>
 #include <QTest>
+#include <fstream>
 #include <functional>
+#include <iterator>
 
 #include "players/plain_record.h"
 #include "players/player_saves.h"
@@ -582,8 +581,7 @@ TEST_F(AddPlayerDialogTest, CharactersTheFilesCannotHoldAreNamedWhenTurnedAway) 
     EXPECT_EQ(NameBox()->text(), QString::fromUtf8("Jos\u00E9"));
     EXPECT_TRUE(dialog.rect().contains(refused->geometry()));
     EXPECT_GT(refused->y(), NameBox()->geometry().bottom());
-    EXPECT_LT(refused->geometry().bottom(),
-              dialog.findChild<Button3D*>("btnOkCancel(0)")->y());
+    EXPECT_LT(refused->geometry().bottom(), dialog.findChild<Button3D*>("btnOkCancel(0)")->y());
 }
 
 TEST_F(AddPlayerDialogTest, ANonAsciiNameIsReturnedInTheSingleByteSet) {
