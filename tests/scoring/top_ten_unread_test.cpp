@@ -147,8 +147,8 @@ INSTANTIATE_TEST_SUITE_P(
         UnreadableCase{"FolderUnderItsName", Unreadable::FolderUnderItsName, "Not a regular file"}),
     [](const auto& info) { return std::string(info.param.label); });
 
-// The same with a real file of mode 0600 that this account does not own, as far
-// as an account other than root can make one: a file it may not read.
+// The same with a real file of mode 0, which any account but root may not read,
+// as a file of mode 0600 that another account owns.
 TEST(UnreadableTopTenModeTest, AFileThisAccountMayNotReadIsToldAndKept) {
     if (geteuid() == 0) {
         GTEST_SKIP() << "running as root, which reads a file of any mode; the refused open "
