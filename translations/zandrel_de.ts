@@ -821,7 +821,7 @@
         <translation>Laufendes Spiel beenden?</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window_startup.cpp" line="+29"/>
+        <location filename="../src/app/main_window_startup.cpp" line="+33"/>
         <source>Another copy of Zandrel is using the game&apos;s data -- close it and start the game again, or, if you feel no other copy is running, just restart your computer to correct this problem.</source>
         <translation>Ein anderes Zandrel benutzt gerade die Daten des Spiels -- schließe es und starte das Spiel erneut, oder, wenn du meinst, dass kein anderes läuft, starte einfach den Computer neu, um das Problem zu beheben.</translation>
     </message>
@@ -1195,7 +1195,32 @@
         <translation>Spieler nicht gelesen</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+10"/>
+        <source>The high scores file could not be read, so no high score is listed.<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Reason: %2.<byte value="xd"/><byte value="xd"/>The file is left exactly as it is: the game does not write over it, and no score enters it. Move it away or mend it, then start the game again to see its high scores.</source>
+        <extracomment>%1 is the top ten file&apos;s path, %2 why the system refused (no full stop of its own). Carriage returns break the lines.</extracomment>
+        <translation>Die Bestenliste konnte nicht gelesen werden, deshalb steht kein Ergebnis in der Liste.<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Grund: %2.<byte value="xd"/><byte value="xd"/>Die Datei bleibt genau so, wie sie ist: Das Spiel überschreibt sie nicht, und kein Ergebnis kommt hinein. Verschiebe oder repariere sie und starte das Spiel dann erneut, um ihre Ergebnisse zu sehen.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>High Scores Not Read</source>
+        <translation>Bestenliste nicht gelesen</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+20"/>
+        <source>Part of the players file cannot be read as players, so it is set aside and not listed.<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Lines set aside: %n<byte value="xd"/>Line numbers: %2<byte value="xd"/><byte value="xd"/>What is set aside stays in the file exactly as it is: the game does not write over it. Mend it or move it away, then start the game again to see its players.</source>
+        <extracomment>%n is how many lines were set aside, %1 the players file&apos;s path, %2 the numbers of those lines in the file, such as &quot;3, 7&quot;. Carriage returns break the lines.</extracomment>
+        <translation>
+            <numerusform>Ein Teil der Spielerdatei lässt sich nicht als Spieler lesen, deshalb wird er beiseitegelegt und nicht aufgeführt.<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Beiseitegelegte Zeile: %n<byte value="xd"/>Zeilennummer: %2<byte value="xd"/><byte value="xd"/>Was beiseitegelegt ist, bleibt genau so in der Datei, wie es ist: Das Spiel überschreibt es nicht. Repariere oder verschiebe es und starte das Spiel dann erneut, um seine Spieler zu sehen.</numerusform>
+            <numerusform>Ein Teil der Spielerdatei lässt sich nicht als Spieler lesen, deshalb wird er beiseitegelegt und nicht aufgeführt.<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Beiseitegelegte Zeilen: %n<byte value="xd"/>Zeilennummern: %2<byte value="xd"/><byte value="xd"/>Was beiseitegelegt ist, bleibt genau so in der Datei, wie es ist: Das Spiel überschreibt es nicht. Repariere oder verschiebe es und starte das Spiel dann erneut, um seine Spieler zu sehen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Players Set Aside</source>
+        <translation>Spieler beiseitegelegt</translation>
+    </message>
+    <message>
+        <location line="+73"/>
         <source>Game Data Not Saved</source>
         <translation>Spieldaten nicht gespeichert</translation>
     </message>
@@ -1300,9 +1325,22 @@
     </message>
 </context>
 <context>
+    <name>zandrel::TopTenSaves</name>
+    <message>
+        <location filename="../src/scoring/top_ten_saves.cpp" line="+31"/>
+        <source>The high scores were not reset: the game does not write over a high scores file it could not read.</source>
+        <translation>Die Bestenliste wurde nicht zurückgesetzt: Das Spiel überschreibt keine Bestenliste, die es nicht lesen konnte.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>High Scores Not Reset</source>
+        <translation>Bestenliste nicht zurückgesetzt</translation>
+    </message>
+</context>
+<context>
     <name>zandrel::TopTenStartup</name>
     <message>
-        <location filename="../src/scoring/top_ten_startup.cpp" line="+56"/>
+        <location filename="../src/scoring/top_ten_startup.cpp" line="+67"/>
         <source>The Top Ten High Scores have not been added to in over 15 days.  Would you like to clear them now?</source>
         <translation>Seit über 15 Tagen ist niemand mehr auf die Bestenliste gekommen.  Möchtest du sie jetzt leeren?</translation>
     </message>
@@ -1573,7 +1611,7 @@
         <translation>Um einen Spieler zu wählen und das Spiel zu beginnen, klicke seinen Namen an und drücke die Eingabetaste, oder doppelklicke den Namen.  Über das Menü &amp;Datei oben kannst du Spieler hinzufügen oder aus der Liste löschen.</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+84"/>
         <source>You may not change players while a game is in progress.  Select the &quot;Close Window&quot; option when you are ready to return to the game.</source>
         <extracomment>&quot;Close Window&quot; names this window&apos;s button.</extracomment>
         <translation>Solange ein Spiel läuft, kannst du den Spieler nicht wechseln.  Wähle „Schließen“, wenn du zum Spiel zurückkehren willst.</translation>

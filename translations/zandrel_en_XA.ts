@@ -821,7 +821,7 @@
             <translation>[Éxîţ~~ Çûřřéñţ~~~ Ĝåmé~~?]</translation>
         </message>
         <message>
-            <location filename="../src/app/main_window_startup.cpp" line="+29" />
+            <location filename="../src/app/main_window_startup.cpp" line="+33" />
             <source>Another copy of Zandrel is using the game's data -- close it and start the game again, or, if you feel no other copy is running, just restart your computer to correct this problem.</source>
             <translation>[Åñöţĥéř~~~ çöpý~~ öf~ Žåñďřéļ~~~ îš~ ûšîñĝ~~ ţĥé~ ĝåmé~~'š ďåţå~~ -- çļöšé~~ îţ~ åñď~ šţåřţ~~ ţĥé~ ĝåmé~~ åĝåîñ~~, öř~, îf~ ýöû~ fééļ~~ ñö~ öţĥéř~~ çöpý~~ îš~ řûññîñĝ~~~, ĵûšţ~~ řéšţåřţ~~~ ýöûř~~ çömpûţéř~~~ ţö~ çöřřéçţ~~~ ţĥîš~~ přöƀļém~~~.]</translation>
         </message>
@@ -1195,7 +1195,32 @@
             <translation>[Pļåýéřš~~~ Ñöţ~ Řéåď~~]</translation>
         </message>
         <message>
-            <location line="+60" />
+            <location line="+10" />
+            <source>The high scores file could not be read, so no high score is listed.<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Reason: %2.<byte value="xd"/><byte value="xd"/>The file is left exactly as it is: the game does not write over it, and no score enters it. Move it away or mend it, then start the game again to see its high scores.</source>
+            <extracomment>%1 is the top ten file's path, %2 why the system refused (no full stop of its own). Carriage returns break the lines.</extracomment>
+            <translation>[Ţĥé~ ĥîĝĥ~~ šçöřéš~~ fîļé~~ çöûļď~~ ñöţ~ ƀé~ řéåď~~, šö~ ñö~ ĥîĝĥ~~ šçöřé~~ îš~ ļîšţéď~~.<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Řéåšöñ~~: %2.<byte value="xd"/><byte value="xd"/>Ţĥé~ fîļé~~ îš~ ļéfţ~~ éxåçţļý~~~ åš~ îţ~ îš~: ţĥé~ ĝåmé~~ ďöéš~~ ñöţ~ ŵřîţé~~ övéř~~ îţ~, åñď~ ñö~ šçöřé~~ éñţéřš~~ îţ~. Mövé~~ îţ~ åŵåý~~ öř~ méñď~~ îţ~, ţĥéñ~~ šţåřţ~~ ţĥé~ ĝåmé~~ åĝåîñ~~ ţö~ šéé~ îţš~ ĥîĝĥ~~ šçöřéš~~.]</translation>
+        </message>
+        <message>
+            <location line="+6" />
+            <source>High Scores Not Read</source>
+            <translation>[Ĥîĝĥ~~ Šçöřéš~~ Ñöţ~ Řéåď~~]</translation>
+        </message>
+        <message numerus="yes">
+            <location line="+20" />
+            <source>Part of the players file cannot be read as players, so it is set aside and not listed.<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Lines set aside: %n<byte value="xd"/>Line numbers: %2<byte value="xd"/><byte value="xd"/>What is set aside stays in the file exactly as it is: the game does not write over it. Mend it or move it away, then start the game again to see its players.</source>
+            <extracomment>%n is how many lines were set aside, %1 the players file's path, %2 the numbers of those lines in the file, such as "3, 7". Carriage returns break the lines.</extracomment>
+            <translation>
+                <numerusform>[Påřţ~~ öf~ ţĥé~ pļåýéřš~~~ fîļé~~ çåññöţ~~ ƀé~ řéåď~~ åš~ pļåýéřš~~~, šö~ îţ~ îš~ šéţ~ åšîďé~~ åñď~ ñöţ~ ļîšţéď~~.<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Ļîñéš~~ šéţ~ åšîďé~~: %n<byte value="xd"/>Ļîñé~~ ñûmƀéřš~~~: %2<byte value="xd"/><byte value="xd"/>Ŵĥåţ~~ îš~ šéţ~ åšîďé~~ šţåýš~~ îñ~ ţĥé~ fîļé~~ éxåçţļý~~~ åš~ îţ~ îš~: ţĥé~ ĝåmé~~ ďöéš~~ ñöţ~ ŵřîţé~~ övéř~~ îţ~. Méñď~~ îţ~ öř~ mövé~~ îţ~ åŵåý~~, ţĥéñ~~ šţåřţ~~ ţĥé~ ĝåmé~~ åĝåîñ~~ ţö~ šéé~ îţš~ pļåýéřš~~~.]</numerusform>
+                <numerusform>[Påřţ~~ öf~ ţĥé~ pļåýéřš~~~ fîļé~~ çåññöţ~~ ƀé~ řéåď~~ åš~ pļåýéřš~~~, šö~ îţ~ îš~ šéţ~ åšîďé~~ åñď~ ñöţ~ ļîšţéď~~.<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Ļîñéš~~ šéţ~ åšîďé~~: %n<byte value="xd"/>Ļîñé~~ ñûmƀéřš~~~: %2<byte value="xd"/><byte value="xd"/>Ŵĥåţ~~ îš~ šéţ~ åšîďé~~ šţåýš~~ îñ~ ţĥé~ fîļé~~ éxåçţļý~~~ åš~ îţ~ îš~: ţĥé~ ĝåmé~~ ďöéš~~ ñöţ~ ŵřîţé~~ övéř~~ îţ~. Méñď~~ îţ~ öř~ mövé~~ îţ~ åŵåý~~, ţĥéñ~~ šţåřţ~~ ţĥé~ ĝåmé~~ åĝåîñ~~ ţö~ šéé~ îţš~ pļåýéřš~~~.]</numerusform>
+            </translation>
+        </message>
+        <message>
+            <location line="+7" />
+            <source>Players Set Aside</source>
+            <translation>[Pļåýéřš~~~ Šéţ~ Åšîďé~~]</translation>
+        </message>
+        <message>
+            <location line="+73" />
             <source>Game Data Not Saved</source>
             <translation>[Ĝåmé~~ Ďåţå~~ Ñöţ~ Šåvéď~~]</translation>
         </message>
@@ -1300,9 +1325,22 @@
         </message>
     </context>
     <context>
+        <name>zandrel::TopTenSaves</name>
+        <message>
+            <location filename="../src/scoring/top_ten_saves.cpp" line="+31" />
+            <source>The high scores were not reset: the game does not write over a high scores file it could not read.</source>
+            <translation>[Ţĥé~ ĥîĝĥ~~ šçöřéš~~ ŵéřé~~ ñöţ~ řéšéţ~~: ţĥé~ ĝåmé~~ ďöéš~~ ñöţ~ ŵřîţé~~ övéř~~ å ĥîĝĥ~~ šçöřéš~~ fîļé~~ îţ~ çöûļď~~ ñöţ~ řéåď~~.]</translation>
+        </message>
+        <message>
+            <location line="+3" />
+            <source>High Scores Not Reset</source>
+            <translation>[Ĥîĝĥ~~ Šçöřéš~~ Ñöţ~ Řéšéţ~~]</translation>
+        </message>
+    </context>
+    <context>
         <name>zandrel::TopTenStartup</name>
         <message>
-            <location filename="../src/scoring/top_ten_startup.cpp" line="+56" />
+            <location filename="../src/scoring/top_ten_startup.cpp" line="+67" />
             <source>The Top Ten High Scores have not been added to in over 15 days.  Would you like to clear them now?</source>
             <translation>[Ţĥé~ Ţöp~ Ţéñ~ Ĥîĝĥ~~ Šçöřéš~~ ĥåvé~~ ñöţ~ ƀééñ~~ åďďéď~~ ţö~ îñ~ övéř~~ 15 ďåýš~~.  Ŵöûļď~~ ýöû~ ļîķé~~ ţö~ çļéåř~~ ţĥém~~ ñöŵ~?]</translation>
         </message>
@@ -1573,7 +1611,7 @@
             <translation>[Ţö~ šéļéçţ~~ å pļåýéř~~ åñď~ ƀéĝîñ~~ ţĥé~ ĝåmé~~, ĥîĝĥļîĝĥţ~~~~ ţĥé~ pļåýéř~~'š ñåmé~~ åñď~ přéšš~~ Éñţéř~~ öñ~ ýöûř~~ ķéýƀöåřď~~~, öř~ ďöûƀļçļîçķ~~~~ ţĥé~ pļåýéř~~'š ñåmé~~.  Ûšé~ ţĥé~ &amp;Fîļé~ pûļļ~~-ďöŵñ~~ méñû~~ åƀövé~~ ţö~ åďď~ öř~ ďéļéţé~~ pļåýéřš~~~ fřöm~~ ţĥé~ ļîšţ~~.]</translation>
         </message>
         <message>
-            <location line="+80" />
+            <location line="+84" />
             <source>You may not change players while a game is in progress.  Select the "Close Window" option when you are ready to return to the game.</source>
             <extracomment>"Close Window" names this window's button.</extracomment>
             <translation>[Ýöû~ måý~ ñöţ~ çĥåñĝé~~ pļåýéřš~~~ ŵĥîļé~~ å ĝåmé~~ îš~ îñ~ přöĝřéšš~~~.  Šéļéçţ~~ ţĥé~ "Çļöšé~~ Ŵîñďöŵ~~" öpţîöñ~~ ŵĥéñ~~ ýöû~ åřé~ řéåďý~~ ţö~ řéţûřñ~~ ţö~ ţĥé~ ĝåmé~~.]</translation>

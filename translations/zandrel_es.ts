@@ -821,7 +821,7 @@
         <translation>¿Abandonar la partida actual?</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window_startup.cpp" line="+29"/>
+        <location filename="../src/app/main_window_startup.cpp" line="+33"/>
         <source>Another copy of Zandrel is using the game&apos;s data -- close it and start the game again, or, if you feel no other copy is running, just restart your computer to correct this problem.</source>
         <translation>Otra copia de Zandrel está usando los datos del juego: ciérrala y vuelve a arrancar el juego o, si crees que no hay ninguna otra copia abierta, reinicia el ordenador para resolver el problema.</translation>
     </message>
@@ -1195,7 +1195,32 @@
         <translation>Jugadores no leídos</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+10"/>
+        <source>The high scores file could not be read, so no high score is listed.<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Reason: %2.<byte value="xd"/><byte value="xd"/>The file is left exactly as it is: the game does not write over it, and no score enters it. Move it away or mend it, then start the game again to see its high scores.</source>
+        <extracomment>%1 is the top ten file&apos;s path, %2 why the system refused (no full stop of its own). Carriage returns break the lines.</extracomment>
+        <translation>No se ha podido leer el archivo de mejores puntuaciones, así que la lista no muestra ninguna puntuación.<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Motivo: %2.<byte value="xd"/><byte value="xd"/>El archivo se queda tal como está: el juego no lo sobrescribe y ninguna puntuación entra en él. Muévelo a otro sitio o repáralo, y vuelve a arrancar el juego para ver sus puntuaciones.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>High Scores Not Read</source>
+        <translation>Mejores puntuaciones no leídas</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+20"/>
+        <source>Part of the players file cannot be read as players, so it is set aside and not listed.<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Lines set aside: %n<byte value="xd"/>Line numbers: %2<byte value="xd"/><byte value="xd"/>What is set aside stays in the file exactly as it is: the game does not write over it. Mend it or move it away, then start the game again to see its players.</source>
+        <extracomment>%n is how many lines were set aside, %1 the players file&apos;s path, %2 the numbers of those lines in the file, such as &quot;3, 7&quot;. Carriage returns break the lines.</extracomment>
+        <translation>
+            <numerusform>Una parte del archivo de jugadores no se puede leer como jugadores, así que se deja aparte y no aparece en la lista.<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Línea apartada: %n<byte value="xd"/>Número de línea: %2<byte value="xd"/><byte value="xd"/>Lo que se deja aparte se queda en el archivo tal como está: el juego no lo sobrescribe. Repáralo o muévelo a otro sitio, y vuelve a arrancar el juego para ver sus jugadores.</numerusform>
+            <numerusform>Una parte del archivo de jugadores no se puede leer como jugadores, así que se deja aparte y no aparece en la lista.<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Líneas apartadas: %n<byte value="xd"/>Números de línea: %2<byte value="xd"/><byte value="xd"/>Lo que se deja aparte se queda en el archivo tal como está: el juego no lo sobrescribe. Repáralo o muévelo a otro sitio, y vuelve a arrancar el juego para ver sus jugadores.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Players Set Aside</source>
+        <translation>Jugadores apartados</translation>
+    </message>
+    <message>
+        <location line="+73"/>
         <source>Game Data Not Saved</source>
         <translation>Datos del juego no guardados</translation>
     </message>
@@ -1300,9 +1325,22 @@
     </message>
 </context>
 <context>
+    <name>zandrel::TopTenSaves</name>
+    <message>
+        <location filename="../src/scoring/top_ten_saves.cpp" line="+31"/>
+        <source>The high scores were not reset: the game does not write over a high scores file it could not read.</source>
+        <translation>No se han reiniciado las mejores puntuaciones: el juego no sobrescribe un archivo de mejores puntuaciones que no ha podido leer.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>High Scores Not Reset</source>
+        <translation>Mejores puntuaciones no reiniciadas</translation>
+    </message>
+</context>
+<context>
     <name>zandrel::TopTenStartup</name>
     <message>
-        <location filename="../src/scoring/top_ten_startup.cpp" line="+56"/>
+        <location filename="../src/scoring/top_ten_startup.cpp" line="+67"/>
         <source>The Top Ten High Scores have not been added to in over 15 days.  Would you like to clear them now?</source>
         <translation>Nadie ha entrado en la lista de los diez mejores en más de 15 días.  ¿Quieres borrar las puntuaciones ahora?</translation>
     </message>
@@ -1573,7 +1611,7 @@
         <translation>Para elegir un jugador y empezar la partida, selecciona su nombre y pulsa Intro en el teclado, o haz doble clic en el nombre.  Usa el menú &amp;Archivo de arriba para añadir o eliminar jugadores.</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+84"/>
         <source>You may not change players while a game is in progress.  Select the &quot;Close Window&quot; option when you are ready to return to the game.</source>
         <extracomment>&quot;Close Window&quot; names this window&apos;s button.</extracomment>
         <translation>No puedes cambiar de jugador mientras haya una partida en curso.  Elige «Cerrar ventana» cuando quieras volver a la partida.</translation>

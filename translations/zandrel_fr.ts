@@ -821,7 +821,7 @@
         <translation>Quitter la partie en cours&#xa0;?</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window_startup.cpp" line="+29"/>
+        <location filename="../src/app/main_window_startup.cpp" line="+33"/>
         <source>Another copy of Zandrel is using the game&apos;s data -- close it and start the game again, or, if you feel no other copy is running, just restart your computer to correct this problem.</source>
         <translation>Une autre copie de Zandrel utilise les données du jeu&#xa0;: fermez-la et relancez le jeu ou, si vous pensez qu&apos;aucune autre copie n&apos;est ouverte, redémarrez simplement votre ordinateur pour corriger ce problème.</translation>
     </message>
@@ -1195,7 +1195,32 @@
         <translation>Joueurs non lus</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+10"/>
+        <source>The high scores file could not be read, so no high score is listed.<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Reason: %2.<byte value="xd"/><byte value="xd"/>The file is left exactly as it is: the game does not write over it, and no score enters it. Move it away or mend it, then start the game again to see its high scores.</source>
+        <extracomment>%1 is the top ten file&apos;s path, %2 why the system refused (no full stop of its own). Carriage returns break the lines.</extracomment>
+        <translation>Le fichier du palmarès n&apos;a pas pu être lu&#xa0;: aucun score n&apos;est affiché.<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Raison&#xa0;: %2.<byte value="xd"/><byte value="xd"/>Le fichier est laissé tel quel&#xa0;: le jeu n&apos;écrit pas par-dessus et aucun score n&apos;y entre. Déplacez-le ou réparez-le, puis relancez le jeu pour voir ses scores.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>High Scores Not Read</source>
+        <translation>Palmarès non lu</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+20"/>
+        <source>Part of the players file cannot be read as players, so it is set aside and not listed.<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Lines set aside: %n<byte value="xd"/>Line numbers: %2<byte value="xd"/><byte value="xd"/>What is set aside stays in the file exactly as it is: the game does not write over it. Mend it or move it away, then start the game again to see its players.</source>
+        <extracomment>%n is how many lines were set aside, %1 the players file&apos;s path, %2 the numbers of those lines in the file, such as &quot;3, 7&quot;. Carriage returns break the lines.</extracomment>
+        <translation>
+            <numerusform>Une partie du fichier des joueurs ne peut pas être lue comme des joueurs&#xa0;: elle est mise de côté et n&apos;est pas affichée.<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Ligne mise de côté&#xa0;: %n<byte value="xd"/>Numéro de ligne&#xa0;: %2<byte value="xd"/><byte value="xd"/>Ce qui est mis de côté reste dans le fichier tel quel&#xa0;: le jeu n&apos;écrit pas par-dessus. Réparez-le ou déplacez-le, puis relancez le jeu pour voir ses joueurs.</numerusform>
+            <numerusform>Une partie du fichier des joueurs ne peut pas être lue comme des joueurs&#xa0;: elle est mise de côté et n&apos;est pas affichée.<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Lignes mises de côté&#xa0;: %n<byte value="xd"/>Numéros de ligne&#xa0;: %2<byte value="xd"/><byte value="xd"/>Ce qui est mis de côté reste dans le fichier tel quel&#xa0;: le jeu n&apos;écrit pas par-dessus. Réparez-le ou déplacez-le, puis relancez le jeu pour voir ses joueurs.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Players Set Aside</source>
+        <translation>Joueurs mis de côté</translation>
+    </message>
+    <message>
+        <location line="+73"/>
         <source>Game Data Not Saved</source>
         <translation>Données du jeu non enregistrées</translation>
     </message>
@@ -1300,9 +1325,22 @@
     </message>
 </context>
 <context>
+    <name>zandrel::TopTenSaves</name>
+    <message>
+        <location filename="../src/scoring/top_ten_saves.cpp" line="+31"/>
+        <source>The high scores were not reset: the game does not write over a high scores file it could not read.</source>
+        <translation>Le palmarès n&apos;a pas été réinitialisé&#xa0;: le jeu n&apos;écrit pas par-dessus un fichier de palmarès qu&apos;il n&apos;a pas pu lire.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>High Scores Not Reset</source>
+        <translation>Palmarès non réinitialisé</translation>
+    </message>
+</context>
+<context>
     <name>zandrel::TopTenStartup</name>
     <message>
-        <location filename="../src/scoring/top_ten_startup.cpp" line="+56"/>
+        <location filename="../src/scoring/top_ten_startup.cpp" line="+67"/>
         <source>The Top Ten High Scores have not been added to in over 15 days.  Would you like to clear them now?</source>
         <translation>Aucun score n&apos;est entré au palmarès depuis plus de 15 jours. Voulez-vous le vider maintenant&#xa0;?</translation>
     </message>
@@ -1573,7 +1611,7 @@
         <translation>Pour choisir un joueur et commencer la partie, sélectionnez son nom et appuyez sur Entrée, ou double-cliquez sur son nom. Utilisez le menu &amp;Fichier ci-dessus pour ajouter des joueurs à la liste ou en supprimer.</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+84"/>
         <source>You may not change players while a game is in progress.  Select the &quot;Close Window&quot; option when you are ready to return to the game.</source>
         <extracomment>&quot;Close Window&quot; names this window&apos;s button.</extracomment>
         <translation>Vous ne pouvez pas changer de joueur pendant une partie. Choisissez «&#xa0;Fermer&#xa0;» quand vous êtes prêt à revenir à la partie.</translation>

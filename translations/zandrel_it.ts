@@ -821,7 +821,7 @@
         <translation>Abbandonare la partita?</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window_startup.cpp" line="+29"/>
+        <location filename="../src/app/main_window_startup.cpp" line="+33"/>
         <source>Another copy of Zandrel is using the game&apos;s data -- close it and start the game again, or, if you feel no other copy is running, just restart your computer to correct this problem.</source>
         <translation>Un&apos;altra copia di Zandrel sta usando i dati del gioco -- chiudila e avvia di nuovo il gioco, oppure, se pensi che non ci sia nessun&apos;altra copia aperta, riavvia il computer per risolvere il problema.</translation>
     </message>
@@ -1195,7 +1195,32 @@
         <translation>Giocatori non letti</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+10"/>
+        <source>The high scores file could not be read, so no high score is listed.<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Reason: %2.<byte value="xd"/><byte value="xd"/>The file is left exactly as it is: the game does not write over it, and no score enters it. Move it away or mend it, then start the game again to see its high scores.</source>
+        <extracomment>%1 is the top ten file&apos;s path, %2 why the system refused (no full stop of its own). Carriage returns break the lines.</extracomment>
+        <translation>Non è stato possibile leggere il file della classifica, quindi nessun punteggio è in elenco.<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Motivo: %2.<byte value="xd"/><byte value="xd"/>Il file resta esattamente com&apos;è: il gioco non ci scrive sopra e nessun punteggio vi entra. Spostalo altrove o sistemalo, poi avvia di nuovo il gioco per vederne i punteggi.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>High Scores Not Read</source>
+        <translation>Classifica non letta</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+20"/>
+        <source>Part of the players file cannot be read as players, so it is set aside and not listed.<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Lines set aside: %n<byte value="xd"/>Line numbers: %2<byte value="xd"/><byte value="xd"/>What is set aside stays in the file exactly as it is: the game does not write over it. Mend it or move it away, then start the game again to see its players.</source>
+        <extracomment>%n is how many lines were set aside, %1 the players file&apos;s path, %2 the numbers of those lines in the file, such as &quot;3, 7&quot;. Carriage returns break the lines.</extracomment>
+        <translation>
+            <numerusform>Una parte del file dei giocatori non si può leggere come giocatori, quindi è messa da parte e non compare in elenco.<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Riga messa da parte: %n<byte value="xd"/>Numero di riga: %2<byte value="xd"/><byte value="xd"/>Ciò che è messo da parte resta nel file esattamente com&apos;è: il gioco non ci scrive sopra. Sistemalo o spostalo altrove, poi avvia di nuovo il gioco per vederne i giocatori.</numerusform>
+            <numerusform>Una parte del file dei giocatori non si può leggere come giocatori, quindi è messa da parte e non compare in elenco.<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Righe messe da parte: %n<byte value="xd"/>Numeri di riga: %2<byte value="xd"/><byte value="xd"/>Ciò che è messo da parte resta nel file esattamente com&apos;è: il gioco non ci scrive sopra. Sistemalo o spostalo altrove, poi avvia di nuovo il gioco per vederne i giocatori.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Players Set Aside</source>
+        <translation>Giocatori messi da parte</translation>
+    </message>
+    <message>
+        <location line="+73"/>
         <source>Game Data Not Saved</source>
         <translation>Dati di gioco non salvati</translation>
     </message>
@@ -1300,9 +1325,22 @@
     </message>
 </context>
 <context>
+    <name>zandrel::TopTenSaves</name>
+    <message>
+        <location filename="../src/scoring/top_ten_saves.cpp" line="+31"/>
+        <source>The high scores were not reset: the game does not write over a high scores file it could not read.</source>
+        <translation>La classifica non è stata azzerata: il gioco non scrive sopra un file della classifica che non è riuscito a leggere.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>High Scores Not Reset</source>
+        <translation>Classifica non azzerata</translation>
+    </message>
+</context>
+<context>
     <name>zandrel::TopTenStartup</name>
     <message>
-        <location filename="../src/scoring/top_ten_startup.cpp" line="+56"/>
+        <location filename="../src/scoring/top_ten_startup.cpp" line="+67"/>
         <source>The Top Ten High Scores have not been added to in over 15 days.  Would you like to clear them now?</source>
         <translation>Da oltre 15 giorni nessun punteggio è entrato nella classifica.  Vuoi azzerarla adesso?</translation>
     </message>
@@ -1573,7 +1611,7 @@
         <translation>Per scegliere un giocatore e cominciare a giocare, evidenzia il suo nome e premi Invio sulla tastiera, oppure fai doppio clic sul nome.  Usa il menu a discesa &amp;File qui sopra per aggiungere o eliminare giocatori dall&apos;elenco.</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+84"/>
         <source>You may not change players while a game is in progress.  Select the &quot;Close Window&quot; option when you are ready to return to the game.</source>
         <extracomment>&quot;Close Window&quot; names this window&apos;s button.</extracomment>
         <translation>Non puoi cambiare giocatore mentre una partita è in corso.  Scegli &quot;Chiudi finestra&quot; quando sei pronto a tornare alla partita.</translation>

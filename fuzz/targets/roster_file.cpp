@@ -1,8 +1,10 @@
 // The roster file players.dat as anyone could have edited it. Reading, listing,
 // loading, saving, adding and deleting never crash; a rewrite leaves every other
-// line byte for byte as it was; a player read, saved and read again is the same.
+// line (each line set aside among them) byte for byte as it was; a player read,
+// saved and read again is the same.
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,7 +57,8 @@ void CheckRewrite(const PlayersFile& file, std::string_view before, std::string_
     const std::vector<TextLine> now = RosterLines(after, mark, deleting);
     std::size_t k = 0;
     for (const TextLine& line : old) {
-        const bool named = RecordName(file.Decipher(line.text)) == name;
+        const std::optional<std::string> sound = file.SoundRecord(line.text);
+        const bool named = sound && RecordName(*sound) == name;
         if (named && deleting) {
             continue;
         }
@@ -153,9 +156,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const std::string& plain : records) {
         const std::string entry = FormatPlayerEntry(plain);
         const std::string name = RecordName(plain);
-        FUZZ_CHECK(
-            EntryName(entry) == std::string(TrimBlanks(name)) || name.find('\t') != name.npos,
-            "the list row begins with the player's name");
+        FUZZ_CHECK(IsValidPlayerName(name), "only a name the name box could take is listed");
+        FUZZ_CHECK(EntryName(entry) == name, "the list row begins with the player's name");
         (void)ExpandTabs(entry, 8);
         if (firstName.empty()) {
             firstName = name;

@@ -6,9 +6,11 @@
 #include "app/main_window.h"
 #include "app/toolbar.h"
 #include "board/qt/board_surface.h"
+#include "players/data_locks.h"
 #include "players/players_file.h"
 #include "players/qt/player_list_window.h"
 #include "players/qt/player_preferences.h"
+#include "scoring/top_ten.h"
 #include "scoring/top_ten_startup.h"
 #include "shell/effects.h"
 #include "shell/help_topics.h"
@@ -23,8 +25,9 @@ bool MainWindow::Load() {
     setWindowTitle("Zandrel");
 
     // With no data folder nothing is written, so there is nothing for two copies to spoil.
-    if (!services_.dataFolder.isEmpty() &&
-        deckLock_.InitializeDeck((services_.dataFolder + "zandrel.lock").toStdString()) == 0) {
+    const std::string dataFolder = services_.dataFolder.toStdString();
+    if (!dataFolder.empty() && deckLock_.InitializeDeck(DataLockFiles(
+                                   dataFolder, {roster_->path(), TopTenFile(dataFolder)})) == 0) {
         const MessageRequest refusal = Notice(
             tr("Another copy of Zandrel is using the game's data -- close it and start the game "
                "again, or, "
@@ -36,8 +39,7 @@ bool MainWindow::Load() {
         return false;
     }
 
-    storage_.Check(StoredData::TopTen, CheckTopTenAtStartup(services_.dataFolder.toStdString(), topTen_,
-                                        services_.effects, std::time(nullptr)));
+    CheckTopTenAtStartup(dataFolder, topTen_, services_.effects, &storage_, std::time(nullptr));
 
     ChooseScreenSize();
     show();

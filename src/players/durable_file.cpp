@@ -68,6 +68,14 @@ bool WriteAll(DiskCalls& disk, int fd, std::string_view content) {
     return true;
 }
 
+// A file system with no way to sync a file (some FUSE and network ones) answers
+// EINVAL: the bytes are written all the same, as safe as that file system keeps
+// anything, so the rewrite goes on. An error of the disk itself (EIO) may have
+// lost them and fails the rewrite.
+bool FileRefusesSync(int error) {
+    return error == EINVAL || error == ENOTSUP || error == EOPNOTSUPP;
+}
+
 FileResult WriteDurably(DiskCalls& disk, const std::filesystem::path& file,
                         std::string_view content) {
     FileDescriptor fd(OpenWithoutBlocking(disk, file, O_WRONLY | O_CREAT | O_TRUNC), disk);
@@ -78,7 +86,10 @@ FileResult WriteDurably(DiskCalls& disk, const std::filesystem::path& file,
     if (FileResult kind = RefuseAllButRegularFiles(fd.get(), file, status); !kind) {
         return kind;
     }
-    if (!WriteAll(disk, fd.get(), content) || disk.Flush(fd.get()) != 0) {
+    if (!WriteAll(disk, fd.get(), content)) {
+        return FileResult::FromErrno(file);
+    }
+    if (disk.Flush(fd.get()) != 0 && !FileRefusesSync(errno)) {
         return FileResult::FromErrno(file);
     }
     if (!fd.Close()) {
@@ -92,27 +103,6 @@ std::filesystem::path FolderOf(const std::filesystem::path& file) {
     return folder.empty() ? std::filesystem::path(".") : folder;
 }
 
-// A player who keeps a data file elsewhere through a symbolic link (on a synced
-// or backed-up drive) keeps it there: the file at the end of the chain is the
-// one replaced, never the link. A chain that loops or goes on too long is left
-// as it is, and the rename then fails or replaces the link as the system decides.
-std::filesystem::path FileAtEndOfLinks(const std::filesystem::path& file) {
-    constexpr int kMostLinks = 40;
-    std::filesystem::path current = file;
-    for (int hop = 0; hop < kMostLinks; ++hop) {
-        std::error_code error;
-        if (!std::filesystem::is_symlink(current, error)) {
-            return current;
-        }
-        const std::filesystem::path target = std::filesystem::read_symlink(current, error);
-        if (error) {
-            return current;
-        }
-        current = target.is_absolute() ? target : FolderOf(current) / target;
-    }
-    return file;
-}
-
 // Some file systems (network shares, some FUSE ones) take a file's sync but not
 // a folder's, or will not open a folder for it: the rename has been made all the
 // same, so that is no failed write. Only an error that may have lost the entry
@@ -124,8 +114,8 @@ bool FolderRefusesSync(int error) {
 
 }  // namespace
 
-FileResult ReadFileBytes(const std::filesystem::path& file, std::string& content) {
-    FileDescriptor fd(OpenWithoutBlocking(SystemDiskCalls(), file, O_RDONLY));
+FileResult ReadFileBytes(const std::filesystem::path& file, std::string& content, DiskCalls& disk) {
+    FileDescriptor fd(OpenWithoutBlocking(disk, file, O_RDONLY), disk);
     if (!fd.valid()) {
         return FileResult::FromErrno(file);
     }
@@ -187,6 +177,27 @@ FileResult ReplaceFileDurably(const std::filesystem::path& target,
         return {FolderOf(file), std::error_code(error, std::generic_category())};
     }
     return {};
+}
+
+// A player who keeps a data file elsewhere through a symbolic link (on a synced
+// or backed-up drive) keeps it there: the file at the end of the chain is the
+// one replaced, never the link. A chain that loops or goes on too long is left
+// as it is, and the rename then fails or replaces the link as the system decides.
+std::filesystem::path FileAtEndOfLinks(const std::filesystem::path& file) {
+    constexpr int kMostLinks = 40;
+    std::filesystem::path current = file;
+    for (int hop = 0; hop < kMostLinks; ++hop) {
+        std::error_code error;
+        if (!std::filesystem::is_symlink(current, error)) {
+            return current;
+        }
+        const std::filesystem::path target = std::filesystem::read_symlink(current, error);
+        if (error) {
+            return current;
+        }
+        current = target.is_absolute() ? target : FolderOf(current) / target;
+    }
+    return file;
 }
 
 FileResult CopyFileDurably(const std::filesystem::path& source, const std::filesystem::path& target,

@@ -18,7 +18,8 @@ inline constexpr std::size_t kMaxDataFileBytes = 2u << 20;
 // read: a pipe, a device or a folder under the name, or a larger file, is
 // refused at once without a byte read, so nothing under a data file's name can
 // stall the game or fill its memory. `content` is filled only on success.
-FileResult ReadFileBytes(const std::filesystem::path& file, std::string& content);
+FileResult ReadFileBytes(const std::filesystem::path& file, std::string& content,
+                         DiskCalls& disk = SystemDiskCalls());
 
 // Puts `content` in place of `target` so that, whenever the power fails, the
 // target holds either its old bytes or all of the new ones: the bytes go to
@@ -30,6 +31,10 @@ FileResult ReadFileBytes(const std::filesystem::path& file, std::string& content
 FileResult ReplaceFileDurably(const std::filesystem::path& target,
                               const std::filesystem::path& temporary, std::string_view content,
                               DiskCalls& disk = SystemDiskCalls());
+
+// The file a rewrite of `file` replaces: the end of its chain of symbolic links
+// (the name itself when it is no link, or when the chain loops or runs too long).
+std::filesystem::path FileAtEndOfLinks(const std::filesystem::path& file);
 
 // Copies a file the same way, so a half-made copy is never left under the
 // target's name. The copy keeps its source's modification time.

@@ -1,6 +1,7 @@
 #include "players/plain_record.h"
 
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -89,10 +90,23 @@ std::string RecordName(std::string_view plain) {
     return end == std::string_view::npos ? std::string() : std::string(plain.substr(0, end));
 }
 
-bool HoldsListedName(std::string_view plain) {
-    const std::string name = RecordName(plain);
-    return !name.empty() && name.front() != ' ' && name.back() != ' ' &&
-           name.find('\t') == std::string::npos;
+bool HoldsSoundPlayer(std::string_view plain) {
+    const auto fields = SplitFields(plain);
+    return fields[0] && fields[1] && IsValidPlayerName(*fields[0]) && IsWrittenNumber(*fields[1]);
+}
+
+std::size_t PlayerFieldsLength(std::string_view plain) {
+    const std::size_t first = plain.find(RecordSeparator);
+    const std::size_t second =
+        first == std::string_view::npos ? first : plain.find(RecordSeparator, first + 1);
+    return second == std::string_view::npos ? 0 : second + 1;
+}
+
+bool IsWrittenNumber(std::string_view field) {
+    std::int32_t value = 0;
+    const char* end = field.data() + field.size();
+    const auto [stop, error] = std::from_chars(field.data(), end, value);
+    return error == std::errc() && stop == end && std::to_string(value) == field;
 }
 
 std::optional<std::int32_t> ReadLeadingNumber(std::string_view field) {

@@ -31,10 +31,20 @@ void ReadPlainRecord(std::string_view plain, PlayerRecord& player);
 // no separator at all (such a line never matches a player).
 std::string RecordName(std::string_view plain);
 
-// Whether the record names a player the list can show, choose and delete: a
-// name that is not empty, has no blank at either end (the list trims them) and
-// no TAB (which would split its row). Damaged lines give no such name.
-bool HoldsListedName(std::string_view plain);
+// Whether a deciphered record holds a player as the roster writes one: a valid
+// name (see IsValidPlayerName), then a bankroll written the way the roster
+// writes numbers (plain decimal, "-" when negative, no blank, no leading zero,
+// within 32 bits). A damaged record fails this however its fields would read, so
+// it is never taken for another player or for the same one with other money.
+// The later fields are read as ever: a damaged one cannot change who it is.
+bool HoldsSoundPlayer(std::string_view plain);
+
+// How many leading characters of a record hold its name and bankroll, with
+// their separators; 0 when either separator is missing.
+std::size_t PlayerFieldsLength(std::string_view plain);
+
+// Whether a field is a 32-bit number exactly as the roster writes one.
+bool IsWrittenNumber(std::string_view field);
 
 // The leading number of a stored field ("  -250xyz" -> -250), to the nearest whole
 // number; 0 when the field has no leading number, empty when it does not fit 32 bits.

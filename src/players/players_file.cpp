@@ -32,8 +32,8 @@ bool FileExists(const std::filesystem::path& file) {
 }  // namespace
 
 PlayersFile::PlayersFile(std::filesystem::path playersFile, RandomSource& random,
-                         std::string_view key)
-    : gblPlayersFile_(std::move(playersFile)), random_(random), key_(key) {}
+                         std::string_view key, DiskCalls& disk)
+    : gblPlayersFile_(std::move(playersFile)), random_(random), key_(key), disk_(disk) {}
 
 std::filesystem::path PlayersFile::TemporaryFile() const {
     return gblPlayersFile_.parent_path() / "data.tmp";
@@ -62,23 +62,42 @@ std::string PlayersFile::EncipherRecord(const PlayerRecord& record) {
     return {};
 }
 
-std::vector<std::string> PlayersFile::ReadPlainRecords() const {
-    std::vector<std::string> records;
+std::optional<std::string> PlayersFile::SoundRecord(std::string_view line) const {
+    const std::string_view text = TrimTrailingBlanks(line);
+    std::string plain = Decipher(text);
+    // Damage after the bankroll cannot reach the name or the money: those later
+    // fields read as they always did.
+    const std::size_t needed = PlayerFieldsLength(plain);
+    if (needed == 0 || WrittenLength(key_, text) < needed || !HoldsSoundPlayer(plain)) {
+        return std::nullopt;
+    }
+    return plain;
+}
+
+RosterReading PlayersFile::ReadRoster() const {
+    RosterReading reading;
     std::string content;
-    if (!ReadFileBytes(gblPlayersFile_, content)) {
-        return records;
+    if (!ReadFileBytes(gblPlayersFile_, content, disk_)) {
+        return reading;
     }
     LineCursor lines(std::string_view(content).substr(ByteOrderMarkOf(content).size()));
+    std::size_t number = 0;
     for (TextLine line; lines.Next(line);) {
+        ++number;
         if (TrimTrailingBlanks(line.text).empty()) {
             continue;
         }
-        std::string plain = Decipher(line.text);
-        if (HoldsListedName(plain)) {
-            records.push_back(std::move(plain));
+        if (std::optional<std::string> plain = SoundRecord(line.text)) {
+            reading.records.push_back(std::move(*plain));
+        } else {
+            reading.setAside.push_back({number, std::string(line.text)});
         }
     }
-    return records;
+    return reading;
+}
+
+std::vector<std::string> PlayersFile::ReadPlainRecords() const {
+    return ReadRoster().records;
 }
 
 FileResult PlayersFile::ReadProblem() const {
@@ -86,7 +105,7 @@ FileResult PlayersFile::ReadProblem() const {
         return {};
     }
     std::string content;
-    return ReadFileBytes(gblPlayersFile_, content);
+    return ReadFileBytes(gblPlayersFile_, content, disk_);
 }
 
 bool PlayersFile::HasPlayerNamed(std::string_view name) const {
@@ -122,7 +141,7 @@ FileResult PlayersFile::AppendNewPlayer(std::string_view name, PlayerRecord& pla
     }
     std::string content;
     if (FileExists(gblPlayersFile_)) {
-        if (FileResult read = ReadFileBytes(gblPlayersFile_, content); !read) {
+        if (FileResult read = ReadFileBytes(gblPlayersFile_, content, disk_); !read) {
             return read;
         }
     }
@@ -142,7 +161,7 @@ FileResult PlayersFile::AppendNewPlayer(std::string_view name, PlayerRecord& pla
     }
     content += line;
     content += ending;
-    if (FileResult written = ReplaceFileDurably(gblPlayersFile_, TemporaryFile(), content);
+    if (FileResult written = ReplaceFileDurably(gblPlayersFile_, TemporaryFile(), content, disk_);
         !written) {
         return written;
     }
@@ -167,7 +186,7 @@ FileResult PlayersFile::SavePlayerRecord(const PlayerRecord& player) {
 FileResult PlayersFile::RewritePlayersFile(std::string_view name, Change change,
                                            const PlayerRecord& current) {
     std::string content;
-    if (FileResult read = ReadFileBytes(gblPlayersFile_, content); !read) {
+    if (FileResult read = ReadFileBytes(gblPlayersFile_, content, disk_); !read) {
         return read;
     }
     const std::string_view byteOrderMark = ByteOrderMarkOf(content);
@@ -176,7 +195,9 @@ FileResult PlayersFile::RewritePlayersFile(std::string_view name, Change change,
     bool matched = false;
     LineCursor lines(std::string_view(content).substr(byteOrderMark.size()));
     for (TextLine line; lines.Next(line);) {
-        const bool isTheNamedPlayer = !name.empty() && RecordName(Decipher(line.text)) == name;
+        const std::optional<std::string> sound =
+            name.empty() ? std::nullopt : SoundRecord(line.text);
+        const bool isTheNamedPlayer = sound && RecordName(*sound) == name;
         if (!isTheNamedPlayer) {
             rewritten += line.text;
             rewritten += line.ending;
@@ -196,7 +217,7 @@ FileResult PlayersFile::RewritePlayersFile(std::string_view name, Change change,
     if (!matched) {
         return {};
     }
-    return ReplaceFileDurably(gblPlayersFile_, TemporaryFile(), rewritten);
+    return ReplaceFileDurably(gblPlayersFile_, TemporaryFile(), rewritten, disk_);
 }
 
 }  // namespace zandrel

@@ -38,6 +38,20 @@ int ReadHexPair(std::string_view pair) {
     return value;
 }
 
+// A pair exactly as enciphering writes it, give or take case and padding; -1
+// for anything else.
+int ReadWrittenPair(char high, char low) {
+    const int lowDigit = HexDigitValue(low);
+    if (lowDigit < 0) {
+        return -1;
+    }
+    if (high == ' ') {
+        return lowDigit;
+    }
+    const int highDigit = HexDigitValue(high);
+    return highDigit < 0 ? -1 : highDigit * 16 + lowDigit;
+}
+
 int DrawSeed(RandomSource& random) {
     random.Randomize();
     const long long drawn = RoundHalfEven(random.Rnd() * 10000.0);
@@ -84,6 +98,24 @@ std::string EncipherWithSeed(std::string_view key, std::string_view text, int se
 
 int CipherSeed(std::string_view cipherText) {
     return ReadHexPair(cipherText.substr(0, 2));
+}
+
+std::size_t WrittenLength(std::string_view key, std::string_view text) {
+    constexpr int kFoldedCode = 255;
+    if (text.size() < 2 || ReadWrittenPair(text[0], text[1]) < 1) {
+        return 0;
+    }
+    KeyCycle cycle(key);
+    std::size_t length = 0;
+    for (std::size_t j = 2; j + 1 < text.size(); j += 2, ++length) {
+        const int value = ReadWrittenPair(text[j], text[j + 1]);
+        // Enciphering takes its sums modulo 255 before the key, so 255 never
+        // comes out of it: only damage puts it there.
+        if (value < 0 || (cycle.Next() ^ value) == kFoldedCode) {
+            break;
+        }
+    }
+    return length;
 }
 
 std::string RecordCipher(std::string_view mode, std::string_view key, std::string_view text,

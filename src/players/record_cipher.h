@@ -41,4 +41,12 @@ std::string EncipherWithSeed(std::string_view key, std::string_view text, int se
 // The seed a cipher text starts with, as deciphering reads it.
 int CipherSeed(std::string_view cipherText);
 
+// How many leading characters of mode "D"'s plain text come out of the text as
+// mode "E" writes it: a seed of 1 to 255, then whole pairs of two hexadecimal
+// digits or a blank and one (either case, either padding: a flipped case or
+// padding changes no value), each a value enciphering gives. Each character
+// depends on its own pair and the one before, so from the first pair that is
+// damaged or missing on, the plain text could be anything.
+std::size_t WrittenLength(std::string_view key, std::string_view text);
+
 }  // namespace zandrel

@@ -60,6 +60,49 @@ MessageRequest RosterNotReadMessage(const FileResult& failure) {
         Translate("zandrel::StorageProblemReporter", "Players Not Read"), MessageIcon::Exclamation);
 }
 
+MessageRequest TopTenNotReadMessage(const FileResult& failure) {
+    MessageRequest message;
+    //: %1 is the top ten file's path, %2 why the system refused (no full stop of its own).
+    //: Carriage returns break the lines.
+    message.text = WithArguments(
+        Translate("zandrel::StorageProblemReporter",
+                  "The high scores file could not be read, so no high score is listed.\r\r%1\r\r"
+                  "Reason: %2.\r\rThe file is left exactly as it is: the game does not write over "
+                  "it, and no score enters it. Move it away or mend it, then start the game again "
+                  "to see its high scores."),
+        {failure.file().string(), failure.error().message()});
+    message.title = Translate("zandrel::StorageProblemReporter", "High Scores Not Read");
+    message.icon = MessageIcon::Exclamation;
+    return message;
+}
+
+MessageRequest SetAsideMessage(const std::filesystem::path& roster,
+                               const std::vector<SetAsideLine>& lines) {
+    constexpr std::size_t kMostNumbersShown = 20;
+    std::string numbers;
+    for (std::size_t i = 0; i < lines.size() && i < kMostNumbersShown; ++i) {
+        numbers += (i == 0 ? "" : ", ") + std::to_string(lines[i].number);
+    }
+    if (lines.size() > kMostNumbersShown) {
+        numbers += ", ...";
+    }
+    const int count = static_cast<int>(lines.size());
+    MessageRequest message;
+    //: %n is how many lines were set aside, %1 the players file's path, %2 the numbers of
+    //: those lines in the file, such as "3, 7". Carriage returns break the lines.
+    message.text = WithArguments(
+        Translate("zandrel::StorageProblemReporter",
+                  "Part of the players file cannot be read as players, so it is set aside and not "
+                  "listed.\r\r%1\r\rLines set aside: %n\rLine numbers: %2\r\rWhat is set aside "
+                  "stays in the file exactly as it is: the game does not write over it. Mend it or "
+                  "move it away, then start the game again to see its players.",
+                  nullptr, count),
+        {roster.string(), numbers});
+    message.title = Translate("zandrel::StorageProblemReporter", "Players Set Aside");
+    message.icon = MessageIcon::Exclamation;
+    return message;
+}
+
 bool SaveThrough(StorageProblemReporter* storage, StoredData kind, const std::string& key,
                  const std::function<FileResult()>& write) {
     return storage != nullptr ? storage->Save(kind, key, write) : static_cast<bool>(write());
@@ -75,6 +118,19 @@ bool StorageProblemReporter::Save(StoredData kind, const std::string& key,
         kept_.insert_or_assign(key, KeptWrite{kind, std::move(write)});
     }
     return Note(kind, result);
+}
+
+void StorageProblemReporter::TellSetAside(const std::filesystem::path& roster,
+                                          const std::vector<SetAsideLine>& lines) {
+    std::vector<std::string> texts;
+    texts.reserve(lines.size());
+    for (const SetAsideLine& line : lines) {
+        texts.push_back(line.text);
+    }
+    if (lines.empty() || !toldSetAside_.insert(std::move(texts)).second) {
+        return;
+    }
+    effects_.ShowMessage(SetAsideMessage(roster, lines));
 }
 
 bool StorageProblemReporter::Check(StoredData kind, const FileResult& result) {

@@ -1,11 +1,15 @@
 #pragma once
 
 #include <array>
+#include <filesystem>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "players/file_result.h"
+#include "players/players_file.h"
 #include "shell/effects.h"
 
 namespace zandrel {
@@ -46,6 +50,11 @@ class StorageProblemReporter {
     bool CheckRequest(const FileResult& result, const std::string& whatFailed,
                       const std::string& title);
 
+    // Tells the player which lines of the roster were set aside (see
+    // SetAsideMessage), once a run for the same lines: the list is filled again
+    // after every add and delete, and the same damage is no news.
+    void TellSetAside(const std::filesystem::path& roster, const std::vector<SetAsideLine>& lines);
+
     // Whether the player has heard that this kind of data is being lost.
     bool told(StoredData kind) const { return told_[Index(kind)]; }
 
@@ -66,6 +75,7 @@ class StorageProblemReporter {
     Effects& effects_;
     std::array<bool, 2> told_{};
     std::map<std::string, KeptWrite> kept_;
+    std::set<std::vector<std::string>> toldSetAside_;
 };
 
 // Saves through the run's reporter; a window shown without one (on its own, in a
@@ -79,5 +89,15 @@ std::string StorageProblemText(const FileResult& failure);
 // Tells that the roster could not be read, so its players are not listed, and
 // that it is left as it is.
 MessageRequest RosterNotReadMessage(const FileResult& failure);
+
+// Tells that the top ten could not be read, so no high score is listed, and that
+// it is left as it is: no won game's score is entered into it.
+MessageRequest TopTenNotReadMessage(const FileResult& failure);
+
+// Tells how many lines of the roster are set aside and where they stand, and
+// that they are kept as they are. Past the first twenty, the line numbers end
+// with an ellipsis.
+MessageRequest SetAsideMessage(const std::filesystem::path& roster,
+                               const std::vector<SetAsideLine>& lines);
 
 }  // namespace zandrel

@@ -27,9 +27,11 @@ std::string SingleLine(std::string name) {
     return name;
 }
 
-FileResult WriteTopTenFile(const std::string& dataFolder, const std::string& content) {
+FileResult WriteTopTenFile(const std::string& dataFolder, const std::string& content,
+                           DiskCalls& disk) {
     return ReplaceFileDurably(TopTenFile(dataFolder),
-                              std::filesystem::path(dataFolder) / kTemporaryFileName, content);
+                              std::filesystem::path(dataFolder) / kTemporaryFileName, content,
+                              disk);
 }
 
 int HalvedGap(int gap) {
@@ -43,20 +45,29 @@ std::filesystem::path TopTenFile(const std::string& dataFolder) {
         .value_or(std::filesystem::path(dataFolder) / kTopTenFileName);
 }
 
-FileResult WriteDefaultTopTen(const std::string& dataFolder) {
-    std::string content;
+TopTenList DefaultTopTen() {
+    TopTenList list;
     for (int row = 0; row < kTopTenRows; ++row) {
-        content += kDefaultName;
-        content += kLineEnding;
-        content += std::to_string(7500 - 500 * row);
-        content += kLineEnding;
+        list.gblTopTen[row] = {kDefaultName, 7500 - 500 * row};
     }
-    return WriteTopTenFile(dataFolder, content);
+    return list;
 }
 
-FileResult LoadTopTen(const std::string& dataFolder, TopTenList& list) {
+FileResult WriteDefaultTopTen(const std::string& dataFolder, DiskCalls& disk) {
     std::string content;
-    if (FileResult read = ReadFileBytes(TopTenFile(dataFolder), content); !read) {
+    for (const TopTenEntry& entry : DefaultTopTen().gblTopTen) {
+        content += entry.name;
+        content += kLineEnding;
+        content += std::to_string(entry.score);
+        content += kLineEnding;
+    }
+    return WriteTopTenFile(dataFolder, content, disk);
+}
+
+FileResult LoadTopTen(const std::string& dataFolder, TopTenList& list, DiskCalls& disk) {
+    std::string content;
+    if (FileResult read = ReadFileBytes(TopTenFile(dataFolder), content, disk); !read) {
+        list.loaded = read;
         return read;
     }
     list = TopTenList();
@@ -77,7 +88,10 @@ FileResult LoadTopTen(const std::string& dataFolder, TopTenList& list) {
     return {};
 }
 
-FileResult SaveTopTen(const std::string& dataFolder, const TopTenList& list) {
+FileResult SaveTopTen(const std::string& dataFolder, const TopTenList& list, DiskCalls& disk) {
+    if (!list.loaded) {
+        return list.loaded;
+    }
     std::string content;
     for (const TopTenEntry& entry : list.gblTopTen) {
         content += SingleLine(entry.name);
@@ -90,7 +104,7 @@ FileResult SaveTopTen(const std::string& dataFolder, const TopTenList& list) {
         content += ' ';
         content += kLineEnding;
     }
-    return WriteTopTenFile(dataFolder, content);
+    return WriteTopTenFile(dataFolder, content, disk);
 }
 
 void SortTopTen(TopTenList& list) {
@@ -111,7 +125,7 @@ void SortTopTen(TopTenList& list) {
 }
 
 bool EntersTopTen(const TopTenList& list, std::int32_t score) {
-    return list.gblTopTen[kTopTenRows - 1].score < score;
+    return list.loaded && list.gblTopTen[kTopTenRows - 1].score < score;
 }
 
 bool EnterTopTen(TopTenList& list, const std::string& name, std::int32_t score) {

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "players/disk_calls.h"
+
 namespace zandrel {
 
 class StorageProblemReporter;
@@ -13,8 +15,17 @@ struct TopTenList;
 bool SaveTopTenThrough(StorageProblemReporter* storage, const std::string& dataFolder,
                        const TopTenList& list);
 
-// Writes the ten default rows in place of the list. A list that waited to be
-// written again is dropped once the reset is on disk: it would undo the reset.
-bool ResetTopTenThrough(StorageProblemReporter* storage, const std::string& dataFolder);
+// For a data folder without a top ten: the list gets the ten default rows at
+// once, and the file gets them now or, when the folder refuses them (a full
+// disk), at the run's next save, so that the file is made once there is room.
+bool CreateTopTenThrough(StorageProblemReporter* storage, const std::string& dataFolder,
+                         TopTenList& list, DiskCalls& disk = SystemDiskCalls());
+
+// Writes the ten default rows in place of the list, then reads the list again
+// from the file. A list that waited to be written again is dropped once the
+// reset is on disk: it would undo the reset. A list whose file could not be read
+// is not reset: that file is never written over, and the player is told why.
+bool ResetTopTenThrough(StorageProblemReporter* storage, const std::string& dataFolder,
+                        TopTenList& list);
 
 }  // namespace zandrel

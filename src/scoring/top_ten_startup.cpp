@@ -4,6 +4,8 @@
 
 #include "common/rounding.h"
 #include "common/translation.h"
+#include "players/storage_problem_reporter.h"
+#include "scoring/top_ten_saves.h"
 
 namespace zandrel {
 
@@ -45,25 +47,30 @@ std::optional<std::timespec> TopTenLastChanged(const std::string& dataFolder) {
     return status.st_mtim;
 }
 
-FileResult CheckTopTenAtStartup(const std::string& dataFolder, TopTenList& list, Effects& effects,
-                                std::time_t now) {
-    FileResult written;
-    const std::optional<std::timespec> lastChanged = TopTenLastChanged(dataFolder);
-    if (!lastChanged) {
-        written = WriteDefaultTopTen(dataFolder);
-    } else if (TopTenWantsClearing(TopTenAgeInDays(*lastChanged, now))) {
-        const MessageRequest question =
-            Question(Translate("zandrel::TopTenStartup",
-                               "The Top Ten High Scores have not been added to in over 15 days.  "
-                               "Would you like to "
-                               "clear them now?"),
-                     Translate("zandrel::TopTenStartup", "Clear High Scores?"));
-        if (effects.ShowMessage(question) == MessageAnswer::Yes) {
-            written = WriteDefaultTopTen(dataFolder);
+void CheckTopTenAtStartup(const std::string& dataFolder, TopTenList& list, Effects& effects,
+                          StorageProblemReporter* storage, std::time_t now, DiskCalls& disk) {
+    if (const FileResult read = LoadTopTen(dataFolder, list, disk); !read) {
+        // No file at all is a first start; anything else under the name holds
+        // somebody's high scores, or once did.
+        if (read.error() == std::errc::no_such_file_or_directory) {
+            CreateTopTenThrough(storage, dataFolder, list, disk);
+        } else {
+            effects.ShowMessage(TopTenNotReadMessage(read));
         }
+        return;
     }
-    LoadTopTen(dataFolder, list);
-    return written;
+    const std::optional<std::timespec> lastChanged = TopTenLastChanged(dataFolder);
+    if (!lastChanged || !TopTenWantsClearing(TopTenAgeInDays(*lastChanged, now))) {
+        return;
+    }
+    const MessageRequest question =
+        Question(Translate("zandrel::TopTenStartup",
+                           "The Top Ten High Scores have not been added to in over 15 days.  "
+                           "Would you like to clear them now?"),
+                 Translate("zandrel::TopTenStartup", "Clear High Scores?"));
+    if (effects.ShowMessage(question) == MessageAnswer::Yes) {
+        ResetTopTenThrough(storage, dataFolder, list);
+    }
 }
 
 }  // namespace zandrel

@@ -230,7 +230,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, MainWindowCloseTest,
 
 TEST_F(MainWindowTest, SecondCopyIsRefusedWithTheStartUpMessage) {
     DeckLock firstCopy;
-    ASSERT_EQ(firstCopy.InitializeDeck((folder.path() + "/zandrel.lock").toStdString()), 1);
+    ASSERT_EQ(firstCopy.InitializeDeck({(folder.path() + "/zandrel.lock").toStdString()}), 1);
     EXPECT_FALSE(window->Load());
     const auto messages = effects.Messages();
     ASSERT_EQ(messages.size(), 1u);

@@ -11,8 +11,11 @@
 
 #include "app/main_window_fixture.h"
 #include "app/results_watcher.h"
+#include "board/card_library/deck_lock.h"
+#include "players/data_locks.h"
 #include "players/players_file.h"
 #include "players/qt/player_list_window.h"
+#include "players/temp_folder.h"
 #include "scoring/top_ten.h"
 #include "support/board_text.h"
 #include "support/qt/run_modal.h"
@@ -222,6 +225,90 @@ TEST_F(StorageWarningTest, AFailedTopTenResetOverTheScoreboardIsTold) {
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_NE(warnings[0].text.find("Reason: Is a directory (topten.tmp)."), std::string::npos)
         << warnings[0].text;
+}
+
+// A first start on a data folder that takes no top ten: the loss is told, and
+// the default list reaches the file at the first deal after room comes back.
+TEST_F(StorageWarningTest, ATopTenTheFolderRefusedAtStartIsMadeAtTheNextDeal) {
+    std::vector<std::string> titles;
+    effects.onCall = [&titles](const RecordingEffects::Call& call) {
+        if (call.kind == RecordingEffects::Call::Kind::Message) {
+            titles.push_back(call.message.title);
+        }
+    };
+    BlockWrites("topten.tmp");
+    LoadWithSound(false);
+    EXPECT_EQ(titles, (std::vector<std::string>{"Game Data Not Saved"}));
+    EXPECT_FALSE(std::filesystem::exists(DataFolder() / "topten.dat"));
+
+    UnblockWrites("topten.tmp");
+    effects.AnswerNext(MessageAnswer::Yes);
+    Find<QAction>("MenuFileNewGame")->trigger();
+    TopTenList stored;
+    ASSERT_TRUE(LoadTopTen(DataFolder().string() + "/", stored));
+    EXPECT_EQ(stored.gblTopTen[0].name, "*******");
+    EXPECT_EQ(stored.gblTopTen[9].score, 3000);
+    EXPECT_EQ(std::count(titles.begin(), titles.end(), "Game Data Not Saved"), 1)
+        << "nothing more to tell";
+}
+
+// A top ten the game may not read (here over 2 MiB, as root reads any mode):
+// told at start; a won game's bankroll is kept, its score enters nothing, no
+// list opens, and the file is never written over.
+TEST_F(StorageWarningTest, AnUnreadableTopTenIsToldAtStartAndAWonGameLeavesItAlone) {
+    const std::string tooLarge =
+        std::string("Ann\r\n 90000 \r\n") + std::string(kMaxDataFileBytes, '\n');
+    testing::WriteBytes(DataFolder() / "topten.dat", tooLarge);
+    std::vector<std::string> titles;
+    effects.onCall = [&titles](const RecordingEffects::Call& call) {
+        if (call.kind == RecordingEffects::Call::Kind::Message) {
+            titles.push_back(call.message.title);
+        }
+    };
+    LoadBoard("AS KS QS JS 10S", false);
+    EXPECT_EQ(titles, (std::vector<std::string>{"High Scores Not Read"}));
+
+    ResultsWatcher watcher("btnClose", *window);
+    for (const char* card : {"AS", "KS", "QS", "JS", "10S"}) {
+        LeftClick(CardFromText(card));
+    }
+    RightClick();
+    ASSERT_TRUE(watcher.pressed);
+    EXPECT_FALSE(watcher.topTenHighlight.has_value())
+        << "no list opens for a score that entered nothing";
+    EXPECT_EQ(StoredTester().gblBankroll, 2000 + 250 + 2800 + 2000 + 2000);
+    EXPECT_EQ(testing::ReadBytes(DataFolder() / "topten.dat"), "<missing>")
+        << "still too large to read";
+    EXPECT_EQ(std::filesystem::file_size(DataFolder() / "topten.dat"), tooLarge.size());
+    EXPECT_FALSE(std::filesystem::exists(DataFolder() / "topten.tmp"));
+    EXPECT_EQ(std::count(titles.begin(), titles.end(), "High Scores Not Read"), 1);
+    EXPECT_EQ(std::count(titles.begin(), titles.end(), "Game Data Not Saved"), 0);
+}
+
+// Two copies whose data folders differ but share the roster through a link: the
+// one started second is turned away before it reads or pays anything, so the
+// first one's bankroll is the only one written.
+TEST_F(StorageWarningTest, ACopyWhoseRosterIsLinkedToARunningCopysIsTurnedAway) {
+    QTemporaryDir otherCopysFolder;
+    const std::filesystem::path shared = otherCopysFolder.path().toStdString() + "/players.dat";
+    {
+        SeededRandom cipherRandom(3);
+        PlayersFile roster(shared, cipherRandom);
+        PlayerRecord ann;
+        ASSERT_TRUE(roster.AppendNewPlayer(kPlayerName, ann));
+    }
+    std::filesystem::create_symlink(shared, DataFolder() / "players.dat");
+    const std::string before = testing::ReadBytes(shared);
+    const std::string otherData = otherCopysFolder.path().toStdString() + "/";
+    DeckLock otherCopy;
+    ASSERT_EQ(otherCopy.InitializeDeck(DataLockFiles(otherData, {shared, TopTenFile(otherData)})),
+              1);
+
+    EXPECT_FALSE(window->Load());
+    ASSERT_EQ(effects.Messages().size(), 1u);
+    EXPECT_EQ(effects.Messages()[0].text.substr(0, 35), "Another copy of Zandrel is using th");
+    EXPECT_EQ(testing::ReadBytes(shared), before);
+    EXPECT_FALSE(std::filesystem::exists(DataFolder() / "topten.dat")) << "nothing was touched";
 }
 
 }  // namespace

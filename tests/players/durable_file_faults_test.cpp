@@ -161,7 +161,9 @@ TEST_P(DurableFileFaultTest, TheFileIsAlwaysTheOldOneOrTheNewOneWhole) {
 
     EXPECT_EQ(OpenDescriptors(), descriptorsBefore) << "a descriptor was left open";
     EXPECT_FALSE(std::filesystem::exists(folder / "data.tmp"));
-    const bool renamed = fault.step > Step::Rename;
+    // A file system with no way to sync a file has its bytes all the same.
+    const bool fileRefusesSync = fault.step == Step::FlushTemporary && fault.error == EINVAL;
+    const bool renamed = fault.step > Step::Rename || fileRefusesSync;
     EXPECT_EQ(ReadBytes(target), renamed ? kNew : kOld);
     // A folder whose entry may not have reached the disk is a failure to tell of;
     // a folder that would not close after its sync has done its work, and one
@@ -169,7 +171,7 @@ TEST_P(DurableFileFaultTest, TheFileIsAlwaysTheOldOneOrTheNewOneWhole) {
     const bool folderRefusesSync =
         (fault.step == Step::OpenFolder || fault.step == Step::FlushFolder) &&
         (fault.error == EINVAL || fault.error == EACCES);
-    if (fault.step == Step::CloseFolder || folderRefusesSync) {
+    if (fault.step == Step::CloseFolder || folderRefusesSync || fileRefusesSync) {
         EXPECT_TRUE(result) << result.error().message();
     } else {
         ASSERT_FALSE(result);
@@ -188,8 +190,10 @@ std::vector<Fault> EveryFault() {
         }
     }
     faults.push_back({Step::Write, ENOSPC, true});
-    // Network and FUSE file systems that take a file's sync but not a folder's.
+    // Network and FUSE file systems that take a file's sync but not a folder's,
+    // and those that take neither.
     faults.push_back({Step::FlushFolder, EINVAL, false});
+    faults.push_back({Step::FlushTemporary, EINVAL, false});
     faults.push_back({Step::OpenFolder, EACCES, false});
     return faults;
 }

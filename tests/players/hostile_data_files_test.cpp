@@ -87,7 +87,7 @@ TEST_P(HostileDataFileTest, StartUpReadsItQuicklyInLittleMemoryAndLeavesItAlone)
             // Were the age question asked, the planted file would not be cleared.
             effects.AnswerNext(MessageAnswer::No);
             TopTenList list;
-            CheckTopTenAtStartup(dataFolder, list, effects, std::time(nullptr));
+            CheckTopTenAtStartup(dataFolder, list, effects, nullptr, std::time(nullptr));
             SeededRandom random(1);
             PlayersFile file(roster, random);
             PlayerRecord player;

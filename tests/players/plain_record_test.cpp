@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <string>
+#include <vector>
 
 #include "players/player_entry.h"
 #include "scoring/money.h"
@@ -133,25 +134,93 @@ TEST(PlainRecordTest, ValidNamesAreWhatTheNameBoxAccepts) {
     }
 }
 
-TEST(PlainRecordTest, OnlyANameTheListCanChooseAndDeleteIsListed) {
+// A record holds a player only when its name is one the name box could have
+// taken and its bankroll is written as the roster writes numbers: one damaged
+// character shifts or spoils the fields, and such a record must never pass for
+// a player, another one or the same one with other money.
+TEST(PlainRecordTest, OnlyAValidNameAndAWrittenBankrollHoldAPlayer) {
     const std::string rest =
-        "1000\x06True\x06True\x06"
+        "True\x06True\x06"
         "0\x06True\x06";
-    const std::vector<std::string> odd = {"Ann", "a b", std::string(60, 'W'), "\x01\x7F\x81\r",
-                                          "x\ny"};
-    for (const std::string& name : odd) {
-        EXPECT_TRUE(HoldsListedName(name + "\x06" + rest)) << name;
-        EXPECT_TRUE(HoldsListedName(name + "\x06")) << name << ", the rest cut off";
+    for (const std::string& plain :
+         {"Ann\x06"
+          "1000\x06" +
+              rest,
+          "a b\x06"
+          "-250\x06" +
+              rest,
+          "Zo\xEB\x06"
+          "0\x06" +
+              rest,
+          std::string(23, 'W') +
+              "\x06"
+              "2147483647\x06" +
+              rest,
+          "Ann\x06"
+          "-2147483648\x06" +
+              rest,
+          // The later fields are read as they always were: pop-ups off, no games.
+          std::string("Ann\x06"
+                      "1000\x06"),
+          std::string("Ann\x06"
+                      "1000\x06"
+                      "yes\x06"
+                      "x")}) {
+        EXPECT_TRUE(HoldsSoundPlayer(plain)) << plain;
     }
-    const std::vector<std::string> nameless = {"",
-                                               "Ann",
-                                               "\x06" + rest,
-                                               " Ann\x06" + rest,
-                                               "Ann \x06" + rest,
-                                               "   \x06" + rest,
-                                               "A\tB\x06" + rest};
-    for (const std::string& plain : nameless) {
-        EXPECT_FALSE(HoldsListedName(plain)) << plain;
+    const std::vector<std::string> damaged = {
+        "",
+        "Ann",
+        "Ann\x06"
+        "1000",  // the bankroll's end cut off
+        "\x06"
+        "1000\x06" +
+            rest,  // no name
+        " Ann\x06"
+        "1000\x06" +
+            rest,  // blanks the name box trims
+        "Ann \x06"
+        "1000\x06" +
+            rest,
+        std::string(24, 'W') +
+            "\x06"
+            "1\x06" +
+            rest,  // longer than a name may be
+        "A\tB\x06"
+        "1000\x06" +
+            rest,
+        "\x01\x7F\x81\r\x06"
+        "1000\x06" +
+            rest,  // codes no one can type
+        "Bob\xD8&50000\x06True\x06True\x06"
+        "0\x06True\x06",  // "Bob", $250,000, one byte off
+        "Bob\x06"
+        "2&0000\x06" +
+            rest,
+        "Bob\x06"
+        "\x06" +
+            rest,
+        "Bob\x06"
+        " 250\x06" +
+            rest,
+        "Bob\x06"
+        "0250\x06" +
+            rest,
+        "Bob\x06"
+        "-0\x06" +
+            rest,
+        "Bob\x06"
+        "+250\x06" +
+            rest,
+        "Bob\x06"
+        "250.0\x06" +
+            rest,
+        "Bob\x06"
+        "2147483648\x06" +
+            rest,
+    };
+    for (const std::string& plain : damaged) {
+        EXPECT_FALSE(HoldsSoundPlayer(plain)) << plain;
     }
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -136,7 +137,8 @@ TEST(RosterFuzzTest, GeneratedDamagedRostersNeverLoseASoundPlayer) {
         const std::vector<TextLine> after = SplitLines(rewritten);
         ASSERT_EQ(after.size(), before.size()) << "seed " << seed;
         for (std::size_t i = 0; i < before.size(); ++i) {
-            if (RecordName(file.Decipher(before[i].text)) == player.gblPlayerName) {
+            const std::optional<std::string> sound = file.SoundRecord(before[i].text);
+            if (sound && RecordName(*sound) == player.gblPlayerName) {
                 ASSERT_EQ(file.Decipher(after[i].text), FormatPlainRecord(player));
             } else {
                 ASSERT_EQ(after[i].text, before[i].text) << "seed " << seed << " line " << i;

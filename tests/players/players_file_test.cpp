@@ -10,7 +10,6 @@
 #include "players/plain_record.h"
 #include "players/player_entry.h"
 #include "players/record_cipher.h"
-#include "players/scripted_random.h"
 #include "players/temp_folder.h"
 #include "players/text_lines.h"
 #include "players/windows1252.h"
@@ -238,10 +237,10 @@ TEST_F(PlayersFileTest, EveryStorableCharacterRoundTrips) {
     }
 }
 
-// A damaged or edited line can decipher to a name holding code 0, which only the
-// seeds that put 255 just before it give back. Saving such a player tries seeds
-// until one does, instead of writing a line that names somebody else.
-TEST_F(PlayersFileTest, ANameWithCodeZeroIsSavedUnderASeedThatGivesItBack) {
+// A damaged or edited line can decipher to a name holding code 0, which no one
+// can type: that line is set aside, never loaded under that name, and a save of
+// another player keeps it byte for byte.
+TEST_F(PlayersFileTest, ANameWithCodeZeroIsSetAsideAndKept) {
     const std::string name("A\0B", 3);
     const std::string plain = FormatPlainRecord(Player(name, 70));
     int storingSeed = 0;
@@ -251,18 +250,21 @@ TEST_F(PlayersFileTest, ANameWithCodeZeroIsSavedUnderASeedThatGivesItBack) {
         }
     }
     ASSERT_NE(storingSeed, 0);
-    WriteBytes(folder / "players.dat",
-               Line(Player("Ann", 1)) + EncipherWithSeed(kRecordKey, plain, storingSeed) + "\r\n");
+    const std::string oddLine = EncipherWithSeed(kRecordKey, plain, storingSeed);
+    WriteBytes(folder / "players.dat", Line(Player("Ann", 1)) + oddLine + "\r\n");
 
-    testing::ScriptedRandom otherSeed({testing::DrawForSeed(storingSeed % 255 + 1)});
-    PlayersFile sameRoster(folder / "players.dat", otherSeed);
-    ASSERT_TRUE(sameRoster.LoadPlayer(name, current));
+    const RosterReading reading = file.ReadRoster();
+    ASSERT_EQ(reading.setAside.size(), 1u);
+    EXPECT_EQ(reading.setAside[0].number, 2u);
+    EXPECT_EQ(reading.setAside[0].text, oddLine);
+    EXPECT_FALSE(file.LoadPlayer(name, current));
+    EXPECT_FALSE(file.HasPlayerNamed(name));
+    ASSERT_TRUE(file.LoadPlayer("Ann", current));
     current.gblBankroll = 90;
-    ASSERT_TRUE(sameRoster.SavePlayerRecord(current));
-    PlayerRecord again;
-    ASSERT_TRUE(sameRoster.LoadPlayer(name, again));
-    EXPECT_EQ(again.gblBankroll, 90);
-    EXPECT_EQ(Names(), (std::vector<std::string>{"Ann", name}));
+    ASSERT_TRUE(file.SavePlayerRecord(current));
+    const std::string contents = Contents();
+    EXPECT_EQ(SplitLines(contents)[1].text, oddLine);
+    EXPECT_EQ(Names(), (std::vector<std::string>{"Ann"}));
 }
 
 TEST_F(PlayersFileTest, ARecordNoSeedGivesBackHasNoLine) {
@@ -318,8 +320,8 @@ TEST_P(ForeignRosterTest, EveryPlayerIsListedAndKeptWithTheFilesOwnEndings) {
     EXPECT_EQ(saved.substr(saved.size() - bob.size() - cy.size()), bob + cy)
         << "the others keep their bytes";
     const std::string savedAnn =
-        saved.substr(roster.byteOrderMark.size(), saved.size() - roster.byteOrderMark.size() -
-                                                      bob.size() - cy.size());
+        saved.substr(roster.byteOrderMark.size(),
+                     saved.size() - roster.byteOrderMark.size() - bob.size() - cy.size());
     EXPECT_EQ(savedAnn.substr(savedAnn.size() - roster.ending.size()), roster.ending);
 
     PlayerRecord dee;
@@ -354,9 +356,9 @@ TEST(LineCursorTest, EndsLinesAtEveryKindOfEnding) {
     for (const TextLine& line : lines) {
         seen.emplace_back(line.text, line.ending);
     }
-    EXPECT_EQ(seen, (std::vector<std::pair<std::string, std::string>>{
-                        {"a", "\r\n"}, {"b", "\n"}, {"c", "\r"}, {"d", "\r"}, {"", "\r\n"},
-                        {"e", ""}}));
+    EXPECT_EQ(seen,
+              (std::vector<std::pair<std::string, std::string>>{
+                  {"a", "\r\n"}, {"b", "\n"}, {"c", "\r"}, {"d", "\r"}, {"", "\r\n"}, {"e", ""}}));
     EXPECT_EQ(LineEndingOf("x\ry\r\n"), "\r");
     EXPECT_EQ(LineEndingOf("no ending"), "\r\n");
     EXPECT_EQ(ByteOrderMarkOf("\xEF\xBB\xBFx"), "\xEF\xBB\xBF");

@@ -4,10 +4,15 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 
+#include "players/refusing_disk.h"
+#include "players/storage_problem_reporter.h"
 #include "players/temp_folder.h"
+#include "scoring/top_ten_saves.h"
 #include "support/recording_effects.h"
 
 namespace zandrel {
@@ -99,7 +104,7 @@ class TopTenStartupTest : public ::testing::Test {
 };
 
 TEST_F(TopTenStartupTest, MissingFileGetsTheDefaultsWithoutAQuestion) {
-    CheckTopTenAtStartup(data, list, effects, kNow);
+    CheckTopTenAtStartup(data, list, effects, nullptr, kNow);
     EXPECT_TRUE(effects.Messages().empty());
     EXPECT_EQ(list.gblTopTen[0].name, "*******");
     EXPECT_EQ(list.gblTopTen[9].score, 3000);
@@ -108,7 +113,7 @@ TEST_F(TopTenStartupTest, MissingFileGetsTheDefaultsWithoutAQuestion) {
 TEST_F(TopTenStartupTest, FifteenPointFourDaysIsNotAsked) {
     WriteBytes(folder / "topten.dat", kAnnsList);
     Age(15.4);
-    CheckTopTenAtStartup(data, list, effects, kNow);
+    CheckTopTenAtStartup(data, list, effects, nullptr, kNow);
     EXPECT_TRUE(effects.Messages().empty());
     EXPECT_EQ(list.gblTopTen[0].name, "Ann");
 }
@@ -117,7 +122,7 @@ TEST_F(TopTenStartupTest, FifteenAndAHalfDaysAsksAndYesClears) {
     WriteBytes(folder / "topten.dat", kAnnsList);
     Age(15.5);
     effects.AnswerNext(MessageAnswer::Yes);
-    CheckTopTenAtStartup(data, list, effects, kNow);
+    CheckTopTenAtStartup(data, list, effects, nullptr, kNow);
     ASSERT_EQ(effects.Messages().size(), 1u);
     const MessageRequest question = effects.Messages()[0];
     EXPECT_EQ(question.text,
@@ -134,29 +139,80 @@ TEST_F(TopTenStartupTest, NoKeepsTheOldList) {
     WriteBytes(folder / "topten.dat", kAnnsList);
     Age(30);
     effects.AnswerNext(MessageAnswer::No);
-    CheckTopTenAtStartup(data, list, effects, kNow);
+    CheckTopTenAtStartup(data, list, effects, nullptr, kNow);
     EXPECT_EQ(effects.Messages().size(), 1u);
     EXPECT_EQ(list.gblTopTen[0].name, "Ann");
     EXPECT_EQ(ReadBytes(folder / "topten.dat"), kAnnsList);
 }
 
-TEST(TopTenStartupWriteTest, ADefaultListThatCannotBeWrittenSaysWhy) {
+// A first start on a full disk: the default rows are in the list at once, the
+// loss is told once, and the file is made at the first save after room comes back.
+TEST(TopTenStartupWriteTest, ADefaultListTheFullDiskRefusesIsMadeAtTheNextSaveOnceThereIsRoom) {
     TempFolder folder;
-    // Something in the way of the temporary file: the data folder takes no writes.
-    std::filesystem::create_directories(folder / "topten.tmp" / "blocker");
     RecordingEffects effects;
+    StorageProblemReporter storage(effects);
+    testing::RefusingDisk disk;
+    disk.writeError = ENOSPC;
     TopTenList list;
-    const FileResult written =
-        CheckTopTenAtStartup(folder.slashed(), list, effects, std::time(nullptr));
-    EXPECT_EQ(written.error(), std::make_error_code(std::errc::is_a_directory));
-    EXPECT_EQ(written.file(), folder / "topten.tmp");
-    EXPECT_TRUE(effects.Messages().empty()) << "telling the player is the caller's choice";
+    CheckTopTenAtStartup(folder.slashed(), list, effects, &storage, kNow, disk);
+
+    EXPECT_EQ(list.gblTopTen[0].name, "*******");
+    EXPECT_EQ(list.gblTopTen[9].score, 3000);
+    EXPECT_TRUE(EntersTopTen(list, 3005)) << "the list in memory is the default one";
+    EXPECT_FALSE(std::filesystem::exists(folder / "topten.dat"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "topten.tmp"));
+    ASSERT_EQ(effects.Messages().size(), 1u);
+    EXPECT_EQ(effects.Messages()[0].title, "Game Data Not Saved");
+    EXPECT_NE(effects.Messages()[0].text.find("Reason: No space left on device (topten.tmp)."),
+              std::string::npos)
+        << effects.Messages()[0].text;
+    EXPECT_EQ(storage.keptWrites(), 1u);
+
+    // Still full at the next save: nothing new is told, the write keeps waiting.
+    const auto playerSave = [] { return FileResult(); };
+    storage.Save(StoredData::PlayerRecord, "player:Ann", playerSave);
+    EXPECT_FALSE(std::filesystem::exists(folder / "topten.dat"));
+    EXPECT_EQ(storage.keptWrites(), 1u);
+
+    disk.writeError = 0;
+    storage.Save(StoredData::PlayerRecord, "player:Ann", playerSave);
+    EXPECT_EQ(ReadBytes(folder / "topten.dat").substr(0, 30),
+              "*******\r\n7500\r\n*******\r\n7000\r\n");
+    EXPECT_EQ(storage.keptWrites(), 0u);
+    EXPECT_FALSE(storage.told(StoredData::TopTen)) << "the loss is over";
+    EXPECT_EQ(effects.Messages().size(), 1u);
+
+    // The next start finds the file and writes nothing.
+    const auto made = std::filesystem::last_write_time(folder / "topten.dat");
+    TopTenList again;
+    disk.writeError = ENOSPC;
+    CheckTopTenAtStartup(folder.slashed(), again, effects, &storage, kNow, disk);
+    EXPECT_EQ(std::filesystem::last_write_time(folder / "topten.dat"), made);
+    EXPECT_EQ(again.gblTopTen[9].score, 3000);
+    EXPECT_EQ(effects.Messages().size(), 1u);
+}
+
+// A high score won while the file still waits to be made takes its place in the
+// kept write: once there is room the file holds the default rows and the new score.
+TEST(TopTenStartupWriteTest, AScoreWonBeforeTheFileIsMadeReachesItWithTheDefaultRows) {
+    TempFolder folder;
+    RecordingEffects effects;
+    StorageProblemReporter storage(effects);
+    std::filesystem::create_directories(folder / "topten.tmp" / "blocker");
+    TopTenList list;
+    CheckTopTenAtStartup(folder.slashed(), list, effects, &storage, kNow);
+    ASSERT_TRUE(EnterTopTen(list, "Ann", 9000));
+    SaveTopTenThrough(&storage, folder.slashed(), list);
+    EXPECT_EQ(storage.keptWrites(), 1u);
 
     std::filesystem::remove_all(folder / "topten.tmp");
-    EXPECT_TRUE(CheckTopTenAtStartup(folder.slashed(), list, effects, std::time(nullptr)));
-    EXPECT_EQ(list.gblTopTen[0].name, "*******");
-    EXPECT_TRUE(CheckTopTenAtStartup(folder.slashed(), list, effects, std::time(nullptr)))
-        << "no write needed";
+    storage.Save(StoredData::PlayerRecord, "player:Ann", [] { return FileResult(); });
+    TopTenList stored;
+    ASSERT_TRUE(LoadTopTen(folder.slashed(), stored));
+    EXPECT_EQ(stored.gblTopTen[0].name, "Ann");
+    EXPECT_EQ(stored.gblTopTen[0].score, 9000);
+    EXPECT_EQ(stored.gblTopTen[1].score, 7500);
+    EXPECT_EQ(stored.gblTopTen[9].score, 3500);
 }
 
 }  // namespace

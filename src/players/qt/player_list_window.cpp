@@ -357,16 +357,20 @@ void frmPlayerList::Activate() {
 
 void frmPlayerList::FillList() {
     lstNames_->clear();
-    const std::vector<std::string> records = context_.roster.ReadPlainRecords();
+    const RosterReading reading = context_.roster.ReadRoster();
+    const std::vector<std::string>& records = reading.records;
+    Storage().TellSetAside(context_.roster.path(), reading.setAside);
     if (records.empty()) {
-        // A roster that is there but cannot be read is no new installation: the
-        // player hears why the list is empty, and no new roster is offered in
-        // its place.
+        // A roster that is there but cannot be read, or holds only lines set
+        // aside, is no new installation: the player hears why the list is empty,
+        // and no new roster is offered in its place.
         if (const FileResult problem = context_.roster.ReadProblem(); !problem) {
             context_.effects.ShowMessage(RosterNotReadMessage(problem));
             return;
         }
-        AddPlayer();
+        if (reading.setAside.empty()) {
+            AddPlayer();
+        }
         return;
     }
     // Sorted once when filled, not once per row.

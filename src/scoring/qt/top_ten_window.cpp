@@ -278,8 +278,7 @@ void frmTopTen::OnResetScores() {
     if (answer != MessageAnswer::Yes) {
         return;
     }
-    ResetTopTenThrough(context_.storage, context_.dataFolder);
-    LoadTopTen(context_.dataFolder, context_.list);
+    ResetTopTenThrough(context_.storage, context_.dataFolder, context_.list);
     ShowList();
 }
 

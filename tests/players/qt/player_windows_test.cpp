@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
-
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -11,7 +8,9 @@
 #include <QMenuBar>
 #include <QSet>
 #include <QTest>
+#include <fstream>
 #include <functional>
+#include <iterator>
 
 #include "players/plain_record.h"
 #include "players/player_saves.h"
@@ -263,8 +262,9 @@ TEST_F(PlayerWindowsTest, TheListsPictureIsDrawnAtTheTopRight) {
     EXPECT_GT(picture.top(), list->findChild<QMenuBar*>()->geometry().bottom());
 }
 
-// A roster with lines no player wrote: random bytes, a line cut off before its
-// first separator, and a name of gibberish far longer than a name may be.
+// A roster with lines no player wrote: random bytes, lines cut off before their
+// first separator, and a record of a name of gibberish far longer than a name
+// may be, beside sound players, one of them with the widest name the box takes.
 class DamagedRosterListTest : public PlayerWindowsTest {
   protected:
     void SetUp() override {
@@ -272,45 +272,105 @@ class DamagedRosterListTest : public PlayerWindowsTest {
         PlayerRecord odd;
         odd.gblPlayerName = kGibberish;
         odd.gblBankroll = 250;
+        PlayerRecord wide;
+        wide.gblPlayerName = kWidestName;
+        wide.gblBankroll = 250;
         std::string roster = testing::ReadBytes(folder / "players.dat");
         roster += "\x93\x01zz\xFF random bytes\r\n";
         roster += roster.substr(0, 6) + "\r\n";
         roster += roster.substr(0, roster.find("\r\n")) + "\r\n";
         roster.insert(0, roster.substr(0, 5) + "\r\n");
         roster += this->roster.EncipherRecord(odd) + "\r\n";
+        roster += this->roster.EncipherRecord(wide) + "\r\n";
         testing::WriteBytes(folder / "players.dat", roster);
         before = roster;
     }
 
     const std::string kGibberish =
         "\x01\x7F\x81\r\nWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW\x9D";
+    // Em dashes: 23 of them, as many as the name box takes.
+    const std::string kWidestName = std::string(kMaxPlayerNameLength, '\x97');
     std::string before;
 };
 
-TEST_F(DamagedRosterListTest, ListsOnlyLinesThatHoldANameAndKeepsTheRestOnRewrite) {
+TEST_F(DamagedRosterListTest, ListsOnlySoundPlayersTellsWhatIsSetAsideAndKeepsItOnRewrite) {
     auto list = OpenList();
     const QStringList rows = Rows(*list);
     ASSERT_EQ(rows.size(), 3) << rows.join('|').toStdString();
     EXPECT_TRUE(rows[0].startsWith("Ann "));
     EXPECT_TRUE(rows[1].startsWith("Ann ")) << "the copy of Ann's line lists too";
-    EXPECT_TRUE(rows[2].startsWith(QString::fromUtf8("\uFFFD\uFFFD\uFFFD\uFFFD\uFFFDWWW")));
-    for (const QString& row : rows) {
-        for (const QChar c : row) {
-            EXPECT_TRUE(c.isPrint()) << "row shows character " << static_cast<int>(c.unicode());
-        }
-    }
+    EXPECT_TRUE(rows[2].startsWith(QString(kMaxPlayerNameLength, QChar(0x2014)) + "  "));
+    EXPECT_EQ(nameRequests, 0);
 
-    // The odd name is a player like any other: it can be chosen, and the
-    // damaged lines around it stay as they were when its record is saved.
-    List(*list)->setCurrentRow(2);
+    ASSERT_EQ(effects.Messages().size(), 1u);
+    const MessageRequest told = effects.Messages()[0];
+    EXPECT_EQ(told.title, "Players Set Aside");
+    EXPECT_EQ(told.icon, MessageIcon::Exclamation);
+    EXPECT_EQ(told.text,
+              "Part of the players file cannot be read as players, so it is set aside and not "
+              "listed.\r\r" +
+                  (folder / "players.dat").string() +
+                  "\r\rLines set aside: 4\rLine numbers: 1, 3, 4, 6\r\rWhat is set aside stays in "
+                  "the file exactly as it is: the game does not write over it. Mend it or move it "
+                  "away, then start the game again to see its players.");
+
+    // The widest name is a player like any other: it can be chosen, and the
+    // lines set aside around it stay as they were when its record is saved.
+    Highlight(*list, QString(kMaxPlayerNameLength, QChar(0x2014)));
     list->ChoosePlayer();
-    EXPECT_EQ(player.gblPlayerName, kGibberish);
+    EXPECT_EQ(player.gblPlayerName, kWidestName);
     EXPECT_EQ(player.gblBankroll, 250);
     player.gblBankroll = 300;
     ASSERT_TRUE(roster.SavePlayerRecord(player));
     const std::string after = testing::ReadBytes(folder / "players.dat");
     const std::string untouched = before.substr(0, before.rfind("\r\n", before.size() - 3) + 2);
     EXPECT_EQ(after.substr(0, untouched.size()), untouched);
+}
+
+// The list is filled again after every add and delete: the same lines set aside
+// are told of once a run, and lines newly damaged are told again.
+TEST_F(DamagedRosterListTest, TheSameLinesSetAsideAreToldOnceARun) {
+    StorageProblemReporter shared(effects);
+    context.storage = &shared;
+    auto list = OpenList();
+    nextName = "Bob";
+    list->AddPlayer();
+    Highlight(*list, "Bob");
+    effects.AnswerNext(MessageAnswer::Yes);
+    list->DeletePlayer();
+    list.reset();
+    list = OpenList();
+    std::vector<std::string> titles;
+    for (const MessageRequest& message : effects.Messages()) {
+        titles.push_back(message.title);
+    }
+    EXPECT_EQ(titles, (std::vector<std::string>{"Players Set Aside", "Delete Player?"}));
+
+    testing::WriteBytes(folder / "players.dat",
+                        testing::ReadBytes(folder / "players.dat") + "damaged\r\n");
+    list.reset();
+    list = OpenList();
+    ASSERT_EQ(effects.Messages().size(), 3u);
+    EXPECT_NE(effects.Messages()[2].text.find("Lines set aside: 5\rLine numbers: 1, 3, 4, 6, 8\r"),
+              std::string::npos)
+        << effects.Messages()[2].text;
+}
+
+// A roster of nothing but damaged lines is no first start: no name box opens
+// by itself, and a player added joins the lines kept as they were.
+TEST_F(PlayerWindowsTest, ARosterOfOnlyDamagedLinesOpensNoNameBoxAndKeepsThem) {
+    const std::string damaged = "4F 1 2 3\r\nnot a record\r\n";
+    testing::WriteBytes(folder / "players.dat", damaged);
+    auto list = OpenList();
+    EXPECT_EQ(nameRequests, 0);
+    ASSERT_EQ(effects.Messages().size(), 1u);
+    EXPECT_EQ(effects.Messages()[0].title, "Players Set Aside");
+    EXPECT_TRUE(Rows(*list).isEmpty());
+    nextName = "Ann";
+    list->AddPlayer();
+    ASSERT_EQ(Rows(*list).size(), 1);
+    EXPECT_EQ(testing::ReadBytes(folder / "players.dat").substr(0, damaged.size()), damaged);
+    EXPECT_EQ(effects.Messages().size(), 1u);
 }
 
 TEST_F(DamagedRosterListTest, EveryColumnStaysUnderItsHeading) {
@@ -336,7 +396,6 @@ TEST_F(DamagedRosterListTest, EveryColumnStaysUnderItsHeading) {
     const std::string entry = names.item(2)->data(Qt::UserRole).toByteArray().toStdString();
     const auto cells = PlayerEntryDelegate::LayOut(entry, QFontMetrics(names.font()),
                                                    names.visualItemRect(names.item(2)));
-    EXPECT_TRUE(cells[0].text.endsWith(QChar(0x2026))) << "the long name is elided";
     EXPECT_EQ(cells[1].text, "$250");
     EXPECT_EQ(cells[2].text, "$0");
     for (const auto& cell : cells) {
@@ -522,8 +581,7 @@ TEST_F(AddPlayerDialogTest, CharactersTheFilesCannotHoldAreNamedWhenTurnedAway) 
     EXPECT_EQ(NameBox()->text(), QString::fromUtf8("Jos\u00E9"));
     EXPECT_TRUE(dialog.rect().contains(refused->geometry()));
     EXPECT_GT(refused->y(), NameBox()->geometry().bottom());
-    EXPECT_LT(refused->geometry().bottom(),
-              dialog.findChild<Button3D*>("btnOkCancel(0)")->y());
+    EXPECT_LT(refused->geometry().bottom(), dialog.findChild<Button3D*>("btnOkCancel(0)")->y());
 }
 
 TEST_F(AddPlayerDialogTest, ANonAsciiNameIsReturnedInTheSingleByteSet) {
