@@ -188,7 +188,7 @@ class Game:
 
     def press(self, key):
         pyatspi.Registry.generateKeyboardEvent(KEYS[key], None, pyatspi.KEY_SYM)
-        pump(0.05)
+        pump(0.02)
 
     def frame_to(self, target):
         if self.focused() is None:
@@ -219,7 +219,7 @@ class Game:
         heard = len(self.announced)
         self.press("Return")
         wait_for("an announcement", lambda: len(self.announced) > heard, 30)
-        pump(0.3)
+        pump(0.1)
         return self.announced[heard]
 
 
