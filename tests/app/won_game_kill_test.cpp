@@ -5,11 +5,13 @@
 #include <unistd.h>
 
 #include <QAbstractButton>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/main_window_fixture.h"
@@ -130,16 +132,15 @@ TEST_F(WonGameKillTest, ChildPlaysTheWinAndDiesAtItsStep) {
     alarm(120);
     LoadBoard(kLastPlayBoard, false);
     const int killAt = std::atoi(killAtText);
-    const std::string before = folder.path().toStdString() + "/\n" +
-                               std::to_string(window->player().gblBankroll) + "\n";
+    const std::string before =
+        folder.path().toStdString() + "/\n" + std::to_string(window->player().gblBankroll) + "\n";
     WriteBytes(reportFile, before);
     int calls = 0;
     effects.onCall = [&](const RecordingEffects::Call& call) {
         if (++calls < killAt) {
             return;
         }
-        const std::string said = before +
-                                 (ShownWindow("frmScoreboard") != nullptr ? "1 " : "0 ") +
+        const std::string said = before + (ShownWindow("frmScoreboard") != nullptr ? "1 " : "0 ") +
                                  call.Describe().substr(0, 200);
         WriteBytes(reportFile, said);
         kill(getpid(), SIGKILL);
@@ -159,16 +160,16 @@ TEST_F(WonGameKillTest, ChildPlaysTheWinAndDiesAtItsStep) {
 TEST_F(WonGameKillTest, AKillAtAnyStepAfterTheWinningPlayKeepsTheWinExactlyOnce) {
     std::int32_t bankrollBefore = 0;
     std::vector<KillOutcome> outcomes;
-    // Two children at a time, one per processor.
-    constexpr int kAtOnce = 2;
+    // One child per processor, two at least and eight at most: each is a whole game.
+    const int atOnce = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 2, 8);
     const TempFolder reports;
     bool ranToTheEnd = false;
-    for (int first = 1; !ranToTheEnd && !::testing::Test::HasFailure(); first += kAtOnce) {
+    for (int first = 1; !ranToTheEnd && !::testing::Test::HasFailure(); first += atOnce) {
         std::vector<pid_t> children;
-        for (int killAt = first; killAt < first + kAtOnce; ++killAt) {
+        for (int killAt = first; killAt < first + atOnce; ++killAt) {
             children.push_back(StartChild(killAt, reports / std::to_string(killAt)));
         }
-        for (int i = 0; i < kAtOnce; ++i) {
+        for (int i = 0; i < atOnce; ++i) {
             const int killAt = first + i;
             const std::optional<KillOutcome> outcome =
                 Outcome(children[i], killAt, reports / std::to_string(killAt), bankrollBefore);
@@ -188,7 +189,8 @@ TEST_F(WonGameKillTest, AKillAtAnyStepAfterTheWinningPlayKeepsTheWinExactlyOnce)
         const KillOutcome& outcome = outcomes[k];
         const bool winKept =
             outcome.bankroll == bankrollBefore + kFinalScore && outcome.topTenRowsOfTheWin == 1;
-        const bool nothingYet = outcome.bankroll == bankrollBefore && outcome.topTenRowsOfTheWin == 0;
+        const bool nothingYet =
+            outcome.bankroll == bankrollBefore && outcome.topTenRowsOfTheWin == 0;
         EXPECT_TRUE(winKept || nothingYet)
             << "kill " << k + 1 << " at " << outcome.step << ": bankroll " << outcome.bankroll
             << ", rows " << outcome.topTenRowsOfTheWin;
