@@ -192,12 +192,14 @@ void GameTable::ShowScore() {
 }
 
 void GameTable::ChargeEntryFee() {
+    KeepUnfinishedGame(GameStage::FeePaid);
     zandrel::ChargeEntryFee(context_.player);
     context_.savePlayerRecord();
     context_.status.ShowPlayerStatus(context_.player);
 }
 
 void GameTable::SetUndoEnabled(bool enabled) {
+    undoAvailable_ = enabled;
     context_.commands.Apply(enabled ? CommandMoment::PlayAccepted : CommandMoment::UndoDone);
 }
 
@@ -236,6 +238,7 @@ GameTable::BusyScope::BusyScope(GameTable& table) : table_(table) {
 GameTable::BusyScope::~BusyScope() {
     if (--table_.busy_ == 0) {
         table_.context_.window.unsetCursor();
+        table_.KeepUnfinishedGame();
         table_.SequenceEnded();
     }
 }

@@ -5,6 +5,7 @@
 #include <QPoint>
 #include <QString>
 #include <array>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -16,6 +17,7 @@
 #include "players/storage_problem_reporter.h"
 #include "rules/play_state.h"
 #include "rules/undo_snapshot.h"
+#include "rules/unfinished_game.h"
 #include "scoring/game_tally.h"
 #include "scoring/won_game.h"
 
@@ -84,6 +86,13 @@ class GameTable : public QObject {
 
     void StartNewDeal();
     void DealBoard();
+    // Lays out again the current player's game that an earlier run left
+    // unfinished, paying a fee it had not yet paid and crediting a win it had not
+    // yet credited. False when no game goes on from it: a new deal is then due.
+    bool ResumeUnfinishedGame();
+    // The game as it is now kept for the next start, unless a sequence is under
+    // way: then the file already holds it as its last completed step left it.
+    void KeepGameBeforeEnd();
     // Clears the board to its background and draws every card and mark again.
     void RepaintWholeWindow();
     // The hand panels, the timer and the cover, for a board between the toolbar
@@ -166,6 +175,12 @@ class GameTable : public QObject {
 
   private:
     void BuildControls();
+    // Writes the game in progress beside the roster, or removes the file once
+    // the game is over. Called only between completed steps.
+    void KeepUnfinishedGame(GameStage stage = GameStage::InPlay);
+    void ForgetKeptGame(const std::filesystem::path& file);
+    void LayOutResumedGame(UnfinishedGame& game);
+    void TellGameSetAside(const std::filesystem::path& file);
     // Asks before a game in progress is given up; true when no game is left in
     // progress (none was, or the player gave it up).
     bool ForfeitGameInProgress();
@@ -275,6 +290,10 @@ class GameTable : public QObject {
     // A card was marked or unmarked since the last play was judged: only then
     // may a kept play be made.
     bool marksChangedSincePlay_ = false;
+    bool undoAvailable_ = false;
+    // The text of the game last written, so that a step that changed nothing
+    // is not written again.
+    std::string keptGame_;
 };
 
 }  // namespace zandrel

@@ -87,6 +87,7 @@ void GameTable::DealBoard() {
     kept_.Clear();
     marksChangedSincePlay_ = false;
     context_.commands.Apply(CommandMoment::DealStarts);
+    undoAvailable_ = false;
     lblTimer->hide();
     context_.toolbar.HideButtons();
 

@@ -21,12 +21,6 @@
 
 namespace zandrel {
 
-namespace {
-// The area saved under a mark is a little larger than the mark itself.
-constexpr int kSavedWidth = 49;
-constexpr int kSavedHeight = 25;
-}  // namespace
-
 void GameTable::ConnectPlay() {
     connect(&context_.surface, &BoardSurface::mousePressed, this,
             [this](Qt::MouseButton, QPoint at) { HandlePress(at); });
@@ -150,7 +144,7 @@ void GameTable::MarkCard(CardId card) {
     const int slot = zandrel::MarkCard(board_, card);
     const QPoint at(board_.cards.GetCardX(card) + kMarkOffsetX,
                     board_.cards.GetCardY(card) + kMarkOffsetY);
-    pic_save[slot] = context_.surface.Grab(QRect(at, QSize(kSavedWidth, kSavedHeight)));
+    pic_save[slot] = context_.surface.Grab(QRect(at, QSize(kMarkSavedWidth, kMarkSavedHeight)));
     context_.surface.DrawPicture(MarkPicture(), at);
     context_.surface.TellBoardChanged();
 }

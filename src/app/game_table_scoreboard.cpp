@@ -7,6 +7,7 @@
 namespace zandrel {
 
 WonGame GameTable::SettleWin() {
+    KeepUnfinishedGame(GameStage::WonUncredited);
     return KeepWonGame(tally_, board_.gblCardsOnBoard, context_.player, context_.roster,
                        context_.topTen, context_.dataFolder, &context_.storage);
 }

@@ -7,6 +7,7 @@
 #include "app/freed_memory.h"
 #include "app/main_window.h"
 #include "app/program_icon.h"
+#include "app/session_end.h"
 #include "players/folders.h"
 #include "shell/display_platform.h"
 #include "shell/qt/qt_desktop_launcher.h"
@@ -69,6 +70,7 @@ int main(int argc, char** argv) {
     // Nothing is written on the way out: every change reached the disk when it was made.
     zandrel::MainWindow window({effects, random, appFolder, dataFolder, [] { std::exit(0); },
                                 desktop, QCoreApplication::applicationFilePath()});
+    const zandrel::SessionEnd sessionEnd([&window] { window.EndSession(); });
     // The sounds are decoded and the icon's pictures read once the window is on the
     // screen, not before.
     zandrel::AfterFirstFrame(window, [&effects] {

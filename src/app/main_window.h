@@ -69,6 +69,9 @@ class MainWindow : public QMainWindow {
     // release history; ends the program, the player's record saved, when it must
     // make way for a newer version.
     void CheckForUpdates();
+    // Ends the program when the system or the desktop session asks it to, the
+    // game in progress kept for the next start.
+    void EndSession();
     // The quick start from the Help menu, or for a player who seems stuck (then
     // without the question of showing it at start-up).
     void RunQuickStart(bool hideDoNotShow);

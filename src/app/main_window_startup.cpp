@@ -57,7 +57,9 @@ bool MainWindow::Load() {
     }
 
     FollowFrame();
-    table_->StartNewDeal();
+    if (!table_->ResumeUnfinishedGame()) {
+        table_->StartNewDeal();
+    }
     preferences_->ApplyPlayerPreferences();
     show();
     raise();
@@ -103,7 +105,9 @@ void MainWindow::RunPlayerList() {
     table_->OpenGameWindow(players);
     if (!player_.gblPlayerName.empty() && player_.gblPlayerName != before) {
         preferences_->ApplyPlayerPreferences();
-        table_->StartNewDeal();
+        if (!table_->ResumeUnfinishedGame()) {
+            table_->StartNewDeal();
+        }
     }
 }
 
