@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCoreApplication>
 #include <QListWidget>
 #include <algorithm>
 #include <cstdlib>
@@ -28,7 +29,7 @@
 #include "rules/play_finder.h"
 #include "rules/play_search.h"
 
-namespace zandrel::testing {
+namespace zandrel::testing::unfinished_game_kill {
 namespace {
 
 // How the child's game ends before its time.
@@ -360,4 +361,4 @@ TEST_F(UnfinishedGameKillTest, NoToTheVersionCheckKeepsTheGame) {
 }
 
 }  // namespace
-}  // namespace zandrel::testing
+}  // namespace zandrel::testing::unfinished_game_kill
