@@ -2,6 +2,47 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="+21"/>
+        <source>Solitaire played with poker hands.</source>
+        <translation>Patience mit Pokerhänden.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Deal N (1 to 999999999) as the chosen player&apos;s first game.</source>
+        <extracomment>--deal&apos;s line in the help; N stands for the number the player gives.</extracomment>
+        <translation>Teilt Blatt N (1 bis 999999999) als erstes Spiel des gewählten Spielers aus.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1: %2
+Try &apos;%1 --help&apos; for more.
+</source>
+        <extracomment>A refused command line: %1 is the program, %2 what was wrong with it.</extracomment>
+        <translation>%1: %2
+Mehr dazu mit „%1 --help“.
+</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <extracomment>%1 is the argument that was given.</extracomment>
+        <translation>Unerwartetes Argument „%1“.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&apos;%1&apos; is no deal number: give a whole number from 1 to 999999999.</source>
+        <extracomment>%1 is what was given after --deal.</extracomment>
+        <translation>„%1“ ist keine Blattnummer: Gib eine ganze Zahl von 1 bis 999999999 an.</translation>
+    </message>
+</context>
+<context>
     <name>zandrel::AfterPlay</name>
     <message>
         <location filename="../src/rules/after_play.cpp" line="+10"/>

@@ -2,6 +2,47 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_XA">
     <context>
+        <name>CommandLine</name>
+        <message>
+            <location filename="../src/app/command_line.cpp" line="+21" />
+            <source>Solitaire played with poker hands.</source>
+            <translation>[Šöļîţåîřé~~~~ pļåýéď~~ ŵîţĥ~~ pöķéř~~ ĥåñďš~~.]</translation>
+        </message>
+        <message>
+            <location line="+6" />
+            <source>Deal N (1 to 999999999) as the chosen player's first game.</source>
+            <extracomment>--deal's line in the help; N stands for the number the player gives.</extracomment>
+            <translation>[Ďéåļ~~ Ñ (1 ţö~ 999999999) åš~ ţĥé~ çĥöšéñ~~ pļåýéř~~'š fîřšţ~~ ĝåmé~~.]</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>N</source>
+            <translation>[Ñ]</translation>
+        </message>
+        <message>
+            <location line="+9" />
+            <source>%1: %2
+Try '%1 --help' for more.
+</source>
+            <extracomment>A refused command line: %1 is the program, %2 what was wrong with it.</extracomment>
+            <translation>[%1: %2
+Ţřý~ '%1 --ĥéļp~~' föř~ möřé~~.
+]</translation>
+        </message>
+        <message>
+            <location line="+20" />
+            <source>Unexpected argument '%1'.</source>
+            <extracomment>%1 is the argument that was given.</extracomment>
+            <translation>[Ûñéxpéçţéď~~~~ åřĝûméñţ~~~ '%1'.]</translation>
+        </message>
+        <message>
+            <location line="+8" />
+            <source>'%1' is no deal number: give a whole number from 1 to 999999999.</source>
+            <extracomment>%1 is what was given after --deal.</extracomment>
+            <translation>['%1' îš~ ñö~ ďéåļ~~ ñûmƀéř~~: ĝîvé~~ å ŵĥöļé~~ ñûmƀéř~~ fřöm~~ 1 ţö~ 999999999.]</translation>
+        </message>
+    </context>
+    <context>
         <name>zandrel::AfterPlay</name>
         <message>
             <location filename="../src/rules/after_play.cpp" line="+10" />

@@ -2,6 +2,47 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="+21"/>
+        <source>Solitaire played with poker hands.</source>
+        <translation>Réussite qui se joue avec des mains de poker.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Deal N (1 to 999999999) as the chosen player&apos;s first game.</source>
+        <extracomment>--deal&apos;s line in the help; N stands for the number the player gives.</extracomment>
+        <translation>Distribue N (de 1 à 999999999) comme première partie du joueur choisi.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1: %2
+Try &apos;%1 --help&apos; for more.
+</source>
+        <extracomment>A refused command line: %1 is the program, %2 what was wrong with it.</extracomment>
+        <translation>%1 : %2
+Essayez « %1 --help » pour en savoir plus.
+</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <extracomment>%1 is the argument that was given.</extracomment>
+        <translation>Argument inattendu « %1 ».</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&apos;%1&apos; is no deal number: give a whole number from 1 to 999999999.</source>
+        <extracomment>%1 is what was given after --deal.</extracomment>
+        <translation>« %1 » n&apos;est pas un numéro de donne : indiquez un nombre entier de 1 à 999999999.</translation>
+    </message>
+</context>
+<context>
     <name>zandrel::AfterPlay</name>
     <message>
         <location filename="../src/rules/after_play.cpp" line="+10"/>
@@ -577,7 +618,7 @@
         <location filename="../src/app/game_table_resume.cpp" line="+217"/>
         <source>The game you left unfinished could not be read back, so a new game is dealt. Its file is kept as %1.</source>
         <extracomment>%1 is the file the kept game was read from, now renamed.</extracomment>
-        <translation>La partie que vous aviez laissée inachevée n'a pas pu être relue : une nouvelle partie est donc distribuée. Son fichier est conservé sous le nom %1.</translation>
+        <translation>La partie que vous aviez laissée inachevée n&apos;a pas pu être relue : une nouvelle partie est donc distribuée. Son fichier est conservé sous le nom %1.</translation>
     </message>
 </context>
 <context>

@@ -90,6 +90,8 @@ class GameTable : public QObject {
     // unfinished, paying a fee it had not yet paid and crediting a win it had not
     // yet credited. False when no game goes on from it: a new deal is then due.
     bool ResumeUnfinishedGame();
+    // The number the next fresh deal is shuffled from.
+    void ChooseNextDeal(DealNumber number) { chosenDeal_ = number; }
     // The game as it is now kept for the next start, unless a sequence is under
     // way: then the file already holds it as its last completed step left it.
     void KeepGameBeforeEnd();

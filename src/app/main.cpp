@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "app/command_line.h"
 #include "app/freed_memory.h"
 #include "app/main_window.h"
 #include "app/program_icon.h"
@@ -38,6 +39,11 @@ void RefuseWithoutDisplay(QtMsgType type, const QMessageLogContext& context,
 
 int main(int argc, char** argv) {
     zandrel::ReturnLargeFreedBlocks();
+    std::optional<zandrel::DealNumber> firstDeal;
+    if (const std::optional<int> status =
+            zandrel::AnswerCommandLine(argc, argv, ZANDREL_VERSION_TEXT, firstDeal)) {
+        return *status;
+    }
     if (const std::optional<std::string> platform = zandrel::ChooseDisplayPlatform(std::getenv)) {
         qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(*platform));
     }
@@ -69,7 +75,7 @@ int main(int argc, char** argv) {
     zandrel::QtDesktopLauncher desktop;
     // Nothing is written on the way out: every change reached the disk when it was made.
     zandrel::MainWindow window({effects, random, appFolder, dataFolder, [] { std::exit(0); },
-                                desktop, QCoreApplication::applicationFilePath()});
+                                desktop, QCoreApplication::applicationFilePath(), firstDeal});
     const zandrel::SessionEnd sessionEnd([&window] { window.EndSession(); });
     // The sounds are decoded and the icon's pictures read once the window is on the
     // screen, not before.

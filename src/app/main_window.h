@@ -4,8 +4,10 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "board/card_library/deck_lock.h"
+#include "board/deal_number.h"
 #include "players/player_record.h"
 #include "players/qt/player_windows_context.h"
 #include "scoring/qt/top_ten_window.h"
@@ -44,6 +46,8 @@ struct MainWindowServices {
     std::function<void()> endProgram;
     DesktopLauncher& desktop;
     QString programFile;  // the running program, whose date tells its age
+    // The deal the command line chose for the player's first new game.
+    std::optional<DealNumber> firstDeal = std::nullopt;
 };
 
 // frmMain: the window around the game table, with its menu bar, toolbar strip

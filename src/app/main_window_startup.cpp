@@ -57,6 +57,9 @@ bool MainWindow::Load() {
     }
 
     FollowFrame();
+    if (services_.firstDeal) {
+        table_->ChooseNextDeal(*services_.firstDeal);
+    }
     if (!table_->ResumeUnfinishedGame()) {
         table_->StartNewDeal();
     }
