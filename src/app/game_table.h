@@ -92,6 +92,9 @@ class GameTable : public QObject {
     bool ResumeUnfinishedGame();
     // The number the next fresh deal is shuffled from.
     void ChooseNextDeal(DealNumber number) { chosenDeal_ = number; }
+    // The next shuffling message is skipped from its start: the player skipped
+    // the show just before it.
+    void HurryNextShuffle() { hurryShuffle_ = true; }
     // The game as it is now kept for the next start, unless a sequence is under
     // way: then the file already holds it as its last completed step left it.
     void KeepGameBeforeEnd();
@@ -293,6 +296,7 @@ class GameTable : public QObject {
     // may a kept play be made.
     bool marksChangedSincePlay_ = false;
     bool undoAvailable_ = false;
+    bool hurryShuffle_ = false;
     // The text of the game last written, so that a step that changed nothing
     // is not written again.
     std::string keptGame_;

@@ -1,4 +1,6 @@
 #include <QTimer>
+#include <optional>
+#include <utility>
 
 #include "app/command_state.h"
 #include "app/deal_again_line.h"
@@ -11,6 +13,7 @@
 #include "rules/qt/message_window.h"
 #include "scoring/money.h"
 #include "shell/effects.h"
+#include "shell/qt/ceremony_skip.h"
 #include "shell/qt/window_motion.h"
 #include "shell/random_source.h"
 #include "ui/colors.h"
@@ -25,6 +28,7 @@ namespace {
 
 void GameTable::StartNewDeal() {
     BusyScope busy(*this);
+    std::optional<CeremonySkip> skip(std::in_place, std::exchange(hurryShuffle_, false));
     context_.commands.Apply(CommandMoment::Shuffle);
     context_.surface.ClearToBackground();
     lblDealAgain->hide();
@@ -47,6 +51,7 @@ void GameTable::StartNewDeal() {
     }
     context_.motion.ShrinkWindow(message, "UP");
     context_.effects.WaitSeconds(0.01f);
+    skip.reset();
 
     board_.gblSameDeal = false;
     ShowScore();

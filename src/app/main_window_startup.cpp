@@ -14,6 +14,7 @@
 #include "scoring/top_ten_startup.h"
 #include "shell/effects.h"
 #include "shell/help_topics.h"
+#include "shell/qt/ceremony_skip.h"
 #include "shell/qt/help_window.h"
 #include "shell/qt/title_window.h"
 #include "shell/qt/update_commands.h"
@@ -72,8 +73,12 @@ bool MainWindow::Load() {
 
 void MainWindow::ShowTitle() {
     GameTable::BusyScope busy(*table_);
+    const CeremonySkip skip;
     frmTitle title(*this, motion_, services_.effects);
     title.exec();
+    if (skip.skipped()) {
+        table_->HurryNextShuffle();
+    }
 }
 
 PlayerWindowsContext MainWindow::PlayerWindows() {

@@ -3,10 +3,20 @@
 #include <QEventLoop>
 #include <QTimer>
 #include <algorithm>
+#include <vector>
 
 #include "common/rounding.h"
 
 namespace zandrel {
+
+namespace {
+
+// The pauses under way, innermost last, and how many HurryScopes live. Pauses
+// run on the window thread only.
+std::vector<QEventLoop*> runningPauses;
+int hurries = 0;
+
+}  // namespace
 
 int WaitMilliseconds(float seconds) {
     if (!(seconds > 0)) {
@@ -19,7 +29,7 @@ int WaitMilliseconds(float seconds) {
 }
 
 void PauseWhilePainting(int milliseconds) {
-    if (milliseconds <= 0) {
+    if (milliseconds <= 0 || Hurried()) {
         return;
     }
     QEventLoop loop;
@@ -28,7 +38,24 @@ void PauseWhilePainting(int milliseconds) {
     timer.setTimerType(Qt::PreciseTimer);
     QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
     timer.start(milliseconds);
+    runningPauses.push_back(&loop);
     loop.exec();
+    runningPauses.pop_back();
+}
+
+HurryScope::HurryScope() {
+    ++hurries;
+    for (QEventLoop* pause : runningPauses) {
+        pause->quit();
+    }
+}
+
+HurryScope::~HurryScope() {
+    --hurries;
+}
+
+bool Hurried() {
+    return hurries > 0;
 }
 
 }  // namespace zandrel

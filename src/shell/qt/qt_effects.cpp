@@ -12,6 +12,10 @@ QtEffects::QtEffects(const QString& programFolder, Pause pause, SoundEngine::Dev
     : sounds_(programFolder, device), pause_(std::move(pause)) {}
 
 void QtEffects::PlaySoundEffect(const std::string& fileName, SoundMode mode) {
+    // A skipped show is skipped in silence, not with its sounds all at once.
+    if (Hurried()) {
+        return;
+    }
     const int milliseconds = sounds_.Play(fileName);
     // The wait is the sound's own length from when it starts to be heard, not a signal
     // from the audio device: a machine without sound keeps the same pace and never hangs.
@@ -28,7 +32,7 @@ void QtEffects::PlayTransitionSound(const std::string& fileName) {
 void QtEffects::WaitSeconds(float seconds) {
     QCoreApplication::processEvents();
     const int milliseconds = WaitMilliseconds(seconds);
-    if (milliseconds > 0) {
+    if (milliseconds > 0 && !Hurried()) {
         pause_(milliseconds);
         QCoreApplication::processEvents();
     }
