@@ -11,7 +11,8 @@ namespace {
 bool IsPress(const QEvent& event) {
     return event.type() == QEvent::MouseButtonPress ||
            event.type() == QEvent::MouseButtonDblClick ||
-           (event.type() == QEvent::KeyPress && !static_cast<const QKeyEvent&>(event).isAutoRepeat());
+           (event.type() == QEvent::KeyPress &&
+            !static_cast<const QKeyEvent&>(event).isAutoRepeat());
 }
 
 bool IsRelease(const QEvent& event) {
