@@ -414,12 +414,15 @@ std::string EncodeUnfinishedGame(const UnfinishedGame& game) {
     WriteBoard(out, game.board);
     WriteTallies(out, game.tally, game.undo);
     out.Line("play", game.undoAvailable, game.clockRunning, game.lastHandLabel, game.failedPlays);
-    std::string& text = out.text();
-    const std::string sum = Hex(Checksum(text), 16);
-    text += kChecksumKey;
-    text += sum;
-    text += '\n';
-    return text;
+    return SealedWithChecksum(std::move(out.text()));
+}
+
+std::string SealedWithChecksum(std::string body) {
+    const std::string sum = Hex(Checksum(body), 16);
+    body += kChecksumKey;
+    body += sum;
+    body += '\n';
+    return body;
 }
 
 std::optional<UnfinishedGame> DecodeUnfinishedGame(std::string_view text, std::string* why) {

@@ -48,6 +48,9 @@ struct UnfinishedGame {
 // field, and a last line with a checksum of all that came before.
 std::string EncodeUnfinishedGame(const UnfinishedGame& game);
 
+// `body` followed by the checksum line that seals it, as the text of a game ends.
+std::string SealedWithChecksum(std::string body);
+
 // The game a text holds, or nothing, with the reason in `why`: another format or
 // version, a checksum that does not match, a field missing, or a value no game
 // can reach (a card twice on the board, a column count that disagrees with its

@@ -71,20 +71,12 @@ struct DamageCase {
     std::function<std::string(std::string)> damage;
 };
 
-// The checksum line of a text with its body changed, recomputed, so that only
-// the checks of the values can refuse it.
+// The text with one line changed and sealed again with a fresh checksum, so
+// that only the checks of the values can refuse it.
 std::string Resealed(std::string text, const std::string& key, const std::string& line) {
     const std::size_t at = text.find("\n" + key + " ") + 1;
     text.replace(at, text.find('\n', at) - at, line);
-    const std::size_t sum = text.rfind("checksum ");
-    std::uint64_t hash = 14695981039346656037ull;
-    for (std::size_t i = 0; i < sum; ++i) {
-        hash ^= static_cast<unsigned char>(text[i]);
-        hash *= 1099511628211ull;
-    }
-    char digits[17];
-    std::snprintf(digits, sizeof digits, "%016llx", static_cast<unsigned long long>(hash));
-    return text.substr(0, sum) + "checksum " + digits + "\n";
+    return SealedWithChecksum(text.substr(0, text.rfind("checksum ")));
 }
 
 std::string GridWith(const std::string& text, int cell, const std::string& value) {
