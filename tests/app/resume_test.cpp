@@ -41,11 +41,16 @@ class ResumeTest : public MainWindowTest {
         ASSERT_TRUE(Roster().SavePlayerRecord(player));
     }
 
-    // Loads for the one player already in the roster, as a returning player.
+    // Loads as a returning player who chooses the tester from the list.
     void LoadAgain() {
         WhenModalShows(
-            [this](QWidget& list) {
-                list.findChild<QListWidget*>("lstNames")->setCurrentRow(0);
+            [](QWidget& list) {
+                auto* names = list.findChild<QListWidget*>("lstNames");
+                for (int row = 0; row < names->count(); ++row) {
+                    if (names->item(row)->text().startsWith(kPlayerName)) {
+                        names->setCurrentRow(row);
+                    }
+                }
                 static_cast<frmPlayerList&>(list).ChoosePlayer();
             },
             2);
@@ -143,6 +148,29 @@ TEST_F(ResumeTest, AGameFromAnotherRosterIsSetAsideNotPlayed) {
     EXPECT_TRUE(std::filesystem::exists(GameFile().string() + ".foreign"));
     EXPECT_EQ(window->player().gblGamesPlayed, 1);
     EXPECT_NE(window->board().dealNumber, 5u);
+}
+
+// Another player's kept game is theirs: it is neither played nor touched when
+// this player starts.
+TEST_F(ResumeTest, EachPlayerHasTheirOwnUnfinishedGame) {
+    WriteRosterOfOne(true, false, true);
+    PlayerRecord other;
+    ASSERT_TRUE(Roster().AppendNewPlayer("Other", other));
+    UnfinishedGame theirs;
+    theirs.playerName = "Other";
+    theirs.gamesPlayed = 1;
+    theirs.bankroll = other.gblBankroll - 1000;
+    DealNumberedBoard(theirs.board, 5);
+    const std::filesystem::path theirFile =
+        UnfinishedGameFile(folder.path().toStdString(), "Other");
+    ASSERT_TRUE(KeepUnfinishedGame(theirFile, theirs));
+    const std::string before = ReadBytes(theirFile);
+
+    LoadAgain();
+    ASSERT_EQ(window->player().gblPlayerName, kPlayerName);
+    EXPECT_NE(window->board().dealNumber, 5u);
+    EXPECT_EQ(ReadBytes(theirFile), before);
+    EXPECT_TRUE(std::filesystem::exists(GameFile()));
 }
 
 }  // namespace

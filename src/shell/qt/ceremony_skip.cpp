@@ -20,10 +20,13 @@ bool IsRelease(const QEvent& event) {
 }
 
 // Outlives the show by one release: the press that skipped it may be let go
-// only once the show is over, and that release must not reach the board.
+// only once the show is over, and that release must not reach the board. The
+// application owns it until then, or to its own end if the release never comes.
 class ReleaseSwallower : public QObject {
   public:
-    ReleaseSwallower() { QCoreApplication::instance()->installEventFilter(this); }
+    ReleaseSwallower() : QObject(QCoreApplication::instance()) {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
 
   protected:
     bool eventFilter(QObject*, QEvent* event) override {
