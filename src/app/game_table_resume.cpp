@@ -72,7 +72,6 @@ void GameTable::KeepUnfinishedGame(GameStage stage) {
     game.tally = tally_;
     game.undo = undo_;
     game.undoAvailable = undoAvailable_;
-    game.clockRunning = Timer1->isActive();
     game.lastHandLabel = static_cast<std::int16_t>(play_.LastHandLabel);
     game.failedPlays = failedPlayCount_;
     std::string text = EncodeUnfinishedGame(game);

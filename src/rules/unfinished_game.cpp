@@ -413,7 +413,7 @@ std::string EncodeUnfinishedGame(const UnfinishedGame& game) {
     out.Line("chosen", game.chosenDeal);
     WriteBoard(out, game.board);
     WriteTallies(out, game.tally, game.undo);
-    out.Line("play", game.undoAvailable, game.clockRunning, game.lastHandLabel, game.failedPlays);
+    out.Line("play", game.undoAvailable, game.lastHandLabel, game.failedPlays);
     return SealedWithChecksum(std::move(out.text()));
 }
 
@@ -473,14 +473,13 @@ std::optional<UnfinishedGame> DecodeUnfinishedGame(std::string_view text, std::s
     if (!ReadBoard(in, game.board, reason) || !ReadTallies(in, game.tally, game.undo, reason)) {
         return refuse(reason);
     }
-    if (!in.Numbers("play", 4, -1, kWide, v, reason) || v[0] > 1 || v[1] > 1 || v[0] < 0 ||
-        v[1] < 0 || v[2] >= kHandKinds || v[3] < 0) {
+    if (!in.Numbers("play", 3, -1, kWide, v, reason) || v[0] > 1 || v[0] < 0 ||
+        v[1] >= kHandKinds || v[2] < 0) {
         return refuse(reason.empty() ? "a play state no game can reach" : reason);
     }
     game.undoAvailable = v[0] == 1;
-    game.clockRunning = v[1] == 1;
-    game.lastHandLabel = static_cast<std::int16_t>(v[2]);
-    game.failedPlays = static_cast<std::int32_t>(v[3]);
+    game.lastHandLabel = static_cast<std::int16_t>(v[1]);
+    game.failedPlays = static_cast<std::int32_t>(v[2]);
     if (game.stage == GameStage::InPlay && !game.board.gblGameInProgress) {
         return refuse("a game in play that is over");
     }

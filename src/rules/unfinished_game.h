@@ -39,7 +39,8 @@ struct UnfinishedGame {
     GameTally tally;
     UndoSnapshot undo;
     bool undoAvailable = false;
-    bool clockRunning = false;
+    // The clock is not kept running or stopped: the next start's window decides
+    // by the game's own rule, and the seconds counted so far are in the tally.
     std::int16_t lastHandLabel = -1;
     std::int32_t failedPlays = 0;
 };

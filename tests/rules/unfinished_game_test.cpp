@@ -34,7 +34,6 @@ UnfinishedGame GameInPlay() {
     testing::MarkCards(game.board, {game.board.BoardGrid[1][game.board.gblNumRows]});
     game.tally.gblElapsedSeconds = 95;
     game.undoAvailable = true;
-    game.clockRunning = true;
     game.lastHandLabel = 3;
     game.failedPlays = 2;
     return game;
@@ -165,11 +164,11 @@ INSTANTIATE_TEST_SUITE_P(
                        return Resealed(t, "columns", "columns 0 1 7 7 7 7 7 7 7");
                    }},
         DamageCase{"HandLabelOutOfRange",
-                   [](std::string t) { return Resealed(t, "play", "play 1 1 9 0"); }},
+                   [](std::string t) { return Resealed(t, "play", "play 1 9 0"); }},
         DamageCase{"FlagNeitherOnNorOff",
-                   [](std::string t) { return Resealed(t, "play", "play 2 1 3 0"); }},
+                   [](std::string t) { return Resealed(t, "play", "play 2 3 0"); }},
         DamageCase{"UnknownField",
-                   [](std::string t) { return Resealed(t, "play", "play 1 1 3 0\nopen 1"); }},
+                   [](std::string t) { return Resealed(t, "play", "play 1 3 0\nopen 1"); }},
         DamageCase{"LineWithoutItsEnd",
                    [](std::string t) { return t.substr(0, t.find("\nchecksum ")) + "checksum "; }}),
     [](const ::testing::TestParamInfo<DamageCase>& info) { return info.param.name; });
