@@ -14,6 +14,7 @@
 
 #include "shell/pcm_encoding.h"
 #include "shell/qt/pulse_stream.h"
+#include "shell/qt/realtime_audio.h"
 #include "shell/qt/sound_server_watch.h"
 #include "shell/sound_mixer.h"
 #include "shell/sound_server_address.h"
@@ -37,6 +38,9 @@ QThread& AudioThread() {
     static QThread* const thread = [] {
         auto* audio = new QThread;
         audio->setObjectName(QStringLiteral("sound output"));
+        QObject::connect(
+            audio, &QThread::started, audio, [] { AskForRealtimeScheduling(); },
+            Qt::DirectConnection);
         audio->start(QThread::TimeCriticalPriority);
         return audio;
     }();
