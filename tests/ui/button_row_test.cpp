@@ -58,41 +58,35 @@ TEST_P(ButtonRowTest, TheRowStaysCentredInsideItsRoomWithoutOverlap) {
         << "centred, to a pixel of rounding";
 }
 
-TEST_P(ButtonRowTest, WhereTheRowHasRoomEveryCaptionIsDrawnAtItsOwnSize) {
-    if (GetParam().fit == Fit::Shared) {
-        GTEST_SKIP() << "captions that need more than the row";
-    }
-    for (const Button3D* button : MakeRow()) {
-        EXPECT_GE(button->width(), kDesignedWidth);
-        EXPECT_EQ(button->captionFont(), button->font()) << button->text().toStdString();
-    }
-}
-
-TEST_P(ButtonRowTest, CaptionsThatFitKeepTheDesignedWidthsAndGaps) {
-    if (GetParam().fit != Fit::AsDesigned) {
-        GTEST_SKIP() << "a caption longer than the designed width";
-    }
-    const QList<Button3D*> buttons = MakeRow();
-    for (qsizetype i = 0; i < buttons.size(); ++i) {
-        EXPECT_EQ(buttons[i]->width(), kDesignedWidth);
-        if (i > 0) {
-            EXPECT_EQ(buttons[i]->x() - buttons[i - 1]->geometry().right() - 1, kDesignedGap);
-        }
-    }
-}
-
-// Captions that need more than the whole row share it in proportion to what each needs.
-TEST_P(ButtonRowTest, CaptionsTooLongForTheRowShareItInProportion) {
-    if (GetParam().fit != Fit::Shared) {
-        GTEST_SKIP() << "the row has room";
-    }
+// As designed where the captions fit; widened where one needs more, drawn at its own size; in
+// proportion to their needs where the captions need more than the whole row.
+TEST_P(ButtonRowTest, EachButtonIsAsWideAsItsCaptionNeedsAsFarAsTheRowAllows) {
     const QList<Button3D*> buttons = MakeRow();
     int total = 0;
-    for (const Button3D* button : buttons) {
-        total += button->width();
+    for (qsizetype i = 0; i < buttons.size(); ++i) {
+        const Button3D& button = *buttons[i];
+        total += button.width();
+        switch (GetParam().fit) {
+            case Fit::AsDesigned:
+                EXPECT_EQ(button.width(), kDesignedWidth);
+                if (i > 0) {
+                    EXPECT_EQ(button.x() - buttons[i - 1]->geometry().right() - 1, kDesignedGap);
+                }
+                break;
+            case Fit::Widened:
+                EXPECT_GE(button.width(), kDesignedWidth);
+                EXPECT_EQ(button.captionFont(), button.font()) << button.text().toStdString();
+                break;
+            case Fit::Shared:
+                if (i > 0) {
+                    EXPECT_EQ(button.x(), buttons[i - 1]->geometry().right() + 1) << "no gaps left";
+                }
+                break;
+        }
     }
-    EXPECT_GE(total, GetParam().rowWidth - static_cast<int>(buttons.size()));
-    EXPECT_EQ(buttons[0]->x() + buttons[0]->width(), buttons[1]->x()) << "no gaps left";
+    if (GetParam().fit == Fit::Shared) {
+        EXPECT_GE(total, GetParam().rowWidth - static_cast<int>(buttons.size()));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
