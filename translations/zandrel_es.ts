@@ -858,7 +858,7 @@
     <message>
         <location filename="../src/rules/qt/message_window.cpp" line="+118"/>
         <source>No more plays.  You won!</source>
-        <translation>Sin jugadas.  ¡Has ganado!</translation>
+        <translation>No quedan jugadas.  ¡Has ganado!</translation>
     </message>
     <message>
         <location line="+1"/>

@@ -1125,8 +1125,8 @@
         <source>NOTE: %1 version %2 was compiled on %3 and, therefore, is %4 days old.<byte value="xd"/><byte value="xd"/>Would you like to check for a more recent version now?</source>
         <extracomment>%1 is the program&apos;s name, %2 its version number, %3 the date it was built, %4 how many days ago that was (always 181 or more). Carriage returns break the lines.</extracomment>
         <translation>
-            <numerusform>NOTE&#xa0;: %1 version %2 a été compilé le %3&#xa0;; il a donc %4 jour.<byte value="xd"/><byte value="xd"/>Voulez-vous rechercher une version plus récente maintenant&#xa0;?</numerusform>
-            <numerusform>NOTE&#xa0;: %1 version %2 a été compilé le %3&#xa0;; il a donc %4 jours.<byte value="xd"/><byte value="xd"/>Voulez-vous rechercher une version plus récente maintenant&#xa0;?</numerusform>
+            <numerusform>NOTE&#xa0;: la version %2 de %1 a été compilée le %3&#xa0;; elle a donc %4 jour.<byte value="xd"/><byte value="xd"/>Voulez-vous rechercher une version plus récente maintenant&#xa0;?</numerusform>
+            <numerusform>NOTE&#xa0;: la version %2 de %1 a été compilée le %3&#xa0;; elle a donc %4 jours.<byte value="xd"/><byte value="xd"/>Voulez-vous rechercher une version plus récente maintenant&#xa0;?</numerusform>
         </translation>
     </message>
     <message>
@@ -1389,13 +1389,13 @@
         <location line="+55"/>
         <source>You current have %1 version %2</source>
         <extracomment>Opens the message that follows a check for updates from the menu: %1 is the program&apos;s name, %2 its version number. Means the same as &quot;You currently have %1 version %2&quot;.</extracomment>
-        <translation>Vous avez actuellement %1 version %2</translation>
+        <translation>Vous avez actuellement la version %2 de %1</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>You currently have %1 version %2</source>
         <extracomment>Opens the message that follows a check for updates offered at start: %1 is the program&apos;s name, %2 its version number.</extracomment>
-        <translation>Vous avez actuellement %1 version %2</translation>
+        <translation>Vous avez actuellement la version %2 de %1</translation>
     </message>
 </context>
 <context>

@@ -448,7 +448,7 @@
         <location line="+2"/>
         <source>Sorry, no more plays.  Entry fee lost: %1</source>
         <extracomment>%1 is the entry fee in dollars.</extracomment>
-        <translation>Spiacente, niente più giocate.  Quota persa: %1</translation>
+        <translation>Spiacente, niente più giocate.  Quota d'ingresso persa: %1</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -1494,7 +1494,7 @@
         <location line="+45"/>
         <source>A player by the name of  %1 already exists.</source>
         <extracomment>%1 is the player&apos;s name.</extracomment>
-        <translation>Esiste già un giocatore di nome  %1.</translation>
+        <translation>Esiste già un giocatore di nome %1.</translation>
     </message>
     <message>
         <location line="+3"/>

@@ -5,12 +5,14 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QListWidget>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 #include <memory>
 
+#include "app/analyse_deal_window.h"
 #include "app/main_window_fixture.h"
 #include "app/results_watcher.h"
 #include "languages/window_texts.h"
@@ -186,6 +188,37 @@ TEST_F(LanguageTest, ALostGamesStatisticsAndTheDealQuestions) {
     EXPECT_TRUE(*statsSeen);
     OpenAndClose("MenuFileChooseDeal", "frmChooseDeal", "btnCancel");
     OpenAndClose("MenuFileAnalyseDeal", "frmAnalyseDeal", "btnClose");
+    ExpectNoFaults();
+}
+
+// The analysis's answers, each on a line of its own: no amount wrapped away from its words.
+TEST_F(LanguageTest, TheAnalysisOfADealAnswersEachOnALineOfItsOwn) {
+    LoadBoard("9H 9S", false);
+    const std::shared_ptr<bool> statsSeen = CloseWhenShown("frmGameStats", "btnOK");
+    LeftClick(CardFromText("9H"));
+    LeftClick(CardFromText("9S"));
+    RightClick();
+    ASSERT_TRUE(*statsSeen);
+    bool answered = false;
+    RunModal([this] { Find<QAction>("MenuFileAnalyseDeal")->trigger(); },
+             [&] {
+                 auto* analyse = static_cast<AnalyseDealWindow*>(ShownWindow("frmAnalyseDeal"));
+                 if (analyse == nullptr || !analyse->Solved()) {
+                     return false;
+                 }
+                 QCoreApplication::processEvents();
+                 Inspect(*analyse);
+                 for (const char* name : {"lblYourScore", "lblBestScore", "lblCouldWin"}) {
+                     auto* line = analyse->findChild<QLabel*>(name);
+                     EXPECT_EQ(line->heightForWidth(line->width()),
+                               QLabel(line->text(), analyse).sizeHint().height())
+                         << name << " wraps: \"" << line->text().toStdString() << "\"";
+                 }
+                 answered = true;
+                 analyse->findChild<QAbstractButton*>("btnClose")->click();
+                 return true;
+             });
+    EXPECT_TRUE(answered);
     ExpectNoFaults();
 }
 

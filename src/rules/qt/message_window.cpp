@@ -236,7 +236,8 @@ void MessageWindow::paintEvent(QPaintEvent*) {
     painter.drawLine(TwipsF(240, 2100, 3480, 0).topLeft(), TwipsF(240, 2100, 3480, 0).topRight());
 
     // The shadow strip along the bottom edge.
-    painter.fillRect(TwipsF(0, 2400, 7260, 255), accent_);
+    const QRectF strip = TwipsF(0, 2400, 7260, 255);
+    painter.fillRect(strip.adjusted(0, 0, width() - TwipsToPixels(7290), 0), accent_);
     painter.setPen(QColor(40, 40, 40));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
