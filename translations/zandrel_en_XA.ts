@@ -734,7 +734,7 @@
             <translation>[&amp;Föřŵåřď~~]</translation>
         </message>
         <message>
-            <location line="+46" />
+            <location line="+48" />
             <source>Contents</source>
             <extracomment>The first entry of the Help window's list of pages: the page that lists them all.</extracomment>
             <translation>[Çöñţéñţš~~~]</translation>

@@ -734,7 +734,7 @@
         <translation>Sui&amp;vant</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+48"/>
         <source>Contents</source>
         <extracomment>The first entry of the Help window&apos;s list of pages: the page that lists them all.</extracomment>
         <translation>Sommaire</translation>

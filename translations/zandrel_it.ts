@@ -448,7 +448,7 @@
         <location line="+2"/>
         <source>Sorry, no more plays.  Entry fee lost: %1</source>
         <extracomment>%1 is the entry fee in dollars.</extracomment>
-        <translation>Spiacente, niente più giocate.  Quota d'ingresso persa: %1</translation>
+        <translation>Spiacente, niente più giocate.  Quota d&apos;ingresso persa: %1</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -734,7 +734,7 @@
         <translation>&amp;Avanti</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+48"/>
         <source>Contents</source>
         <extracomment>The first entry of the Help window&apos;s list of pages: the page that lists them all.</extracomment>
         <translation>Sommario</translation>

@@ -35,6 +35,8 @@ class LanguageTest : public MainWindowTest {
     void SetUp() override {
         // Before any window is made, as the program does.
         static const QString language = LoadProgramLanguage(QCoreApplication::applicationDirPath());
+        // Before the window too: the game looks for its language's help when it starts.
+        InstallHelp();
         MainWindowTest::SetUp();
         ASSERT_FALSE(language.isEmpty()) << "no catalog for LANG=" << qgetenv("LANG").toStdString();
         inspector_ = std::make_unique<WindowInspector>(
@@ -152,9 +154,10 @@ TEST_F(LanguageTest, TheStartTheBoardAndEveryWindowOfItsMenus) {
     Find<QAction>("MenuHelpOverview")->trigger();
     quickStart.stop();
     EXPECT_TRUE(exampleSeen);
-    InstallHelp();
     Find<QAction>("MenuHelpContents")->trigger();
     for (QWidget* help : window->findChildren<QWidget*>("frmHelp")) {
+        // Once its list of pages has been laid out at the width the window gives it.
+        QTest::qWait(200);
         Inspect(*help);
         help->close();
     }
@@ -224,7 +227,6 @@ TEST_F(LanguageTest, TheAnalysisOfADealAnswersEachOnALineOfItsOwn) {
 
 TEST_F(LanguageTest, TheUpdateCheckOpensTheReleaseHistoryOfTheLanguage) {
     LoadWithSound(false);
-    InstallHelp();
     Find<QAction>("MenuCheckForUpdates")->trigger();
     // A language with help pages of its own has its own release history among them.
     const QString ownHelp = "/help/" + ProgramLanguage();

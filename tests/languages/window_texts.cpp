@@ -5,10 +5,12 @@
 #include <QFile>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QListWidget>
 #include <QMap>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
+#include <QStyle>
 #include <QTextDocument>
 #include <QXmlStreamReader>
 
@@ -196,6 +198,21 @@ void WindowInspector::CheckRoom(const QString& where, QWidget& control) {
         }
         if (!other->text().isEmpty() && other->sizeHint().width() > other->width() + 1) {
             Fault(where, "clips \"" + Plain(other->text()) + "\"");
+        }
+    } else if (auto* list = qobject_cast<QListWidget*>(&control)) {
+        // Each entry lies across the list's width, as high as its text wrapped there.
+        const int margin =
+            list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+        for (int row = 0; row < list->count(); ++row) {
+            const QListWidgetItem* item = list->item(row);
+            const QRect place = list->visualItemRect(item);
+            const QRect needed = list->fontMetrics().boundingRect(
+                QRect(0, 0, place.width() - 2 * margin, QWIDGETSIZE_MAX),
+                list->wordWrap() ? Qt::TextWordWrap : 0, item->text());
+            if (needed.width() > place.width() - 2 * margin || needed.height() > place.height() ||
+                place.right() >= list->viewport()->width()) {
+                Fault(where, "elides \"" + item->text() + "\"");
+            }
         }
     } else if (auto* bar = qobject_cast<QMenuBar*>(&control)) {
         const QList<QAction*> menus = bar->actions();
