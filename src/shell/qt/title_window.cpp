@@ -30,8 +30,10 @@ constexpr QPoint kSecondRowOrigin{33, 135};
 // The bar grows as the first row is dealt by this much in all, whatever the number of tiles.
 constexpr int kFirstRowBarLength = 375;
 constexpr int kSecondRowBarStep = 17;
-// The least room kept between a row's last tile and the window's right edge.
+// The least room kept between a row's last tile and the window's right edge, or the oval in
+// the upper right corner, which is drawn over the tiles.
 constexpr int kTileRowEndMargin = 8;
+constexpr QRect kCornerOval{418, -74, 200, 168};
 constexpr QRect kBarAtRest{20, 238, 0, 35};
 constexpr int kPanelHeight = 77;
 constexpr int kPanelUnrollStep = 7;
@@ -139,7 +141,7 @@ void frmTitle::BuildControls() {
 
     // Decorations that run off the edges; the second is the window's own blue and
     // shows only once the streaked background is behind it.
-    (new OvalShape(canvas, "Shape2", kTitleBlue))->setGeometry(418, -74, 200, 168);
+    (new OvalShape(canvas, "Shape2", kTitleBlue))->setGeometry(kCornerOval);
     (new OvalShape(canvas, "Shape4", palette::kNavy))->setGeometry(-70, 296, 180, 130);
 
     //: The title's greeting; the letter tiles of "GAME" and "ZANDREL" follow it below.
@@ -186,10 +188,13 @@ void frmTitle::PreparePictures(qreal devicePixelRatio) {
 QRect frmTitle::TilePlace(int row, int tile) const {
     const QPoint first = row == 0 ? kFirstRowOrigin : kSecondRowOrigin;
     const int tiles = static_cast<int>(RowWord(row).size());
-    const int room = width() - 2 * kFrameWidth - first.x() - kTileRowEndMargin;
+    const int h = kTitleTileSize.height();
+    const bool underOval = first.y() < kCornerOval.bottom() && first.y() + h > kCornerOval.top();
+    const int end = underOval ? kCornerOval.left() : width() - 2 * kFrameWidth;
+    const int room = end - first.x() - kTileRowEndMargin;
     const int w = kTitleTileSize.width();
     const int step = tiles > 1 ? qMin(w, (room - w) / (tiles - 1)) : w;
-    return QRect(first.x() + tile * step, first.y(), w, kTitleTileSize.height());
+    return QRect(first.x() + tile * step, first.y(), w, h);
 }
 
 void frmTitle::PaintTiles(QPainter& painter, const QPixmap& picture, int row, int laid) const {

@@ -35,7 +35,7 @@ class frmTitle : public ButtonClosedDialog {
     // the greeting; the second, the program's name.
     QString RowWord(int row) const { return row == 0 ? firstRowWord_ : kSecondRowWord; }
     // Where tile `tile` (from 0) of a row is laid: side by side, closer together where a
-    // language's word has more tiles than the window is wide.
+    // language's word has more tiles than the row has room for, clear of the corner's oval.
     QRect TilePlace(int row, int tile) const;
 
   protected:

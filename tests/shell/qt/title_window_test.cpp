@@ -145,7 +145,7 @@ TEST_P(TitleWordTest, TheFirstRowSpellsTheLanguagesWordWithADealingSoundPerTile)
     EXPECT_EQ(barAtSecondRow, 375 + 17) << "the bar grows as long whatever the word";
 }
 
-TEST_P(TitleWordTest, EveryTileOfBothRowsLiesInsideTheWindowAndShowsPartOfItsBack) {
+TEST_P(TitleWordTest, EveryTileOfBothRowsLiesInTheOpenAndShowsItsLetter) {
     frmTitle title(mainWindow, motion, effects);
     const QRect inside = title.rect().adjusted(3, 3, -3, -3);
     for (int row = 0; row < 2; ++row) {
@@ -153,6 +153,9 @@ TEST_P(TitleWordTest, EveryTileOfBothRowsLiesInsideTheWindowAndShowsPartOfItsBac
         for (int tile = 0; tile < tiles; ++tile) {
             const QRect place = title.TilePlace(row, tile).translated(inside.topLeft());
             EXPECT_TRUE(inside.contains(place)) << row << " " << tile;
+            EXPECT_FALSE(
+                place.intersects(Control(title, "Shape2")->geometry().translated(inside.topLeft())))
+                << row << " " << tile << ": under the oval drawn over the tiles";
             if (tile > 0) {
                 // Where the tiles must close up, each still shows its letter's badge.
                 EXPECT_GE(
