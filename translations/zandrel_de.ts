@@ -1745,7 +1745,7 @@
 <context>
     <name>zandrel::frmTitle</name>
     <message>
-        <location filename="../src/shell/qt/title_window.cpp" line="+118"/>
+        <location filename="../src/shell/qt/title_window.cpp" line="+120"/>
         <source>GAME</source>
         <extracomment>The word the first row of letter tiles spells under the greeting &quot;Welcome to the ...&quot;, one tile per letter, in capitals; the second row spells &quot;ZANDREL&quot;. Up to 7 letters fit side by side.</extracomment>
         <translation>SPIEL</translation>
