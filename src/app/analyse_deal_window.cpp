@@ -114,6 +114,21 @@ void AnalyseDealWindow::ShowResult() {
             break;
     }
     btnShowMe->setEnabled(!result_.line.empty());
+    WidenForResults();
+}
+
+// Each result stands on a line of its own where the window can widen for it, up to half again
+// its width: a language whose result is a little longer leaves no amount alone on a line.
+void AnalyseDealWindow::WidenForResults() {
+    int widest = 0;
+    for (const QLabel* line : {lblYourScore, lblBestScore, lblCouldWin}) {
+        widest = qMax(widest, line->fontMetrics().horizontalAdvance(line->text()));
+    }
+    const QMargins margins = layout()->contentsMargins();
+    const int needed = widest + margins.left() + margins.right() + 2;
+    if (needed > width()) {
+        resize(qMin(needed, minimumWidth() * 3 / 2), height());
+    }
 }
 
 void AnalyseDealWindow::ShowMe() {

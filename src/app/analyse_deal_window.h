@@ -54,6 +54,7 @@ class AnalyseDealWindow : public QDialog {
 
   private:
     void ShowResult();
+    void WidenForResults();
     void ShowMe();
     void StopEverything();
 

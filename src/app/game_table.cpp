@@ -76,6 +76,14 @@ void GameTable::BuildControls() {
         lblHand[k]->setAccessibleName(name);
         lblHand[k]->hide();
     }
+    // A language whose hand names wrap onto more lines has taller panels, all of one height.
+    int handHeight = lblHand[0]->height();
+    for (const Panel3D* panel : lblHand) {
+        handHeight = qMax(handHeight, panel->heightForCaption());
+    }
+    for (Panel3D* panel : lblHand) {
+        panel->resize(panel->width(), handHeight);
+    }
 
     pic_covercards = new QWidget(&surface);
     pic_covercards->setObjectName("pic_covercards");

@@ -1,15 +1,15 @@
-// Takes pictures of the real windows as the screen shows them: the player list,
-// its name box turning away a letter the roster cannot keep, the board in play with two cards
-// marked and the keyboard's frame on a third, the statistics window over the board, the top ten
-// holding the widest score its file can, two pages of the help, the quick start and its example,
-// About, the pause, the hint, the update check without a browser, choosing a deal, the game
-// played to its end with the scoreboard of the win (or the window of a loss), the analysis of
-// its deal with its line shown and stopped, and the empty board of a finished game with its
-// line on how to deal again. Last it prints how much memory it holds,
-// every window having been open once. Each picture is cut from a grab of the whole screen, so it
-// shows exactly the pixels the player would see; run it under a scale factor (QT_SCALE_FACTOR=2)
-// to look at a high-density screen, and under a language (LANG=de_DE.UTF-8) to look at a
-// translation.
+// Takes pictures of the real windows as the screen shows them: the title once its tiles are
+// laid, the player list, its name box turning away a letter the roster cannot keep, the board in
+// play with two cards marked and the keyboard's frame on a third, the statistics window over the
+// board, the top ten holding the widest score its file can, two pages of the help, the quick start
+// and its example, About, the pause, the hint, the messages over the board, the update check
+// without a browser, choosing a deal, the game played to its end with the scoreboard of the win,
+// counted and with its buttons up (or the window of a loss), the analysis of its deal with its
+// line shown and stopped, and the empty board of a finished game with its line on how to deal
+// again. Last it prints how much memory it holds, every window having been open once. Each
+// picture is cut from a grab of the whole screen, so it shows exactly the pixels the player would
+// see; run it under a scale factor (QT_SCALE_FACTOR=2) to look at a high-density screen, and under
+// a language (LANG=de_DE.UTF-8) to look at a translation.
 //
 //     zandrel_screenshots OUTPUT_FOLDER
 //     zandrel_screenshots --memory
@@ -26,6 +26,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
@@ -36,7 +37,9 @@
 #include <QTimer>
 #include <cstdio>
 #include <functional>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -89,6 +92,44 @@ void SaveScreenPicture(const QWidget& window, const QString& name) {
     allSaved = allSaved && saved;
     std::printf("%s %s (%dx%d pixels, ratio %.2f)\n", saved ? "wrote" : "could not write",
                 qPrintable(file), shot.width(), shot.height(), screen->devicePixelRatio());
+}
+
+// The windows that come and go by themselves, the title and the message over the board, each
+// once it has stood still for half a second, the message once for every first line it shows.
+void WatchPassingWindows(QObject& owner) {
+    struct Watch {
+        QString key;
+        int stillFor = 0;
+        std::set<QString> taken;
+    };
+    auto* poll = new QTimer(&owner);
+    poll->setInterval(100);
+    auto watches = std::make_shared<std::map<QString, Watch>>();
+    QObject::connect(poll, &QTimer::timeout, [watches] {
+        for (QWidget* shown : QApplication::topLevelWidgets()) {
+            const QString name = shown->objectName();
+            if (!shown->isVisible() || (name != "frmTitle" && name != "frmMsg")) {
+                continue;
+            }
+            Watch& watch = (*watches)[name];
+            // The title once its tiles are laid and its panel unrolled.
+            const auto* panel = shown->findChild<QWidget*>("Panel3D2");
+            if (panel != nullptr && !panel->isVisible()) {
+                continue;
+            }
+            const auto* line = shown->findChild<QLabel*>("Label1(0)");
+            const QString shownLine = line != nullptr ? line->text() : QString();
+            const QString key = QString("%1 %2,%3").arg(shownLine).arg(shown->x()).arg(shown->y());
+            watch.stillFor = key == watch.key ? watch.stillFor + 1 : 0;
+            watch.key = key;
+            if (watch.stillFor == 5 && watch.taken.insert(shownLine).second) {
+                SaveScreenPicture(
+                    *shown,
+                    QString("%1-%2.png").arg(name.mid(3).toLower()).arg(watch.taken.size()));
+            }
+        }
+    });
+    poll->start();
 }
 
 // What the process holds in memory now, from the kernel's own count.
@@ -147,6 +188,8 @@ int main(int argc, char** argv) {
     zandrel::driving::NoDesktop desktop;
     zandrel::MainWindow window({effects, random, appFolder, dataFolder, [] {}, desktop,
                                 QCoreApplication::applicationFilePath()});
+
+    WatchPassingWindows(app);
 
     // The list, then its name box turning away letters the roster cannot keep,
     // then back to the list to choose the first player.
@@ -335,6 +378,7 @@ int main(int argc, char** argv) {
                     QObject::connect(closing, &QTimer::timeout, [&scoreboard] {
                         auto* close = scoreboard.findChild<QAbstractButton*>("btnClose");
                         if (close->isEnabled() && close->isVisible()) {
+                            SaveScreenPicture(scoreboard, "scoreboard-buttons.png");
                             close->click();
                         }
                     });

@@ -20,7 +20,6 @@
 #include "ui/accessible_notice.h"
 #include "ui/button_3d.h"
 #include "ui/colors.h"
-#include "ui/text_fit.h"
 #include "ui/twips.h"
 #include "ui/widget_pixmap.h"
 
@@ -102,7 +101,7 @@ frmAddPlayer::frmAddPlayer(const PlayerWindowsContext& context, QWidget* parent)
     prompt->setPalette(ink);
     prompt->setGeometry(TwipsToPixels(1500), TwipsToPixels(90), TwipsToPixels(3480),
                         TwipsToPixels(315));
-    FitLabelText(*prompt);
+    prompt->setWordWrap(true);
 
     auto* picture = new QLabel(this);
     picture->setObjectName("Image1");
@@ -140,9 +139,27 @@ frmAddPlayer::frmAddPlayer(const PlayerWindowsContext& context, QWidget* parent)
     connect(btnOkCancel_[0], &QAbstractButton::clicked, this, &frmAddPlayer::OnOk);
     connect(btnOkCancel_[1], &QAbstractButton::clicked, this, &frmAddPlayer::OnCancel);
 
+    GrowForPrompt(*prompt);
+
     const QRect main = context.mainWindow.geometry();
     move(main.x() + TwipsToPixels(100), main.y() + TwipsToPixels(1300));
     txtPlayerName_->setFocus();
+}
+
+// A longer language's prompt wraps onto more lines; the box grows by their height, and what
+// stands below the prompt moves down with it.
+void frmAddPlayer::GrowForPrompt(QLabel& prompt) {
+    const int extra = prompt.heightForWidth(prompt.width()) - prompt.height();
+    if (extra <= 0) {
+        return;
+    }
+    for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (control->y() >= prompt.geometry().bottom()) {
+            control->move(control->x(), control->y() + extra);
+        }
+    }
+    prompt.resize(prompt.width(), prompt.height() + extra);
+    setFixedSize(width(), height() + extra);
 }
 
 void frmAddPlayer::ShowRefused(const QString& characters) {

@@ -40,6 +40,7 @@ class frmAddPlayer : public QDialog {
     void OnCancel();
     // Says which characters the name box turned away.
     void ShowRefused(const QString& characters);
+    void GrowForPrompt(QLabel& prompt);
     void Leave();
 
     PlayerWindowsContext context_;

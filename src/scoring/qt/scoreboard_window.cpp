@@ -18,7 +18,9 @@
 #include "shell/effects.h"
 #include "shell/qt/window_motion.h"
 #include "ui/button_3d.h"
+#include "ui/button_row.h"
 #include "ui/colors.h"
+#include "ui/dot_leader_label.h"
 #include "ui/panel_3d.h"
 #include "ui/shadow_copy.h"
 #include "ui/text_fit.h"
@@ -81,9 +83,10 @@ QString Indexed(const char* name, int index) {
     return QString("%1(%2)").arg(name).arg(index);
 }
 
+// A line that leads with dots to its amount keeps its caption's size: the dots give way.
 QLabel* MakeLabel(QWidget* parent, const QString& name, std::uint32_t color, const QFont& font,
                   QRect area) {
-    auto* label = new QLabel(parent);
+    auto* label = new DotLeaderLabel(parent);
     label->setObjectName(name);
     label->setFont(font);
     QPalette colors = label->palette();
@@ -267,7 +270,6 @@ void frmScoreboard::BuildButtons() {
 
     constexpr int kButtonWidth = 1335;
     constexpr int kButtonGap = 75;
-    constexpr int kButtonsLeft = (kInsideWidthTwips - 4 * kButtonWidth - 3 * kButtonGap) / 2;
     //: A button of the scoreboard, whose four buttons' access keys differ from each other.
     const std::pair<const char*, QString> buttons[] = {{"btnNewDeal", tr("&New Deal")},
                                                        {"btnSameDeal", tr("&Same Deal")},
@@ -277,11 +279,12 @@ void frmScoreboard::BuildButtons() {
     for (int i = 0; i < 4; ++i) {
         auto* button = new Button3D(this, buttons[i].first);
         button->setText(buttons[i].second);
-        button->setGeometry(Twips(kButtonsLeft + i * (kButtonWidth + kButtonGap), kButtonTopTwips,
-                                  kButtonWidth, kButtonHeightTwips));
         button->hide();
         *targets[i] = button;
     }
+    LayOutButtonRow({btnNewDeal, btnSameDeal, btnClose, btnExit},
+                    Twips(0, kButtonTopTwips, kInsideWidthTwips, kButtonHeightTwips),
+                    TwipsToPixels(kButtonWidth), TwipsToPixels(kButtonGap));
     connect(btnNewDeal, &Button3D::clicked, this, &frmScoreboard::OnNewDeal);
     connect(btnSameDeal, &Button3D::clicked, this, &frmScoreboard::OnSameDeal);
     connect(btnClose, &Button3D::clicked, this, &frmScoreboard::OnClose);

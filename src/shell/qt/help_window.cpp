@@ -143,7 +143,9 @@ void HelpWindow::BuildControls() {
     lstContents_ = new QListWidget(splitter);
     lstContents_->setObjectName("lstContents");
     lstContents_->setWordWrap(true);
-    lstContents_->setSpacing(2);
+    // No spacing: the list wraps its titles at its whole width but lays them out inside the
+    // spacing, so a title that just fits the one runs past the other and is cut short.
+    lstContents_->setSpacing(0);
     lstContents_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     txtPage_ = new HelpBrowser(splitter);
     txtPage_->setObjectName("txtPage");
