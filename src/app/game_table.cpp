@@ -8,6 +8,7 @@
 
 #include "app/command_state.h"
 #include "app/deal_again_line.h"
+#include "app/hand_panel_row.h"
 #include "app/status_bar.h"
 #include "app/toolbar.h"
 #include "board/qt/board_painter.h"
@@ -28,21 +29,6 @@
 #include "ui/window_text.h"
 
 namespace zandrel {
-
-namespace {
-
-QString Indexed(const char* name, int index) {
-    return QString("%1(%2)").arg(name).arg(index);
-}
-
-QFont HandPanelFont(const QFont& windowFont) {
-    // Slightly smaller than the window's own font so "Straight Flush" fits on one line.
-    QFont font = windowFont;
-    font.setPointSizeF(7.5);
-    return font;
-}
-
-}  // namespace
 
 GameTable::GameTable(GameTableContext context)
     : QObject(&context.window), context_(std::move(context)) {
@@ -65,17 +51,7 @@ void GameTable::BuildControls() {
     lblTimer->setCaption(TimerBonusCaption(ScoringConstants::gblTimerBonusStart));
     lblTimer->hide();
 
-    for (int k = 0; k < kHandKinds; ++k) {
-        lblHand[k] = new Panel3D(&surface, Indexed("lblHand", k));
-        lblHand[k]->resize(TwipsToPixels(1215), TwipsToPixels(525));
-        lblHand[k]->setBackColor(BgrColor(palette::kHandResting));
-        lblHand[k]->setBevelWidth(2);
-        lblHand[k]->setFont(HandPanelFont(context_.window.font()));
-        const QString name = QString::fromStdString(ShownHandName(k));
-        lblHand[k]->setCaption(name + "\r" + MoneyText(kHandTable[k].points));
-        lblHand[k]->setAccessibleName(name);
-        lblHand[k]->hide();
-    }
+    hands_ = new HandPanelRow(surface, context_.window.font(), context_.effects);
 
     pic_covercards = new QWidget(&surface);
     pic_covercards->setObjectName("pic_covercards");
@@ -118,20 +94,13 @@ void GameTable::LayOut(int windowWidthTwips) {
     board_.gblNumRows = 7;
     board_.gblRowOffset = FittingRowOffset(
         smallScreen_ ? kSmallScreenRowOffset : kRowOffset,
-        ColumnStackRoom(surface.height(), titleHeight, statusHeight, lblHand[0]->height()),
+        ColumnStackRoom(surface.height(), titleHeight, statusHeight, hands_->Height()),
         board_.gblCardHeight, board_.gblNumRows);
     pic_ClearCards->resize(pic_ClearCards->width(), (board_.gblNumRows - 1) * board_.gblRowOffset +
                                                         board_.gblCardHeight + 5);
     board_.gblSelectedCount = 0;
 
-    const int handWidth = lblHand[0]->width();
-    const int gap = static_cast<int>(RoundHalfEven((surface.width() - 9.0 * handWidth) / 10.0));
-    const int handTop = static_cast<int>(
-        RoundHalfEven(surface.height() - (statusHeight + 1.25 * lblHand[0]->height())));
-    lblHand[0]->move(windowWidthTwips > 10999 ? gap : -10, handTop);
-    for (int i = 1; i < kHandKinds; ++i) {
-        lblHand[i]->move(lblHand[i - 1]->x() + gap + lblHand[i]->width(), handTop);
-    }
+    hands_->LayOut(windowWidthTwips, surface.width(), surface.height(), statusHeight);
 
     const int timerTop = (titleHeight - lblTimer->height()) / 2;
     lblTimer->move(windowWidthTwips > 10999
@@ -188,7 +157,7 @@ void GameTable::PumpEvents() {
 
 void GameTable::ShowScore() {
     context_.status.ShowScore(tally_.gblGameScore);
-    DescribeHandPanels();
+    hands_->Describe(tally_);
 }
 
 void GameTable::ChargeEntryFee() {

@@ -31,6 +31,7 @@ class CommandState;
 class DealAgainLine;
 class Effects;
 class HandDefinitionPanel;
+class HandPanelRow;
 class KeyboardPlay;
 class Panel3D;
 class PlayersFile;
@@ -184,7 +185,6 @@ class GameTable : public QObject {
     void ChargeEntryFee();
     void RunShuffleAnimation();
     void DealCardsOntoBoard();
-    void RippleHandPanels();
     void MarkCard(CardId card);
     void UnmarkCard(CardId card);
     void RefuseSixthCard();
@@ -193,8 +193,6 @@ class GameTable : public QObject {
     void ShowRefusal(const char* reason);
     // What an accepted play made, the columns it closed and where the frame went.
     QString PlayAnnouncement(int handLabel, const PlayReport& report, CardId framedBefore) const;
-    // Each hand panel says whether its hand was made and how often.
-    void DescribeHandPanels();
     // False when the judge refused the marked cards as a hand.
     bool PlayMarkedCards();
     // An accepted play begun: the royal flush's ding, the tally, the score shown.
@@ -211,8 +209,6 @@ class GameTable : public QObject {
     void SlideColumnsLeft(const ColumnClosing& closing);
     // The emptied columns close up, the board is shown again and the hand's panel flashes.
     void TidyBoardAfterPlay(PlayInProgress& play);
-    void ResetHandPanel(int k);
-    void FlashHandPanel(int k);
     void ShowScoreNeededReached();
     void EndLostGame();
     void PlayWinSequence();
@@ -250,7 +246,7 @@ class GameTable : public QObject {
     QString playLine_;
     std::array<QPixmap, Board::kSlots> pic_save{};
     Panel3D* lblTimer = nullptr;
-    std::array<Panel3D*, 9> lblHand{};
+    HandPanelRow* hands_ = nullptr;
     QWidget* pic_covercards = nullptr;
     QWidget* pic_ClearCards = nullptr;
     HandDefinitionPanel* pnlHandDefinition = nullptr;

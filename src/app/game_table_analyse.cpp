@@ -4,6 +4,7 @@
 
 #include "app/analyse_deal_window.h"
 #include "app/game_table.h"
+#include "app/hand_panel_row.h"
 #include "board/deal.h"
 #include "board/qt/board_surface.h"
 #include "board/selection.h"
@@ -25,7 +26,7 @@ constexpr float kAfterPlay = 0.6f;
 // Where the screen shows the cards of `start` and the hand panels, which a line shown
 // from it plays over.
 std::vector<QRect> PlayAreasOnScreen(const Board& start, const QWidget& surface,
-                                     const std::array<Panel3D*, 9>& panels) {
+                                     const HandPanelRow& hands) {
     std::vector<QRect> areas;
     for (int c = 1; c <= start.gblNumCols; ++c) {
         for (int r = 1; r <= start.gblNumRows; ++r) {
@@ -37,8 +38,8 @@ std::vector<QRect> PlayAreasOnScreen(const Board& start, const QWidget& surface,
             }
         }
     }
-    for (const Panel3D* panel : panels) {
-        areas.emplace_back(panel->mapToGlobal(QPoint(0, 0)), panel->size());
+    for (const QRect& panel : hands.AreasOnScreen()) {
+        areas.push_back(panel);
     }
     return areas;
 }
@@ -55,7 +56,7 @@ void GameTable::RunAnalyseDeal() {
                                     const std::function<bool()>& stopRequested) {
                                  ShowLine(start, line, stopRequested);
                              });
-    window.KeepClearOf(PlayAreasOnScreen(dealt, context_.surface, lblHand));
+    window.KeepClearOf(PlayAreasOnScreen(dealt, context_.surface, *hands_));
     OpenGameWindow(window);
 }
 
@@ -78,10 +79,8 @@ void GameTable::ShowLine(const Board& start, const std::vector<Judgement>& line,
     board_.gblGameInProgress = true;
     ResetGameTally(tally_);
     ShowScore();
-    for (Panel3D* panel : lblHand) {
-        panel->setBackColor(BgrColor(palette::kHandResting));
-        panel->show();
-    }
+    hands_->RestAll();
+    hands_->ShowAll();
     RepaintWholeWindow();
     for (const Judgement& play : line) {
         if (stopRequested()) {
@@ -95,9 +94,7 @@ void GameTable::ShowLine(const Board& start, const std::vector<Judgement>& line,
     tally_ = finished;
     RepaintWholeWindow();
     ShowScore();
-    for (Panel3D* panel : lblHand) {
-        panel->hide();
-    }
+    hands_->HideAll();
     kept_.Clear();
     ShowDealAgainWhenOver();
 }

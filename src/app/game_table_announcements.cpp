@@ -58,20 +58,4 @@ void GameTable::ShowRefusal(const char* reason) {
     announcer_->Announce(QCoreApplication::translate("zandrel::RefusalReason", reason));
 }
 
-void GameTable::DescribeHandPanels() {
-    for (int kind = 0; kind < kHandKinds; ++kind) {
-        const int made = tally_.gblHandCount[kind];
-        const QString points = MoneyText(kHandTable[kind].points);
-        QString description;
-        if (made == 0) {
-            description = tr("%1, not made").arg(points);
-        } else if (made == 1) {
-            description = tr("%1, made once").arg(points);
-        } else {
-            description = tr("%1, made %2 times").arg(points).arg(made);
-        }
-        lblHand[kind]->setAccessibleDescription(description);
-    }
-}
-
 }  // namespace zandrel

@@ -2,6 +2,7 @@
 
 #include "app/command_state.h"
 #include "app/deal_again_line.h"
+#include "app/hand_panel_row.h"
 #include "app/game_table.h"
 #include "app/status_bar.h"
 #include "app/toolbar.h"
@@ -28,9 +29,7 @@ void GameTable::StartNewDeal() {
     context_.commands.Apply(CommandMoment::Shuffle);
     context_.surface.ClearToBackground();
     lblDealAgain->hide();
-    for (Panel3D* panel : lblHand) {
-        panel->hide();
-    }
+    hands_->HideAll();
 
     MessageWindow message(context_.window, context_.motion);
     message.SetAccentColor(BgrColor(palette::kGreen));
@@ -95,9 +94,7 @@ void GameTable::DealBoard() {
     context_.status.ShowScoreReached(false);
     context_.status.ShowPlayerStatus(context_.player);
 
-    for (Panel3D* panel : lblHand) {
-        panel->setBackColor(BgrColor(palette::kHandResting));
-    }
+    hands_->RestAll();
 
     ResetBoardForDeal(board_);
     keyboard_->Reset();
@@ -112,7 +109,7 @@ void GameTable::DealBoard() {
         chosenDeal_.reset();
         ShuffleNumberedDeck(board_, number);
         CenterBoard(board_, context_.toolbar.Height(), context_.status.Height(),
-                    lblHand[0]->height());
+                    hands_->Height());
     }
 
     DealCardsOntoBoard();
@@ -126,7 +123,7 @@ void GameTable::DealBoard() {
     Timer1->stop();
 
     context_.toolbar.ShowButtonsOneByOne([this] { PumpEvents(); });
-    RippleHandPanels();
+    hands_->Ripple();
 
     tally_.gblElapsedSeconds = 0;
     if (SoundOn()) {
@@ -150,23 +147,6 @@ void GameTable::DealCardsOntoBoard() {
                 context_.effects.WaitSeconds(0.05f);
             }
         }
-    }
-}
-
-void GameTable::RippleHandPanels() {
-    const auto step = [this](Panel3D* panel, std::uint32_t color) {
-        panel->setBackColor(BgrColor(color));
-        context_.effects.WaitSeconds(0.025f);
-    };
-    for (Panel3D* panel : lblHand) {
-        panel->show();
-        step(panel, palette::kHandResting);
-    }
-    for (Panel3D* panel : lblHand) {
-        step(panel, palette::kYellow);
-    }
-    for (Panel3D* panel : lblHand) {
-        step(panel, palette::kHandResting);
     }
 }
 

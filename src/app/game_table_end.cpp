@@ -2,6 +2,7 @@
 
 #include "app/command_state.h"
 #include "app/game_table.h"
+#include "app/hand_panel_row.h"
 #include "app/status_bar.h"
 #include "board/qt/board_surface.h"
 #include "rules/play_search.h"
@@ -27,9 +28,7 @@ void GameTable::CheckForEndOfGame() {
     tally_.gblScoreNeededReached = true;
     context_.savePlayerRecord();
     context_.commands.Apply(CommandMoment::GameOver);
-    for (Panel3D* panel : lblHand) {
-        panel->hide();
-    }
+    hands_->HideAll();
     board_.gblGameInProgress = false;
     finishedScore_ = ScoreWithoutTimer(tally_, board_.gblCardsOnBoard);
 
@@ -89,18 +88,10 @@ void GameTable::EndLostGame() {
 }
 
 void GameTable::PlayWinSequence() {
-    for (Panel3D* panel : lblHand) {
-        panel->setBackColor(BgrColor(palette::kYellow));
-        panel->show();
-    }
+    hands_->LightAll();
     context_.effects.WaitSeconds(0.25f);
-    for (std::uint32_t color :
-         {palette::kHandResting, palette::kYellow, palette::kHandResting, palette::kYellow}) {
-        for (Panel3D* panel : lblHand) {
-            panel->setBackColor(BgrColor(color));
-            context_.effects.WaitSeconds(0.01f);
-        }
-    }
+    hands_->Sweep({palette::kHandResting, palette::kYellow, palette::kHandResting, palette::kYellow},
+                  0.01f);
     context_.surface.ClearToBackground();
     QWidget& window = context_.window;
     window.setEnabled(false);
@@ -115,10 +106,7 @@ void GameTable::PlayWinSequence() {
         context_.effects.PlaySoundEffect("Shim.wav", SoundMode::ToEnd);
     }
     context_.effects.WaitSeconds(0.25f);
-    for (Panel3D* panel : lblHand) {
-        panel->hide();
-        context_.effects.WaitSeconds(0.05f);
-    }
+    hands_->HideOneByOne(0.05f);
     RunCardCascade();
 
     context_.effects.WaitSeconds(1.0f);

@@ -1,6 +1,7 @@
 #include <QAction>
 
 #include "app/game_table.h"
+#include "app/hand_panel_row.h"
 #include "app/status_bar.h"
 #include "board/qt/board_surface.h"
 #include "rules/hint_text.h"
@@ -47,9 +48,9 @@ void GameTable::RunUndo() {
     context_.status.ShowScoreReached(tally_.gblScoreNeededReached);
     for (int kind = 0; kind < kHandKinds; ++kind) {
         if (tally_.gblHandCount[kind] < 1) {
-            ResetHandPanel(kind);
+            hands_->Reset(kind);
         } else {
-            FlashHandPanel(kind);
+            hands_->Flash(kind);
         }
     }
     SetUndoEnabled(false);

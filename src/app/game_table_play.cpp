@@ -1,6 +1,7 @@
 #include <QTimer>
 
 #include "app/game_table.h"
+#include "app/hand_panel_row.h"
 #include "app/status_bar.h"
 #include "board/qt/board_surface.h"
 #include "board/qt/keyboard_play.h"
@@ -32,21 +33,14 @@ void GameTable::ConnectPlay() {
             [this](Qt::MouseButton, QPoint at) { HandlePress(at); });
     connect(&context_.surface, &BoardSurface::mouseReleased, this,
             [this](Qt::MouseButton button, QPoint) { HandleRelease(button); });
-    for (Panel3D* panel : lblHand) {
-        connect(panel, &Panel3D::mouseReleased, this, [this](Qt::MouseButton button, QPoint) {
-            if (button == Qt::RightButton) {
-                HandleRelease(Qt::RightButton);
-            }
-        });
-    }
-    for (int k = 0; k < kHandKinds; ++k) {
-        connect(lblHand[k], &Panel3D::mouseMoved, this, [this, k] {
-            pnlHandDefinition->ShowHandDefinition(k, context_.player.gblHandPopups);
-        });
-        // However the pointer leaves the panel (down off the window, onto a
-        // dialog), the definition goes with it.
-        connect(lblHand[k], &Panel3D::mouseLeft, pnlHandDefinition, &QWidget::hide);
-    }
+    connect(hands_, &HandPanelRow::playRequested, this,
+            [this] { HandleRelease(Qt::RightButton); });
+    connect(hands_, &HandPanelRow::pointerOver, this, [this](int k) {
+        pnlHandDefinition->ShowHandDefinition(k, context_.player.gblHandPopups);
+    });
+    // However the pointer leaves the panel (down off the window, onto a
+    // dialog), the definition goes with it.
+    connect(hands_, &HandPanelRow::pointerLeft, pnlHandDefinition, &QWidget::hide);
     connect(&context_.surface, &BoardSurface::mouseMoved, pnlHandDefinition, &QWidget::hide);
     connect(Timer1, &QTimer::timeout, this, &GameTable::TimerTick);
 }

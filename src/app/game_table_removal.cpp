@@ -1,6 +1,7 @@
 #include <QCoreApplication>
 
 #include "app/game_table.h"
+#include "app/hand_panel_row.h"
 #include "board/qt/board_surface.h"
 #include "board/qt/keyboard_play.h"
 #include "rules/apply_play.h"
@@ -87,27 +88,9 @@ void GameTable::TidyBoardAfterPlay(PlayInProgress& play) {
     }
     RepaintWholeWindow();
     for (int flash = 0; flash < 4; ++flash) {
-        FlashHandPanel(play_.LastHandLabel);
+        hands_->Flash(play_.LastHandLabel);
     }
     play_.LastHandLabel = -1;
-}
-
-void GameTable::ResetHandPanel(int k) {
-    if (k >= 0 && k < kHandKinds) {
-        lblHand[k]->setBackColor(BgrColor(palette::kHandResting));
-    }
-}
-
-// Leaves the panel lit: the hand just made stays yellow until the next deal or an undo.
-void GameTable::FlashHandPanel(int k) {
-    if (k < 0 || k >= kHandKinds) {
-        return;
-    }
-    lblHand[k]->setBackColor(BgrColor(palette::kYellow));
-    context_.effects.WaitSeconds(0.1f);
-    ResetHandPanel(k);
-    context_.effects.WaitSeconds(0.1f);
-    lblHand[k]->setBackColor(BgrColor(palette::kYellow));
 }
 
 }  // namespace zandrel
