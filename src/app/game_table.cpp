@@ -8,6 +8,7 @@
 
 #include "app/command_state.h"
 #include "app/deal_again_line.h"
+#include "app/deal_sequence.h"
 #include "app/hand_panel_row.h"
 #include "app/status_bar.h"
 #include "app/toolbar.h"
@@ -21,7 +22,6 @@
 #include "rules/qt/hand_definition_panel.h"
 #include "scoring/hand_kind.h"
 #include "scoring/money.h"
-#include "scoring/player_money.h"
 #include "ui/announcer.h"
 #include "ui/colors.h"
 #include "ui/panel_3d.h"
@@ -33,6 +33,7 @@ namespace zandrel {
 GameTable::GameTable(GameTableContext context)
     : QObject(&context.window), context_(std::move(context)) {
     BuildControls();
+    deal_ = std::make_unique<DealSequence>(*this);
     ConnectPlay();
     ConnectKeyboard();
 }
@@ -144,7 +145,7 @@ const QPixmap& GameTable::MarkPicture() {
 }
 
 void GameTable::ShowDealAgainWhenOver() {
-    lblDealAgain->setVisible(!board_.gblGameInProgress && dealsLaid_ > 0);
+    lblDealAgain->setVisible(!board_.gblGameInProgress && AnyDealLaid());
 }
 
 bool GameTable::SoundOn() const {
@@ -160,10 +161,25 @@ void GameTable::ShowScore() {
     hands_->Describe(tally_);
 }
 
-void GameTable::ChargeEntryFee() {
-    zandrel::ChargeEntryFee(context_.player);
-    context_.savePlayerRecord();
-    context_.status.ShowPlayerStatus(context_.player);
+void GameTable::StartNewDeal() {
+    deal_->StartNewDeal();
+}
+
+void GameTable::DealBoard() {
+    deal_->DealBoard();
+}
+
+bool GameTable::AnyDealLaid() const {
+    return deal_->DealsLaid() > 0;
+}
+
+void GameTable::HideDealAgain() {
+    lblDealAgain->hide();
+}
+
+void GameTable::ForgetKeptInputs() {
+    kept_.Clear();
+    marksChangedSincePlay_ = false;
 }
 
 void GameTable::SetUndoEnabled(bool enabled) {

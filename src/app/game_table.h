@@ -6,6 +6,7 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,6 +30,7 @@ class Announcer;
 class BoardSurface;
 class CommandState;
 class DealAgainLine;
+class DealSequence;
 class Effects;
 class HandDefinitionPanel;
 class HandPanelRow;
@@ -138,7 +140,7 @@ class GameTable : public QObject {
     void StopClock();
 
     bool Busy() const { return busy_ > 0; }
-    bool AnyDealLaid() const { return dealsLaid_ > 0; }
+    bool AnyDealLaid() const;
     int FailedPlayCount() const { return failedPlayCount_; }
 
     Board& board() { return board_; }
@@ -146,6 +148,22 @@ class GameTable : public QObject {
     Announcer& announcer() { return *announcer_; }
     GameTally& tally() { return tally_; }
     BoardSurface& surface() { return context_.surface; }
+
+    // What the table's sequences share: the seams, the panels, the score and
+    // clock on show, and the kept inputs.
+    GameTableContext& context() { return context_; }
+    HandPanelRow& hands() { return *hands_; }
+    bool SoundOn() const;
+    static void PumpEvents();
+    // The status bar's score and the hand panels' descriptions, from the tally.
+    void ShowScore();
+    void HideDealAgain();
+    // Clicks and keys kept for a board that is about to be dealt anew mean nothing.
+    void ForgetKeptInputs();
+    void HideClock();
+    // The timer panel shown with the whole bonus, the clock stopped until a card leaves.
+    void ShowFullClock();
+    int WindowWidthTwips() const;
 
     // Holds the table busy for as long as it lives. The outermost guard shows
     // the busy pointer over the window; when it ends, the clicks and keys that
@@ -179,12 +197,6 @@ class GameTable : public QObject {
     void ConnectKeyboard();
     // The ring laid over a marked card, at the surface's density.
     const QPixmap& MarkPicture();
-    bool SoundOn() const;
-    void PumpEvents();
-    void ShowScore();
-    void ChargeEntryFee();
-    void RunShuffleAnimation();
-    void DealCardsOntoBoard();
     void MarkCard(CardId card);
     void UnmarkCard(CardId card);
     void RefuseSixthCard();
@@ -229,10 +241,10 @@ class GameTable : public QObject {
     void ApplyKept(const KeptInput& input);
     QRect ColumnArea(int column) const;
     QColor EraseColor() const;
-    int WindowWidthTwips() const;
     int ScreenWidthTwips() const;
 
     GameTableContext context_;
+    std::unique_ptr<DealSequence> deal_;
 
     Board board_;
     GameTally tally_;
@@ -257,15 +269,10 @@ class GameTable : public QObject {
     QPoint pressedAt_;
     int failedPlayCount_ = 0;
     bool gblNewDealRequested = false;
-    // The number the next fresh deal is shuffled from, when the player chose one.
-    std::optional<DealNumber> chosenDeal_;
     // What the last finished game scored without the timer bonus, for its analysis.
     std::optional<std::int32_t> finishedScore_;
     int busy_ = 0;
     int gameWindowsOpen_ = 0;
-    // Counts deals, so that a click that waited through a sequence is dropped
-    // when a new deal has laid other cards where it landed.
-    int dealsLaid_ = 0;
     bool smallScreen_ = false;
     KeptInputs kept_;
     // A card was marked or unmarked since the last play was judged: only then

@@ -1,5 +1,6 @@
 #include <QTimer>
 
+#include "app/deal_sequence.h"
 #include "app/game_table.h"
 #include "app/hand_panel_row.h"
 #include "app/status_bar.h"
@@ -89,7 +90,7 @@ void GameTable::HandleRelease(Qt::MouseButton button) {
 }
 
 void GameTable::Keep(KeptInput input) {
-    input.deal = dealsLaid_;
+    input.deal = deal_->DealsLaid();
     // Space keeps to the card it framed only when nothing waits before it:
     // kept arrow keys would have moved the frame first.
     if (input.kind == KeptInput::Kind::ClickFramed && !kept_.empty()) {
@@ -104,7 +105,7 @@ void GameTable::SequenceEnded() {
     while (!Busy()) {
         const CardId framed = keyboard_->focus().shown() ? keyboard_->focus().card() : kNoCard;
         const std::optional<KeptInput> next =
-            kept_.Next(board_, dealsLaid_, framed, marksChangedSincePlay_);
+            kept_.Next(board_, deal_->DealsLaid(), framed, marksChangedSincePlay_);
         if (!next) {
             return;
         }

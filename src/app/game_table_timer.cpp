@@ -36,6 +36,16 @@ void GameTable::StopClock() {
     Timer1->stop();
 }
 
+void GameTable::HideClock() {
+    lblTimer->hide();
+}
+
+void GameTable::ShowFullClock() {
+    lblTimer->setCaption(TimerBonusCaption(ScoringConstants::gblTimerBonusStart));
+    lblTimer->show();
+    Timer1->stop();
+}
+
 void GameTable::OpenGameWindow(QDialog& window) {
     if (board_.gblGameInProgress) {
         CoverBoard();

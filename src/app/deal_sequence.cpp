@@ -1,16 +1,17 @@
-#include <QTimer>
+#include "app/deal_sequence.h"
 
 #include "app/command_state.h"
-#include "app/deal_again_line.h"
-#include "app/hand_panel_row.h"
 #include "app/game_table.h"
+#include "app/hand_panel_row.h"
 #include "app/status_bar.h"
 #include "app/toolbar.h"
 #include "board/deal.h"
 #include "board/qt/board_surface.h"
 #include "board/qt/keyboard_play.h"
+#include "players/player_record.h"
 #include "rules/qt/message_window.h"
 #include "scoring/money.h"
+#include "scoring/player_money.h"
 #include "shell/effects.h"
 #include "shell/qt/window_motion.h"
 #include "shell/random_source.h"
@@ -20,54 +21,58 @@
 
 namespace zandrel {
 
-namespace {
+DealSequence::DealSequence(GameTable& table) : table_(table), context_(table.context()) {}
 
-}  // namespace
-
-void GameTable::StartNewDeal() {
-    BusyScope busy(*this);
+void DealSequence::StartNewDeal() {
+    GameTable::BusyScope busy(table_);
     context_.commands.Apply(CommandMoment::Shuffle);
     context_.surface.ClearToBackground();
-    lblDealAgain->hide();
-    hands_->HideAll();
+    table_.HideDealAgain();
+    table_.hands().HideAll();
 
     MessageWindow message(context_.window, context_.motion);
     message.SetAccentColor(BgrColor(palette::kGreen));
     message.SetFirstLine(tr("Shuffling the Cards."));
     //: The second line of the shuffling message; %1 is the entry fee. The leading blanks indent it.
-    message.SetSecondLine(tr("  Deducting %1 from your bankroll...").arg(MoneyText(ScoringConstants::gblEntryFee)));
+    message.SetSecondLine(
+        tr("  Deducting %1 from your bankroll...").arg(MoneyText(ScoringConstants::gblEntryFee)));
     message.ShowAndSlideIn();
 
     RunShuffleAnimation();
 
     context_.effects.WaitSeconds(2.5f);
-    if (SoundOn()) {
+    if (table_.SoundOn()) {
         context_.effects.PlaySoundEffect("message2.wav", SoundMode::ToEnd);
     }
     context_.motion.ShrinkWindow(message, "UP");
     context_.effects.WaitSeconds(0.01f);
 
-    board_.gblSameDeal = false;
-    ShowScore();
+    table_.board().gblSameDeal = false;
+    table_.ShowScore();
     context_.status.Reveal();
-    tally_.gblScoreNeededReached = false;
+    table_.tally().gblScoreNeededReached = false;
     ChargeEntryFee();
     DealBoard();
 }
 
-// A fan of random pictures zigzags across the board twice while the message is up.
-void GameTable::RunShuffleAnimation() {
+void DealSequence::ChargeEntryFee() {
+    zandrel::ChargeEntryFee(context_.player);
+    context_.savePlayerRecord();
+    context_.status.ShowPlayerStatus(context_.player);
+}
+
+void DealSequence::RunShuffleAnimation() {
     for (int band : {0, 360}) {
         int x = 0;
         int y = band;
-        if (WindowWidthTwips() < 11000) {
+        if (table_.WindowWidthTwips() < 11000) {
             x = -10;
             y = band - 50;
         }
         for (int round = 0; round < 3; ++round) {
             for (int step : {5, -5}) {
                 for (int i = 0; i < 10; ++i) {
-                    PumpEvents();
+                    GameTable::PumpEvents();
                     const int picture = static_cast<int>(context_.random.Rnd() * 100) + 1;
                     y += step;
                     x += 12;
@@ -79,69 +84,68 @@ void GameTable::RunShuffleAnimation() {
     }
 }
 
-void GameTable::DealBoard() {
-    BusyScope busy(*this);
+void DealSequence::DealBoard() {
+    GameTable::BusyScope busy(table_);
     ++dealsLaid_;
-    lblDealAgain->hide();
-    kept_.Clear();
-    marksChangedSincePlay_ = false;
+    table_.HideDealAgain();
+    table_.ForgetKeptInputs();
     context_.commands.Apply(CommandMoment::DealStarts);
-    lblTimer->hide();
+    table_.HideClock();
     context_.toolbar.HideButtons();
 
-    ResetGameTally(tally_);
-    ShowScore();
+    Board& board = table_.board();
+    ResetGameTally(table_.tally());
+    table_.ShowScore();
     context_.status.ShowScoreReached(false);
     context_.status.ShowPlayerStatus(context_.player);
 
-    hands_->RestAll();
+    table_.hands().RestAll();
 
-    ResetBoardForDeal(board_);
-    keyboard_->Reset();
+    ResetBoardForDeal(board);
+    table_.keyboard().Reset();
 
     context_.surface.ClearToBackground();
-    PrepareDeck(board_);
-    PumpEvents();
-    if (board_.gblSameDeal) {
-        ReplaySavedDeck(board_);
+    PrepareDeck(board);
+    GameTable::PumpEvents();
+    if (board.gblSameDeal) {
+        ReplaySavedDeck(board);
     } else {
         const DealNumber number = chosenDeal_ ? *chosenDeal_ : DrawDealNumber(context_.random);
         chosenDeal_.reset();
-        ShuffleNumberedDeck(board_, number);
-        CenterBoard(board_, context_.toolbar.Height(), context_.status.Height(),
-                    hands_->Height());
+        ShuffleNumberedDeck(board, number);
+        CenterBoard(board, context_.toolbar.Height(), context_.status.Height(),
+                    table_.hands().Height());
     }
 
     DealCardsOntoBoard();
-    FinishDeal(board_);
-    emit dealLaid(board_.dealNumber);
+    FinishDeal(board);
+    emit table_.dealLaid(board.dealNumber);
 
     context_.commands.Apply(CommandMoment::DealEnds);
 
-    lblTimer->setCaption(TimerBonusCaption(ScoringConstants::gblTimerBonusStart));
-    lblTimer->show();
-    Timer1->stop();
+    table_.ShowFullClock();
 
-    context_.toolbar.ShowButtonsOneByOne([this] { PumpEvents(); });
-    hands_->Ripple();
+    context_.toolbar.ShowButtonsOneByOne([] { GameTable::PumpEvents(); });
+    table_.hands().Ripple();
 
-    tally_.gblElapsedSeconds = 0;
-    if (SoundOn()) {
+    table_.tally().gblElapsedSeconds = 0;
+    if (table_.SoundOn()) {
         context_.effects.PlaySoundEffect("ding.wav", SoundMode::Background);
     }
 }
 
-void GameTable::DealCardsOntoBoard() {
-    board_.gblCardsOnBoard = 0;
-    for (int position = 1; position <= board_.gblNumCols * board_.gblNumRows; ++position) {
-        PumpEvents();
-        const DealtCard dealt = PlaceDealtCard(board_, position);
+void DealSequence::DealCardsOntoBoard() {
+    Board& board = table_.board();
+    board.gblCardsOnBoard = 0;
+    for (int position = 1; position <= board.gblNumCols * board.gblNumRows; ++position) {
+        GameTable::PumpEvents();
+        const DealtCard dealt = PlaceDealtCard(board, position);
         if (dealt.card == kNoCard) {
             continue;
         }
         context_.surface.DrawCard(dealt.card, dealt.x, dealt.y);
         if (dealt.pauseAfter) {
-            if (SoundOn()) {
+            if (table_.SoundOn()) {
                 context_.effects.PlaySoundEffect("deal.wav", SoundMode::ToEnd);
             } else {
                 context_.effects.WaitSeconds(0.05f);
