@@ -9,6 +9,7 @@
 #include "app/command_state.h"
 #include "app/deal_again_line.h"
 #include "app/deal_sequence.h"
+#include "app/play_sequence.h"
 #include "app/hand_panel_row.h"
 #include "app/status_bar.h"
 #include "app/toolbar.h"
@@ -34,6 +35,7 @@ GameTable::GameTable(GameTableContext context)
     : QObject(&context.window), context_(std::move(context)) {
     BuildControls();
     deal_ = std::make_unique<DealSequence>(*this);
+    play_ = std::make_unique<PlaySequence>(*this);
     ConnectPlay();
     ConnectKeyboard();
 }
@@ -179,7 +181,7 @@ void GameTable::HideDealAgain() {
 
 void GameTable::ForgetKeptInputs() {
     kept_.Clear();
-    marksChangedSincePlay_ = false;
+    play_->ForgetMarksChanged();
 }
 
 void GameTable::SetUndoEnabled(bool enabled) {

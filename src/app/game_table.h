@@ -13,10 +13,7 @@
 
 #include "board/board.h"
 #include "board/kept_inputs.h"
-#include "board/removal.h"
 #include "players/storage_problem_reporter.h"
-#include "rules/play_state.h"
-#include "rules/undo_snapshot.h"
 #include "scoring/game_tally.h"
 #include "scoring/won_game.h"
 
@@ -37,13 +34,12 @@ class HandPanelRow;
 class KeyboardPlay;
 class Panel3D;
 class PlayersFile;
+class PlaySequence;
 class RandomSource;
 class StatusBar;
 class Toolbar;
 class WindowMotion;
-class PlayInProgress;
 struct Judgement;
-struct PlayReport;
 struct PlayerRecord;
 struct TopTenList;
 
@@ -101,7 +97,6 @@ class GameTable : public QObject {
     // pointer; a release marks, unmarks or plays.
     void HandlePress(QPoint at);
     void HandleRelease(Qt::MouseButton button);
-    void CountFailedPlay();
     void CheckForEndOfGame();
 
     void RunHint();
@@ -141,7 +136,7 @@ class GameTable : public QObject {
 
     bool Busy() const { return busy_ > 0; }
     bool AnyDealLaid() const;
-    int FailedPlayCount() const { return failedPlayCount_; }
+    int FailedPlayCount() const;
 
     Board& board() { return board_; }
     KeyboardPlay& keyboard() { return *keyboard_; }
@@ -164,6 +159,12 @@ class GameTable : public QObject {
     // The timer panel shown with the whole bonus, the clock stopped until a card leaves.
     void ShowFullClock();
     int WindowWidthTwips() const;
+    // A click or key that came while a sequence ran, stamped with the deal it was aimed at.
+    void Keep(KeptInput input);
+    // Undo on after an accepted play, off once it is taken back.
+    void SetUndoEnabled(bool enabled);
+    // The ring laid over a marked card, at the surface's density.
+    const QPixmap& MarkPicture();
 
     // Holds the table busy for as long as it lives. The outermost guard shows
     // the busy pointer over the window; when it ends, the clicks and keys that
@@ -195,33 +196,6 @@ class GameTable : public QObject {
     void ConnectPlay();
     // The arrow keys, Space and Enter on the board, through the mouse's paths.
     void ConnectKeyboard();
-    // The ring laid over a marked card, at the surface's density.
-    const QPixmap& MarkPicture();
-    void MarkCard(CardId card);
-    void UnmarkCard(CardId card);
-    void RefuseSixthCard();
-    // A refused play shown and said as well as heard: the marked cards flash on
-    // the board and the reason the rules gave is announced.
-    void ShowRefusal(const char* reason);
-    // What an accepted play made, the columns it closed and where the frame went.
-    QString PlayAnnouncement(int handLabel, const PlayReport& report, CardId framedBefore) const;
-    // False when the judge refused the marked cards as a hand.
-    bool PlayMarkedCards();
-    // An accepted play begun: the royal flush's ding, the tally, the score shown.
-    PlayInProgress BeginPlay(const Judgement& judgement);
-    // A refusal heard: the note on jokers where it belongs, the error sound and a
-    // failed action counted.
-    void RefusePlay();
-    // The step after every evaluation: the note on jokers for a joker among three
-    // or more cards, its reading time charged to the clock.
-    void AfterPlayEvaluation();
-    // The played cards leave the board one by one as the player watches.
-    void RemoveMarkedCards(PlayInProgress& play, bool pumpAfterEach);
-    void ShowRemovalOnScreen(const CardRemoval& removal);
-    void SlideColumnsLeft(const ColumnClosing& closing);
-    // The emptied columns close up, the board is shown again and the hand's panel flashes.
-    void TidyBoardAfterPlay(PlayInProgress& play);
-    void ShowScoreNeededReached();
     void EndLostGame();
     void PlayWinSequence();
     // Credits a won game's final score and enters its top-ten row, both saved
@@ -233,30 +207,20 @@ class GameTable : public QObject {
     // The line that says how to deal again shows on the board of a game that is
     // over, and nowhere else.
     void ShowDealAgainWhenOver();
-    // Undo on after an accepted play, off once it is taken back.
-    void SetUndoEnabled(bool enabled);
-    // A click or key that came while a sequence ran, stamped with the deal it was aimed at.
-    void Keep(KeptInput input);
     void SequenceEnded();
     void ApplyKept(const KeptInput& input);
-    QRect ColumnArea(int column) const;
-    QColor EraseColor() const;
     int ScreenWidthTwips() const;
 
     GameTableContext context_;
     std::unique_ptr<DealSequence> deal_;
+    std::unique_ptr<PlaySequence> play_;
 
     Board board_;
     GameTally tally_;
-    PlayState play_;
-    UndoSnapshot undo_;
 
     QPixmap markPicture_;
     KeyboardPlay* keyboard_ = nullptr;
     Announcer* announcer_ = nullptr;
-    // What the play just made says, until it is announced.
-    QString playLine_;
-    std::array<QPixmap, Board::kSlots> pic_save{};
     Panel3D* lblTimer = nullptr;
     HandPanelRow* hands_ = nullptr;
     QWidget* pic_covercards = nullptr;
@@ -265,9 +229,6 @@ class GameTable : public QObject {
     DealAgainLine* lblDealAgain = nullptr;
     QTimer* Timer1 = nullptr;
 
-    CardId PressedCard = kNoCard;
-    QPoint pressedAt_;
-    int failedPlayCount_ = 0;
     bool gblNewDealRequested = false;
     // What the last finished game scored without the timer bonus, for its analysis.
     std::optional<std::int32_t> finishedScore_;
@@ -275,9 +236,6 @@ class GameTable : public QObject {
     int gameWindowsOpen_ = 0;
     bool smallScreen_ = false;
     KeptInputs kept_;
-    // A card was marked or unmarked since the last play was judged: only then
-    // may a kept play be made.
-    bool marksChangedSincePlay_ = false;
 };
 
 }  // namespace zandrel

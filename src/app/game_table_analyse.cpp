@@ -5,6 +5,7 @@
 #include "app/analyse_deal_window.h"
 #include "app/game_table.h"
 #include "app/hand_panel_row.h"
+#include "app/play_sequence.h"
 #include "board/deal.h"
 #include "board/qt/board_surface.h"
 #include "board/selection.h"
@@ -101,7 +102,7 @@ void GameTable::ShowLine(const Board& start, const std::vector<Judgement>& line,
 
 void GameTable::ShowPlay(const Judgement& play, const std::function<bool()>& stopRequested) {
     for (int i = 0; i < play.size; ++i) {
-        MarkCard(play.cards[i]);
+        play_->MarkCard(play.cards[i]);
         context_.effects.WaitSeconds(kAfterMark);
         PumpEvents();
         if (stopRequested()) {
@@ -113,15 +114,10 @@ void GameTable::ShowPlay(const Judgement& play, const std::function<bool()>& sto
     if (stopRequested()) {
         return;
     }
-    const Judgement judgement = Judge(board_, board_.Selection);
-    TakeJudgement(play_, judgement);
     // The solver's lines are made of plays the rules accept.
-    if (play_.gblPlayValid == 0) {
+    if (!play_->PlayShownMarks()) {
         return;
     }
-    PlayInProgress played = BeginPlay(judgement);
-    RemoveMarkedCards(played, true);
-    TidyBoardAfterPlay(played);
     context_.effects.WaitSeconds(kAfterPlay);
     PumpEvents();
 }

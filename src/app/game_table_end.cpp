@@ -3,6 +3,7 @@
 #include "app/command_state.h"
 #include "app/game_table.h"
 #include "app/hand_panel_row.h"
+#include "app/play_sequence.h"
 #include "app/status_bar.h"
 #include "board/qt/board_surface.h"
 #include "rules/play_search.h"
@@ -38,8 +39,8 @@ void GameTable::CheckForEndOfGame() {
         lost ? tr("No more plays. Game over: the game score %1 is below the %2 entry fee.")
                    .arg(score, MoneyText(ScoringConstants::gblEntryFee))
              : tr("No more plays. You won with a game score of %1.").arg(score);
-    announcer_->Announce(playLine_.isEmpty() ? ending : playLine_ + QLatin1Char(' ') + ending);
-    playLine_.clear();
+    const QString playLine = play_->TakePlayLine();
+    announcer_->Announce(playLine.isEmpty() ? ending : playLine + QLatin1Char(' ') + ending);
     if (lost) {
         EndLostGame();
     } else {

@@ -1,4 +1,5 @@
 #include "app/game_table.h"
+#include "app/play_sequence.h"
 #include "board/keyboard_focus.h"
 #include "board/qt/board_surface.h"
 #include "board/qt/keyboard_play.h"
@@ -14,10 +15,9 @@ void GameTable::ConnectKeyboard() {
                                                // A left click on the middle of what shows of the
                                                // card.
                                                const CardArea area = VisibleCardArea(board_, card);
-                                               pressedAt_ = QPoint(area.x + area.width / 2,
-                                                                   area.y + area.height / 2);
-                                               PressedCard = card;
-                                               HandleRelease(Qt::LeftButton);
+                                               play_->Click(card,
+                                                            QPoint(area.x + area.width / 2,
+                                                                   area.y + area.height / 2));
                                            },
                                            [this] { HandleRelease(Qt::RightButton); }});
     connect(&context_.surface, &BoardSurface::pixelRatioChanged, this,

@@ -1,6 +1,5 @@
-#include <QTimer>
+#include "app/play_sequence.h"
 
-#include "app/deal_sequence.h"
 #include "app/game_table.h"
 #include "app/hand_panel_row.h"
 #include "app/status_bar.h"
@@ -8,17 +7,13 @@
 #include "board/qt/keyboard_play.h"
 #include "board/qt/mark_picture.h"
 #include "board/selection.h"
-#include "players/player_record.h"
 #include "rules/after_play.h"
 #include "rules/apply_play.h"
 #include "rules/judge.h"
-#include "rules/qt/hand_definition_panel.h"
 #include "rules/refusal_reason.h"
 #include "scoring/hand_kind.h"
 #include "shell/effects.h"
 #include "ui/announcer.h"
-#include "ui/colors.h"
-#include "ui/panel_3d.h"
 #include "ui/window_text.h"
 
 namespace zandrel {
@@ -29,33 +24,25 @@ constexpr int kSavedWidth = 49;
 constexpr int kSavedHeight = 25;
 }  // namespace
 
-void GameTable::ConnectPlay() {
-    connect(&context_.surface, &BoardSurface::mousePressed, this,
-            [this](Qt::MouseButton, QPoint at) { HandlePress(at); });
-    connect(&context_.surface, &BoardSurface::mouseReleased, this,
-            [this](Qt::MouseButton button, QPoint) { HandleRelease(button); });
-    connect(hands_, &HandPanelRow::playRequested, this,
-            [this] { HandleRelease(Qt::RightButton); });
-    connect(hands_, &HandPanelRow::pointerOver, this, [this](int k) {
-        pnlHandDefinition->ShowHandDefinition(k, context_.player.gblHandPopups);
-    });
-    // However the pointer leaves the panel (down off the window, onto a
-    // dialog), the definition goes with it.
-    connect(hands_, &HandPanelRow::pointerLeft, pnlHandDefinition, &QWidget::hide);
-    connect(&context_.surface, &BoardSurface::mouseMoved, pnlHandDefinition, &QWidget::hide);
-    connect(Timer1, &QTimer::timeout, this, &GameTable::TimerTick);
-}
+PlaySequence::PlaySequence(GameTable& table)
+    : table_(table), context_(table.context()), board_(table.board()) {}
 
-void GameTable::HandlePress(QPoint at) {
+void PlaySequence::Press(QPoint at) {
     pressedAt_ = at;
     PressedCard = board_.cards.InitDrag(at.x(), at.y());
 }
 
-void GameTable::HandleRelease(Qt::MouseButton button) {
+void PlaySequence::Click(CardId card, QPoint at) {
+    pressedAt_ = at;
+    PressedCard = card;
+    Release(Qt::LeftButton);
+}
+
+void PlaySequence::Release(Qt::MouseButton button) {
     if (button != Qt::LeftButton && button != Qt::RightButton) {
         return;
     }
-    if (Busy()) {
+    if (table_.Busy()) {
         // A quick player marks the next cards and plays them while the last play
         // is still leaving the board: keep it all for when the play is over.
         KeptInput input;
@@ -65,10 +52,10 @@ void GameTable::HandleRelease(Qt::MouseButton button) {
             input.x = pressedAt_.x();
             input.y = pressedAt_.y();
         }
-        Keep(input);
+        table_.Keep(input);
         return;
     }
-    BusyScope busy(*this);
+    GameTable::BusyScope busy(table_);
     bool judged = true;
     if (button == Qt::RightButton) {
         PressedCard = kNoCard;
@@ -84,75 +71,34 @@ void GameTable::HandleRelease(Qt::MouseButton button) {
             MarkCard(PressedCard);
         }
     }
-    if (judged && CheckScoreNeeded(tally_)) {
+    if (judged && CheckScoreNeeded(table_.tally())) {
         ShowScoreNeededReached();
     }
 }
 
-void GameTable::Keep(KeptInput input) {
-    input.deal = deal_->DealsLaid();
-    // Space keeps to the card it framed only when nothing waits before it:
-    // kept arrow keys would have moved the frame first.
-    if (input.kind == KeptInput::Kind::ClickFramed && !kept_.empty()) {
-        input.card = kNoCard;
-    }
-    kept_.Keep(input);
-}
-
-// Applies the kept clicks and keys one at a time, each a sequence of its own:
-// what comes in while one runs is kept behind the rest, so the order holds.
-void GameTable::SequenceEnded() {
-    while (!Busy()) {
-        const CardId framed = keyboard_->focus().shown() ? keyboard_->focus().card() : kNoCard;
-        const std::optional<KeptInput> next =
-            kept_.Next(board_, deal_->DealsLaid(), framed, marksChangedSincePlay_);
-        if (!next) {
-            return;
-        }
-        ApplyKept(*next);
-    }
-}
-
-void GameTable::ApplyKept(const KeptInput& input) {
-    switch (input.kind) {
-        case KeptInput::Kind::Click:
-            pressedAt_ = QPoint(input.x, input.y);
-            PressedCard = input.card;
-            HandleRelease(Qt::LeftButton);
-            break;
-        case KeptInput::Kind::Play:
-            HandleRelease(Qt::RightButton);
-            break;
-        case KeptInput::Kind::Step:
-        case KeptInput::Kind::ClickFramed:
-            keyboard_->Apply(input);
-            break;
-    }
-}
-
-void GameTable::RefuseSixthCard() {
+void PlaySequence::RefuseSixthCard() {
     // The five marks stay.
     RefusePlay();
     ShowRefusal(kSixthCardReason);
 }
 
-void GameTable::MarkCard(CardId card) {
+void PlaySequence::MarkCard(CardId card) {
     failedPlayCount_ = 0;
     marksChangedSincePlay_ = true;
-    if (SoundOn()) {
+    if (table_.SoundOn()) {
         context_.effects.PlaySoundEffect("Bloop2.wav", SoundMode::ToEnd);
     }
     const int slot = zandrel::MarkCard(board_, card);
     const QPoint at(board_.cards.GetCardX(card) + kMarkOffsetX,
                     board_.cards.GetCardY(card) + kMarkOffsetY);
     pic_save[slot] = context_.surface.Grab(QRect(at, QSize(kSavedWidth, kSavedHeight)));
-    context_.surface.DrawPicture(MarkPicture(), at);
+    context_.surface.DrawPicture(table_.MarkPicture(), at);
     context_.surface.TellBoardChanged();
 }
 
-void GameTable::UnmarkCard(CardId card) {
+void PlaySequence::UnmarkCard(CardId card) {
     marksChangedSincePlay_ = true;
-    if (SoundOn()) {
+    if (table_.SoundOn()) {
         context_.effects.PlaySoundEffect("Bloop.wav", SoundMode::ToEnd);
     }
     const int slot = zandrel::UnmarkCard(board_, card);
@@ -162,7 +108,7 @@ void GameTable::UnmarkCard(CardId card) {
     context_.surface.TellBoardChanged();
 }
 
-bool GameTable::PlayMarkedCards() {
+bool PlaySequence::PlayMarkedCards() {
     marksChangedSincePlay_ = false;
     const Judgement judgement = Judge(board_, board_.Selection);
     TakeJudgement(play_, judgement);
@@ -174,10 +120,10 @@ bool GameTable::PlayMarkedCards() {
         }
         return true;
     }
-    const UndoTally setAside = SetAsideTally(tally_, board_);
+    const UndoTally setAside = SetAsideTally(table_.tally(), board_);
     if (play_.gblPlayValid == 0) {
         RefusePlay();
-        ShowScore();
+        table_.ShowScore();
         // A refused hand counts twice: once as the rules refuse it, once here.
         CountFailedPlay();
         ShowRefusal(RefusalReason(*judgement.refusal));
@@ -186,49 +132,68 @@ bool GameTable::PlayMarkedCards() {
     PlayInProgress play = BeginPlay(judgement);
     undo_.tally = setAside;
     SaveUndoBoard(board_, undo_);
-    SetUndoEnabled(true);
+    table_.SetUndoEnabled(true);
     const int handLabel = play_.LastHandLabel;
-    const CardId framedBefore = keyboard_->focus().shown() ? keyboard_->focus().card() : kNoCard;
+    const KeyboardFocus& focus = table_.keyboard().focus();
+    const CardId framedBefore = focus.shown() ? focus.card() : kNoCard;
     RemoveMarkedCards(play, false);
     TidyBoardAfterPlay(play);
     // Said once: with the end of the game when this play ends it.
     playLine_ = PlayAnnouncement(handLabel, play.report(), framedBefore);
-    CheckForEndOfGame();
+    table_.CheckForEndOfGame();
     if (!playLine_.isEmpty()) {
-        announcer_->Announce(playLine_);
+        table_.announcer().Announce(playLine_);
         playLine_.clear();
     }
-    ApplyTimerStartRule();
+    table_.ApplyTimerStartRule();
     return true;
 }
 
-PlayInProgress GameTable::BeginPlay(const Judgement& judgement) {
-    if (judgement.kind == HandKind::RoyalFlush && SoundOn()) {
+bool PlaySequence::PlayShownMarks() {
+    const Judgement judgement = Judge(board_, board_.Selection);
+    TakeJudgement(play_, judgement);
+    if (play_.gblPlayValid == 0) {
+        return false;
+    }
+    PlayInProgress played = BeginPlay(judgement);
+    RemoveMarkedCards(played, true);
+    TidyBoardAfterPlay(played);
+    return true;
+}
+
+QString PlaySequence::TakePlayLine() {
+    QString line = playLine_;
+    playLine_.clear();
+    return line;
+}
+
+PlayInProgress PlaySequence::BeginPlay(const Judgement& judgement) {
+    if (judgement.kind == HandKind::RoyalFlush && table_.SoundOn()) {
         context_.effects.PlaySoundEffect("ding.wav", SoundMode::ToEnd);
     }
-    PlayInProgress play(board_, tally_, judgement);
+    PlayInProgress play(board_, table_.tally(), judgement);
     AfterPlayEvaluation();
-    ShowScore();
+    table_.ShowScore();
     return play;
 }
 
-void GameTable::RefusePlay() {
+void PlaySequence::RefusePlay() {
     AfterPlayEvaluation();
-    if (SoundOn()) {
+    if (table_.SoundOn()) {
         context_.effects.PlaySoundEffect("Error.wav", SoundMode::ToEnd);
     }
     CountFailedPlay();
 }
 
-void GameTable::AfterPlayEvaluation() {
+void PlaySequence::AfterPlayEvaluation() {
     if (play_.gblPlayResult == PlayResult::JokerInLargeSet) {
         context_.effects.ShowMessage(AboutJokersMessage());
-        ChargeJokerNote(tally_);
+        ChargeJokerNote(table_.tally());
     }
     play_.gblPlayResult.reset();
 }
 
-void GameTable::CountFailedPlay() {
+void PlaySequence::CountFailedPlay() {
     if (failedPlayCount_ == 2) {
         if (context_.openQuickStartAfterFailures) {
             context_.openQuickStartAfterFailures();
@@ -239,11 +204,11 @@ void GameTable::CountFailedPlay() {
     }
 }
 
-void GameTable::ShowScoreNeededReached() {
+void PlaySequence::ShowScoreNeededReached() {
     context_.status.ShowScoreReached(true);
-    announcer_->Announce(tr("The game score has reached the %1 entry fee.")
-                             .arg(MoneyText(ScoringConstants::gblEntryFee)));
-    if (SoundOn()) {
+    table_.announcer().Announce(tr("The game score has reached the %1 entry fee.")
+                                    .arg(MoneyText(ScoringConstants::gblEntryFee)));
+    if (table_.SoundOn()) {
         context_.effects.PlaySoundEffect("scor1.wav", SoundMode::ToEnd);
         context_.effects.WaitSeconds(1.0f);
     }
