@@ -1,14 +1,13 @@
 #include "app/game_table.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QPainter>
-#include <QScreen>
 #include <QTimer>
 
 #include "app/command_state.h"
 #include "app/deal_again_line.h"
 #include "app/deal_sequence.h"
+#include "app/end_of_game_sequence.h"
 #include "app/play_sequence.h"
 #include "app/hand_panel_row.h"
 #include "app/status_bar.h"
@@ -36,6 +35,7 @@ GameTable::GameTable(GameTableContext context)
     BuildControls();
     deal_ = std::make_unique<DealSequence>(*this);
     play_ = std::make_unique<PlaySequence>(*this);
+    end_ = std::make_unique<EndOfGameSequence>(*this);
     ConnectPlay();
     ConnectKeyboard();
 }
@@ -171,6 +171,10 @@ void GameTable::DealBoard() {
     deal_->DealBoard();
 }
 
+bool GameTable::CheckForEndOfGame(const QString& playLine) {
+    return end_->CheckForEndOfGame(playLine);
+}
+
 bool GameTable::AnyDealLaid() const {
     return deal_->DealsLaid() > 0;
 }
@@ -197,21 +201,8 @@ void GameTable::UncoverBoard() {
     pic_covercards->hide();
 }
 
-namespace {
-
-QRect AvailableScreen(const QWidget& window) {
-    const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
-    return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
-}
-
-}  // namespace
-
 int GameTable::WindowWidthTwips() const {
     return PixelsToTwips(context_.window.width());
-}
-
-int GameTable::ScreenWidthTwips() const {
-    return PixelsToTwips(AvailableScreen(context_.window).width());
 }
 
 GameTable::BusyScope::BusyScope(GameTable& table) : table_(table) {

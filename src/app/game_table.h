@@ -28,6 +28,7 @@ class BoardSurface;
 class CommandState;
 class DealAgainLine;
 class DealSequence;
+class EndOfGameSequence;
 class Effects;
 class HandDefinitionPanel;
 class HandPanelRow;
@@ -97,7 +98,9 @@ class GameTable : public QObject {
     // pointer; a release marks, unmarks or plays.
     void HandlePress(QPoint at);
     void HandleRelease(Qt::MouseButton button);
-    void CheckForEndOfGame();
+    // Ends the game when no play is left, saying `playLine` with the ending;
+    // false, with nothing said, while a play is left.
+    bool CheckForEndOfGame(const QString& playLine);
 
     void RunHint();
     void RunUndo();
@@ -153,6 +156,9 @@ class GameTable : public QObject {
     // The status bar's score and the hand panels' descriptions, from the tally.
     void ShowScore();
     void HideDealAgain();
+    // The line that says how to deal again shows on the board of a game that is
+    // over, and nowhere else.
+    void ShowDealAgainWhenOver();
     // Clicks and keys kept for a board that is about to be dealt anew mean nothing.
     void ForgetKeptInputs();
     void HideClock();
@@ -196,24 +202,13 @@ class GameTable : public QObject {
     void ConnectPlay();
     // The arrow keys, Space and Enter on the board, through the mouse's paths.
     void ConnectKeyboard();
-    void EndLostGame();
-    void PlayWinSequence();
-    // Credits a won game's final score and enters its top-ten row, both saved
-    // at once, before anything is shown of the win.
-    WonGame SettleWin();
-    // The final scoreboard of a won game; a New Deal chosen there is remembered.
-    void ShowFinalScoreboard(const WonGame& won);
-    void RunCardCascade();
-    // The line that says how to deal again shows on the board of a game that is
-    // over, and nowhere else.
-    void ShowDealAgainWhenOver();
     void SequenceEnded();
     void ApplyKept(const KeptInput& input);
-    int ScreenWidthTwips() const;
 
     GameTableContext context_;
     std::unique_ptr<DealSequence> deal_;
     std::unique_ptr<PlaySequence> play_;
+    std::unique_ptr<EndOfGameSequence> end_;
 
     Board board_;
     GameTally tally_;
@@ -229,9 +224,6 @@ class GameTable : public QObject {
     DealAgainLine* lblDealAgain = nullptr;
     QTimer* Timer1 = nullptr;
 
-    bool gblNewDealRequested = false;
-    // What the last finished game scored without the timer bonus, for its analysis.
-    std::optional<std::int32_t> finishedScore_;
     int busy_ = 0;
     int gameWindowsOpen_ = 0;
     bool smallScreen_ = false;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/analyse_deal_window.h"
+#include "app/end_of_game_sequence.h"
 #include "app/game_table.h"
 #include "app/hand_panel_row.h"
 #include "app/play_sequence.h"
@@ -48,11 +49,12 @@ std::vector<QRect> PlayAreasOnScreen(const Board& start, const QWidget& surface,
 
 void GameTable::RunAnalyseDeal() {
     BusyScope busy(*this);
-    if (board_.gblGameInProgress || !finishedScore_) {
+    const std::optional<std::int32_t> finishedScore = end_->FinishedScore();
+    if (board_.gblGameInProgress || !finishedScore) {
         return;
     }
     const Board dealt = DealAsLaid();
-    AnalyseDealWindow window(context_.window, {dealt, *finishedScore_},
+    AnalyseDealWindow window(context_.window, {dealt, *finishedScore},
                              [this](const Board& start, const std::vector<Judgement>& line,
                                     const std::function<bool()>& stopRequested) {
                                  ShowLine(start, line, stopRequested);

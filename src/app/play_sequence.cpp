@@ -139,11 +139,9 @@ bool PlaySequence::PlayMarkedCards() {
     RemoveMarkedCards(play, false);
     TidyBoardAfterPlay(play);
     // Said once: with the end of the game when this play ends it.
-    playLine_ = PlayAnnouncement(handLabel, play.report(), framedBefore);
-    table_.CheckForEndOfGame();
-    if (!playLine_.isEmpty()) {
-        table_.announcer().Announce(playLine_);
-        playLine_.clear();
+    const QString playLine = PlayAnnouncement(handLabel, play.report(), framedBefore);
+    if (!table_.CheckForEndOfGame(playLine)) {
+        table_.announcer().Announce(playLine);
     }
     table_.ApplyTimerStartRule();
     return true;
@@ -159,12 +157,6 @@ bool PlaySequence::PlayShownMarks() {
     RemoveMarkedCards(played, true);
     TidyBoardAfterPlay(played);
     return true;
-}
-
-QString PlaySequence::TakePlayLine() {
-    QString line = playLine_;
-    playLine_.clear();
-    return line;
 }
 
 PlayInProgress PlaySequence::BeginPlay(const Judgement& judgement) {

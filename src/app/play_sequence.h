@@ -51,8 +51,6 @@ class PlaySequence {
     // may a kept play be made.
     bool MarksChangedSincePlay() const { return marksChangedSincePlay_; }
     void ForgetMarksChanged() { marksChangedSincePlay_ = false; }
-    // What the play just made says, handed once to whoever announces it.
-    QString TakePlayLine();
 
   private:
     void UnmarkCard(CardId card);
@@ -95,7 +93,6 @@ class PlaySequence {
     CardId PressedCard = kNoCard;
     QPoint pressedAt_;
     int failedPlayCount_ = 0;
-    QString playLine_;
     bool marksChangedSincePlay_ = false;
 };
 
