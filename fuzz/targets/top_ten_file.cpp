@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "common/durable_file.h"
 #include "fuzz_check.h"
-#include "players/durable_file.h"
 #include "scoring/top_ten.h"
 #include "scratch_folder.h"
 

@@ -10,9 +10,9 @@
 #include "board/deal.h"
 #include "board/qt/board_surface.h"
 #include "board/selection.h"
+#include "common/effects.h"
 #include "rules/apply_play.h"
 #include "rules/judge.h"
-#include "shell/effects.h"
 #include "ui/colors.h"
 #include "ui/panel_3d.h"
 

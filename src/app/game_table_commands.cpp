@@ -1,8 +1,8 @@
 #include "app/game_table.h"
 #include "board/qt/board_surface.h"
-#include "scoring/money.h"
+#include "common/effects.h"
+#include "common/money.h"
 #include "ui/window_text.h"
-#include "shell/effects.h"
 
 namespace zandrel {
 

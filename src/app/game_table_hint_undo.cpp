@@ -1,7 +1,7 @@
 #include "app/game_table.h"
 #include "app/play_sequence.h"
+#include "common/effects.h"
 #include "rules/hint_text.h"
-#include "shell/effects.h"
 #include "ui/announcer.h"
 
 namespace zandrel {

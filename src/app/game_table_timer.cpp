@@ -2,11 +2,11 @@
 #include <QTimer>
 
 #include "app/game_table.h"
-#include "scoring/money.h"
-#include "ui/window_text.h"
+#include "common/effects.h"
+#include "common/money.h"
 #include "scoring/qt/game_stats_window.h"
-#include "shell/effects.h"
 #include "ui/panel_3d.h"
+#include "ui/window_text.h"
 
 namespace zandrel {
 

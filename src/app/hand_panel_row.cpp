@@ -5,11 +5,11 @@
 #include <QString>
 #include <QWidget>
 
+#include "common/effects.h"
+#include "common/money.h"
 #include "common/rounding.h"
 #include "scoring/game_tally.h"
 #include "scoring/hand_kind.h"
-#include "scoring/money.h"
-#include "shell/effects.h"
 #include "ui/colors.h"
 #include "ui/panel_3d.h"
 #include "ui/twips.h"

@@ -7,12 +7,12 @@
 #include "board/qt/keyboard_play.h"
 #include "board/qt/mark_picture.h"
 #include "board/selection.h"
+#include "common/effects.h"
 #include "rules/after_play.h"
 #include "rules/apply_play.h"
 #include "rules/judge.h"
 #include "rules/refusal_reason.h"
 #include "scoring/hand_kind.h"
-#include "shell/effects.h"
 #include "ui/announcer.h"
 #include "ui/window_text.h"
 

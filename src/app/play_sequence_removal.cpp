@@ -3,8 +3,8 @@
 #include "app/play_sequence.h"
 #include "board/qt/board_surface.h"
 #include "board/qt/keyboard_play.h"
+#include "common/effects.h"
 #include "rules/apply_play.h"
-#include "shell/effects.h"
 #include "ui/colors.h"
 
 namespace zandrel {

@@ -3,7 +3,7 @@
 #include "app/play_sequence.h"
 #include "app/status_bar.h"
 #include "board/qt/board_surface.h"
-#include "shell/effects.h"
+#include "common/effects.h"
 
 namespace zandrel {
 

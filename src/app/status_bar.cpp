@@ -2,12 +2,12 @@
 
 #include <QCoreApplication>
 
-#include "scoring/money.h"
-#include "ui/window_text.h"
-#include "scoring/player_money.h"
+#include "common/money.h"
+#include "players/player_status.h"
 #include "ui/colors.h"
 #include "ui/panel_3d.h"
 #include "ui/twips.h"
+#include "ui/window_text.h"
 
 namespace zandrel {
 

@@ -3,7 +3,7 @@
 #include <QFont>
 #include <QString>
 
-#include "scoring/money.h"
+#include "common/money.h"
 
 namespace zandrel {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/effects.h"
+#include "common/effects.h"
 
 namespace zandrel::testing {
 

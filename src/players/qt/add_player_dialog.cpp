@@ -10,19 +10,19 @@
 #include <algorithm>
 #include <functional>
 
+#include "common/effects.h"
+#include "common/text_lines.h"
+#include "common/windows1252.h"
 #include "players/player_record.h"
 #include "players/players_file.h"
 #include "players/qt/player_pictures.h"
-#include "players/text_lines.h"
-#include "players/windows1252.h"
-#include "shell/effects.h"
-#include "shell/qt/window_motion.h"
 #include "ui/accessible_notice.h"
 #include "ui/button_3d.h"
 #include "ui/colors.h"
 #include "ui/text_fit.h"
 #include "ui/twips.h"
 #include "ui/widget_pixmap.h"
+#include "ui/window_motion.h"
 
 namespace zandrel {
 

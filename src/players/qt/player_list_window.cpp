@@ -11,6 +11,7 @@
 #include <QScopedValueRollback>
 #include <algorithm>
 
+#include "common/windows1252.h"
 #include "players/player_entry.h"
 #include "players/player_record.h"
 #include "players/player_saves.h"
@@ -19,14 +20,13 @@
 #include "players/qt/player_entry_delegate.h"
 #include "players/qt/player_pictures.h"
 #include "players/storage_problem_reporter.h"
-#include "players/windows1252.h"
-#include "shell/qt/window_motion.h"
 #include "ui/button_3d.h"
 #include "ui/colors.h"
 #include "ui/shadow_copy.h"
 #include "ui/text_fit.h"
 #include "ui/twips_rect.h"
 #include "ui/widget_pixmap.h"
+#include "ui/window_motion.h"
 
 namespace zandrel {
 

@@ -3,9 +3,9 @@
 #include <QPixmap>
 #include <string>
 
+#include "common/effects.h"
 #include "players/qt/player_windows_context.h"
 #include "players/storage_problem_reporter.h"
-#include "shell/effects.h"
 #include "ui/button_closed_dialog.h"
 
 class QAction;

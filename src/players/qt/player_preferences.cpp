@@ -3,8 +3,8 @@
 #include <QAction>
 #include <QCheckBox>
 
+#include "common/effects.h"
 #include "players/player_record.h"
-#include "shell/effects.h"
 
 namespace zandrel {
 

@@ -3,7 +3,7 @@
 #include <QObject>
 #include <functional>
 
-#include "shell/effects.h"
+#include "common/effects.h"
 
 class QAction;
 class QCheckBox;

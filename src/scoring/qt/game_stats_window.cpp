@@ -7,16 +7,16 @@
 #include <QPainterPath>
 #include <QShowEvent>
 
+#include "common/effects.h"
+#include "common/money.h"
 #include "scoring/game_tally.h"
-#include "scoring/money.h"
-#include "shell/effects.h"
-#include "shell/qt/window_motion.h"
 #include "ui/button_3d.h"
 #include "ui/colors.h"
 #include "ui/dot_leader_label.h"
 #include "ui/text_fit.h"
 #include "ui/twips.h"
 #include "ui/twips_rect.h"
+#include "ui/window_motion.h"
 #include "ui/window_text.h"
 
 namespace zandrel {

@@ -6,17 +6,16 @@
 #include <QPainter>
 #include <QShowEvent>
 
+#include "common/effects.h"
+#include "common/money.h"
 #include "players/player_record.h"
 #include "players/player_saves.h"
 #include "players/players_file.h"
 #include "scoring/game_tally.h"
-#include "scoring/money.h"
 #include "scoring/player_money.h"
 #include "scoring/qt/scoreboard_accessibility.h"
 #include "scoring/qt/top_ten_window.h"
 #include "scoring/top_ten.h"
-#include "shell/effects.h"
-#include "shell/qt/window_motion.h"
 #include "ui/button_3d.h"
 #include "ui/colors.h"
 #include "ui/panel_3d.h"
@@ -24,6 +23,7 @@
 #include "ui/text_fit.h"
 #include "ui/twips.h"
 #include "ui/twips_rect.h"
+#include "ui/window_motion.h"
 #include "ui/window_text.h"
 
 namespace zandrel {

@@ -7,16 +7,16 @@
 #include <QShowEvent>
 #include <cmath>
 
-#include "players/windows1252.h"
+#include "common/effects.h"
+#include "common/windows1252.h"
 #include "scoring/top_ten_saves.h"
-#include "shell/effects.h"
-#include "shell/qt/window_motion.h"
 #include "ui/button_3d.h"
 #include "ui/colors.h"
 #include "ui/panel_3d.h"
 #include "ui/shadow_copy.h"
 #include "ui/twips.h"
 #include "ui/twips_rect.h"
+#include "ui/window_motion.h"
 #include "ui/window_text.h"
 
 namespace zandrel {

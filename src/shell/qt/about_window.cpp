@@ -8,14 +8,14 @@
 #include <QPushButton>
 
 #include "board/card_library/card_identity.h"
-#include "shell/effects.h"
-#include "shell/qt/card_fan_picture.h"
-#include "shell/qt/window_motion.h"
+#include "board/qt/card_fan_picture.h"
+#include "common/effects.h"
 #include "ui/button_3d.h"
 #include "ui/colors.h"
 #include "ui/shadow_copy.h"
 #include "ui/text_fit.h"
 #include "ui/twips.h"
+#include "ui/window_motion.h"
 
 namespace zandrel {
 

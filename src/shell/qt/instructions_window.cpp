@@ -6,17 +6,17 @@
 #include <QStyle>
 
 #include "board/card_library/card_identity.h"
+#include "board/qt/card_fan_picture.h"
+#include "common/effects.h"
+#include "common/windows1252.h"
 #include "players/player_record.h"
-#include "players/windows1252.h"
-#include "shell/effects.h"
-#include "shell/qt/card_fan_picture.h"
 #include "shell/qt/example_window.h"
-#include "shell/qt/window_motion.h"
 #include "ui/button_3d.h"
 #include "ui/colors.h"
 #include "ui/link_label.h"
 #include "ui/text_fit.h"
 #include "ui/twips.h"
+#include "ui/window_motion.h"
 
 namespace zandrel {
 

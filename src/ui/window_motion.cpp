@@ -1,11 +1,11 @@
-#include "shell/qt/window_motion.h"
+#include "ui/window_motion.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
 
-#include "shell/effects.h"
+#include "common/effects.h"
 #include "shell/motion_steps.h"
 #include "ui/twips.h"
 
