@@ -41,9 +41,7 @@ void DealSequence::StartNewDeal() {
     RunShuffleAnimation();
 
     context_.effects.WaitSeconds(2.5f);
-    if (table_.SoundOn()) {
-        context_.effects.PlaySoundEffect("message2.wav", SoundMode::ToEnd);
-    }
+    table_.sounds().PlayIfSoundOn("message2.wav");
     context_.motion.ShrinkWindow(message, "UP");
     context_.effects.WaitSeconds(0.01f);
 
@@ -129,9 +127,7 @@ void DealSequence::DealBoard() {
     table_.hands().Ripple();
 
     table_.tally().gblElapsedSeconds = 0;
-    if (table_.SoundOn()) {
-        context_.effects.PlaySoundEffect("ding.wav", SoundMode::Background);
-    }
+    table_.sounds().PlayIfSoundOn("ding.wav", SoundMode::Background);
 }
 
 void DealSequence::DealCardsOntoBoard() {
@@ -145,11 +141,7 @@ void DealSequence::DealCardsOntoBoard() {
         }
         context_.surface.DrawCard(dealt.card, dealt.x, dealt.y);
         if (dealt.pauseAfter) {
-            if (table_.SoundOn()) {
-                context_.effects.PlaySoundEffect("deal.wav", SoundMode::ToEnd);
-            } else {
-                context_.effects.WaitSeconds(0.05f);
-            }
+            table_.sounds().PlayOrWait("deal.wav", 0.05f);
         }
     }
 }

@@ -68,13 +68,12 @@ bool EndOfGameSequence::CheckForEndOfGame(const QString& playLine) {
 void EndOfGameSequence::EndLostGame() {
     const Board& board = table_.board();
     const GameTally& tally = table_.tally();
-    if (table_.SoundOn()) {
-        context_.effects.PlaySoundEffect("Schz.wav", SoundMode::ToEnd);
-    }
+    table_.sounds().PlayIfSoundOn("Schz.wav");
     context_.effects.WaitSeconds(0.5f);
     table_.ShowScore();
     context_.surface.ClearToBackground();
-    GameStatsWindow stats(context_.window, context_.motion, context_.effects, table_.SoundOn(),
+    GameStatsWindow stats(context_.window, context_.motion, context_.effects,
+                          table_.sounds().SoundOn(),
                           {board.gblGameInProgress, board.gblCardsOnBoard, tally.gblGameScore,
                            CountDifferentHands(tally)},
                           {[this] { context_.window.setEnabled(true); },
@@ -112,9 +111,7 @@ void EndOfGameSequence::PlayWinSequence() {
     message.ShowAndSlideIn();
     GameTable::PumpEvents();
 
-    if (table_.SoundOn()) {
-        context_.effects.PlaySoundEffect("Shim.wav", SoundMode::ToEnd);
-    }
+    table_.sounds().PlayIfSoundOn("Shim.wav");
     context_.effects.WaitSeconds(0.25f);
     hands.HideOneByOne(0.05f);
     RunCardCascade();
@@ -123,9 +120,7 @@ void EndOfGameSequence::PlayWinSequence() {
     context_.surface.ClearToBackground();
     window.raise();
     window.activateWindow();
-    if (table_.SoundOn()) {
-        context_.effects.PlaySoundEffect("message2.wav", SoundMode::ToEnd);
-    }
+    table_.sounds().PlayIfSoundOn("message2.wav");
 }
 
 void EndOfGameSequence::RunCardCascade() {

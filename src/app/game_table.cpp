@@ -31,7 +31,9 @@
 namespace zandrel {
 
 GameTable::GameTable(GameTableContext context)
-    : QObject(&context.window), context_(std::move(context)) {
+    : QObject(&context.window),
+      context_(std::move(context)),
+      sounds_(context_.effects, [&player = context_.player] { return player.gblSoundOn; }) {
     BuildControls();
     deal_ = std::make_unique<DealSequence>(*this);
     play_ = std::make_unique<PlaySequence>(*this);
@@ -148,10 +150,6 @@ const QPixmap& GameTable::MarkPicture() {
 
 void GameTable::ShowDealAgainWhenOver() {
     lblDealAgain->setVisible(!board_.gblGameInProgress && AnyDealLaid());
-}
-
-bool GameTable::SoundOn() const {
-    return context_.player.gblSoundOn;
 }
 
 void GameTable::PumpEvents() {

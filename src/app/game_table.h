@@ -13,6 +13,7 @@
 
 #include "board/board.h"
 #include "board/kept_inputs.h"
+#include "common/sound_aware_effects.h"
 #include "players/storage_problem_reporter.h"
 #include "scoring/game_tally.h"
 #include "scoring/won_game.h"
@@ -151,7 +152,8 @@ class GameTable : public QObject {
     // clock on show, and the kept inputs.
     GameTableContext& context() { return context_; }
     HandPanelRow& hands() { return *hands_; }
-    bool SoundOn() const;
+    // The seam's effects, knowing whether the player's sound is on.
+    SoundAwareEffects& sounds() { return sounds_; }
     static void PumpEvents();
     // The status bar's score and the hand panels' descriptions, from the tally.
     void ShowScore();
@@ -206,6 +208,7 @@ class GameTable : public QObject {
     void ApplyKept(const KeptInput& input);
 
     GameTableContext context_;
+    SoundAwareEffects sounds_;
     std::unique_ptr<DealSequence> deal_;
     std::unique_ptr<PlaySequence> play_;
     std::unique_ptr<EndOfGameSequence> end_;

@@ -66,7 +66,7 @@ void GameTable::OpenGameWindow(QDialog& window) {
 
 void GameTable::RunGameStats(bool paused) {
     BusyScope busy(*this);
-    GameStatsWindow stats(context_.window, context_.motion, context_.effects, SoundOn(),
+    GameStatsWindow stats(context_.window, context_.motion, context_.effects, sounds_.SoundOn(),
                           {board_.gblGameInProgress, board_.gblCardsOnBoard, tally_.gblGameScore,
                            CountDifferentHands(tally_)},
                           {});

@@ -85,9 +85,7 @@ void PlaySequence::RefuseSixthCard() {
 void PlaySequence::MarkCard(CardId card) {
     failedPlayCount_ = 0;
     marksChangedSincePlay_ = true;
-    if (table_.SoundOn()) {
-        context_.effects.PlaySoundEffect("Bloop2.wav", SoundMode::ToEnd);
-    }
+    table_.sounds().PlayIfSoundOn("Bloop2.wav");
     const int slot = zandrel::MarkCard(board_, card);
     const QPoint at(board_.cards.GetCardX(card) + kMarkOffsetX,
                     board_.cards.GetCardY(card) + kMarkOffsetY);
@@ -98,9 +96,7 @@ void PlaySequence::MarkCard(CardId card) {
 
 void PlaySequence::UnmarkCard(CardId card) {
     marksChangedSincePlay_ = true;
-    if (table_.SoundOn()) {
-        context_.effects.PlaySoundEffect("Bloop.wav", SoundMode::ToEnd);
-    }
+    table_.sounds().PlayIfSoundOn("Bloop.wav");
     const int slot = zandrel::UnmarkCard(board_, card);
     context_.surface.DrawPicture(pic_save[slot],
                                  QPoint(board_.cards.GetCardX(card) + kMarkOffsetX,
@@ -160,8 +156,8 @@ bool PlaySequence::PlayShownMarks() {
 }
 
 PlayInProgress PlaySequence::BeginPlay(const Judgement& judgement) {
-    if (judgement.kind == HandKind::RoyalFlush && table_.SoundOn()) {
-        context_.effects.PlaySoundEffect("ding.wav", SoundMode::ToEnd);
+    if (judgement.kind == HandKind::RoyalFlush) {
+        table_.sounds().PlayIfSoundOn("ding.wav");
     }
     PlayInProgress play(board_, table_.tally(), judgement);
     AfterPlayEvaluation();
@@ -171,9 +167,7 @@ PlayInProgress PlaySequence::BeginPlay(const Judgement& judgement) {
 
 void PlaySequence::RefusePlay() {
     AfterPlayEvaluation();
-    if (table_.SoundOn()) {
-        context_.effects.PlaySoundEffect("Error.wav", SoundMode::ToEnd);
-    }
+    table_.sounds().PlayIfSoundOn("Error.wav");
     CountFailedPlay();
 }
 
@@ -200,9 +194,11 @@ void PlaySequence::ShowScoreNeededReached() {
     context_.status.ShowScoreReached(true);
     table_.announcer().Announce(tr("The game score has reached the %1 entry fee.")
                                     .arg(MoneyText(ScoringConstants::gblEntryFee)));
-    if (table_.SoundOn()) {
-        context_.effects.PlaySoundEffect("scor1.wav", SoundMode::ToEnd);
-        context_.effects.WaitSeconds(1.0f);
+    // The pause is the sound's own: a silent game goes straight on.
+    SoundAwareEffects& sounds = table_.sounds();
+    if (sounds.SoundOn()) {
+        sounds.PlaySoundEffect("scor1.wav", SoundMode::ToEnd);
+        sounds.WaitSeconds(1.0f);
     }
 }
 

@@ -43,11 +43,7 @@ void PlaySequence::ShowRemovalOnScreen(const CardRemoval& removal) {
     context_.surface.FillRect(
         QRect(removal.x, board_.CellY(removal.newTopRow) - offset, width, offset), EraseColor());
     table_.keyboard().Follow();
-    if (table_.SoundOn()) {
-        context_.effects.PlaySoundEffect("buttup.wav", SoundMode::ToEnd);
-    } else {
-        context_.effects.WaitSeconds(0.05f);
-    }
+    table_.sounds().PlayOrWait("buttup.wav", 0.05f);
 }
 
 // The columns right of an emptied one slide one place left, nearest first.
@@ -74,11 +70,7 @@ void PlaySequence::RemoveMarkedCards(PlayInProgress& play, bool pumpAfterEach) {
 void PlaySequence::TidyBoardAfterPlay(PlayInProgress& play) {
     while (std::optional<BoardMove> move = play.Next()) {
         if (move->closing.columnGoneSound) {
-            if (table_.SoundOn()) {
-                context_.effects.PlaySoundEffect("ColGone.wav", SoundMode::ToEnd);
-            } else {
-                context_.effects.WaitSeconds(0.2f);
-            }
+            table_.sounds().PlayOrWait("ColGone.wav", 0.2f);
         }
         SlideColumnsLeft(move->closing);
         play.Make(*move);

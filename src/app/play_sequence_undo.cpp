@@ -12,9 +12,7 @@ void PlaySequence::Undo() {
         return;
     }
     GameTable::BusyScope busy(table_);
-    if (table_.SoundOn()) {
-        context_.effects.PlaySoundEffect("Nervous.wav", SoundMode::ToEnd);
-    }
+    table_.sounds().PlayIfSoundOn("Nervous.wav");
     GameTally& tally = table_.tally();
     RestoreUndo(undo_, board_, tally);
 
