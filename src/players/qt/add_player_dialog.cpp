@@ -81,7 +81,8 @@ std::string ToSingleByte(const QString& text) {
 frmAddPlayer::frmAddPlayer(const PlayerWindowsContext& context, QWidget* parent)
     : QDialog(parent ? parent : &context.mainWindow,
               Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      context_(context) {
+      context_(context),
+      sounds_(context_.effects, [this] { return context_.player.gblSoundOn; }) {
     setObjectName("frmAddPlayer");
     setWindowTitle(tr("Add Player's Name"));
     setFixedSize(TwipsToPixels(5295), TwipsToPixels(2055));
@@ -228,9 +229,7 @@ void frmAddPlayer::reject() {
 }
 
 void frmAddPlayer::Leave() {
-    if (context_.player.gblSoundOn) {
-        context_.effects.PlaySoundEffect("message2.wav", SoundMode::ToEnd);
-    }
+    sounds_.PlayIfSoundOn("message2.wav");
     {
         const QScopedValueRollback moving(moving_, true);
         context_.motion.ShrinkWindow(*this, "UP");

@@ -104,6 +104,7 @@ frmPlayerList::frmPlayerList(const PlayerWindowsContext& context, PlayerListHook
                              bool gameInProgress)
     : ButtonClosedDialog(&context.mainWindow, Qt::Dialog | Qt::FramelessWindowHint),
       context_(context),
+      sounds_(context_.effects, [this] { return context_.player.gblSoundOn; }),
       hooks_(std::move(hooks)),
       gameInProgress_(gameInProgress),
       ownStorage_(context.effects) {
@@ -432,9 +433,7 @@ void frmPlayerList::ChoosePlayer() {
 }
 
 void frmPlayerList::SelectPlayer() {
-    if (context_.player.gblSoundOn) {
-        context_.effects.PlaySoundEffect("bgclick.wav", SoundMode::ToEnd);
-    }
+    sounds_.PlayIfSoundOn("bgclick.wav");
     const std::string name = EntryName(HighlightedEntry());
     if (name.empty()) {
         //: "File" names this window's File menu.
@@ -525,9 +524,7 @@ void frmPlayerList::CloseWindow() {
 }
 
 void frmPlayerList::Leave(const QString& direction) {
-    if (context_.player.gblSoundOn) {
-        context_.effects.PlaySoundEffect("message2.wav", SoundMode::ToEnd);
-    }
+    sounds_.PlayIfSoundOn("message2.wav");
     {
         const QScopedValueRollback moving(moving_, true);
         context_.motion.SlideWindowOut(*this, direction);

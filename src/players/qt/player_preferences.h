@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "common/effects.h"
+#include "common/sound_aware_effects.h"
 
 class QAction;
 class QCheckBox;
@@ -46,6 +47,7 @@ class PlayerPreferences : public QObject {
     QAction& MenuFileUseHandPopups_;
     PlayerRecord& player_;
     Effects& effects_;
+    SoundAwareEffects sounds_;
     PreferenceHooks hooks_;
 };
 

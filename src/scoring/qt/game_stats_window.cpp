@@ -70,8 +70,7 @@ GameStatsWindow::GameStatsWindow(QWidget& mainWindow, WindowMotion& motion, Effe
                                  bool soundOn, const GameStatsFigures& figures, GameStatsHost host)
     : QDialog(&mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       motion_(motion),
-      effects_(effects),
-      soundOn_(soundOn),
+      sounds_(effects, [soundOn] { return soundOn; }),
       host_(std::move(host)) {
     setObjectName("frmGameStats");
     setWindowTitle(tr("Game Stats"));
@@ -298,9 +297,7 @@ void GameStatsWindow::closeEvent(QCloseEvent* event) {
 }
 
 void GameStatsWindow::LeaveWith(Choice choice) {
-    if (soundOn_) {
-        effects_.PlaySoundEffect("message2.wav", SoundMode::ToEnd);
-    }
+    sounds_.PlayIfSoundOn("message2.wav");
     moving_ = true;
     motion_.SlideWindowOut(*this, "RIGHT");
     moving_ = false;

@@ -120,6 +120,7 @@ frmScoreboard::frmScoreboard(const ScoreboardContext& context, ScoreboardHost ho
     : ButtonClosedDialog(&context.mainWindow,
                          Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       context_(context),
+      sounds_(context_.effects, [this] { return context_.player.gblSoundOn; }),
       host_(std::move(host)),
       figures_(ScoreboardFiguresFor(context.tally, context.cardsOnBoard)) {
     // Before the name: naming a widget while assistive technology listens builds
@@ -346,11 +347,7 @@ void frmScoreboard::showEvent(QShowEvent* event) {
 }
 
 void frmScoreboard::PlayOrWait(const char* sound) {
-    if (context_.player.gblSoundOn) {
-        context_.effects.PlaySoundEffect(sound, SoundMode::ToEnd);
-    } else {
-        context_.effects.WaitSeconds(kSoundlessStep);
-    }
+    sounds_.PlayOrWait(sound, kSoundlessStep);
 }
 
 void frmScoreboard::Wait(float seconds) {
@@ -439,9 +436,7 @@ void frmScoreboard::CountDifferentHands() {
             continue;
         }
         kinds += 1;
-        if (context_.player.gblSoundOn) {
-            context_.effects.PlaySoundEffect("Message2.wav", SoundMode::ToEnd);
-        }
+        sounds_.PlayIfSoundOn("Message2.wav");
         SetBonusLine(lblDifferentHandsBonus, DifferentHandsCaption(kinds));
         pnlDifferentHandsBonus->setCaption(
             MoneyText(kinds * ScoringConstants::gblDifferentHandBonus) + " ");
@@ -547,9 +542,7 @@ bool frmScoreboard::TakesClicks() const {
 }
 
 void frmScoreboard::LeaveUpwards() {
-    if (context_.player.gblSoundOn) {
-        context_.effects.PlaySoundEffect("message2.wav", SoundMode::ToEnd);
-    }
+    sounds_.PlayIfSoundOn("message2.wav");
     moving_ = true;
     context_.motion.SlideWindowOut(*this, "UP");
     moving_ = false;

@@ -88,7 +88,8 @@ QString Indexed(const char* name, int index) {
 
 frmTopTen::frmTopTen(QWidget* parent, const TopTenContext& context)
     : ButtonClosedDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      context_(context) {
+      context_(context),
+      sounds_(context_.effects, [this] { return context_.soundOn; }) {
     setObjectName("frmTopTen");
     setWindowTitle(tr("Top Ten Scores"));
     setModal(true);
@@ -255,9 +256,7 @@ void frmTopTen::OnOk() {
     if (busy_) {
         return;
     }
-    if (context_.soundOn) {
-        context_.effects.PlaySoundEffect("message2.wav", SoundMode::ToEnd);
-    }
+    sounds_.PlayIfSoundOn("message2.wav");
     busy_ = true;
     context_.motion.SlideWindowOut(*this, "LEFT");
     busy_ = false;

@@ -85,6 +85,7 @@ frmInstructions::frmInstructions(QWidget& owner, PlayerRecord& player, Effects& 
     : ButtonClosedDialog(&owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       player_(player),
       effects_(effects),
+      sounds_(effects_, [this] { return player_.gblSoundOn; }),
       motion_(motion),
       host_(std::move(host)) {
     setObjectName("frmInstructions");
@@ -226,9 +227,7 @@ void frmInstructions::CloseWindow() {
         host_.savePlayerRecord();
     }
     CoverBoard(true);
-    if (player_.gblSoundOn) {
-        effects_.PlaySoundEffect("message2.wav", SoundMode::ToEnd);
-    }
+    sounds_.PlayIfSoundOn("message2.wav");
     motion_.SlideWindowOut(*this, "LEFT");
     CoverBoard(false);
     activatedOnce_ = false;
