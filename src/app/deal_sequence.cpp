@@ -15,7 +15,6 @@
 #include "rules/qt/message_window.h"
 #include "scoring/player_money.h"
 #include "ui/colors.h"
-#include "ui/panel_3d.h"
 #include "ui/window_motion.h"
 #include "ui/window_text.h"
 

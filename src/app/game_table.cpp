@@ -17,16 +17,12 @@
 #include "board/qt/keyboard_play.h"
 #include "board/qt/mark_picture.h"
 #include "board/row_fit.h"
-#include "common/money.h"
-#include "common/rounding.h"
 #include "players/player_record.h"
 #include "rules/qt/hand_definition_panel.h"
-#include "scoring/hand_kind.h"
 #include "ui/announcer.h"
 #include "ui/colors.h"
 #include "ui/panel_3d.h"
 #include "ui/twips.h"
-#include "ui/window_text.h"
 
 namespace zandrel {
 

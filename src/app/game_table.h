@@ -4,10 +4,8 @@
 #include <QPixmap>
 #include <QPoint>
 #include <QString>
-#include <array>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,7 +14,6 @@
 #include "common/sound_aware_effects.h"
 #include "players/storage_problem_reporter.h"
 #include "scoring/game_tally.h"
-#include "scoring/won_game.h"
 
 class QDialog;
 class QTimer;
@@ -73,10 +70,13 @@ struct GameTableContext {
     std::function<void()> openQuickStartAfterFailures;
 };
 
-// The board and its play sequences: the deal, marking and playing cards,
-// removal and column closing, hints, undo, the game clock and the end of a
-// game. Every sequence pumps events, so each runs under the busy guard: while
-// one runs, further clicks, keys and commands change nothing.
+// The board, the tally and the busy guard, and the sequences that run on them.
+// The deal, marking and playing cards (with undo) and the end of a game are
+// classes of their own, and so is the row of hand panels; the table runs the
+// hint, the clock, the commands, the cover over the board, the kept inputs and
+// the replay of an analysed line. Every sequence pumps events, so each runs
+// under the busy guard: while one runs, further clicks, keys and commands change
+// nothing.
 class GameTable : public QObject {
     Q_OBJECT
   public:

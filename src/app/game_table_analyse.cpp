@@ -1,5 +1,4 @@
 #include <QRect>
-#include <array>
 #include <vector>
 
 #include "app/analyse_deal_window.h"
@@ -9,12 +8,8 @@
 #include "app/play_sequence.h"
 #include "board/deal.h"
 #include "board/qt/board_surface.h"
-#include "board/selection.h"
 #include "common/effects.h"
-#include "rules/apply_play.h"
 #include "rules/judge.h"
-#include "ui/colors.h"
-#include "ui/panel_3d.h"
 
 namespace zandrel {
 

@@ -38,7 +38,8 @@ void GameTable::RunRestart() {
         StartNewDeal();
         return;
     }
-    //: Yes, No and Cancel name the message's three buttons: use the words your language's buttons show.
+    //: Yes, No and Cancel name the message's three buttons: use the words your language's buttons
+    //: show.
     const MessageRequest question =
         Question(tr("Would you like to start the current game again from the beginning?\r\r"
                     "Yes = redeal the same hand without forfeiting the entry fee.\r"

@@ -18,7 +18,8 @@ void GameTable::TimerTick() {
 
 QString GameTable::TimerBonusCaption(int bonus) {
     if (bonus <= 0) {
-        //: The timer panel once the bonus has run out; the blanks keep the text off the panel's edges.
+        //: The timer panel once the bonus has run out; the blanks keep the text off the panel's
+        //: edges.
         return tr("  Timer Bonus: NONE  ");
     }
     //: The timer panel; %1 is a dollar amount. The blanks keep the text off the panel's edges.

@@ -44,7 +44,8 @@ void StatusBar::ShowPlayerStatus(const PlayerRecord& player) {
 
 void StatusBar::ShowScore(int score) {
     //: The game's score in the status bar; %1 is a dollar amount.
-    c_score->setCaption(QCoreApplication::translate("zandrel::StatusBar", "Game:  %1").arg(MoneyText(score)));
+    c_score->setCaption(
+        QCoreApplication::translate("zandrel::StatusBar", "Game:  %1").arg(MoneyText(score)));
     c_score->repaint();
 }
 

@@ -283,8 +283,7 @@ TEST_P(ClickStormTest, NoPlayIsScoredTwiceAndBoardTallyAndScreenAgree) {
         const int handsAdded = tally.gblHandsPlayed - tallyBefore.gblHandsPlayed;
         const int removed = cardsBefore - board.gblCardsOnBoard;
         ASSERT_LE(2 * handsAdded, removed)
-            << "play " << plays << " scored " << handsAdded << " hands for " << removed
-            << " cards";
+            << "play " << plays << " scored " << handsAdded << " hands for " << removed << " cards";
         EXPECT_TRUE(removed == 0 || removed >= static_cast<int>(choice.cards.size()))
             << "play " << plays << " took " << removed << " cards";
         if (!results.scoreboardSeen) {

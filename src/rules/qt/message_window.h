@@ -14,7 +14,7 @@ class WindowMotion;
 // a shadow), on coloured ovals over a grey shading from black to white.
 class MessageWindow : public QWidget {
     Q_OBJECT
-public:
+  public:
     // Loading centres it over the main window and paints its background.
     MessageWindow(QWidget& mainWindow, WindowMotion& motion);
 
@@ -25,15 +25,14 @@ public:
 
     QString FirstLine() const;
     QString SecondLine() const;
-    QColor AccentColor() const { return accent_; }
 
     // Shows it without waiting for it to close; the activation slides it in from above.
     void ShowAndSlideIn();
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     QLabel* MakeLabel(const QString& name, const QColor& color, int pointSizeTimes100, QRect twips);
 
     WindowMotion& motion_;
