@@ -1,13 +1,15 @@
 #include "app/game_table.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QPainter>
-#include <QScreen>
 #include <QTimer>
 
 #include "app/command_state.h"
 #include "app/deal_again_line.h"
+#include "app/deal_sequence.h"
+#include "app/end_of_game_sequence.h"
+#include "app/hand_panel_row.h"
+#include "app/play_sequence.h"
 #include "app/status_bar.h"
 #include "app/toolbar.h"
 #include "board/qt/board_painter.h"
@@ -15,38 +17,23 @@
 #include "board/qt/keyboard_play.h"
 #include "board/qt/mark_picture.h"
 #include "board/row_fit.h"
-#include "common/rounding.h"
 #include "players/player_record.h"
 #include "rules/qt/hand_definition_panel.h"
-#include "scoring/hand_kind.h"
-#include "scoring/money.h"
-#include "scoring/player_money.h"
 #include "ui/announcer.h"
 #include "ui/colors.h"
 #include "ui/panel_3d.h"
 #include "ui/twips.h"
-#include "ui/window_text.h"
 
 namespace zandrel {
 
-namespace {
-
-QString Indexed(const char* name, int index) {
-    return QString("%1(%2)").arg(name).arg(index);
-}
-
-QFont HandPanelFont(const QFont& windowFont) {
-    // Slightly smaller than the window's own font so "Straight Flush" fits on one line.
-    QFont font = windowFont;
-    font.setPointSizeF(7.5);
-    return font;
-}
-
-}  // namespace
-
 GameTable::GameTable(GameTableContext context)
-    : QObject(&context.window), context_(std::move(context)) {
+    : QObject(&context.window),
+      context_(std::move(context)),
+      sounds_(context_.effects, [&player = context_.player] { return player.gblSoundOn; }) {
     BuildControls();
+    deal_ = std::make_unique<DealSequence>(*this);
+    play_ = std::make_unique<PlaySequence>(*this);
+    end_ = std::make_unique<EndOfGameSequence>(*this);
     ConnectPlay();
     ConnectKeyboard();
 }
@@ -65,25 +52,7 @@ void GameTable::BuildControls() {
     lblTimer->setCaption(TimerBonusCaption(ScoringConstants::gblTimerBonusStart));
     lblTimer->hide();
 
-    for (int k = 0; k < kHandKinds; ++k) {
-        lblHand[k] = new Panel3D(&surface, Indexed("lblHand", k));
-        lblHand[k]->resize(TwipsToPixels(1215), TwipsToPixels(525));
-        lblHand[k]->setBackColor(BgrColor(palette::kHandResting));
-        lblHand[k]->setBevelWidth(2);
-        lblHand[k]->setFont(HandPanelFont(context_.window.font()));
-        const QString name = QString::fromStdString(ShownHandName(k));
-        lblHand[k]->setCaption(name + "\r" + MoneyText(kHandTable[k].points));
-        lblHand[k]->setAccessibleName(name);
-        lblHand[k]->hide();
-    }
-    // A language whose hand names wrap onto more lines has taller panels, all of one height.
-    int handHeight = lblHand[0]->height();
-    for (const Panel3D* panel : lblHand) {
-        handHeight = qMax(handHeight, panel->heightForCaption());
-    }
-    for (Panel3D* panel : lblHand) {
-        panel->resize(panel->width(), handHeight);
-    }
+    hands_ = new HandPanelRow(surface, context_.window.font(), context_.effects);
 
     pic_covercards = new QWidget(&surface);
     pic_covercards->setObjectName("pic_covercards");
@@ -126,20 +95,13 @@ void GameTable::LayOut(int windowWidthTwips) {
     board_.gblNumRows = 7;
     board_.gblRowOffset = FittingRowOffset(
         smallScreen_ ? kSmallScreenRowOffset : kRowOffset,
-        ColumnStackRoom(surface.height(), titleHeight, statusHeight, lblHand[0]->height()),
+        ColumnStackRoom(surface.height(), titleHeight, statusHeight, hands_->Height()),
         board_.gblCardHeight, board_.gblNumRows);
     pic_ClearCards->resize(pic_ClearCards->width(), (board_.gblNumRows - 1) * board_.gblRowOffset +
                                                         board_.gblCardHeight + 5);
     board_.gblSelectedCount = 0;
 
-    const int handWidth = lblHand[0]->width();
-    const int gap = static_cast<int>(RoundHalfEven((surface.width() - 9.0 * handWidth) / 10.0));
-    const int handTop = static_cast<int>(
-        RoundHalfEven(surface.height() - (statusHeight + 1.25 * lblHand[0]->height())));
-    lblHand[0]->move(windowWidthTwips > 10999 ? gap : -10, handTop);
-    for (int i = 1; i < kHandKinds; ++i) {
-        lblHand[i]->move(lblHand[i - 1]->x() + gap + lblHand[i]->width(), handTop);
-    }
+    hands_->LayOut(windowWidthTwips, surface.width(), surface.height(), statusHeight);
 
     const int timerTop = (titleHeight - lblTimer->height()) / 2;
     lblTimer->move(windowWidthTwips > 10999
@@ -183,11 +145,7 @@ const QPixmap& GameTable::MarkPicture() {
 }
 
 void GameTable::ShowDealAgainWhenOver() {
-    lblDealAgain->setVisible(!board_.gblGameInProgress && dealsLaid_ > 0);
-}
-
-bool GameTable::SoundOn() const {
-    return context_.player.gblSoundOn;
+    lblDealAgain->setVisible(!board_.gblGameInProgress && AnyDealLaid());
 }
 
 void GameTable::PumpEvents() {
@@ -196,13 +154,32 @@ void GameTable::PumpEvents() {
 
 void GameTable::ShowScore() {
     context_.status.ShowScore(tally_.gblGameScore);
-    DescribeHandPanels();
+    hands_->Describe(tally_);
 }
 
-void GameTable::ChargeEntryFee() {
-    zandrel::ChargeEntryFee(context_.player);
-    context_.savePlayerRecord();
-    context_.status.ShowPlayerStatus(context_.player);
+void GameTable::StartNewDeal() {
+    deal_->StartNewDeal();
+}
+
+void GameTable::DealBoard() {
+    deal_->DealBoard();
+}
+
+bool GameTable::CheckForEndOfGame(const QString& playLine) {
+    return end_->CheckForEndOfGame(playLine);
+}
+
+bool GameTable::AnyDealLaid() const {
+    return deal_->DealsLaid() > 0;
+}
+
+void GameTable::HideDealAgain() {
+    lblDealAgain->hide();
+}
+
+void GameTable::ForgetKeptInputs() {
+    kept_.Clear();
+    play_->ForgetMarksChanged();
 }
 
 void GameTable::SetUndoEnabled(bool enabled) {
@@ -218,21 +195,8 @@ void GameTable::UncoverBoard() {
     pic_covercards->hide();
 }
 
-namespace {
-
-QRect AvailableScreen(const QWidget& window) {
-    const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
-    return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
-}
-
-}  // namespace
-
 int GameTable::WindowWidthTwips() const {
     return PixelsToTwips(context_.window.width());
-}
-
-int GameTable::ScreenWidthTwips() const {
-    return PixelsToTwips(AvailableScreen(context_.window).width());
 }
 
 GameTable::BusyScope::BusyScope(GameTable& table) : table_(table) {

@@ -4,20 +4,16 @@
 #include <QPixmap>
 #include <QPoint>
 #include <QString>
-#include <array>
 #include <functional>
-#include <optional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "board/board.h"
 #include "board/kept_inputs.h"
-#include "board/removal.h"
+#include "common/sound_aware_effects.h"
 #include "players/storage_problem_reporter.h"
-#include "rules/play_state.h"
-#include "rules/undo_snapshot.h"
 #include "scoring/game_tally.h"
-#include "scoring/won_game.h"
 
 class QDialog;
 class QTimer;
@@ -29,18 +25,20 @@ class Announcer;
 class BoardSurface;
 class CommandState;
 class DealAgainLine;
+class DealSequence;
+class EndOfGameSequence;
 class Effects;
 class HandDefinitionPanel;
+class HandPanelRow;
 class KeyboardPlay;
 class Panel3D;
 class PlayersFile;
+class PlaySequence;
 class RandomSource;
 class StatusBar;
 class Toolbar;
 class WindowMotion;
-class PlayInProgress;
 struct Judgement;
-struct PlayReport;
 struct PlayerRecord;
 struct TopTenList;
 
@@ -72,10 +70,13 @@ struct GameTableContext {
     std::function<void()> openQuickStartAfterFailures;
 };
 
-// The board and its play sequences: the deal, marking and playing cards,
-// removal and column closing, hints, undo, the game clock and the end of a
-// game. Every sequence pumps events, so each runs under the busy guard: while
-// one runs, further clicks, keys and commands change nothing.
+// The board, the tally and the busy guard, and the sequences that run on them.
+// The deal, marking and playing cards (with undo) and the end of a game are
+// classes of their own, and so is the row of hand panels; the table runs the
+// hint, the clock, the commands, the cover over the board, the kept inputs and
+// the replay of an analysed line. Every sequence pumps events, so each runs
+// under the busy guard: while one runs, further clicks, keys and commands change
+// nothing.
 class GameTable : public QObject {
     Q_OBJECT
   public:
@@ -98,8 +99,9 @@ class GameTable : public QObject {
     // pointer; a release marks, unmarks or plays.
     void HandlePress(QPoint at);
     void HandleRelease(Qt::MouseButton button);
-    void CountFailedPlay();
-    void CheckForEndOfGame();
+    // Ends the game when no play is left, saying `playLine` with the ending;
+    // false, with nothing said, while a play is left.
+    bool CheckForEndOfGame(const QString& playLine);
 
     void RunHint();
     void RunUndo();
@@ -137,14 +139,40 @@ class GameTable : public QObject {
     void StopClock();
 
     bool Busy() const { return busy_ > 0; }
-    bool AnyDealLaid() const { return dealsLaid_ > 0; }
-    int FailedPlayCount() const { return failedPlayCount_; }
+    bool AnyDealLaid() const;
+    int FailedPlayCount() const;
 
     Board& board() { return board_; }
     KeyboardPlay& keyboard() { return *keyboard_; }
     Announcer& announcer() { return *announcer_; }
     GameTally& tally() { return tally_; }
     BoardSurface& surface() { return context_.surface; }
+
+    // What the table's sequences share: the seams, the panels, the score and
+    // clock on show, and the kept inputs.
+    GameTableContext& context() { return context_; }
+    HandPanelRow& hands() { return *hands_; }
+    // The seam's effects, knowing whether the player's sound is on.
+    SoundAwareEffects& sounds() { return sounds_; }
+    static void PumpEvents();
+    // The status bar's score and the hand panels' descriptions, from the tally.
+    void ShowScore();
+    void HideDealAgain();
+    // The line that says how to deal again shows on the board of a game that is
+    // over, and nowhere else.
+    void ShowDealAgainWhenOver();
+    // Clicks and keys kept for a board that is about to be dealt anew mean nothing.
+    void ForgetKeptInputs();
+    void HideClock();
+    // The timer panel shown with the whole bonus, the clock stopped until a card leaves.
+    void ShowFullClock();
+    int WindowWidthTwips() const;
+    // A click or key that came while a sequence ran, stamped with the deal it was aimed at.
+    void Keep(KeptInput input);
+    // Undo on after an accepted play, off once it is taken back.
+    void SetUndoEnabled(bool enabled);
+    // The ring laid over a marked card, at the surface's density.
+    const QPixmap& MarkPicture();
 
     // Holds the table busy for as long as it lives. The outermost guard shows
     // the busy pointer over the window; when it ends, the clicks and keys that
@@ -176,105 +204,33 @@ class GameTable : public QObject {
     void ConnectPlay();
     // The arrow keys, Space and Enter on the board, through the mouse's paths.
     void ConnectKeyboard();
-    // The ring laid over a marked card, at the surface's density.
-    const QPixmap& MarkPicture();
-    bool SoundOn() const;
-    void PumpEvents();
-    void ShowScore();
-    void ChargeEntryFee();
-    void RunShuffleAnimation();
-    void DealCardsOntoBoard();
-    void RippleHandPanels();
-    void MarkCard(CardId card);
-    void UnmarkCard(CardId card);
-    void RefuseSixthCard();
-    // A refused play shown and said as well as heard: the marked cards flash on
-    // the board and the reason the rules gave is announced.
-    void ShowRefusal(const char* reason);
-    // What an accepted play made, the columns it closed and where the frame went.
-    QString PlayAnnouncement(int handLabel, const PlayReport& report, CardId framedBefore) const;
-    // Each hand panel says whether its hand was made and how often.
-    void DescribeHandPanels();
-    // False when the judge refused the marked cards as a hand.
-    bool PlayMarkedCards();
-    // An accepted play begun: the royal flush's ding, the tally, the score shown.
-    PlayInProgress BeginPlay(const Judgement& judgement);
-    // A refusal heard: the note on jokers where it belongs, the error sound and a
-    // failed action counted.
-    void RefusePlay();
-    // The step after every evaluation: the note on jokers for a joker among three
-    // or more cards, its reading time charged to the clock.
-    void AfterPlayEvaluation();
-    // The played cards leave the board one by one as the player watches.
-    void RemoveMarkedCards(PlayInProgress& play, bool pumpAfterEach);
-    void ShowRemovalOnScreen(const CardRemoval& removal);
-    void SlideColumnsLeft(const ColumnClosing& closing);
-    // The emptied columns close up, the board is shown again and the hand's panel flashes.
-    void TidyBoardAfterPlay(PlayInProgress& play);
-    void ResetHandPanel(int k);
-    void FlashHandPanel(int k);
-    void ShowScoreNeededReached();
-    void EndLostGame();
-    void PlayWinSequence();
-    // Credits a won game's final score and enters its top-ten row, both saved
-    // at once, before anything is shown of the win.
-    WonGame SettleWin();
-    // The final scoreboard of a won game; a New Deal chosen there is remembered.
-    void ShowFinalScoreboard(const WonGame& won);
-    void RunCardCascade();
-    // The line that says how to deal again shows on the board of a game that is
-    // over, and nowhere else.
-    void ShowDealAgainWhenOver();
-    // Undo on after an accepted play, off once it is taken back.
-    void SetUndoEnabled(bool enabled);
-    // A click or key that came while a sequence ran, stamped with the deal it was aimed at.
-    void Keep(KeptInput input);
     void SequenceEnded();
     void ApplyKept(const KeptInput& input);
-    QRect ColumnArea(int column) const;
-    QColor EraseColor() const;
-    int WindowWidthTwips() const;
-    int ScreenWidthTwips() const;
 
     GameTableContext context_;
+    SoundAwareEffects sounds_;
+    std::unique_ptr<DealSequence> deal_;
+    std::unique_ptr<PlaySequence> play_;
+    std::unique_ptr<EndOfGameSequence> end_;
 
     Board board_;
     GameTally tally_;
-    PlayState play_;
-    UndoSnapshot undo_;
 
     QPixmap markPicture_;
     KeyboardPlay* keyboard_ = nullptr;
     Announcer* announcer_ = nullptr;
-    // What the play just made says, until it is announced.
-    QString playLine_;
-    std::array<QPixmap, Board::kSlots> pic_save{};
     Panel3D* lblTimer = nullptr;
-    std::array<Panel3D*, 9> lblHand{};
+    HandPanelRow* hands_ = nullptr;
     QWidget* pic_covercards = nullptr;
     QWidget* pic_ClearCards = nullptr;
     HandDefinitionPanel* pnlHandDefinition = nullptr;
     DealAgainLine* lblDealAgain = nullptr;
     QTimer* Timer1 = nullptr;
 
-    CardId PressedCard = kNoCard;
-    QPoint pressedAt_;
-    int failedPlayCount_ = 0;
-    bool gblNewDealRequested = false;
-    // The number the next fresh deal is shuffled from, when the player chose one.
-    std::optional<DealNumber> chosenDeal_;
-    // What the last finished game scored without the timer bonus, for its analysis.
-    std::optional<std::int32_t> finishedScore_;
     int busy_ = 0;
     int gameWindowsOpen_ = 0;
-    // Counts deals, so that a click that waited through a sequence is dropped
-    // when a new deal has laid other cards where it landed.
-    int dealsLaid_ = 0;
     bool smallScreen_ = false;
     KeptInputs kept_;
-    // A card was marked or unmarked since the last play was judged: only then
-    // may a kept play be made.
-    bool marksChangedSincePlay_ = false;
 };
 
 }  // namespace zandrel

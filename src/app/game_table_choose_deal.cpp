@@ -1,4 +1,5 @@
 #include "app/choose_deal_dialog.h"
+#include "app/deal_sequence.h"
 #include "app/game_table.h"
 
 namespace zandrel {
@@ -13,7 +14,7 @@ void GameTable::RunChooseDeal() {
     if (!number || !ForfeitGameInProgress()) {
         return;
     }
-    chosenDeal_ = number;
+    deal_->Choose(*number);
     StartNewDeal();
 }
 

@@ -10,7 +10,7 @@
 #include "players/qt/player_windows_context.h"
 #include "scoring/qt/top_ten_window.h"
 #include "scoring/top_ten.h"
-#include "shell/qt/window_motion.h"
+#include "ui/window_motion.h"
 
 class QLabel;
 

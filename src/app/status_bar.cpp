@@ -2,12 +2,12 @@
 
 #include <QCoreApplication>
 
-#include "scoring/money.h"
-#include "ui/window_text.h"
-#include "scoring/player_money.h"
+#include "common/money.h"
+#include "players/player_status.h"
 #include "ui/colors.h"
 #include "ui/panel_3d.h"
 #include "ui/twips.h"
+#include "ui/window_text.h"
 
 namespace zandrel {
 
@@ -44,7 +44,8 @@ void StatusBar::ShowPlayerStatus(const PlayerRecord& player) {
 
 void StatusBar::ShowScore(int score) {
     //: The game's score in the status bar; %1 is a dollar amount.
-    c_score->setCaption(QCoreApplication::translate("zandrel::StatusBar", "Game:  %1").arg(MoneyText(score)));
+    c_score->setCaption(
+        QCoreApplication::translate("zandrel::StatusBar", "Game:  %1").arg(MoneyText(score)));
     c_score->repaint();
 }
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "players/file_result.h"
+#include "common/effects.h"
+#include "common/file_result.h"
 #include "players/players_file.h"
-#include "shell/effects.h"
 
 namespace zandrel {
 

@@ -11,7 +11,7 @@
 
 #include "app/game_table.h"
 #include "app/main_window.h"
-#include "shell/random_source.h"
+#include "common/random_source.h"
 #include "support/recording_desktop.h"
 #include "support/recording_effects.h"
 

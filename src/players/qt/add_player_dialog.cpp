@@ -10,18 +10,18 @@
 #include <algorithm>
 #include <functional>
 
+#include "common/effects.h"
+#include "common/text_lines.h"
+#include "common/windows1252.h"
 #include "players/player_record.h"
 #include "players/players_file.h"
 #include "players/qt/player_pictures.h"
-#include "players/text_lines.h"
-#include "players/windows1252.h"
-#include "shell/effects.h"
-#include "shell/qt/window_motion.h"
 #include "ui/accessible_notice.h"
 #include "ui/button_3d.h"
 #include "ui/colors.h"
 #include "ui/twips.h"
 #include "ui/widget_pixmap.h"
+#include "ui/window_motion.h"
 
 namespace zandrel {
 
@@ -80,7 +80,8 @@ std::string ToSingleByte(const QString& text) {
 frmAddPlayer::frmAddPlayer(const PlayerWindowsContext& context, QWidget* parent)
     : QDialog(parent ? parent : &context.mainWindow,
               Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      context_(context) {
+      context_(context),
+      sounds_(context_.effects, [this] { return context_.player.gblSoundOn; }) {
     setObjectName("frmAddPlayer");
     setWindowTitle(tr("Add Player's Name"));
     setFixedSize(TwipsToPixels(5295), TwipsToPixels(2055));
@@ -245,9 +246,7 @@ void frmAddPlayer::reject() {
 }
 
 void frmAddPlayer::Leave() {
-    if (context_.player.gblSoundOn) {
-        context_.effects.PlaySoundEffect("message2.wav", SoundMode::ToEnd);
-    }
+    sounds_.PlayIfSoundOn("message2.wav");
     {
         const QScopedValueRollback moving(moving_, true);
         context_.motion.ShrinkWindow(*this, "UP");

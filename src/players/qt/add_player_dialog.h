@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "common/sound_aware_effects.h"
 #include "players/qt/player_windows_context.h"
 
 class QLabel;
@@ -44,6 +45,7 @@ class frmAddPlayer : public QDialog {
     void Leave();
 
     PlayerWindowsContext context_;
+    SoundAwareEffects sounds_;
     QLineEdit* txtPlayerName_ = nullptr;
     QLabel* lblRefused_ = nullptr;
     std::array<Button3D*, 2> btnOkCancel_{};

@@ -6,12 +6,12 @@
 #include <QPainter>
 #include <cmath>
 
-#include "shell/qt/window_motion.h"
 #include "ui/accessible_notice.h"
 #include "ui/colors.h"
 #include "ui/text_fit.h"
 #include "ui/twips.h"
 #include "ui/twips_rect.h"
+#include "ui/window_motion.h"
 
 namespace zandrel {
 

@@ -6,17 +6,16 @@
 #include <QPainter>
 #include <QShowEvent>
 
+#include "common/effects.h"
+#include "common/money.h"
 #include "players/player_record.h"
 #include "players/player_saves.h"
 #include "players/players_file.h"
 #include "scoring/game_tally.h"
-#include "scoring/money.h"
 #include "scoring/player_money.h"
 #include "scoring/qt/scoreboard_accessibility.h"
 #include "scoring/qt/top_ten_window.h"
 #include "scoring/top_ten.h"
-#include "shell/effects.h"
-#include "shell/qt/window_motion.h"
 #include "ui/button_3d.h"
 #include "ui/button_row.h"
 #include "ui/colors.h"
@@ -26,6 +25,7 @@
 #include "ui/text_fit.h"
 #include "ui/twips.h"
 #include "ui/twips_rect.h"
+#include "ui/window_motion.h"
 #include "ui/window_text.h"
 
 namespace zandrel {
@@ -123,6 +123,7 @@ frmScoreboard::frmScoreboard(const ScoreboardContext& context, ScoreboardHost ho
     : ButtonClosedDialog(&context.mainWindow,
                          Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       context_(context),
+      sounds_(context_.effects, [this] { return context_.player.gblSoundOn; }),
       host_(std::move(host)),
       figures_(ScoreboardFiguresFor(context.tally, context.cardsOnBoard)) {
     // Before the name: naming a widget while assistive technology listens builds
@@ -349,11 +350,7 @@ void frmScoreboard::showEvent(QShowEvent* event) {
 }
 
 void frmScoreboard::PlayOrWait(const char* sound) {
-    if (context_.player.gblSoundOn) {
-        context_.effects.PlaySoundEffect(sound, SoundMode::ToEnd);
-    } else {
-        context_.effects.WaitSeconds(kSoundlessStep);
-    }
+    sounds_.PlayOrWait(sound, kSoundlessStep);
 }
 
 void frmScoreboard::Wait(float seconds) {
@@ -442,9 +439,7 @@ void frmScoreboard::CountDifferentHands() {
             continue;
         }
         kinds += 1;
-        if (context_.player.gblSoundOn) {
-            context_.effects.PlaySoundEffect("Message2.wav", SoundMode::ToEnd);
-        }
+        sounds_.PlayIfSoundOn("Message2.wav");
         SetBonusLine(lblDifferentHandsBonus, DifferentHandsCaption(kinds));
         pnlDifferentHandsBonus->setCaption(
             MoneyText(kinds * ScoringConstants::gblDifferentHandBonus) + " ");
@@ -550,9 +545,7 @@ bool frmScoreboard::TakesClicks() const {
 }
 
 void frmScoreboard::LeaveUpwards() {
-    if (context_.player.gblSoundOn) {
-        context_.effects.PlaySoundEffect("message2.wav", SoundMode::ToEnd);
-    }
+    sounds_.PlayIfSoundOn("message2.wav");
     moving_ = true;
     context_.motion.SlideWindowOut(*this, "UP");
     moving_ = false;

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "common/sound_aware_effects.h"
 #include "players/storage_problem_reporter.h"
 #include "scoring/scoreboard_steps.h"
 #include "ui/button_closed_dialog.h"
@@ -126,6 +127,7 @@ class frmScoreboard : public ButtonClosedDialog {
     void OnExit();
 
     ScoreboardContext context_;
+    SoundAwareEffects sounds_;
     ScoreboardHost host_;
     ScoreboardFigures figures_;
     Choice choice_ = Choice::None;

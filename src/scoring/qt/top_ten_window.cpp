@@ -7,16 +7,16 @@
 #include <QShowEvent>
 #include <cmath>
 
-#include "players/windows1252.h"
+#include "common/effects.h"
+#include "common/windows1252.h"
 #include "scoring/top_ten_saves.h"
-#include "shell/effects.h"
-#include "shell/qt/window_motion.h"
 #include "ui/button_3d.h"
 #include "ui/colors.h"
 #include "ui/panel_3d.h"
 #include "ui/shadow_copy.h"
 #include "ui/twips.h"
 #include "ui/twips_rect.h"
+#include "ui/window_motion.h"
 #include "ui/window_text.h"
 
 namespace zandrel {
@@ -88,7 +88,8 @@ QString Indexed(const char* name, int index) {
 
 frmTopTen::frmTopTen(QWidget* parent, const TopTenContext& context)
     : ButtonClosedDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      context_(context) {
+      context_(context),
+      sounds_(context_.effects, [this] { return context_.soundOn; }) {
     setObjectName("frmTopTen");
     setWindowTitle(tr("Top Ten Scores"));
     setModal(true);
@@ -255,9 +256,7 @@ void frmTopTen::OnOk() {
     if (busy_) {
         return;
     }
-    if (context_.soundOn) {
-        context_.effects.PlaySoundEffect("message2.wav", SoundMode::ToEnd);
-    }
+    sounds_.PlayIfSoundOn("message2.wav");
     busy_ = true;
     context_.motion.SlideWindowOut(*this, "LEFT");
     busy_ = false;

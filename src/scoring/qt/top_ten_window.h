@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "common/sound_aware_effects.h"
 #include "players/storage_problem_reporter.h"
 #include "scoring/top_ten.h"
 #include "scoring/top_ten_rows.h"
@@ -60,6 +61,7 @@ class frmTopTen : public ButtonClosedDialog {
     void OnResetScores();
 
     TopTenContext context_;
+    SoundAwareEffects sounds_;
     std::optional<int> highlighted_;
     // A slide or the reset question pumps events; a click meanwhile must not start another.
     bool busy_ = false;

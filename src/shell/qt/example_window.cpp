@@ -5,12 +5,12 @@
 #include <QMouseEvent>
 
 #include "board/card_library/qt/card_faces.h"
-#include "shell/effects.h"
+#include "common/effects.h"
 #include "shell/qt/example_picture.h"
-#include "shell/qt/window_motion.h"
 #include "ui/button_3d.h"
 #include "ui/colors.h"
 #include "ui/twips.h"
+#include "ui/window_motion.h"
 
 namespace zandrel {
 

@@ -17,10 +17,10 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "shell/effects.h"
+#include "common/effects.h"
 #include "shell/help_topics.h"
 #include "shell/qt/help_picture_files.h"
-#include "shell/qt/window_motion.h"
+#include "ui/window_motion.h"
 
 namespace zandrel {
 

@@ -6,17 +6,17 @@
 #include <QStyle>
 
 #include "board/card_library/card_identity.h"
+#include "board/qt/card_fan_picture.h"
+#include "common/effects.h"
+#include "common/windows1252.h"
 #include "players/player_record.h"
-#include "players/windows1252.h"
-#include "shell/effects.h"
-#include "shell/qt/card_fan_picture.h"
 #include "shell/qt/example_window.h"
-#include "shell/qt/window_motion.h"
 #include "ui/button_3d.h"
 #include "ui/colors.h"
 #include "ui/link_label.h"
 #include "ui/text_fit.h"
 #include "ui/twips.h"
+#include "ui/window_motion.h"
 
 namespace zandrel {
 
@@ -85,6 +85,7 @@ frmInstructions::frmInstructions(QWidget& owner, PlayerRecord& player, Effects& 
     : ButtonClosedDialog(&owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       player_(player),
       effects_(effects),
+      sounds_(effects_, [this] { return player_.gblSoundOn; }),
       motion_(motion),
       host_(std::move(host)) {
     setObjectName("frmInstructions");
@@ -226,9 +227,7 @@ void frmInstructions::CloseWindow() {
         host_.savePlayerRecord();
     }
     CoverBoard(true);
-    if (player_.gblSoundOn) {
-        effects_.PlaySoundEffect("message2.wav", SoundMode::ToEnd);
-    }
+    sounds_.PlayIfSoundOn("message2.wav");
     motion_.SlideWindowOut(*this, "LEFT");
     CoverBoard(false);
     activatedOnce_ = false;

@@ -8,12 +8,12 @@
 #include <functional>
 #include <utility>
 
-#include "shell/effects.h"
+#include "common/effects.h"
 #include "shell/qt/title_art.h"
-#include "shell/qt/window_motion.h"
 #include "ui/colors.h"
 #include "ui/panel_3d.h"
 #include "ui/twips.h"
+#include "ui/window_motion.h"
 
 namespace zandrel {
 

@@ -15,21 +15,21 @@
 #include <string>
 #include <vector>
 
+#include "common/money.h"
+#include "common/random_source.h"
 #include "players/players_file.h"
 #include "players/temp_folder.h"
 #include "scoring/game_tally.h"
 #include "scoring/hand_kind.h"
-#include "scoring/money.h"
 #include "scoring/player_money.h"
 #include "scoring/qt/top_ten_window.h"
 #include "scoring/top_ten.h"
 #include "scoring/won_game.h"
-#include "shell/qt/window_motion.h"
-#include "shell/random_source.h"
 #include "support/qt/run_modal.h"
 #include "support/recording_effects.h"
 #include "ui/colors.h"
 #include "ui/panel_3d.h"
+#include "ui/window_motion.h"
 
 namespace zandrel {
 namespace {

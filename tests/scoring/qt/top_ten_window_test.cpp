@@ -11,12 +11,12 @@
 #include <QTimer>
 #include <functional>
 
+#include "common/money.h"
 #include "players/temp_folder.h"
-#include "scoring/money.h"
-#include "shell/qt/window_motion.h"
 #include "support/qt/run_modal.h"
 #include "support/recording_effects.h"
 #include "ui/colors.h"
+#include "ui/window_motion.h"
 
 namespace zandrel {
 namespace {

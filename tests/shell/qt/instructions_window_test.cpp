@@ -14,11 +14,11 @@
 
 #include "players/player_record.h"
 #include "shell/qt/example_window.h"
-#include "shell/qt/window_motion.h"
 #include "support/qt/run_modal.h"
 #include "support/recording_effects.h"
 #include "ui/link_label.h"
 #include "ui/twips.h"
+#include "ui/window_motion.h"
 
 namespace zandrel {
 namespace {

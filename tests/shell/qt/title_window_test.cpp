@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "shell/qt/title_art.h"
-#include "shell/qt/window_motion.h"
 #include "support/recording_effects.h"
+#include "ui/window_motion.h"
 
 namespace zandrel {
 namespace {

@@ -13,7 +13,7 @@ class Effects;
 // lets the windows paint; the speed is the step size, never a timer. The sounds
 // play whatever the player's sound preference is.
 class WindowMotion {
-public:
+  public:
     explicit WindowMotion(Effects& effects) : effects_(effects) {}
 
     void SlideWindowIn(QWidget& window, const QString& direction);
@@ -25,7 +25,7 @@ public:
     // area of the screen `near` is on.
     static void KeepOnScreen(QWidget& window, const QWidget& near);
 
-private:
+  private:
     Effects& effects_;
 };
 

@@ -1,4 +1,4 @@
-#include "players/text_lines.h"
+#include "common/text_lines.h"
 
 namespace zandrel {
 

@@ -1,4 +1,4 @@
-#include "players/file_result.h"
+#include "common/file_result.h"
 
 #include <cerrno>
 #include <string>

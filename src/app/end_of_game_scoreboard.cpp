@@ -1,4 +1,5 @@
 #include "app/command_state.h"
+#include "app/end_of_game_sequence.h"
 #include "app/game_table.h"
 #include "app/status_bar.h"
 #include "board/qt/board_surface.h"
@@ -6,12 +7,12 @@
 
 namespace zandrel {
 
-WonGame GameTable::SettleWin() {
-    return KeepWonGame(tally_, board_.gblCardsOnBoard, context_.player, context_.roster,
-                       context_.topTen, context_.dataFolder, &context_.storage);
+WonGame EndOfGameSequence::SettleWin() {
+    return KeepWonGame(table_.tally(), table_.board().gblCardsOnBoard, context_.player,
+                       context_.roster, context_.topTen, context_.dataFolder, &context_.storage);
 }
 
-void GameTable::ShowFinalScoreboard(const WonGame& won) {
+void EndOfGameSequence::ShowFinalScoreboard(const WonGame& won) {
     ScoreboardHost host;
     host.disableGameToolButtons = [this] { context_.commands.Apply(CommandMoment::GameOver); };
     host.showPlayerStatus = [this] {
@@ -20,16 +21,16 @@ void GameTable::ShowFinalScoreboard(const WonGame& won) {
     };
     host.enableMainWindow = [this] { context_.window.setEnabled(true); };
     host.clearBoardSurface = [this] { context_.surface.ClearToBackground(); };
-    host.repaintMainWindow = [this] { RepaintWholeWindow(); };
+    host.repaintMainWindow = [this] { table_.RepaintWholeWindow(); };
     host.dealSameCards = [this] {
-        board_.gblSameDeal = true;
-        DealBoard();
+        table_.board().gblSameDeal = true;
+        table_.DealBoard();
     };
     host.closeMainWindow = [this] { context_.closeWindow(); };
 
     frmScoreboard scoreboard(
-        {tally_, board_.gblCardsOnBoard, context_.player, context_.roster, context_.topTen,
-         context_.dataFolder, context_.effects, context_.motion, context_.window,
+        {table_.tally(), table_.board().gblCardsOnBoard, context_.player, context_.roster,
+         context_.topTen, context_.dataFolder, context_.effects, context_.motion, context_.window,
          &context_.storage, won.enteredTopTen},
         std::move(host));
     scoreboard.exec();

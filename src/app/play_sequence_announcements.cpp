@@ -1,6 +1,7 @@
 #include <QCoreApplication>
 
 #include "app/game_table.h"
+#include "app/play_sequence.h"
 #include "board/card_library/card_name.h"
 #include "board/keyboard_focus.h"
 #include "board/qt/board_surface.h"
@@ -8,21 +9,22 @@
 #include "rules/apply_play.h"
 #include "scoring/hand_kind.h"
 #include "ui/announcer.h"
-#include "ui/panel_3d.h"
 #include "ui/window_text.h"
 
 namespace zandrel {
 
 namespace {
 
-QString HandName(int handLabel) { return QString::fromStdString(ShownHandName(handLabel)); }
+QString HandName(int handLabel) {
+    return QString::fromStdString(ShownHandName(handLabel));
+}
 
 }  // namespace
 
-QString GameTable::PlayAnnouncement(int handLabel, const PlayReport& report,
-                                    CardId framedBefore) const {
+QString PlaySequence::PlayAnnouncement(int handLabel, const PlayReport& report,
+                                       CardId framedBefore) const {
     QStringList parts;
-    const QString score = MoneyText(tally_.gblGameScore);
+    const QString score = MoneyText(table_.tally().gblGameScore);
     if (handLabel >= 0 && handLabel < kHandKinds) {
         parts << tr("%1, %2. Game score %3.")
                      .arg(HandName(handLabel), MoneyText(kHandTable[handLabel].points), score);
@@ -32,7 +34,7 @@ QString GameTable::PlayAnnouncement(int handLabel, const PlayReport& report,
     for (const ColumnClosing& closing : report.Closings()) {
         parts << tr("Column %1 closed.").arg(closing.column);
     }
-    const KeyboardFocus& focus = keyboard_->focus();
+    const KeyboardFocus& focus = table_.keyboard().focus();
     if (framedBefore != kNoCard && !StandsOnBoard(board_, framedBefore) && focus.shown()) {
         const CardId k = focus.card();
         parts << tr("Frame moved to %1, column %2, row %3.")
@@ -43,7 +45,7 @@ QString GameTable::PlayAnnouncement(int handLabel, const PlayReport& report,
     return parts.join(QLatin1Char(' '));
 }
 
-void GameTable::ShowRefusal(const char* reason) {
+void PlaySequence::ShowRefusal(const char* reason) {
     if (reason == nullptr) {
         return;
     }
@@ -55,23 +57,7 @@ void GameTable::ShowRefusal(const char* reason) {
         }
     }
     context_.surface.FlashRefusedCards(marked);
-    announcer_->Announce(QCoreApplication::translate("zandrel::RefusalReason", reason));
-}
-
-void GameTable::DescribeHandPanels() {
-    for (int kind = 0; kind < kHandKinds; ++kind) {
-        const int made = tally_.gblHandCount[kind];
-        const QString points = MoneyText(kHandTable[kind].points);
-        QString description;
-        if (made == 0) {
-            description = tr("%1, not made").arg(points);
-        } else if (made == 1) {
-            description = tr("%1, made once").arg(points);
-        } else {
-            description = tr("%1, made %2 times").arg(points).arg(made);
-        }
-        lblHand[kind]->setAccessibleDescription(description);
-    }
+    table_.announcer().Announce(QCoreApplication::translate("zandrel::RefusalReason", reason));
 }
 
 }  // namespace zandrel

@@ -1,4 +1,4 @@
-#include "shell/qt/card_fan_picture.h"
+#include "board/qt/card_fan_picture.h"
 
 #include <QPainter>
 

@@ -1,11 +1,11 @@
-#include "shell/qt/window_motion.h"
+#include "ui/window_motion.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
 
-#include "shell/effects.h"
+#include "common/effects.h"
 #include "shell/motion_steps.h"
 #include "ui/twips.h"
 
@@ -146,8 +146,9 @@ void WindowMotion::KeepOnScreen(QWidget& window, const QWidget& near) {
     }
     const QRect room = screen->availableGeometry();
     const QSize size = window.frameGeometry().size();
-    window.move(qBound(room.left(), window.x(), qMax(room.left(), room.right() + 1 - size.width())),
-                qBound(room.top(), window.y(), qMax(room.top(), room.bottom() + 1 - size.height())));
+    window.move(
+        qBound(room.left(), window.x(), qMax(room.left(), room.right() + 1 - size.width())),
+        qBound(room.top(), window.y(), qMax(room.top(), room.bottom() + 1 - size.height())));
 }
 
 }  // namespace zandrel

@@ -1,4 +1,4 @@
-#include "scoring/money.h"
+#include "common/money.h"
 
 #include <cstdlib>
 #include <utility>
@@ -10,13 +10,15 @@ std::string groupSeparator = ",";
 
 }  // namespace
 
-void SetMoneyGroupSeparator(std::string separator) { groupSeparator = std::move(separator); }
+void SetMoneyGroupSeparator(std::string separator) {
+    groupSeparator = std::move(separator);
+}
 
 std::string FormatMoney(long long amount) {
     const bool negative = amount < 0;
     // Work on the magnitude as unsigned so the lowest value does not overflow.
-    unsigned long long magnitude =
-        negative ? 0ULL - static_cast<unsigned long long>(amount) : static_cast<unsigned long long>(amount);
+    unsigned long long magnitude = negative ? 0ULL - static_cast<unsigned long long>(amount)
+                                            : static_cast<unsigned long long>(amount);
     std::string digits = std::to_string(magnitude);
     std::string grouped;
     const int length = static_cast<int>(digits.size());

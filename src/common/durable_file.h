@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "players/disk_calls.h"
-#include "players/file_result.h"
+#include "common/disk_calls.h"
+#include "common/file_result.h"
 
 namespace zandrel {
 

@@ -1,4 +1,4 @@
-#include "players/disk_calls.h"
+#include "common/disk_calls.h"
 
 #include <fcntl.h>
 #include <unistd.h>

@@ -1,26 +1,24 @@
-#include <QCoreApplication>
-
 #include "app/game_table.h"
+#include "app/hand_panel_row.h"
+#include "app/play_sequence.h"
 #include "board/qt/board_surface.h"
 #include "board/qt/keyboard_play.h"
+#include "common/effects.h"
 #include "rules/apply_play.h"
-#include "shell/effects.h"
 #include "ui/colors.h"
-#include "ui/panel_3d.h"
 
 namespace zandrel {
 
-QColor GameTable::EraseColor() const {
+QColor PlaySequence::EraseColor() {
     return BgrColor(palette::kDarkNavy);
 }
 
-// A column's whole area, from the top of row 1 to the foot of a full column's bottom card.
-QRect GameTable::ColumnArea(int column) const {
+QRect PlaySequence::ColumnArea(int column) const {
     return QRect(board_.CellX(column), board_.CellY(1), board_.gblCardWidth,
                  (board_.gblNumRows - 1) * board_.gblRowOffset + board_.gblCardHeight);
 }
 
-void GameTable::ShowRemovalOnScreen(const CardRemoval& removal) {
+void PlaySequence::ShowRemovalOnScreen(const CardRemoval& removal) {
     const int offset = board_.gblRowOffset;
     const int width = board_.gblCardWidth;
     const int stripTop = board_.CellY(1);
@@ -28,7 +26,7 @@ void GameTable::ShowRemovalOnScreen(const CardRemoval& removal) {
         case RemovalScreenCase::ColumnEmptied:
             context_.surface.FillRect(QRect(removal.x, removal.y, width, board_.gblCardHeight),
                                       EraseColor());
-            keyboard_->Follow();
+            table_.keyboard().Follow();
             return;
         case RemovalScreenCase::BottomCard:
             context_.surface.MoveArea(QRect(removal.x, stripTop, width, removal.row * offset),
@@ -44,70 +42,44 @@ void GameTable::ShowRemovalOnScreen(const CardRemoval& removal) {
     }
     context_.surface.FillRect(
         QRect(removal.x, board_.CellY(removal.newTopRow) - offset, width, offset), EraseColor());
-    keyboard_->Follow();
-    if (SoundOn()) {
-        context_.effects.PlaySoundEffect("buttup.wav", SoundMode::ToEnd);
-    } else {
-        context_.effects.WaitSeconds(0.05f);
-    }
+    table_.keyboard().Follow();
+    table_.sounds().PlayOrWait("buttup.wav", 0.05f);
 }
 
 // The columns right of an emptied one slide one place left, nearest first.
-void GameTable::SlideColumnsLeft(const ColumnClosing& closing) {
+void PlaySequence::SlideColumnsLeft(const ColumnClosing& closing) {
     for (int v = closing.column; v <= closing.lastMovedColumn - 1; ++v) {
-        PumpEvents();
+        GameTable::PumpEvents();
         context_.surface.MoveArea(ColumnArea(v + 1), ColumnArea(v).topLeft());
         context_.surface.FillRect(ColumnArea(v + 1), EraseColor());
     }
 }
 
-void GameTable::RemoveMarkedCards(PlayInProgress& play, bool pumpAfterEach) {
+void PlaySequence::RemoveMarkedCards(PlayInProgress& play, bool pumpAfterEach) {
     std::optional<BoardMove> move;
     while ((move = play.Next()) && move->kind == BoardMove::Kind::CardLeaves) {
         play.Make(*move);
         ShowRemovalOnScreen(move->removal);
         if (pumpAfterEach) {
-            PumpEvents();
+            GameTable::PumpEvents();
         }
     }
 }
 
 // What is left of the play once its cards have gone are the columns closing.
-void GameTable::TidyBoardAfterPlay(PlayInProgress& play) {
+void PlaySequence::TidyBoardAfterPlay(PlayInProgress& play) {
     while (std::optional<BoardMove> move = play.Next()) {
         if (move->closing.columnGoneSound) {
-            if (SoundOn()) {
-                context_.effects.PlaySoundEffect("ColGone.wav", SoundMode::ToEnd);
-            } else {
-                context_.effects.WaitSeconds(0.2f);
-            }
+            table_.sounds().PlayOrWait("ColGone.wav", 0.2f);
         }
         SlideColumnsLeft(move->closing);
         play.Make(*move);
     }
-    RepaintWholeWindow();
+    table_.RepaintWholeWindow();
     for (int flash = 0; flash < 4; ++flash) {
-        FlashHandPanel(play_.LastHandLabel);
+        table_.hands().Flash(play_.LastHandLabel);
     }
     play_.LastHandLabel = -1;
-}
-
-void GameTable::ResetHandPanel(int k) {
-    if (k >= 0 && k < kHandKinds) {
-        lblHand[k]->setBackColor(BgrColor(palette::kHandResting));
-    }
-}
-
-// Leaves the panel lit: the hand just made stays yellow until the next deal or an undo.
-void GameTable::FlashHandPanel(int k) {
-    if (k < 0 || k >= kHandKinds) {
-        return;
-    }
-    lblHand[k]->setBackColor(BgrColor(palette::kYellow));
-    context_.effects.WaitSeconds(0.1f);
-    ResetHandPanel(k);
-    context_.effects.WaitSeconds(0.1f);
-    lblHand[k]->setBackColor(BgrColor(palette::kYellow));
 }
 
 }  // namespace zandrel
