@@ -30,6 +30,7 @@ class BoardSurface;
 class CommandState;
 class DealAgainLine;
 class Effects;
+class GameHistoryDatabase;
 class HandDefinitionPanel;
 class KeyboardPlay;
 class Panel3D;
@@ -70,6 +71,8 @@ struct GameTableContext {
     // Opens the quick start for a player who seems stuck, without the question
     // of showing it at start-up.
     std::function<void()> openQuickStartAfterFailures;
+    // Where every finished game is entered.
+    GameHistoryDatabase& history;
 };
 
 // The board and its play sequences: the deal, marking and playing cards,
@@ -108,7 +111,8 @@ class GameTable : public QObject {
     void RunRestart();
     // "Choose Deal...": the deal of a number the player types, paid like any new
     // deal; a game in progress is forfeited only when the player agrees.
-    void RunChooseDeal();
+    // `offered` stands in the box instead of the deal on the board.
+    void RunChooseDeal(std::optional<DealNumber> offered = std::nullopt);
     // "Analyse Deal...": once a game is over, how it compares with the best line
     // the solver finds for the deal, which the player may watch played.
     void RunAnalyseDeal();
@@ -221,6 +225,9 @@ class GameTable : public QObject {
     WonGame SettleWin();
     // The final scoreboard of a won game; a New Deal chosen there is remembered.
     void ShowFinalScoreboard(const WonGame& won);
+    // Enters the game just ended into the player's history: `won` once its win is
+    // credited, none for a lost game.
+    void RecordFinishedGame(const std::optional<WonGame>& won);
     void RunCardCascade();
     // The line that says how to deal again shows on the board of a game that is
     // over, and nowhere else.

@@ -42,6 +42,7 @@ void GameTable::CheckForEndOfGame() {
     announcer_->Announce(playLine_.isEmpty() ? ending : playLine_ + QLatin1Char(' ') + ending);
     playLine_.clear();
     if (lost) {
+        RecordFinishedGame(std::nullopt);
         EndLostGame();
     } else {
         context_.status.ShowScoreReached(true);

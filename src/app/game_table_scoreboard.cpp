@@ -7,8 +7,11 @@
 namespace zandrel {
 
 WonGame GameTable::SettleWin() {
-    return KeepWonGame(tally_, board_.gblCardsOnBoard, context_.player, context_.roster,
-                       context_.topTen, context_.dataFolder, &context_.storage);
+    const WonGame won = KeepWonGame(tally_, board_.gblCardsOnBoard, context_.player,
+                                    context_.roster, context_.topTen, context_.dataFolder,
+                                    &context_.storage);
+    RecordFinishedGame(won);
+    return won;
 }
 
 void GameTable::ShowFinalScoreboard(const WonGame& won) {
