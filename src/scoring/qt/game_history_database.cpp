@@ -253,10 +253,9 @@ FileResult GameHistoryDatabase::Prepare(QSqlDatabase& database, bool& damaged) {
         damaged = IsDamage(query.lastError());
         return Failure(query.lastError());
     };
-    // Every read checks what it finds, so a damaged file shows itself here and not
-    // halfway through a game's row.
-    if (!query.exec(QStringLiteral("PRAGMA journal_mode=WAL")) ||
-        !query.exec(QStringLiteral("PRAGMA quick_check"))) {
+    // The file is looked at before anything is written to it: a database of some
+    // other making is set aside exactly as it was.
+    if (!query.exec(QStringLiteral("PRAGMA quick_check"))) {
         return failed();
     }
     if (!query.next() || query.value(0).toString() != QLatin1String("ok")) {
@@ -271,23 +270,26 @@ FileResult GameHistoryDatabase::Prepare(QSqlDatabase& database, bool& damaged) {
         return failed();
     }
     const bool empty = query.value(0).toInt() == 0;
-    if (version == 0 && empty) {
-        if (!query.exec(QStringLiteral("BEGIN IMMEDIATE")) ||
-            !query.exec(QLatin1String(kCreateTable)) || !query.exec(QLatin1String(kCreateIndex)) ||
-            !query.exec(QStringLiteral("PRAGMA user_version=%1").arg(kSchemaVersion)) ||
-            !query.exec(QStringLiteral("COMMIT"))) {
-            const FileResult failure = failed();
-            query.exec(QStringLiteral("ROLLBACK"));
-            return failure;
-        }
-        return {};
-    }
-    // Anything else is a database of some other making, which this game must not
-    // write into.
-    if (version != kSchemaVersion ||
-        !query.exec(QStringLiteral("SELECT %1 FROM games LIMIT 0").arg(QLatin1String(kColumns)))) {
+    const bool ours =
+        version == kSchemaVersion &&
+        query.exec(QStringLiteral("SELECT %1 FROM games LIMIT 0").arg(QLatin1String(kColumns)));
+    if (!ours && !(version == 0 && empty)) {
         damaged = true;
         return {file_, DataFileError::DatabaseRefused};
+    }
+    if (!query.exec(QStringLiteral("PRAGMA journal_mode=WAL"))) {
+        return failed();
+    }
+    if (ours) {
+        return {};
+    }
+    if (!query.exec(QStringLiteral("BEGIN IMMEDIATE")) ||
+        !query.exec(QLatin1String(kCreateTable)) || !query.exec(QLatin1String(kCreateIndex)) ||
+        !query.exec(QStringLiteral("PRAGMA user_version=%1").arg(kSchemaVersion)) ||
+        !query.exec(QStringLiteral("COMMIT"))) {
+        const FileResult failure = failed();
+        query.exec(QStringLiteral("ROLLBACK"));
+        return failure;
     }
     return {};
 }
