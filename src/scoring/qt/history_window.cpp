@@ -44,6 +44,7 @@ QString ClockText(std::int32_t seconds) {
 void FitTable(QTableWidget& table) {
     table.setEditTriggers(QAbstractItemView::NoEditTriggers);
     table.verticalHeader()->hide();
+    table.verticalHeader()->setDefaultSectionSize(table.fontMetrics().height() + 8);
     table.setWordWrap(false);
     table.resizeColumnsToContents();
 }
@@ -62,7 +63,7 @@ frmHistory::frmHistory(QWidget* parent, const std::string& playerName,
     auto* top = new QHBoxLayout;
     tblFigures = BuildFigures();
     chtBankroll = BuildChart();
-    top->addWidget(tblFigures);
+    top->addWidget(tblFigures, 0, Qt::AlignTop);
     top->addWidget(chtBankroll, 1);
     layout->addLayout(top);
 
@@ -115,8 +116,8 @@ QTableWidget* frmHistory::BuildFigures() {
     table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table->setFixedWidth(table->horizontalHeader()->length() + 2 * table->frameWidth());
-    table->setMinimumHeight(table->horizontalHeader()->height() +
-                            table->verticalHeader()->length() + 2 * table->frameWidth());
+    table->setFixedHeight(table->horizontalHeader()->sizeHint().height() +
+                          table->verticalHeader()->length() + 2 * table->frameWidth());
     return table;
 }
 
@@ -171,11 +172,19 @@ QString frmHistory::DescribeBankrollCourse(const std::vector<std::int32_t>& cour
     if (course.empty()) {
         return tr("No game has been finished yet, so there is no bankroll to draw.");
     }
-    const auto [low, high] = std::minmax_element(course.begin(), course.end());
+    if (course.size() == 1) {
+        //: %1 is the bankroll.
+        return tr("One game has been finished so far; the bankroll after it was %1.")
+            .arg(MoneyText(course.front()));
+    }
+    // The first game that brought the highest and the lowest.
+    const auto high = std::max_element(course.begin(), course.end());
+    const auto low = std::min_element(course.begin(), course.end());
     const int count = static_cast<int>(course.size());
-    //: %n is the number of games; %1 the bankroll after the first game, %2 after the last;
-    //: %3 the highest bankroll and %4 the game it followed; %5 the lowest and %6 its game.
-    return tr("Over %n game(s) the bankroll went from %1 after the first to %2 after the last. "
+    //: %n is the number of games, always two or more; %1 the bankroll after the first game, %2
+    //: after the last; %3 the highest bankroll and %4 the game it followed; %5 the lowest and %6
+    //: its game.
+    return tr("Over %n games the bankroll went from %1 after the first to %2 after the last. "
               "It was highest at %3, after game %4, and lowest at %5, after game %6.",
               nullptr, count)
         .arg(MoneyText(course.front()), MoneyText(course.back()), MoneyText(*high))
@@ -217,7 +226,8 @@ QTableWidget* frmHistory::BuildGames() {
                        ReadOnlyItem(QLocale().toString(game.hintsUsed), Qt::AlignRight));
     }
     FitTable(*table);
-    table->horizontalHeader()->setStretchLastSection(true);
+    // The room left over goes to the dates, whose length the language decides.
+    table->horizontalHeader()->setSectionResizeMode(kDate, QHeaderView::Stretch);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->setTabKeyNavigation(false);
