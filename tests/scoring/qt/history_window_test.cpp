@@ -79,9 +79,8 @@ class HistoryWindowTest : public ::testing::Test {
 TEST_F(HistoryWindowTest, ShowsTheFiguresOfTheGamesInItsTable) {
     auto window = Open(kFiveGames);
     EXPECT_EQ(window->windowTitle(), "History of Bo");
-    EXPECT_EQ(Values(*window),
-              (std::vector<QString>{"5", "4", "80%", "3", "3", Money(7000), Money(4750),
-                                    Money(19000), Money(5000)}));
+    EXPECT_EQ(Values(*window), (std::vector<QString>{"5", "4", "80%", "3", "3", Money(7000),
+                                                     Money(4750), Money(19000), Money(5000)}));
     QTableWidget& figures = Table(*window, "tblFigures");
     EXPECT_EQ(figures.item(0, 0)->text(), "Games played");
     EXPECT_EQ(figures.item(3, 0)->text(), "Current winning streak");
@@ -101,7 +100,8 @@ TEST_F(HistoryWindowTest, AHistoryWithoutGamesSaysSo) {
 
 TEST_F(HistoryWindowTest, TheFiguresAreATableWithHeadersForAssistiveTechnology) {
     auto window = Open(kFiveGames);
-    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(&Table(*window, "tblFigures"));
+    QAccessibleInterface* table =
+        QAccessible::queryAccessibleInterface(&Table(*window, "tblFigures"));
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(table->role(), QAccessible::Table);
     EXPECT_EQ(table->text(QAccessible::Name), "Figures of your games");
@@ -184,25 +184,26 @@ TEST_P(HistoryReplayTest, PicksTheDealOfTheGameAndCloses) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ways, HistoryReplayTest,
-    ::testing::Values(
-        ReplayCase{"ClickOnTheDealNumber",
-                   [](frmHistory&, QTableWidget& games) {
-                       const QRect cell = games.visualItemRect(games.item(2, 1));
-                       QTest::mouseClick(games.viewport(), Qt::LeftButton, {}, cell.center());
-                   }},
-        ReplayCase{"EnterOnTheGame",
-                   [](frmHistory&, QTableWidget& games) {
-                       games.setFocus();
-                       games.setCurrentCell(2, 0);
-                       QTest::keyClick(&games, Qt::Key_Return);
-                   }},
-        ReplayCase{"TheButtonForTheChosenGame",
-                   [](frmHistory& window, QTableWidget& games) {
-                       games.setCurrentCell(2, 3);
-                       auto* button = window.findChild<QAbstractButton*>("btnPlayDeal");
-                       ASSERT_TRUE(button->isEnabled());
-                       button->click();
-                   }}),
+    ::testing::Values(ReplayCase{"ClickOnTheDealNumber",
+                                 [](frmHistory&, QTableWidget& games) {
+                                     const QRect cell = games.visualItemRect(games.item(2, 1));
+                                     QTest::mouseClick(games.viewport(), Qt::LeftButton, {},
+                                                       cell.center());
+                                 }},
+                      ReplayCase{"EnterOnTheGame",
+                                 [](frmHistory&, QTableWidget& games) {
+                                     games.setFocus();
+                                     games.setCurrentCell(2, 0);
+                                     QTest::keyClick(&games, Qt::Key_Return);
+                                 }},
+                      ReplayCase{"TheButtonForTheChosenGame",
+                                 [](frmHistory& window, QTableWidget& games) {
+                                     games.setCurrentCell(2, 3);
+                                     auto* button =
+                                         window.findChild<QAbstractButton*>("btnPlayDeal");
+                                     ASSERT_TRUE(button->isEnabled());
+                                     button->click();
+                                 }}),
     [](const ::testing::TestParamInfo<ReplayCase>& info) { return info.param.what; });
 
 TEST_F(HistoryWindowTest, AClickBesideTheDealNumberPicksNoDeal) {
@@ -216,9 +217,9 @@ TEST_F(HistoryWindowTest, AClickBesideTheDealNumberPicksNoDeal) {
 
 TEST_F(HistoryWindowTest, EscapeClosesItWithoutADeal) {
     auto window = Open(kFiveGames);
-    QTest::keyClick(QApplication::focusWidget() != nullptr ? QApplication::focusWidget()
-                                                           : window.get(),
-                    Qt::Key_Escape);
+    QTest::keyClick(
+        QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : window.get(),
+        Qt::Key_Escape);
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(window->result(), QDialog::Rejected);
     EXPECT_EQ(window->chosenDeal(), std::nullopt);
