@@ -297,6 +297,18 @@
     </message>
     <message>
         <location line="+3"/>
+        <source>Another program is using the history database</source>
+        <extracomment>Why the history database failed; follows &quot;Reason: &quot;.</extracomment>
+        <translation>Un autre programme utilise la base de données de l&apos;historique</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The history database refused the change</source>
+        <extracomment>Why the history database failed; follows &quot;Reason: &quot;.</extracomment>
+        <translation>La base de données de l&apos;historique a refusé la modification</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Unknown data file error</source>
         <extracomment>Why a data file failed; follows &quot;Reason: &quot;.</extracomment>
         <translation>Erreur inconnue de fichier de données</translation>
@@ -378,7 +390,7 @@
 <context>
     <name>zandrel::GameStatsWindow</name>
     <message>
-        <location filename="../src/scoring/qt/game_stats_window.cpp" line="+76"/>
+        <location filename="../src/scoring/qt/game_stats_window.cpp" line="+77"/>
         <source>Game Stats</source>
         <translation>Statistiques</translation>
     </message>
@@ -464,12 +476,12 @@
 <context>
     <name>zandrel::GameTable</name>
     <message>
-        <location filename="../src/app/game_table.cpp" line="+65"/>
+        <location filename="../src/app/game_table.cpp" line="+64"/>
         <source>Timer bonus</source>
         <translation>Bonus chrono</translation>
     </message>
     <message>
-        <location filename="../src/app/game_table_announcements.cpp" line="+26"/>
+        <location filename="../src/app/game_table_announcements.cpp" line="+27"/>
         <source>%1, %2. Game score %3.</source>
         <translation>%1, %2. Score de la partie %3.</translation>
     </message>
@@ -515,7 +527,7 @@
         <translation>Abandonner la partie&#xa0;?</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+19"/>
         <source>Would you like to start the current game again from the beginning?<byte value="xd"/><byte value="xd"/>Yes = redeal the same hand without forfeiting the entry fee.<byte value="xd"/>No = deal a new hand and forfeit the entry fee for the current game.<byte value="xd"/>Cancel = return to the game in progress without redealing at all.<byte value="xd"/><byte value="xd"/><byte value="xd"/><byte value="xd"/></source>
         <extracomment>Yes, No and Cancel name the message&apos;s three buttons: use the words your language&apos;s buttons show.</extracomment>
         <translation>Voulez-vous recommencer la partie en cours depuis le début&#xa0;?<byte value="xd"/><byte value="xd"/>Oui = redistribuer la même donne sans perdre le droit d&apos;entrée.<byte value="xd"/>Non = distribuer une nouvelle donne et perdre le droit d&apos;entrée de la partie en cours.<byte value="xd"/>Annuler = revenir à la partie en cours sans rien redistribuer.<byte value="xd"/><byte value="xd"/><byte value="xd"/><byte value="xd"/></translation>
@@ -526,7 +538,7 @@
         <translation>Nouvelle partie ou même donne&#xa0;?</translation>
     </message>
     <message>
-        <location filename="../src/app/game_table_deal.cpp" line="+40"/>
+        <location filename="../src/app/game_table_deal.cpp" line="+37"/>
         <source>Shuffling the Cards.</source>
         <translation>Mélange des cartes.</translation>
     </message>
@@ -537,7 +549,7 @@
         <translation>  Retrait de %1 de votre cagnotte...</translation>
     </message>
     <message>
-        <location filename="../src/app/game_table_end.cpp" line="+43"/>
+        <location filename="../src/app/game_table_end.cpp" line="+39"/>
         <source>No more plays. Game over: the game score %1 is below the %2 entry fee.</source>
         <translation>Plus aucun coup. Partie terminée&#xa0;: le score de la partie, %1, est inférieur au droit d&apos;entrée de %2.</translation>
     </message>
@@ -547,7 +559,7 @@
         <translation>Plus aucun coup. Vous avez gagné avec un score de %1.</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+69"/>
         <source>No more plays.  You Won!!!</source>
         <translation>Plus aucun coup.  Vous avez gagné&#xa0;!!!</translation>
     </message>
@@ -557,7 +569,7 @@
         <translation>Préparation du calcul du score final...</translation>
     </message>
     <message>
-        <location filename="../src/app/game_table_play.cpp" line="+225"/>
+        <location filename="../src/app/game_table_play.cpp" line="+249"/>
         <source>The game score has reached the %1 entry fee.</source>
         <translation>Le score de la partie a atteint le droit d&apos;entrée de %1.</translation>
     </message>
@@ -626,7 +638,7 @@
 <context>
     <name>zandrel::HandKind</name>
     <message>
-        <location filename="../src/scoring/hand_kind.h" line="+35"/>
+        <location filename="../src/scoring/hand_kind.h" line="+36"/>
         <source>1 Pair</source>
         <extracomment>A poker hand, named as card players of the language name it.</extracomment>
         <translation>Paire</translation>
@@ -683,7 +695,7 @@
 <context>
     <name>zandrel::HelpMenu</name>
     <message>
-        <location filename="../src/app/game_menus.cpp" line="+21"/>
+        <location filename="../src/app/game_menus.cpp" line="+25"/>
         <source>&amp;Contents</source>
         <translation>&amp;Sommaire</translation>
     </message>
@@ -746,7 +758,7 @@
         <translation>%1 - %2</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+33"/>
         <source>The help pages of %1 could not be found.<byte value="xd"/><byte value="xd"/>They belong in the folder %2<byte value="xd"/><byte value="xd"/>Installing the game again puts them back.</source>
         <extracomment>%1 is the program&apos;s name, %2 the help folder&apos;s path. Carriage returns break the lines.</extracomment>
         <translation>Les pages d&apos;aide de %1 sont introuvables.<byte value="xd"/><byte value="xd"/>Elles doivent se trouver dans le dossier %2<byte value="xd"/><byte value="xd"/>Réinstaller le jeu les remet en place.</translation>
@@ -810,7 +822,7 @@
 <context>
     <name>zandrel::MainWindow</name>
     <message>
-        <location filename="../src/app/main_window.cpp" line="+142"/>
+        <location filename="../src/app/main_window.cpp" line="+149"/>
         <source>Do you want to forfeit the current game and the %1 entry fee?</source>
         <extracomment>%1 is the entry fee, a dollar amount.</extracomment>
         <translation>Voulez-vous abandonner la partie en cours et le droit d&apos;entrée de %1&#xa0;?</translation>
@@ -821,7 +833,7 @@
         <translation>Quitter la partie en cours&#xa0;?</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window_startup.cpp" line="+33"/>
+        <location filename="../src/app/main_window_startup.cpp" line="+32"/>
         <source>Another copy of Zandrel is using the game&apos;s data -- close it and start the game again, or, if you feel no other copy is running, just restart your computer to correct this problem.</source>
         <translation>Une autre copie de Zandrel utilise les données du jeu&#xa0;: fermez-la et relancez le jeu ou, si vous pensez qu&apos;aucune autre copie n&apos;est ouverte, redémarrez simplement votre ordinateur pour corriger ce problème.</translation>
     </message>
@@ -838,7 +850,7 @@
 <context>
     <name>zandrel::MenuBar</name>
     <message>
-        <location filename="../src/app/game_menus.cpp" line="-60"/>
+        <location filename="../src/app/game_menus.cpp" line="-64"/>
         <source>&amp;Game</source>
         <translation>&amp;Partie</translation>
     </message>
@@ -848,7 +860,7 @@
         <translation>&amp;Affichage</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+20"/>
         <source>&amp;Help</source>
         <translation>Ai&amp;de</translation>
     </message>
@@ -869,7 +881,7 @@
 <context>
     <name>zandrel::PlayerListFileMenu</name>
     <message>
-        <location filename="../src/players/qt/player_list_window.cpp" line="+117"/>
+        <location filename="../src/players/qt/player_list_window.cpp" line="+139"/>
         <source>&amp;Add a Player</source>
         <translation>&amp;Ajouter un joueur</translation>
     </message>
@@ -959,7 +971,7 @@
 <context>
     <name>zandrel::RefusalReason</name>
     <message>
-        <location filename="../src/rules/refusal_reason.cpp" line="+11"/>
+        <location filename="../src/rules/refusal_reason.cpp" line="+10"/>
         <source>Not a poker hand</source>
         <translation>Pas une main de poker</translation>
     </message>
@@ -974,7 +986,7 @@
         <translation>Un joker se joue seul ou avec une seule autre carte</translation>
     </message>
     <message>
-        <location filename="../src/rules/refusal_reason.h" line="+16"/>
+        <location filename="../src/rules/refusal_reason.h" line="+15"/>
         <source>Five cards already marked</source>
         <translation>Cinq cartes déjà marquées</translation>
     </message>
@@ -1178,7 +1190,12 @@
         <translation>Vous pouvez continuer à jouer&#xa0;: le jeu garde les meilleurs scores et tente de les enregistrer de nouveau à chaque changement, mais un nouveau meilleur score peut disparaître si le jeu se ferme avant que le dossier ne l&apos;ait reçu.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+6"/>
+        <source>You may go on playing: your bankroll and the high scores are kept as ever. The game tries again at every change to enter the games just played into your history, but they may be missing from it when the game closes before the database takes them.</source>
+        <translation>Vous pouvez continuer à jouer&#xa0;: votre cagnotte et le palmarès sont conservés comme toujours. Le jeu essaie de nouveau, à chaque changement, d&apos;inscrire les parties qui viennent d&apos;être jouées dans votre historique, mais elles peuvent y manquer si le jeu se ferme avant que la base de données ne les ait reçues.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>Zandrel cannot keep its data in the folder<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Reason: %2 (%3).</source>
         <extracomment>%1 is a folder&apos;s path, %2 why the system refused (a sentence of its own, no full stop), %3 the file&apos;s name. Carriage returns break the lines.</extracomment>
         <translation>Zandrel ne peut pas ranger ses données dans le dossier<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Raison&#xa0;: %2 (%3).</translation>
@@ -1190,12 +1207,12 @@
         <translation>Le fichier des joueurs n&apos;a pas pu être lu&#xa0;: aucun joueur n&apos;est affiché.<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Raison&#xa0;: %2.<byte value="xd"/><byte value="xd"/>Le fichier est laissé tel quel&#xa0;: le jeu n&apos;écrit pas par-dessus. Déplacez-le ou réparez-le, puis relancez le jeu pour voir ses joueurs.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Players Not Read</source>
         <translation>Joueurs non lus</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+8"/>
         <source>The high scores file could not be read, so no high score is listed.<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Reason: %2.<byte value="xd"/><byte value="xd"/>The file is left exactly as it is: the game does not write over it, and no score enters it. Move it away or mend it, then start the game again to see its high scores.</source>
         <extracomment>%1 is the top ten file&apos;s path, %2 why the system refused (no full stop of its own). Carriage returns break the lines.</extracomment>
         <translation>Le fichier du palmarès n&apos;a pas pu être lu&#xa0;: aucun score n&apos;est affiché.<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Raison&#xa0;: %2.<byte value="xd"/><byte value="xd"/>Le fichier est laissé tel quel&#xa0;: le jeu n&apos;écrit pas par-dessus et aucun score n&apos;y entre. Déplacez-le ou réparez-le, puis relancez le jeu pour voir ses scores.</translation>
@@ -1205,8 +1222,19 @@
         <source>High Scores Not Read</source>
         <translation>Palmarès non lu</translation>
     </message>
+    <message>
+        <location line="+10"/>
+        <source>The history of your games could not be read: the database is damaged or not one of this game&apos;s.<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>It is set aside exactly as it was, under<byte value="xd"/><byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>and a new history begins with the next game. The players and their bankrolls are not touched.</source>
+        <extracomment>%1 is the history database&apos;s path, %2 the path it was moved to. Carriage returns break the lines.</extracomment>
+        <translation>L&apos;historique de vos parties n&apos;a pas pu être lu&#xa0;: la base de données est endommagée ou n&apos;appartient pas à ce jeu.<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Elle est mise de côté telle quelle, sous le nom<byte value="xd"/><byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>et un nouvel historique commence avec la prochaine partie. Les joueurs et leurs cagnottes ne sont pas touchés.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>History Set Aside</source>
+        <translation>Historique mis de côté</translation>
+    </message>
     <message numerus="yes">
-        <location line="+20"/>
+        <location line="+19"/>
         <source>Part of the players file cannot be read as players, so it is set aside and not listed.<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Lines set aside: %n<byte value="xd"/>Line numbers: %2<byte value="xd"/><byte value="xd"/>What is set aside stays in the file exactly as it is: the game does not write over it. Mend it or move it away, then start the game again to see its players.</source>
         <extracomment>%n is how many lines were set aside, %1 the players file&apos;s path, %2 the numbers of those lines in the file, such as &quot;3, 7&quot;. Carriage returns break the lines.</extracomment>
         <translation>
@@ -1228,7 +1256,7 @@
 <context>
     <name>zandrel::Toolbar</name>
     <message>
-        <location filename="../src/app/toolbar.cpp" line="+24"/>
+        <location filename="../src/app/toolbar.cpp" line="+26"/>
         <source>High Scores</source>
         <translation>Palmarès</translation>
     </message>
@@ -1268,17 +1296,17 @@
         <translation>Mettre en pause</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+24"/>
         <source>Toolbar</source>
         <translation>Barre d&apos;outils</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+22"/>
         <source>Use &amp;Sound Effects</source>
         <translation>Effets &amp;sonores</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+25"/>
         <source> High Scores </source>
         <extracomment>The captions that show over the toolbar&apos;s buttons; the blanks keep them off the caption&apos;s edges.</extracomment>
         <translation> Palmarès </translation>
@@ -1345,7 +1373,7 @@
         <translation>Aucun score n&apos;est entré au palmarès depuis plus de 15 jours. Voulez-vous le vider maintenant&#xa0;?</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Clear High Scores?</source>
         <translation>Vider le palmarès&#xa0;?</translation>
     </message>
@@ -1353,7 +1381,7 @@
 <context>
     <name>zandrel::UpdateCheck</name>
     <message>
-        <location filename="../src/shell/update_check.cpp" line="+21"/>
+        <location filename="../src/shell/update_check.cpp" line="+20"/>
         <source>ERROR: Although some updates may exist, you must be logged in as an &apos;Administrator&apos; of this system to make any updates.  Please log in as a system &apos;Administrator&apos; and try again.  </source>
         <extracomment>Keep the two blanks at the end.</extracomment>
         <translation>ERREUR&#xa0;: même si des mises à jour existent peut-être, vous devez être connecté en tant qu&apos;«&#xa0;administrateur&#xa0;» de ce système pour faire des mises à jour. Veuillez vous connecter en tant qu&apos;«&#xa0;administrateur&#xa0;» du système et réessayer.  </translation>
@@ -1364,7 +1392,7 @@
         <translation>Erreur de droits d&apos;administrateur</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+9"/>
         <source>Your web browser should be pointing to information showing the most recent updates.  If there is a later version of the program with updates or new features that you would like, you are encouraged to download and install that version before continuing.<byte value="xd"/><byte value="xd"/>Select &apos;Yes&apos; if you are satisfied with the version you have and wish to continue now.  Select &apos;No&apos; if you do not have the latest version and wish to download and install the latest version before your continue.</source>
         <extracomment>Follows the line &quot;You currently have (program) version (number)&quot;. &apos;Yes&apos; and &apos;No&apos; name the message&apos;s buttons: use the names the buttons have in the language. Carriage returns break the lines.</extracomment>
         <translation>Votre navigateur web devrait afficher les informations sur les dernières mises à jour. S&apos;il existe une version plus récente du programme, avec des corrections ou de nouvelles fonctions qui vous intéressent, nous vous encourageons à la télécharger et à l&apos;installer avant de continuer.<byte value="xd"/><byte value="xd"/>Choisissez «&#xa0;Oui&#xa0;» si la version que vous avez vous convient et que vous voulez continuer maintenant. Choisissez «&#xa0;Non&#xa0;» si vous n&apos;avez pas la dernière version et voulez la télécharger et l&apos;installer avant de continuer.</translation>
@@ -1375,18 +1403,18 @@
         <translation>Vérification de la version</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+7"/>
         <source>An error occured trying to launch your web browser.  This problem is likely because your system does not have a default web browser set up, or you are not connected to the Internet.  It is recommended you try to correct the problem and then try again.  Otherwise, you will need to manually launch your browser and/or connect to the Internet and then go to %1</source>
         <extracomment>%1 is the address of the page of the game&apos;s releases.</extracomment>
         <translation>Une erreur s&apos;est produite au lancement de votre navigateur web. Le problème vient sans doute de ce que votre système n&apos;a pas de navigateur web par défaut, ou de ce que vous n&apos;êtes pas connecté à Internet. Nous vous conseillons de corriger le problème, puis de réessayer. Sinon, vous devrez lancer vous-même votre navigateur et/ou vous connecter à Internet, puis aller à l&apos;adresse %1</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Error Launching Browser</source>
         <translation>Erreur au lancement du navigateur</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+55"/>
         <source>You current have %1 version %2</source>
         <extracomment>Opens the message that follows a check for updates from the menu: %1 is the program&apos;s name, %2 its version number. Means the same as &quot;You currently have %1 version %2&quot;.</extracomment>
         <translation>Vous avez actuellement %1 version %2</translation>
@@ -1401,7 +1429,7 @@
 <context>
     <name>zandrel::ViewMenu</name>
     <message>
-        <location filename="../src/app/game_menus.cpp" line="-13"/>
+        <location filename="../src/app/game_menus.cpp" line="-17"/>
         <source>Current Game &amp;Stats</source>
         <translation>&amp;Statistiques de la partie</translation>
     </message>
@@ -1419,6 +1447,11 @@
         <location line="+3"/>
         <source>&amp;Top Ten Scores</source>
         <translation>&amp;Palmarès</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>H&amp;istory of Your Games...</source>
+        <translation>&amp;Historique de vos parties...</translation>
     </message>
 </context>
 <context>
@@ -1446,7 +1479,7 @@
         <translation>Rechercher des &amp;mises à jour...</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+59"/>
         <source>Version %1</source>
         <extracomment>%1 is the program&apos;s version number.</extracomment>
         <translation>Version %1</translation>
@@ -1527,6 +1560,204 @@
     </message>
 </context>
 <context>
+    <name>zandrel::frmHistory</name>
+    <message>
+        <location filename="../src/scoring/qt/history_window.cpp" line="+37"/>
+        <location line="+59"/>
+        <source>none</source>
+        <translation>aucun</translation>
+    </message>
+    <message>
+        <location line="-37"/>
+        <source>History of %1</source>
+        <extracomment>%1 is the player&apos;s name.</extracomment>
+        <translation>Historique de %1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>&amp;Games, the latest first:</source>
+        <translation>&amp;Parties, la dernière en tête&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&amp;Play This Deal Again</source>
+        <translation>&amp;Rejouer cette donne</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Games played</source>
+        <translation>Parties jouées</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Games won</source>
+        <translation>Parties gagnées</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Win rate</source>
+        <extracomment>%1 is a whole number of percent.</extracomment>
+        <translation>Taux de victoire</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1%</source>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Current winning streak</source>
+        <translation>Série de victoires en cours</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Longest winning streak</source>
+        <translation>Plus longue série de victoires</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Best final score</source>
+        <translation>Meilleur score final</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Average final score</source>
+        <translation>Score final moyen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Total won</source>
+        <translation>Total gagné</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Total paid in entry fees</source>
+        <translation>Total des droits d&apos;entrée payés</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Figures of your games</source>
+        <translation>Chiffres de vos parties</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Figure</source>
+        <translation>Chiffre</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Value</source>
+        <translation>Valeur</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <location line="+13"/>
+        <source>Bankroll after each game</source>
+        <translation>Cagnotte après chaque partie</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>No game finished yet</source>
+        <translation>Aucune partie terminée pour l&apos;instant</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Game</source>
+        <translation>Partie</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Bankroll in dollars</source>
+        <translation>Cagnotte en dollars</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Chart of your bankroll after each game</source>
+        <translation>Graphique de votre cagnotte après chaque partie</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>No game has been finished yet, so there is no bankroll to draw.</source>
+        <translation>Aucune partie n&apos;a encore été terminée, il n&apos;y a donc pas de cagnotte à tracer.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>One game has been finished so far; the bankroll after it was %1.</source>
+        <extracomment>%1 is the bankroll.</extracomment>
+        <translation>Une partie a été terminée jusqu&apos;ici&#xa0;; la cagnotte était ensuite de %1.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+10"/>
+        <source>Over %n games the bankroll went from %1 after the first to %2 after the last. It was highest at %3, after game %4, and lowest at %5, after game %6.</source>
+        <extracomment>%n is the number of games, always two or more; %1 the bankroll after the first game, %2 after the last; %3 the highest bankroll and %4 the game it followed; %5 the lowest and %6 its game.</extracomment>
+        <translation>
+            <numerusform>Sur %n parties, la cagnotte est passée de %1 après la première à %2 après la dernière. Elle a atteint son maximum, %3, après la partie %4, et son minimum, %5, après la partie %6.</numerusform>
+            <numerusform>Sur %n parties, la cagnotte est passée de %1 après la première à %2 après la dernière. Elle a atteint son maximum, %3, après la partie %4, et son minimum, %5, après la partie %6.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Your games, the latest first</source>
+        <translation>Vos parties, la plus récente en premier</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Press Enter on a game, or click its deal number, to play that deal again.</source>
+        <translation>Appuyez sur Entrée sur une partie, ou cliquez sur son numéro de donne, pour rejouer cette donne.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Deal</source>
+        <translation>Donne</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Result</source>
+        <translation>Résultat</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Final score</source>
+        <translation>Score final</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bankroll after</source>
+        <translation>Cagnotte ensuite</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Time</source>
+        <translation>Temps</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Hints</source>
+        <translation>Indices</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Play deal %1 again</source>
+        <extracomment>A deal&apos;s number in the list of games; %1 is the number.</extracomment>
+        <translation>Rejouer la donne %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Won</source>
+        <translation>Gagnée</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Lost</source>
+        <translation>Perdue</translation>
+    </message>
+</context>
+<context>
     <name>zandrel::frmInstructions</name>
     <message>
         <location filename="../src/shell/qt/instructions_window.cpp" line="+91"/>
@@ -1580,7 +1811,7 @@
         <translation>Joueurs de %1</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+51"/>
         <source>Player Name:</source>
         <translation>Nom du joueur&#xa0;:</translation>
     </message>
@@ -1595,12 +1826,12 @@
         <translation>Score moyen&#xa0;:</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>&amp;Close Window</source>
         <translation>Fer&amp;mer</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+62"/>
         <source>GAME IN PROGRESS: The following is a list of players and their current scores.  Please note, however, that you may not change players while a game is in progress.</source>
         <translation>PARTIE EN COURS&#xa0;: voici la liste des joueurs et de leurs scores actuels. Notez cependant que vous ne pouvez pas changer de joueur pendant une partie.</translation>
     </message>
@@ -1611,7 +1842,7 @@
         <translation>Pour choisir un joueur et commencer la partie, sélectionnez son nom et appuyez sur Entrée, ou double-cliquez sur son nom. Utilisez le menu &amp;Fichier ci-dessus pour ajouter des joueurs à la liste ou en supprimer.</translation>
     </message>
     <message>
-        <location line="+84"/>
+        <location line="+81"/>
         <source>You may not change players while a game is in progress.  Select the &quot;Close Window&quot; option when you are ready to return to the game.</source>
         <extracomment>&quot;Close Window&quot; names this window&apos;s button.</extracomment>
         <translation>Vous ne pouvez pas changer de joueur pendant une partie. Choisissez «&#xa0;Fermer&#xa0;» quand vous êtes prêt à revenir à la partie.</translation>
@@ -1630,12 +1861,12 @@
     <message>
         <location line="+3"/>
         <location line="+38"/>
-        <location line="+35"/>
+        <location line="+31"/>
         <source>No Player Selected</source>
         <translation>Aucun joueur choisi</translation>
     </message>
     <message>
-        <location line="-48"/>
+        <location line="-44"/>
         <source>The new player %1 could not be added.</source>
         <extracomment>%1 is the player&apos;s name.</extracomment>
         <translation>Le nouveau joueur %1 n&apos;a pas pu être ajouté.</translation>
@@ -1662,7 +1893,7 @@
         <translation>Supprimer le joueur&#xa0;?</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+7"/>
         <source>The player %1 could not be deleted.</source>
         <extracomment>%1 is the player&apos;s name.</extracomment>
         <translation>Le joueur %1 n&apos;a pas pu être supprimé.</translation>
@@ -1673,7 +1904,7 @@
         <translation>Joueur non supprimé</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+14"/>
         <source>You have not selected a player yet.  Do you wish to exit the game?</source>
         <translation>Vous n&apos;avez pas encore choisi de joueur. Voulez-vous quitter le jeu&#xa0;?</translation>
     </message>
@@ -1681,7 +1912,7 @@
 <context>
     <name>zandrel::frmScoreboard</name>
     <message>
-        <location filename="../src/scoring/qt/scoreboard_window.cpp" line="+128"/>
+        <location filename="../src/scoring/qt/scoreboard_window.cpp" line="+129"/>
         <source>Final Scoreboard</source>
         <translation>Tableau final des scores</translation>
     </message>
@@ -1731,13 +1962,13 @@
         <translation>&amp;Quitter le jeu</translation>
     </message>
     <message>
-        <location line="+148"/>
+        <location line="+138"/>
         <source>x %1 =</source>
         <extracomment>A scoreboard row reads &quot;count x value = amount&quot;; %1 is the hand&apos;s value in dollars.</extracomment>
         <translation>x %1 =</translation>
     </message>
     <message>
-        <location line="+94"/>
+        <location line="+93"/>
         <source>Cards Cleared</source>
         <translation>Plateau nettoyé</translation>
     </message>
@@ -1786,7 +2017,7 @@
         <translation>&amp;Réinitialiser</translation>
     </message>
     <message>
-        <location line="+118"/>
+        <location line="+107"/>
         <source>Are you sure you want to reset the list of Top Ten High Scores?</source>
         <translation>Voulez-vous vraiment réinitialiser le palmarès des meilleurs scores&#xa0;?</translation>
     </message>
