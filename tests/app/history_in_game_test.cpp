@@ -78,13 +78,12 @@ TEST_F(HistoryInGameTest, AWonGameIsEnteredOnceWithWhatItsWinCredited) {
 TEST_F(HistoryInGameTest, ALostGameIsEnteredWithItsHintsAndNoFinalScore) {
     LoadBoard(kLosingBoard, false);
     window->table().RunHint();
-    WhenModalShows(
-        [](QWidget& stats) {
-            if (stats.objectName() == "frmGameStats") {
-                stats.findChild<QAbstractButton*>("btnOK")->click();
-            }
-        },
-        0);
+    // The window of a lost game takes its OK once it has slid in.
+    WhenModalShows([](QWidget& stats) {
+        if (stats.objectName() == "frmGameStats") {
+            stats.findChild<QAbstractButton*>("btnOK")->click();
+        }
+    });
     Play({"AS", "AH"});
     ASSERT_FALSE(window->board().gblGameInProgress);
 
