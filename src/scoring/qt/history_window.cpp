@@ -41,6 +41,17 @@ QString ClockText(std::int32_t seconds) {
     return QStringLiteral("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0'));
 }
 
+// Ten labelled games at most along the chart: steps of 1, 2, 5, 10, 20, 50...
+int GameStep(int games) {
+    for (int decade = 1;; decade *= 10) {
+        for (int step : {decade, 2 * decade, 5 * decade}) {
+            if (games <= 10 * step) {
+                return step;
+            }
+        }
+    }
+}
+
 void FitTable(QTableWidget& table) {
     table.setEditTriggers(QAbstractItemView::NoEditTriggers);
     table.verticalHeader()->hide();
@@ -135,14 +146,19 @@ QChartView* frmHistory::BuildChart() {
     auto* chart = new QChart;
     chart->addSeries(series);
     chart->legend()->hide();
+    chart->setLocalizeNumbers(true);
     chart->setTitle(figures_.bankrollCourse.empty() ? tr("No game finished yet")
                                                     : tr("Bankroll after each game"));
+    // Whole games only, the first and the last half a game in from the edges so that
+    // their points show whole.
+    const int count = static_cast<int>(figures_.bankrollCourse.size());
     auto* games = new QValueAxis;
     games->setTitleText(tr("Game"));
-    games->setLabelFormat(QStringLiteral("%d"));
-    const int count = static_cast<int>(figures_.bankrollCourse.size());
-    games->setRange(1, std::max(count, 2));
-    games->setTickCount(std::min(std::max(count, 2), 6));
+    games->setLabelFormat(QStringLiteral("%.0f"));
+    games->setRange(0.5, std::max(count, 1) + 0.5);
+    games->setTickType(QValueAxis::TicksDynamic);
+    games->setTickAnchor(0);
+    games->setTickInterval(GameStep(count));
     auto* money = new QValueAxis;
     money->setTitleText(tr("Bankroll in dollars"));
     money->setLabelFormat(QStringLiteral("%.0f"));
