@@ -820,6 +820,204 @@
     </message>
 </context>
 <context>
+    <name>zandrel::HistoryWindow</name>
+    <message>
+        <location filename="../src/scoring/qt/history_window.cpp" line="+37"/>
+        <location line="+70"/>
+        <source>none</source>
+        <translation>keins</translation>
+    </message>
+    <message>
+        <location line="-37"/>
+        <source>History of %1</source>
+        <extracomment>%1 is the player&apos;s name.</extracomment>
+        <translation>Verlauf von %1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>&amp;Games, the latest first:</source>
+        <translation>Spie&amp;le, das neueste zuerst:</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&amp;Play This Deal Again</source>
+        <translation>Dieses Blatt &amp;erneut spielen</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Games played</source>
+        <translation>Gespielte Spiele</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Games won</source>
+        <translation>Gewonnene Spiele</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Win rate</source>
+        <extracomment>%1 is a whole number of percent.</extracomment>
+        <translation>Gewinnquote</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1%</source>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Current winning streak</source>
+        <translation>Aktuelle Siegesserie</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Longest winning streak</source>
+        <translation>Längste Siegesserie</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Best final score</source>
+        <translation>Bestes Endergebnis</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Average final score</source>
+        <translation>Durchschnittliches Endergebnis</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Total won</source>
+        <translation>Insgesamt gewonnen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Total paid in entry fees</source>
+        <translation>Insgesamt gezahlte Einsätze</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Figures of your games</source>
+        <translation>Zahlen deiner Spiele</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Figure</source>
+        <translation>Kennzahl</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <location line="+14"/>
+        <source>Bankroll after each game</source>
+        <translation>Guthaben nach jedem Spiel</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>No game finished yet</source>
+        <translation>Noch kein Spiel beendet</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Game</source>
+        <translation>Spiel</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Bankroll in dollars</source>
+        <translation>Guthaben in Dollar</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Chart of your bankroll after each game</source>
+        <translation>Diagramm deines Guthabens nach jedem Spiel</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>No game has been finished yet, so there is no bankroll to draw.</source>
+        <translation>Es wurde noch kein Spiel beendet, daher gibt es kein Guthaben zu zeichnen.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>One game has been finished so far; the bankroll after it was %1.</source>
+        <extracomment>%1 is the bankroll.</extracomment>
+        <translation>Bisher wurde ein Spiel beendet; danach betrug das Guthaben %1.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+10"/>
+        <source>Over %n games the bankroll went from %1 after the first to %2 after the last. It was highest at %3, after game %4, and lowest at %5, after game %6.</source>
+        <extracomment>%n is the number of games, always two or more; %1 the bankroll after the first game, %2 after the last; %3 the highest bankroll and %4 the game it followed; %5 the lowest and %6 its game.</extracomment>
+        <translation>
+            <numerusform>Über %n Spiele ging das Guthaben von %1 nach dem ersten auf %2 nach dem letzten. Am höchsten war es mit %3 nach Spiel %4, am niedrigsten mit %5 nach Spiel %6.</numerusform>
+            <numerusform>Über %n Spiele ging das Guthaben von %1 nach dem ersten auf %2 nach dem letzten. Am höchsten war es mit %3 nach Spiel %4, am niedrigsten mit %5 nach Spiel %6.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Your games, the latest first</source>
+        <translation>Deine Spiele, das neueste zuerst</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Press Enter on a game, or click its deal number, to play that deal again.</source>
+        <translation>Drücke die Eingabetaste auf einem Spiel oder klicke auf seine Blattnummer, um dieses Blatt erneut zu spielen.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Deal</source>
+        <translation>Blatt</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Final score</source>
+        <translation>Endergebnis</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bankroll after</source>
+        <translation>Guthaben danach</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Hints</source>
+        <translation>Hinweise</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Play deal %1 again</source>
+        <extracomment>A deal&apos;s number in the list of games; %1 is the number.</extracomment>
+        <translation>Blatt %1 erneut spielen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Won</source>
+        <translation>Gewonnen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Lost</source>
+        <translation>Verloren</translation>
+    </message>
+</context>
+<context>
     <name>zandrel::MainWindow</name>
     <message>
         <location filename="../src/app/main_window.cpp" line="+149"/>
@@ -1557,204 +1755,6 @@
         <location line="+19"/>
         <source>This is only a picture to provide an example.</source>
         <translation>Das ist nur ein Bild, das als Beispiel dient.</translation>
-    </message>
-</context>
-<context>
-    <name>zandrel::frmHistory</name>
-    <message>
-        <location filename="../src/scoring/qt/history_window.cpp" line="+37"/>
-        <location line="+59"/>
-        <source>none</source>
-        <translation>keins</translation>
-    </message>
-    <message>
-        <location line="-37"/>
-        <source>History of %1</source>
-        <extracomment>%1 is the player&apos;s name.</extracomment>
-        <translation>Verlauf von %1</translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <source>&amp;Games, the latest first:</source>
-        <translation>Spie&amp;le, das neueste zuerst:</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>&amp;Play This Deal Again</source>
-        <translation>Dieses Blatt &amp;erneut spielen</translation>
-    </message>
-    <message>
-        <location line="+16"/>
-        <source>Games played</source>
-        <translation>Gespielte Spiele</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Games won</source>
-        <translation>Gewonnene Spiele</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Win rate</source>
-        <extracomment>%1 is a whole number of percent.</extracomment>
-        <translation>Gewinnquote</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>%1%</source>
-        <translation>%1&#xa0;%</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Current winning streak</source>
-        <translation>Aktuelle Siegesserie</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Longest winning streak</source>
-        <translation>Längste Siegesserie</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Best final score</source>
-        <translation>Bestes Endergebnis</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Average final score</source>
-        <translation>Durchschnittliches Endergebnis</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Total won</source>
-        <translation>Insgesamt gewonnen</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Total paid in entry fees</source>
-        <translation>Insgesamt gezahlte Einsätze</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Figures of your games</source>
-        <translation>Zahlen deiner Spiele</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Figure</source>
-        <translation>Kennzahl</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Value</source>
-        <translation>Wert</translation>
-    </message>
-    <message>
-        <location line="+19"/>
-        <location line="+13"/>
-        <source>Bankroll after each game</source>
-        <translation>Guthaben nach jedem Spiel</translation>
-    </message>
-    <message>
-        <location line="-1"/>
-        <source>No game finished yet</source>
-        <translation>Noch kein Spiel beendet</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Game</source>
-        <translation>Spiel</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Bankroll in dollars</source>
-        <translation>Guthaben in Dollar</translation>
-    </message>
-    <message>
-        <location line="+18"/>
-        <source>Chart of your bankroll after each game</source>
-        <translation>Diagramm deines Guthabens nach jedem Spiel</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>No game has been finished yet, so there is no bankroll to draw.</source>
-        <translation>Es wurde noch kein Spiel beendet, daher gibt es kein Guthaben zu zeichnen.</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>One game has been finished so far; the bankroll after it was %1.</source>
-        <extracomment>%1 is the bankroll.</extracomment>
-        <translation>Bisher wurde ein Spiel beendet; danach betrug das Guthaben %1.</translation>
-    </message>
-    <message numerus="yes">
-        <location line="+10"/>
-        <source>Over %n games the bankroll went from %1 after the first to %2 after the last. It was highest at %3, after game %4, and lowest at %5, after game %6.</source>
-        <extracomment>%n is the number of games, always two or more; %1 the bankroll after the first game, %2 after the last; %3 the highest bankroll and %4 the game it followed; %5 the lowest and %6 its game.</extracomment>
-        <translation>
-            <numerusform>Über %n Spiele ging das Guthaben von %1 nach dem ersten auf %2 nach dem letzten. Am höchsten war es mit %3 nach Spiel %4, am niedrigsten mit %5 nach Spiel %6.</numerusform>
-            <numerusform>Über %n Spiele ging das Guthaben von %1 nach dem ersten auf %2 nach dem letzten. Am höchsten war es mit %3 nach Spiel %4, am niedrigsten mit %5 nach Spiel %6.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <location line="+12"/>
-        <source>Your games, the latest first</source>
-        <translation>Deine Spiele, das neueste zuerst</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Press Enter on a game, or click its deal number, to play that deal again.</source>
-        <translation>Drücke die Eingabetaste auf einem Spiel oder klicke auf seine Blattnummer, um dieses Blatt erneut zu spielen.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Date</source>
-        <translation>Datum</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Deal</source>
-        <translation>Blatt</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Result</source>
-        <translation>Ergebnis</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Final score</source>
-        <translation>Endergebnis</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Bankroll after</source>
-        <translation>Guthaben danach</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Time</source>
-        <translation>Zeit</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Hints</source>
-        <translation>Hinweise</translation>
-    </message>
-    <message>
-        <location line="+15"/>
-        <source>Play deal %1 again</source>
-        <extracomment>A deal&apos;s number in the list of games; %1 is the number.</extracomment>
-        <translation>Blatt %1 erneut spielen</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Won</source>
-        <translation>Gewonnen</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Lost</source>
-        <translation>Verloren</translation>
     </message>
 </context>
 <context>

@@ -820,6 +820,204 @@
         </message>
     </context>
     <context>
+        <name>zandrel::HistoryWindow</name>
+        <message>
+            <location filename="../src/scoring/qt/history_window.cpp" line="+37" />
+            <location line="+70" />
+            <source>none</source>
+            <translation>[ñöñé~~]</translation>
+        </message>
+        <message>
+            <location line="-37" />
+            <source>History of %1</source>
+            <extracomment>%1 is the player's name.</extracomment>
+            <translation>[Ĥîšţöřý~~~ öf~ %1]</translation>
+        </message>
+        <message>
+            <location line="+11" />
+            <source>&amp;Games, the latest first:</source>
+            <translation>[&amp;Gåméš~~, ţĥé~ ļåţéšţ~~ fîřšţ~~:]</translation>
+        </message>
+        <message>
+            <location line="+7" />
+            <source>&amp;Play This Deal Again</source>
+            <translation>[&amp;Pļåý~ Ţĥîš~~ Ďéåļ~~ Åĝåîñ~~]</translation>
+        </message>
+        <message>
+            <location line="+16" />
+            <source>Games played</source>
+            <translation>[Ĝåméš~~ pļåýéď~~]</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Games won</source>
+            <translation>[Ĝåméš~~ ŵöñ~]</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>Win rate</source>
+            <extracomment>%1 is a whole number of percent.</extracomment>
+            <translation>[Ŵîñ~ řåţé~~]</translation>
+        </message>
+        <message>
+            <location line="+0" />
+            <source>%1%</source>
+            <translation>[%1%]</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Current winning streak</source>
+            <translation>[Çûřřéñţ~~~ ŵîññîñĝ~~~ šţřéåķ~~]</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Longest winning streak</source>
+            <translation>[Ļöñĝéšţ~~~ ŵîññîñĝ~~~ šţřéåķ~~]</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Best final score</source>
+            <translation>[Ɓéšţ~~ fîñåļ~~ šçöřé~~]</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Average final score</source>
+            <translation>[Åvéřåĝé~~~ fîñåļ~~ šçöřé~~]</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Total won</source>
+            <translation>[Ţöţåļ~~ ŵöñ~]</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Total paid in entry fees</source>
+            <translation>[Ţöţåļ~~ påîď~~ îñ~ éñţřý~~ fééš~~]</translation>
+        </message>
+        <message>
+            <location line="+4" />
+            <source>Figures of your games</source>
+            <translation>[Fîĝûřéš~~~ öf~ ýöûř~~ ĝåméš~~]</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Figure</source>
+            <translation>[Fîĝûřé~~]</translation>
+        </message>
+        <message>
+            <location line="+0" />
+            <source>Value</source>
+            <translation>[Våļûé~~]</translation>
+        </message>
+        <message>
+            <location line="+19" />
+            <location line="+14" />
+            <source>Bankroll after each game</source>
+            <translation>[Ɓåñķřöļļ~~~ åfţéř~~ éåçĥ~~ ĝåmé~~]</translation>
+        </message>
+        <message>
+            <location line="-1" />
+            <source>No game finished yet</source>
+            <translation>[Ñö~ ĝåmé~~ fîñîšĥéď~~~ ýéţ~]</translation>
+        </message>
+        <message>
+            <location line="+6" />
+            <source>Game</source>
+            <translation>[Ĝåmé~~]</translation>
+        </message>
+        <message>
+            <location line="+7" />
+            <source>Bankroll in dollars</source>
+            <translation>[Ɓåñķřöļļ~~~ îñ~ ďöļļåřš~~~]</translation>
+        </message>
+        <message>
+            <location line="+18" />
+            <source>Chart of your bankroll after each game</source>
+            <translation>[Çĥåřţ~~ öf~ ýöûř~~ ƀåñķřöļļ~~~ åfţéř~~ éåçĥ~~ ĝåmé~~]</translation>
+        </message>
+        <message>
+            <location line="+8" />
+            <source>No game has been finished yet, so there is no bankroll to draw.</source>
+            <translation>[Ñö~ ĝåmé~~ ĥåš~ ƀééñ~~ fîñîšĥéď~~~ ýéţ~, šö~ ţĥéřé~~ îš~ ñö~ ƀåñķřöļļ~~~ ţö~ ďřåŵ~~.]</translation>
+        </message>
+        <message>
+            <location line="+4" />
+            <source>One game has been finished so far; the bankroll after it was %1.</source>
+            <extracomment>%1 is the bankroll.</extracomment>
+            <translation>[Öñé~ ĝåmé~~ ĥåš~ ƀééñ~~ fîñîšĥéď~~~ šö~ fåř~; ţĥé~ ƀåñķřöļļ~~~ åfţéř~~ îţ~ ŵåš~ %1.]</translation>
+        </message>
+        <message numerus="yes">
+            <location line="+10" />
+            <source>Over %n games the bankroll went from %1 after the first to %2 after the last. It was highest at %3, after game %4, and lowest at %5, after game %6.</source>
+            <extracomment>%n is the number of games, always two or more; %1 the bankroll after the first game, %2 after the last; %3 the highest bankroll and %4 the game it followed; %5 the lowest and %6 its game.</extracomment>
+            <translation>
+                <numerusform>[Övéř~~ %n ĝåméš~~ ţĥé~ ƀåñķřöļļ~~~ ŵéñţ~~ fřöm~~ %1 åfţéř~~ ţĥé~ fîřšţ~~ ţö~ %2 åfţéř~~ ţĥé~ ļåšţ~~. Îţ~ ŵåš~ ĥîĝĥéšţ~~~ åţ~ %3, åfţéř~~ ĝåmé~~ %4, åñď~ ļöŵéšţ~~ åţ~ %5, åfţéř~~ ĝåmé~~ %6.]</numerusform>
+                <numerusform>[Övéř~~ %n ĝåméš~~ ţĥé~ ƀåñķřöļļ~~~ ŵéñţ~~ fřöm~~ %1 åfţéř~~ ţĥé~ fîřšţ~~ ţö~ %2 åfţéř~~ ţĥé~ ļåšţ~~. Îţ~ ŵåš~ ĥîĝĥéšţ~~~ åţ~ %3, åfţéř~~ ĝåmé~~ %4, åñď~ ļöŵéšţ~~ åţ~ %5, åfţéř~~ ĝåmé~~ %6.]</numerusform>
+            </translation>
+        </message>
+        <message>
+            <location line="+12" />
+            <source>Your games, the latest first</source>
+            <translation>[Ýöûř~~ ĝåméš~~, ţĥé~ ļåţéšţ~~ fîřšţ~~]</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>Press Enter on a game, or click its deal number, to play that deal again.</source>
+            <translation>[Přéšš~~ Éñţéř~~ öñ~ å ĝåmé~~, öř~ çļîçķ~~ îţš~ ďéåļ~~ ñûmƀéř~~, ţö~ pļåý~~ ţĥåţ~~ ďéåļ~~ åĝåîñ~~.]</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Date</source>
+            <translation>[Ďåţé~~]</translation>
+        </message>
+        <message>
+            <location line="+0" />
+            <source>Deal</source>
+            <translation>[Ďéåļ~~]</translation>
+        </message>
+        <message>
+            <location line="+0" />
+            <source>Result</source>
+            <translation>[Řéšûļţ~~]</translation>
+        </message>
+        <message>
+            <location line="+0" />
+            <source>Final score</source>
+            <translation>[Fîñåļ~~ šçöřé~~]</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Bankroll after</source>
+            <translation>[Ɓåñķřöļļ~~~ åfţéř~~]</translation>
+        </message>
+        <message>
+            <location line="+0" />
+            <source>Time</source>
+            <translation>[Ţîmé~~]</translation>
+        </message>
+        <message>
+            <location line="+0" />
+            <source>Hints</source>
+            <translation>[Ĥîñţš~~]</translation>
+        </message>
+        <message>
+            <location line="+15" />
+            <source>Play deal %1 again</source>
+            <extracomment>A deal's number in the list of games; %1 is the number.</extracomment>
+            <translation>[Pļåý~~ ďéåļ~~ %1 åĝåîñ~~]</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>Won</source>
+            <translation>[Ŵöñ~]</translation>
+        </message>
+        <message>
+            <location line="+0" />
+            <source>Lost</source>
+            <translation>[Ļöšţ~~]</translation>
+        </message>
+    </context>
+    <context>
         <name>zandrel::MainWindow</name>
         <message>
             <location filename="../src/app/main_window.cpp" line="+149" />
@@ -1557,204 +1755,6 @@
             <location line="+19" />
             <source>This is only a picture to provide an example.</source>
             <translation>[Ţĥîš~~ îš~ öñļý~~ å pîçţûřé~~~ ţö~ přövîďé~~~ åñ~ éxåmpļé~~~.]</translation>
-        </message>
-    </context>
-    <context>
-        <name>zandrel::frmHistory</name>
-        <message>
-            <location filename="../src/scoring/qt/history_window.cpp" line="+37" />
-            <location line="+59" />
-            <source>none</source>
-            <translation>[ñöñé~~]</translation>
-        </message>
-        <message>
-            <location line="-37" />
-            <source>History of %1</source>
-            <extracomment>%1 is the player's name.</extracomment>
-            <translation>[Ĥîšţöřý~~~ öf~ %1]</translation>
-        </message>
-        <message>
-            <location line="+11" />
-            <source>&amp;Games, the latest first:</source>
-            <translation>[&amp;Gåméš~~, ţĥé~ ļåţéšţ~~ fîřšţ~~:]</translation>
-        </message>
-        <message>
-            <location line="+7" />
-            <source>&amp;Play This Deal Again</source>
-            <translation>[&amp;Pļåý~ Ţĥîš~~ Ďéåļ~~ Åĝåîñ~~]</translation>
-        </message>
-        <message>
-            <location line="+16" />
-            <source>Games played</source>
-            <translation>[Ĝåméš~~ pļåýéď~~]</translation>
-        </message>
-        <message>
-            <location line="+1" />
-            <source>Games won</source>
-            <translation>[Ĝåméš~~ ŵöñ~]</translation>
-        </message>
-        <message>
-            <location line="+2" />
-            <source>Win rate</source>
-            <extracomment>%1 is a whole number of percent.</extracomment>
-            <translation>[Ŵîñ~ řåţé~~]</translation>
-        </message>
-        <message>
-            <location line="+0" />
-            <source>%1%</source>
-            <translation>[%1%]</translation>
-        </message>
-        <message>
-            <location line="+1" />
-            <source>Current winning streak</source>
-            <translation>[Çûřřéñţ~~~ ŵîññîñĝ~~~ šţřéåķ~~]</translation>
-        </message>
-        <message>
-            <location line="+1" />
-            <source>Longest winning streak</source>
-            <translation>[Ļöñĝéšţ~~~ ŵîññîñĝ~~~ šţřéåķ~~]</translation>
-        </message>
-        <message>
-            <location line="+1" />
-            <source>Best final score</source>
-            <translation>[Ɓéšţ~~ fîñåļ~~ šçöřé~~]</translation>
-        </message>
-        <message>
-            <location line="+1" />
-            <source>Average final score</source>
-            <translation>[Åvéřåĝé~~~ fîñåļ~~ šçöřé~~]</translation>
-        </message>
-        <message>
-            <location line="+1" />
-            <source>Total won</source>
-            <translation>[Ţöţåļ~~ ŵöñ~]</translation>
-        </message>
-        <message>
-            <location line="+1" />
-            <source>Total paid in entry fees</source>
-            <translation>[Ţöţåļ~~ påîď~~ îñ~ éñţřý~~ fééš~~]</translation>
-        </message>
-        <message>
-            <location line="+4" />
-            <source>Figures of your games</source>
-            <translation>[Fîĝûřéš~~~ öf~ ýöûř~~ ĝåméš~~]</translation>
-        </message>
-        <message>
-            <location line="+1" />
-            <source>Figure</source>
-            <translation>[Fîĝûřé~~]</translation>
-        </message>
-        <message>
-            <location line="+0" />
-            <source>Value</source>
-            <translation>[Våļûé~~]</translation>
-        </message>
-        <message>
-            <location line="+19" />
-            <location line="+13" />
-            <source>Bankroll after each game</source>
-            <translation>[Ɓåñķřöļļ~~~ åfţéř~~ éåçĥ~~ ĝåmé~~]</translation>
-        </message>
-        <message>
-            <location line="-1" />
-            <source>No game finished yet</source>
-            <translation>[Ñö~ ĝåmé~~ fîñîšĥéď~~~ ýéţ~]</translation>
-        </message>
-        <message>
-            <location line="+3" />
-            <source>Game</source>
-            <translation>[Ĝåmé~~]</translation>
-        </message>
-        <message>
-            <location line="+6" />
-            <source>Bankroll in dollars</source>
-            <translation>[Ɓåñķřöļļ~~~ îñ~ ďöļļåřš~~~]</translation>
-        </message>
-        <message>
-            <location line="+18" />
-            <source>Chart of your bankroll after each game</source>
-            <translation>[Çĥåřţ~~ öf~ ýöûř~~ ƀåñķřöļļ~~~ åfţéř~~ éåçĥ~~ ĝåmé~~]</translation>
-        </message>
-        <message>
-            <location line="+8" />
-            <source>No game has been finished yet, so there is no bankroll to draw.</source>
-            <translation>[Ñö~ ĝåmé~~ ĥåš~ ƀééñ~~ fîñîšĥéď~~~ ýéţ~, šö~ ţĥéřé~~ îš~ ñö~ ƀåñķřöļļ~~~ ţö~ ďřåŵ~~.]</translation>
-        </message>
-        <message>
-            <location line="+4" />
-            <source>One game has been finished so far; the bankroll after it was %1.</source>
-            <extracomment>%1 is the bankroll.</extracomment>
-            <translation>[Öñé~ ĝåmé~~ ĥåš~ ƀééñ~~ fîñîšĥéď~~~ šö~ fåř~; ţĥé~ ƀåñķřöļļ~~~ åfţéř~~ îţ~ ŵåš~ %1.]</translation>
-        </message>
-        <message numerus="yes">
-            <location line="+10" />
-            <source>Over %n games the bankroll went from %1 after the first to %2 after the last. It was highest at %3, after game %4, and lowest at %5, after game %6.</source>
-            <extracomment>%n is the number of games, always two or more; %1 the bankroll after the first game, %2 after the last; %3 the highest bankroll and %4 the game it followed; %5 the lowest and %6 its game.</extracomment>
-            <translation>
-                <numerusform>[Övéř~~ %n ĝåméš~~ ţĥé~ ƀåñķřöļļ~~~ ŵéñţ~~ fřöm~~ %1 åfţéř~~ ţĥé~ fîřšţ~~ ţö~ %2 åfţéř~~ ţĥé~ ļåšţ~~. Îţ~ ŵåš~ ĥîĝĥéšţ~~~ åţ~ %3, åfţéř~~ ĝåmé~~ %4, åñď~ ļöŵéšţ~~ åţ~ %5, åfţéř~~ ĝåmé~~ %6.]</numerusform>
-                <numerusform>[Övéř~~ %n ĝåméš~~ ţĥé~ ƀåñķřöļļ~~~ ŵéñţ~~ fřöm~~ %1 åfţéř~~ ţĥé~ fîřšţ~~ ţö~ %2 åfţéř~~ ţĥé~ ļåšţ~~. Îţ~ ŵåš~ ĥîĝĥéšţ~~~ åţ~ %3, åfţéř~~ ĝåmé~~ %4, åñď~ ļöŵéšţ~~ åţ~ %5, åfţéř~~ ĝåmé~~ %6.]</numerusform>
-            </translation>
-        </message>
-        <message>
-            <location line="+12" />
-            <source>Your games, the latest first</source>
-            <translation>[Ýöûř~~ ĝåméš~~, ţĥé~ ļåţéšţ~~ fîřšţ~~]</translation>
-        </message>
-        <message>
-            <location line="+2" />
-            <source>Press Enter on a game, or click its deal number, to play that deal again.</source>
-            <translation>[Přéšš~~ Éñţéř~~ öñ~ å ĝåmé~~, öř~ çļîçķ~~ îţš~ ďéåļ~~ ñûmƀéř~~, ţö~ pļåý~~ ţĥåţ~~ ďéåļ~~ åĝåîñ~~.]</translation>
-        </message>
-        <message>
-            <location line="+1" />
-            <source>Date</source>
-            <translation>[Ďåţé~~]</translation>
-        </message>
-        <message>
-            <location line="+0" />
-            <source>Deal</source>
-            <translation>[Ďéåļ~~]</translation>
-        </message>
-        <message>
-            <location line="+0" />
-            <source>Result</source>
-            <translation>[Řéšûļţ~~]</translation>
-        </message>
-        <message>
-            <location line="+0" />
-            <source>Final score</source>
-            <translation>[Fîñåļ~~ šçöřé~~]</translation>
-        </message>
-        <message>
-            <location line="+1" />
-            <source>Bankroll after</source>
-            <translation>[Ɓåñķřöļļ~~~ åfţéř~~]</translation>
-        </message>
-        <message>
-            <location line="+0" />
-            <source>Time</source>
-            <translation>[Ţîmé~~]</translation>
-        </message>
-        <message>
-            <location line="+0" />
-            <source>Hints</source>
-            <translation>[Ĥîñţš~~]</translation>
-        </message>
-        <message>
-            <location line="+15" />
-            <source>Play deal %1 again</source>
-            <extracomment>A deal's number in the list of games; %1 is the number.</extracomment>
-            <translation>[Pļåý~~ ďéåļ~~ %1 åĝåîñ~~]</translation>
-        </message>
-        <message>
-            <location line="+2" />
-            <source>Won</source>
-            <translation>[Ŵöñ~]</translation>
-        </message>
-        <message>
-            <location line="+0" />
-            <source>Lost</source>
-            <translation>[Ļöšţ~~]</translation>
         </message>
     </context>
     <context>

@@ -820,6 +820,204 @@
     </message>
 </context>
 <context>
+    <name>zandrel::HistoryWindow</name>
+    <message>
+        <location filename="../src/scoring/qt/history_window.cpp" line="+37"/>
+        <location line="+70"/>
+        <source>none</source>
+        <translation>ninguno</translation>
+    </message>
+    <message>
+        <location line="-37"/>
+        <source>History of %1</source>
+        <extracomment>%1 is the player&apos;s name.</extracomment>
+        <translation>Historial de %1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>&amp;Games, the latest first:</source>
+        <translation>&amp;Partidas, la más reciente primero:</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&amp;Play This Deal Again</source>
+        <translation>&amp;Volver a jugar este reparto</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Games played</source>
+        <translation>Partidas jugadas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Games won</source>
+        <translation>Partidas ganadas</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Win rate</source>
+        <extracomment>%1 is a whole number of percent.</extracomment>
+        <translation>Porcentaje de victorias</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1%</source>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Current winning streak</source>
+        <translation>Racha de victorias actual</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Longest winning streak</source>
+        <translation>Racha de victorias más larga</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Best final score</source>
+        <translation>Mejor puntuación final</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Average final score</source>
+        <translation>Puntuación final media</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Total won</source>
+        <translation>Total ganado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Total paid in entry fees</source>
+        <translation>Total pagado en cuotas de entrada</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Figures of your games</source>
+        <translation>Cifras de tus partidas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Figure</source>
+        <translation>Cifra</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Value</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <location line="+14"/>
+        <source>Bankroll after each game</source>
+        <translation>Saldo tras cada partida</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>No game finished yet</source>
+        <translation>Aún no has terminado ninguna partida</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Game</source>
+        <translation>Partida</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Bankroll in dollars</source>
+        <translation>Saldo en dólares</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Chart of your bankroll after each game</source>
+        <translation>Gráfico de tu saldo tras cada partida</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>No game has been finished yet, so there is no bankroll to draw.</source>
+        <translation>Todavía no se ha terminado ninguna partida, así que no hay saldo que dibujar.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>One game has been finished so far; the bankroll after it was %1.</source>
+        <extracomment>%1 is the bankroll.</extracomment>
+        <translation>Hasta ahora se ha terminado una partida; después el saldo era de %1.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+10"/>
+        <source>Over %n games the bankroll went from %1 after the first to %2 after the last. It was highest at %3, after game %4, and lowest at %5, after game %6.</source>
+        <extracomment>%n is the number of games, always two or more; %1 the bankroll after the first game, %2 after the last; %3 the highest bankroll and %4 the game it followed; %5 the lowest and %6 its game.</extracomment>
+        <translation>
+            <numerusform>A lo largo de %n partidas, el saldo pasó de %1 tras la primera a %2 tras la última. Fue máximo, %3, tras la partida %4, y mínimo, %5, tras la partida %6.</numerusform>
+            <numerusform>A lo largo de %n partidas, el saldo pasó de %1 tras la primera a %2 tras la última. Fue máximo, %3, tras la partida %4, y mínimo, %5, tras la partida %6.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Your games, the latest first</source>
+        <translation>Tus partidas, la más reciente primero</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Press Enter on a game, or click its deal number, to play that deal again.</source>
+        <translation>Pulsa Intro sobre una partida, o haz clic en su número de reparto, para volver a jugar ese reparto.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Deal</source>
+        <translation>Reparto</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Result</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Final score</source>
+        <translation>Puntuación final</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bankroll after</source>
+        <translation>Saldo después</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Time</source>
+        <translation>Tiempo</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Hints</source>
+        <translation>Pistas</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Play deal %1 again</source>
+        <extracomment>A deal&apos;s number in the list of games; %1 is the number.</extracomment>
+        <translation>Volver a jugar el reparto %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Won</source>
+        <translation>Ganada</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Lost</source>
+        <translation>Perdida</translation>
+    </message>
+</context>
+<context>
     <name>zandrel::MainWindow</name>
     <message>
         <location filename="../src/app/main_window.cpp" line="+149"/>
@@ -1557,204 +1755,6 @@
         <location line="+19"/>
         <source>This is only a picture to provide an example.</source>
         <translation>Esto es solo una imagen de ejemplo.</translation>
-    </message>
-</context>
-<context>
-    <name>zandrel::frmHistory</name>
-    <message>
-        <location filename="../src/scoring/qt/history_window.cpp" line="+37"/>
-        <location line="+59"/>
-        <source>none</source>
-        <translation>ninguno</translation>
-    </message>
-    <message>
-        <location line="-37"/>
-        <source>History of %1</source>
-        <extracomment>%1 is the player&apos;s name.</extracomment>
-        <translation>Historial de %1</translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <source>&amp;Games, the latest first:</source>
-        <translation>&amp;Partidas, la más reciente primero:</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>&amp;Play This Deal Again</source>
-        <translation>&amp;Volver a jugar este reparto</translation>
-    </message>
-    <message>
-        <location line="+16"/>
-        <source>Games played</source>
-        <translation>Partidas jugadas</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Games won</source>
-        <translation>Partidas ganadas</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Win rate</source>
-        <extracomment>%1 is a whole number of percent.</extracomment>
-        <translation>Porcentaje de victorias</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>%1%</source>
-        <translation>%1&#xa0;%</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Current winning streak</source>
-        <translation>Racha de victorias actual</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Longest winning streak</source>
-        <translation>Racha de victorias más larga</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Best final score</source>
-        <translation>Mejor puntuación final</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Average final score</source>
-        <translation>Puntuación final media</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Total won</source>
-        <translation>Total ganado</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Total paid in entry fees</source>
-        <translation>Total pagado en cuotas de entrada</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Figures of your games</source>
-        <translation>Cifras de tus partidas</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Figure</source>
-        <translation>Cifra</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Value</source>
-        <translation>Valor</translation>
-    </message>
-    <message>
-        <location line="+19"/>
-        <location line="+13"/>
-        <source>Bankroll after each game</source>
-        <translation>Saldo tras cada partida</translation>
-    </message>
-    <message>
-        <location line="-1"/>
-        <source>No game finished yet</source>
-        <translation>Aún no has terminado ninguna partida</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Game</source>
-        <translation>Partida</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Bankroll in dollars</source>
-        <translation>Saldo en dólares</translation>
-    </message>
-    <message>
-        <location line="+18"/>
-        <source>Chart of your bankroll after each game</source>
-        <translation>Gráfico de tu saldo tras cada partida</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>No game has been finished yet, so there is no bankroll to draw.</source>
-        <translation>Todavía no se ha terminado ninguna partida, así que no hay saldo que dibujar.</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>One game has been finished so far; the bankroll after it was %1.</source>
-        <extracomment>%1 is the bankroll.</extracomment>
-        <translation>Hasta ahora se ha terminado una partida; después el saldo era de %1.</translation>
-    </message>
-    <message numerus="yes">
-        <location line="+10"/>
-        <source>Over %n games the bankroll went from %1 after the first to %2 after the last. It was highest at %3, after game %4, and lowest at %5, after game %6.</source>
-        <extracomment>%n is the number of games, always two or more; %1 the bankroll after the first game, %2 after the last; %3 the highest bankroll and %4 the game it followed; %5 the lowest and %6 its game.</extracomment>
-        <translation>
-            <numerusform>A lo largo de %n partidas, el saldo pasó de %1 tras la primera a %2 tras la última. Fue máximo, %3, tras la partida %4, y mínimo, %5, tras la partida %6.</numerusform>
-            <numerusform>A lo largo de %n partidas, el saldo pasó de %1 tras la primera a %2 tras la última. Fue máximo, %3, tras la partida %4, y mínimo, %5, tras la partida %6.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <location line="+12"/>
-        <source>Your games, the latest first</source>
-        <translation>Tus partidas, la más reciente primero</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Press Enter on a game, or click its deal number, to play that deal again.</source>
-        <translation>Pulsa Intro sobre una partida, o haz clic en su número de reparto, para volver a jugar ese reparto.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Date</source>
-        <translation>Fecha</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Deal</source>
-        <translation>Reparto</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Result</source>
-        <translation>Resultado</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Final score</source>
-        <translation>Puntuación final</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Bankroll after</source>
-        <translation>Saldo después</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Time</source>
-        <translation>Tiempo</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Hints</source>
-        <translation>Pistas</translation>
-    </message>
-    <message>
-        <location line="+15"/>
-        <source>Play deal %1 again</source>
-        <extracomment>A deal&apos;s number in the list of games; %1 is the number.</extracomment>
-        <translation>Volver a jugar el reparto %1</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Won</source>
-        <translation>Ganada</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Lost</source>
-        <translation>Perdida</translation>
     </message>
 </context>
 <context>

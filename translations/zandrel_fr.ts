@@ -820,6 +820,204 @@
     </message>
 </context>
 <context>
+    <name>zandrel::HistoryWindow</name>
+    <message>
+        <location filename="../src/scoring/qt/history_window.cpp" line="+37"/>
+        <location line="+70"/>
+        <source>none</source>
+        <translation>aucun</translation>
+    </message>
+    <message>
+        <location line="-37"/>
+        <source>History of %1</source>
+        <extracomment>%1 is the player&apos;s name.</extracomment>
+        <translation>Historique de %1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>&amp;Games, the latest first:</source>
+        <translation>&amp;Parties, la dernière en tête&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&amp;Play This Deal Again</source>
+        <translation>&amp;Rejouer cette donne</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Games played</source>
+        <translation>Parties jouées</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Games won</source>
+        <translation>Parties gagnées</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Win rate</source>
+        <extracomment>%1 is a whole number of percent.</extracomment>
+        <translation>Taux de victoire</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1%</source>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Current winning streak</source>
+        <translation>Série de victoires en cours</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Longest winning streak</source>
+        <translation>Plus longue série de victoires</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Best final score</source>
+        <translation>Meilleur score final</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Average final score</source>
+        <translation>Score final moyen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Total won</source>
+        <translation>Total gagné</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Total paid in entry fees</source>
+        <translation>Total des droits d&apos;entrée payés</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Figures of your games</source>
+        <translation>Chiffres de vos parties</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Figure</source>
+        <translation>Chiffre</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Value</source>
+        <translation>Valeur</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <location line="+14"/>
+        <source>Bankroll after each game</source>
+        <translation>Cagnotte après chaque partie</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>No game finished yet</source>
+        <translation>Aucune partie terminée pour l&apos;instant</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Game</source>
+        <translation>Partie</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Bankroll in dollars</source>
+        <translation>Cagnotte en dollars</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Chart of your bankroll after each game</source>
+        <translation>Graphique de votre cagnotte après chaque partie</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>No game has been finished yet, so there is no bankroll to draw.</source>
+        <translation>Aucune partie n&apos;a encore été terminée, il n&apos;y a donc pas de cagnotte à tracer.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>One game has been finished so far; the bankroll after it was %1.</source>
+        <extracomment>%1 is the bankroll.</extracomment>
+        <translation>Une partie a été terminée jusqu&apos;ici&#xa0;; la cagnotte était ensuite de %1.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+10"/>
+        <source>Over %n games the bankroll went from %1 after the first to %2 after the last. It was highest at %3, after game %4, and lowest at %5, after game %6.</source>
+        <extracomment>%n is the number of games, always two or more; %1 the bankroll after the first game, %2 after the last; %3 the highest bankroll and %4 the game it followed; %5 the lowest and %6 its game.</extracomment>
+        <translation>
+            <numerusform>Sur %n parties, la cagnotte est passée de %1 après la première à %2 après la dernière. Elle a atteint son maximum, %3, après la partie %4, et son minimum, %5, après la partie %6.</numerusform>
+            <numerusform>Sur %n parties, la cagnotte est passée de %1 après la première à %2 après la dernière. Elle a atteint son maximum, %3, après la partie %4, et son minimum, %5, après la partie %6.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Your games, the latest first</source>
+        <translation>Vos parties, la plus récente en premier</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Press Enter on a game, or click its deal number, to play that deal again.</source>
+        <translation>Appuyez sur Entrée sur une partie, ou cliquez sur son numéro de donne, pour rejouer cette donne.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Deal</source>
+        <translation>Donne</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Result</source>
+        <translation>Résultat</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Final score</source>
+        <translation>Score final</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bankroll after</source>
+        <translation>Cagnotte ensuite</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Time</source>
+        <translation>Temps</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Hints</source>
+        <translation>Indices</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Play deal %1 again</source>
+        <extracomment>A deal&apos;s number in the list of games; %1 is the number.</extracomment>
+        <translation>Rejouer la donne %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Won</source>
+        <translation>Gagnée</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Lost</source>
+        <translation>Perdue</translation>
+    </message>
+</context>
+<context>
     <name>zandrel::MainWindow</name>
     <message>
         <location filename="../src/app/main_window.cpp" line="+149"/>
@@ -1557,204 +1755,6 @@
         <location line="+19"/>
         <source>This is only a picture to provide an example.</source>
         <translation>Ceci n&apos;est qu&apos;une image, pour servir d&apos;exemple.</translation>
-    </message>
-</context>
-<context>
-    <name>zandrel::frmHistory</name>
-    <message>
-        <location filename="../src/scoring/qt/history_window.cpp" line="+37"/>
-        <location line="+59"/>
-        <source>none</source>
-        <translation>aucun</translation>
-    </message>
-    <message>
-        <location line="-37"/>
-        <source>History of %1</source>
-        <extracomment>%1 is the player&apos;s name.</extracomment>
-        <translation>Historique de %1</translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <source>&amp;Games, the latest first:</source>
-        <translation>&amp;Parties, la dernière en tête&#xa0;:</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>&amp;Play This Deal Again</source>
-        <translation>&amp;Rejouer cette donne</translation>
-    </message>
-    <message>
-        <location line="+16"/>
-        <source>Games played</source>
-        <translation>Parties jouées</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Games won</source>
-        <translation>Parties gagnées</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Win rate</source>
-        <extracomment>%1 is a whole number of percent.</extracomment>
-        <translation>Taux de victoire</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>%1%</source>
-        <translation>%1&#xa0;%</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Current winning streak</source>
-        <translation>Série de victoires en cours</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Longest winning streak</source>
-        <translation>Plus longue série de victoires</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Best final score</source>
-        <translation>Meilleur score final</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Average final score</source>
-        <translation>Score final moyen</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Total won</source>
-        <translation>Total gagné</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Total paid in entry fees</source>
-        <translation>Total des droits d&apos;entrée payés</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Figures of your games</source>
-        <translation>Chiffres de vos parties</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Figure</source>
-        <translation>Chiffre</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Value</source>
-        <translation>Valeur</translation>
-    </message>
-    <message>
-        <location line="+19"/>
-        <location line="+13"/>
-        <source>Bankroll after each game</source>
-        <translation>Cagnotte après chaque partie</translation>
-    </message>
-    <message>
-        <location line="-1"/>
-        <source>No game finished yet</source>
-        <translation>Aucune partie terminée pour l&apos;instant</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Game</source>
-        <translation>Partie</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Bankroll in dollars</source>
-        <translation>Cagnotte en dollars</translation>
-    </message>
-    <message>
-        <location line="+18"/>
-        <source>Chart of your bankroll after each game</source>
-        <translation>Graphique de votre cagnotte après chaque partie</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>No game has been finished yet, so there is no bankroll to draw.</source>
-        <translation>Aucune partie n&apos;a encore été terminée, il n&apos;y a donc pas de cagnotte à tracer.</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>One game has been finished so far; the bankroll after it was %1.</source>
-        <extracomment>%1 is the bankroll.</extracomment>
-        <translation>Une partie a été terminée jusqu&apos;ici&#xa0;; la cagnotte était ensuite de %1.</translation>
-    </message>
-    <message numerus="yes">
-        <location line="+10"/>
-        <source>Over %n games the bankroll went from %1 after the first to %2 after the last. It was highest at %3, after game %4, and lowest at %5, after game %6.</source>
-        <extracomment>%n is the number of games, always two or more; %1 the bankroll after the first game, %2 after the last; %3 the highest bankroll and %4 the game it followed; %5 the lowest and %6 its game.</extracomment>
-        <translation>
-            <numerusform>Sur %n parties, la cagnotte est passée de %1 après la première à %2 après la dernière. Elle a atteint son maximum, %3, après la partie %4, et son minimum, %5, après la partie %6.</numerusform>
-            <numerusform>Sur %n parties, la cagnotte est passée de %1 après la première à %2 après la dernière. Elle a atteint son maximum, %3, après la partie %4, et son minimum, %5, après la partie %6.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <location line="+12"/>
-        <source>Your games, the latest first</source>
-        <translation>Vos parties, la plus récente en premier</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Press Enter on a game, or click its deal number, to play that deal again.</source>
-        <translation>Appuyez sur Entrée sur une partie, ou cliquez sur son numéro de donne, pour rejouer cette donne.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Date</source>
-        <translation>Date</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Deal</source>
-        <translation>Donne</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Result</source>
-        <translation>Résultat</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Final score</source>
-        <translation>Score final</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Bankroll after</source>
-        <translation>Cagnotte ensuite</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Time</source>
-        <translation>Temps</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Hints</source>
-        <translation>Indices</translation>
-    </message>
-    <message>
-        <location line="+15"/>
-        <source>Play deal %1 again</source>
-        <extracomment>A deal&apos;s number in the list of games; %1 is the number.</extracomment>
-        <translation>Rejouer la donne %1</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Won</source>
-        <translation>Gagnée</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Lost</source>
-        <translation>Perdue</translation>
     </message>
 </context>
 <context>

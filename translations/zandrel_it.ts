@@ -820,6 +820,204 @@
     </message>
 </context>
 <context>
+    <name>zandrel::HistoryWindow</name>
+    <message>
+        <location filename="../src/scoring/qt/history_window.cpp" line="+37"/>
+        <location line="+70"/>
+        <source>none</source>
+        <translation>nessuno</translation>
+    </message>
+    <message>
+        <location line="-37"/>
+        <source>History of %1</source>
+        <extracomment>%1 is the player&apos;s name.</extracomment>
+        <translation>Storico di %1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>&amp;Games, the latest first:</source>
+        <translation>&amp;Partite, dalla più recente:</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&amp;Play This Deal Again</source>
+        <translation>&amp;Rigioca questa smazzata</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Games played</source>
+        <translation>Partite giocate</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Games won</source>
+        <translation>Partite vinte</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Win rate</source>
+        <extracomment>%1 is a whole number of percent.</extracomment>
+        <translation>Percentuale di vittorie</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Current winning streak</source>
+        <translation>Serie di vittorie in corso</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Longest winning streak</source>
+        <translation>Serie di vittorie più lunga</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Best final score</source>
+        <translation>Miglior punteggio finale</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Average final score</source>
+        <translation>Punteggio finale medio</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Total won</source>
+        <translation>Totale vinto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Total paid in entry fees</source>
+        <translation>Totale pagato in quote d&apos;ingresso</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Figures of your games</source>
+        <translation>Cifre delle tue partite</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Figure</source>
+        <translation>Voce</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Value</source>
+        <translation>Valore</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <location line="+14"/>
+        <source>Bankroll after each game</source>
+        <translation>Cassa dopo ogni partita</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>No game finished yet</source>
+        <translation>Nessuna partita ancora finita</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Game</source>
+        <translation>Partita</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Bankroll in dollars</source>
+        <translation>Cassa in dollari</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Chart of your bankroll after each game</source>
+        <translation>Grafico della tua cassa dopo ogni partita</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>No game has been finished yet, so there is no bankroll to draw.</source>
+        <translation>Non è ancora stata finita nessuna partita, quindi non c&apos;è nessuna cassa da disegnare.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>One game has been finished so far; the bankroll after it was %1.</source>
+        <extracomment>%1 is the bankroll.</extracomment>
+        <translation>Finora è stata finita una partita; dopo di essa la cassa era di %1.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+10"/>
+        <source>Over %n games the bankroll went from %1 after the first to %2 after the last. It was highest at %3, after game %4, and lowest at %5, after game %6.</source>
+        <extracomment>%n is the number of games, always two or more; %1 the bankroll after the first game, %2 after the last; %3 the highest bankroll and %4 the game it followed; %5 the lowest and %6 its game.</extracomment>
+        <translation>
+            <numerusform>In %n partite la cassa è passata da %1 dopo la prima a %2 dopo l&apos;ultima. È stata più alta, %3, dopo la partita %4, e più bassa, %5, dopo la partita %6.</numerusform>
+            <numerusform>In %n partite la cassa è passata da %1 dopo la prima a %2 dopo l&apos;ultima. È stata più alta, %3, dopo la partita %4, e più bassa, %5, dopo la partita %6.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Your games, the latest first</source>
+        <translation>Le tue partite, dalla più recente</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Press Enter on a game, or click its deal number, to play that deal again.</source>
+        <translation>Premi Invio su una partita, o fai clic sul suo numero di smazzata, per rigiocare quella smazzata.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Deal</source>
+        <translation>Smazzata</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Result</source>
+        <translation>Esito</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Final score</source>
+        <translation>Punteggio finale</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bankroll after</source>
+        <translation>Cassa dopo</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Time</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Hints</source>
+        <translation>Suggerimenti</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Play deal %1 again</source>
+        <extracomment>A deal&apos;s number in the list of games; %1 is the number.</extracomment>
+        <translation>Rigioca la smazzata %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Won</source>
+        <translation>Vinta</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Lost</source>
+        <translation>Persa</translation>
+    </message>
+</context>
+<context>
     <name>zandrel::MainWindow</name>
     <message>
         <location filename="../src/app/main_window.cpp" line="+149"/>
@@ -1557,204 +1755,6 @@
         <location line="+19"/>
         <source>This is only a picture to provide an example.</source>
         <translation>Questa è solo un&apos;immagine di esempio.</translation>
-    </message>
-</context>
-<context>
-    <name>zandrel::frmHistory</name>
-    <message>
-        <location filename="../src/scoring/qt/history_window.cpp" line="+37"/>
-        <location line="+59"/>
-        <source>none</source>
-        <translation>nessuno</translation>
-    </message>
-    <message>
-        <location line="-37"/>
-        <source>History of %1</source>
-        <extracomment>%1 is the player&apos;s name.</extracomment>
-        <translation>Storico di %1</translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <source>&amp;Games, the latest first:</source>
-        <translation>&amp;Partite, dalla più recente:</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>&amp;Play This Deal Again</source>
-        <translation>&amp;Rigioca questa smazzata</translation>
-    </message>
-    <message>
-        <location line="+16"/>
-        <source>Games played</source>
-        <translation>Partite giocate</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Games won</source>
-        <translation>Partite vinte</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Win rate</source>
-        <extracomment>%1 is a whole number of percent.</extracomment>
-        <translation>Percentuale di vittorie</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>%1%</source>
-        <translation>%1%</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Current winning streak</source>
-        <translation>Serie di vittorie in corso</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Longest winning streak</source>
-        <translation>Serie di vittorie più lunga</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Best final score</source>
-        <translation>Miglior punteggio finale</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Average final score</source>
-        <translation>Punteggio finale medio</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Total won</source>
-        <translation>Totale vinto</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Total paid in entry fees</source>
-        <translation>Totale pagato in quote d&apos;ingresso</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Figures of your games</source>
-        <translation>Cifre delle tue partite</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Figure</source>
-        <translation>Voce</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Value</source>
-        <translation>Valore</translation>
-    </message>
-    <message>
-        <location line="+19"/>
-        <location line="+13"/>
-        <source>Bankroll after each game</source>
-        <translation>Cassa dopo ogni partita</translation>
-    </message>
-    <message>
-        <location line="-1"/>
-        <source>No game finished yet</source>
-        <translation>Nessuna partita ancora finita</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Game</source>
-        <translation>Partita</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Bankroll in dollars</source>
-        <translation>Cassa in dollari</translation>
-    </message>
-    <message>
-        <location line="+18"/>
-        <source>Chart of your bankroll after each game</source>
-        <translation>Grafico della tua cassa dopo ogni partita</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>No game has been finished yet, so there is no bankroll to draw.</source>
-        <translation>Non è ancora stata finita nessuna partita, quindi non c&apos;è nessuna cassa da disegnare.</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>One game has been finished so far; the bankroll after it was %1.</source>
-        <extracomment>%1 is the bankroll.</extracomment>
-        <translation>Finora è stata finita una partita; dopo di essa la cassa era di %1.</translation>
-    </message>
-    <message numerus="yes">
-        <location line="+10"/>
-        <source>Over %n games the bankroll went from %1 after the first to %2 after the last. It was highest at %3, after game %4, and lowest at %5, after game %6.</source>
-        <extracomment>%n is the number of games, always two or more; %1 the bankroll after the first game, %2 after the last; %3 the highest bankroll and %4 the game it followed; %5 the lowest and %6 its game.</extracomment>
-        <translation>
-            <numerusform>In %n partite la cassa è passata da %1 dopo la prima a %2 dopo l&apos;ultima. È stata più alta, %3, dopo la partita %4, e più bassa, %5, dopo la partita %6.</numerusform>
-            <numerusform>In %n partite la cassa è passata da %1 dopo la prima a %2 dopo l&apos;ultima. È stata più alta, %3, dopo la partita %4, e più bassa, %5, dopo la partita %6.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <location line="+12"/>
-        <source>Your games, the latest first</source>
-        <translation>Le tue partite, dalla più recente</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Press Enter on a game, or click its deal number, to play that deal again.</source>
-        <translation>Premi Invio su una partita, o fai clic sul suo numero di smazzata, per rigiocare quella smazzata.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Date</source>
-        <translation>Data</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Deal</source>
-        <translation>Smazzata</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Result</source>
-        <translation>Esito</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Final score</source>
-        <translation>Punteggio finale</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Bankroll after</source>
-        <translation>Cassa dopo</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Time</source>
-        <translation>Tempo</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Hints</source>
-        <translation>Suggerimenti</translation>
-    </message>
-    <message>
-        <location line="+15"/>
-        <source>Play deal %1 again</source>
-        <extracomment>A deal&apos;s number in the list of games; %1 is the number.</extracomment>
-        <translation>Rigioca la smazzata %1</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Won</source>
-        <translation>Vinta</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Lost</source>
-        <translation>Persa</translation>
     </message>
 </context>
 <context>

@@ -9,7 +9,8 @@ void MainWindow::RunHistory() {
     std::optional<DealNumber> deal;
     {
         GameTable::BusyScope busy(*table_);
-        frmHistory history(this, player_.gblPlayerName, history_->GamesOf(player_.gblPlayerName));
+        HistoryWindow history(this, player_.gblPlayerName,
+                              history_->GamesOf(player_.gblPlayerName));
         table_->OpenGameWindow(history);
         deal = history.chosenDeal();
     }

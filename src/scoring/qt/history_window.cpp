@@ -34,7 +34,7 @@ QTableWidgetItem* ReadOnlyItem(const QString& text, Qt::Alignment alignment = Qt
 }
 
 QString MoneyOrNone(const std::optional<std::int32_t>& amount) {
-    return amount ? MoneyText(*amount) : frmHistory::tr("none");
+    return amount ? MoneyText(*amount) : HistoryWindow::tr("none");
 }
 
 QString ClockText(std::int32_t seconds) {
@@ -62,8 +62,8 @@ void FitTable(QTableWidget& table) {
 
 }  // namespace
 
-frmHistory::frmHistory(QWidget* parent, const std::string& playerName,
-                       std::vector<GameRecord> games)
+HistoryWindow::HistoryWindow(QWidget* parent, const std::string& playerName,
+                             std::vector<GameRecord> games)
     : QDialog(parent), games_(std::move(games)), figures_(FiguresOf(games_)) {
     setObjectName("frmHistory");
     //: %1 is the player's name.
@@ -98,7 +98,7 @@ frmHistory::frmHistory(QWidget* parent, const std::string& playerName,
     tblGames->setFocus();
 }
 
-QTableWidget* frmHistory::BuildFigures() {
+QTableWidget* HistoryWindow::BuildFigures() {
     const HistoryFigures& f = figures_;
     const std::pair<QString, QString> rows[] = {
         {tr("Games played"), QLocale().toString(f.gamesPlayed)},
@@ -132,7 +132,7 @@ QTableWidget* frmHistory::BuildFigures() {
     return table;
 }
 
-QChartView* frmHistory::BuildChart() {
+QChartView* HistoryWindow::BuildChart() {
     auto* series = new QLineSeries;
     series->setName(tr("Bankroll after each game"));
     series->setPointsVisible(figures_.bankrollCourse.size() <= 60);
@@ -184,7 +184,7 @@ QChartView* frmHistory::BuildChart() {
     return view;
 }
 
-QString frmHistory::DescribeBankrollCourse(const std::vector<std::int32_t>& course) {
+QString HistoryWindow::DescribeBankrollCourse(const std::vector<std::int32_t>& course) {
     if (course.empty()) {
         return tr("No game has been finished yet, so there is no bankroll to draw.");
     }
@@ -209,7 +209,7 @@ QString frmHistory::DescribeBankrollCourse(const std::vector<std::int32_t>& cour
         .arg(static_cast<int>(low - course.begin()) + 1);
 }
 
-QTableWidget* frmHistory::BuildGames() {
+QTableWidget* HistoryWindow::BuildGames() {
     auto* table = new QTableWidget(static_cast<int>(games_.size()), kGameColumns, this);
     table->setObjectName("tblGames");
     table->setAccessibleName(tr("Your games, the latest first"));
@@ -262,7 +262,7 @@ QTableWidget* frmHistory::BuildGames() {
     return table;
 }
 
-void frmHistory::PlayDealOfRow(int row) {
+void HistoryWindow::PlayDealOfRow(int row) {
     if (row < 0 || row >= static_cast<int>(games_.size())) {
         return;
     }

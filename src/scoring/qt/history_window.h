@@ -14,14 +14,14 @@ class QTableWidget;
 
 namespace zandrel {
 
-// frmHistory: a player's finished games. The figures stand in a table, the
+// The History window (frmHistory): a player's finished games. The figures stand in a table, the
 // bankroll's course after each game in a chart described in words beside it, and
 // every game in a list whose deal numbers play that deal again through Choose Deal.
-class frmHistory : public QDialog {
+class HistoryWindow : public QDialog {
     Q_OBJECT
   public:
     // `games` oldest first; `playerName` as the roster keeps it (Windows-1252).
-    frmHistory(QWidget* parent, const std::string& playerName, std::vector<GameRecord> games);
+    HistoryWindow(QWidget* parent, const std::string& playerName, std::vector<GameRecord> games);
 
     // The deal the player asked to play again, once the window has closed.
     std::optional<DealNumber> chosenDeal() const { return chosenDeal_; }

@@ -56,17 +56,17 @@ QString Money(long long amount) {
 
 class HistoryWindowTest : public ::testing::Test {
   protected:
-    std::unique_ptr<frmHistory> Open(const std::vector<ShownGame>& games) {
-        auto window = std::make_unique<frmHistory>(nullptr, "Bo", GamesOfBo(games));
+    std::unique_ptr<HistoryWindow> Open(const std::vector<ShownGame>& games) {
+        auto window = std::make_unique<HistoryWindow>(nullptr, "Bo", GamesOfBo(games));
         window->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         return window;
     }
-    static QTableWidget& Table(frmHistory& window, const char* name) {
+    static QTableWidget& Table(HistoryWindow& window, const char* name) {
         return *window.findChild<QTableWidget*>(name);
     }
     // The figures' column of values, top to bottom.
-    static std::vector<QString> Values(frmHistory& window) {
+    static std::vector<QString> Values(HistoryWindow& window) {
         QTableWidget& figures = Table(window, "tblFigures");
         std::vector<QString> values;
         for (int row = 0; row < figures.rowCount(); ++row) {
@@ -134,9 +134,9 @@ TEST_F(HistoryWindowTest, TheChartDrawsTheBankrollAfterEachGameAndSaysItInWords)
 }
 
 TEST_F(HistoryWindowTest, TheChartOfASingleGameSaysWhereTheBankrollStood) {
-    EXPECT_EQ(frmHistory::DescribeBankrollCourse({11000}),
+    EXPECT_EQ(HistoryWindow::DescribeBankrollCourse({11000}),
               "One game has been finished so far; the bankroll after it was " + Money(11000) + ".");
-    EXPECT_EQ(frmHistory::DescribeBankrollCourse({9000, 9000}),
+    EXPECT_EQ(HistoryWindow::DescribeBankrollCourse({9000, 9000}),
               "Over 2 games the bankroll went from " + Money(9000) + " after the first to " +
                   Money(9000) + " after the last. It was highest at " + Money(9000) +
                   ", after game 1, and lowest at " + Money(9000) + ", after game 1.");
@@ -163,7 +163,7 @@ TEST_F(HistoryWindowTest, ListsTheGamesTheLatestFirst) {
 // How the player asks for a game's deal again.
 struct ReplayCase {
     const char* what;
-    std::function<void(frmHistory&, QTableWidget&)> ask;
+    std::function<void(HistoryWindow&, QTableWidget&)> ask;
 };
 
 void PrintTo(const ReplayCase& c, std::ostream* out) {
@@ -185,19 +185,19 @@ TEST_P(HistoryReplayTest, PicksTheDealOfTheGameAndCloses) {
 INSTANTIATE_TEST_SUITE_P(
     Ways, HistoryReplayTest,
     ::testing::Values(ReplayCase{"ClickOnTheDealNumber",
-                                 [](frmHistory&, QTableWidget& games) {
+                                 [](HistoryWindow&, QTableWidget& games) {
                                      const QRect cell = games.visualItemRect(games.item(2, 1));
                                      QTest::mouseClick(games.viewport(), Qt::LeftButton, {},
                                                        cell.center());
                                  }},
                       ReplayCase{"EnterOnTheGame",
-                                 [](frmHistory&, QTableWidget& games) {
+                                 [](HistoryWindow&, QTableWidget& games) {
                                      games.setFocus();
                                      games.setCurrentCell(2, 0);
                                      QTest::keyClick(&games, Qt::Key_Return);
                                  }},
                       ReplayCase{"TheButtonForTheChosenGame",
-                                 [](frmHistory& window, QTableWidget& games) {
+                                 [](HistoryWindow& window, QTableWidget& games) {
                                      games.setCurrentCell(2, 3);
                                      auto* button =
                                          window.findChild<QAbstractButton*>("btnPlayDeal");
