@@ -844,7 +844,12 @@
         <translation>Dieses Blatt &amp;erneut spielen</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+3"/>
+        <source>&amp;Close</source>
+        <translation>S&amp;chließen</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>Games played</source>
         <translation>Gespielte Spiele</translation>
     </message>

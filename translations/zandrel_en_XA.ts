@@ -844,7 +844,12 @@
             <translation>[&amp;Pļåý~ Ţĥîš~~ Ďéåļ~~ Åĝåîñ~~]</translation>
         </message>
         <message>
-            <location line="+16" />
+            <location line="+3" />
+            <source>&amp;Close</source>
+            <translation>[&amp;Cļöšé~~]</translation>
+        </message>
+        <message>
+            <location line="+13" />
             <source>Games played</source>
             <translation>[Ĝåméš~~ pļåýéď~~]</translation>
         </message>

@@ -844,7 +844,12 @@
         <translation>&amp;Volver a jugar este reparto</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+3"/>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>Games played</source>
         <translation>Partidas jugadas</translation>
     </message>

@@ -844,7 +844,12 @@
         <translation>&amp;Rejouer cette donne</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+3"/>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>Games played</source>
         <translation>Parties jouées</translation>
     </message>

@@ -844,7 +844,12 @@
         <translation>&amp;Rigioca questa smazzata</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+3"/>
+        <source>&amp;Close</source>
+        <translation>&amp;Chiudi</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>Games played</source>
         <translation>Partite giocate</translation>
     </message>

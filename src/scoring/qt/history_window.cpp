@@ -84,11 +84,11 @@ HistoryWindow::HistoryWindow(QWidget* parent, const std::string& playerName,
     layout->addWidget(gamesLabel);
     layout->addWidget(tblGames, 1);
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    auto* buttons = new QDialogButtonBox(this);
     btnPlayDeal = buttons->addButton(tr("&Play This Deal Again"), QDialogButtonBox::ActionRole);
     btnPlayDeal->setObjectName("btnPlayDeal");
     btnPlayDeal->setEnabled(false);
-    buttons->button(QDialogButtonBox::Close)->setObjectName("btnClose");
+    buttons->addButton(tr("&Close"), QDialogButtonBox::RejectRole)->setObjectName("btnClose");
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(btnPlayDeal, &QPushButton::clicked, this,
             [this] { PlayDealOfRow(tblGames->currentRow()); });
