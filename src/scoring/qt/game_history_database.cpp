@@ -211,7 +211,7 @@ FileResult GameHistoryDatabase::Write(const GameRecord& game) {
     }
 }
 
-FileResult GameHistoryDatabase::Open() {
+FileResult GameHistoryDatabase::Open(bool setAsideDamage) {
     if (open_) {
         return {};
     }
@@ -238,13 +238,14 @@ FileResult GameHistoryDatabase::Open() {
         return result;
     }
     Close();
-    if (!damaged) {
+    if (!damaged || !setAsideDamage) {
         return result;
     }
     if (FileResult aside = SetAside(); !aside) {
         return aside;
     }
-    return Open();
+    // Once: a file found damaged again at once is not the history's to keep setting aside.
+    return Open(false);
 }
 
 FileResult GameHistoryDatabase::Prepare(QSqlDatabase& database, bool& damaged) {

@@ -45,8 +45,9 @@ class GameHistoryDatabase {
 
   private:
     FileResult Write(const GameRecord& game);
-    // Opens the database unless it is open, with the table made in a new one.
-    FileResult Open();
+    // Opens the database unless it is open, with the table made in a new one; a damaged
+    // file found is set aside when `setAsideDamage`.
+    FileResult Open(bool setAsideDamage = true);
     // Checks what the file holds and makes the table in a new one; `damaged` tells
     // a file to set aside from one merely out of reach.
     FileResult Prepare(QSqlDatabase& database, bool& damaged);
