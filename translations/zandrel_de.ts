@@ -297,6 +297,18 @@
     </message>
     <message>
         <location line="+3"/>
+        <source>Another program is using the history database</source>
+        <extracomment>Why the history database failed; follows &quot;Reason: &quot;.</extracomment>
+        <translation>Ein anderes Programm benutzt die Verlaufsdatenbank</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The history database refused the change</source>
+        <extracomment>Why the history database failed; follows &quot;Reason: &quot;.</extracomment>
+        <translation>Die Verlaufsdatenbank hat die Änderung abgelehnt</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Unknown data file error</source>
         <extracomment>Why a data file failed; follows &quot;Reason: &quot;.</extracomment>
         <translation>Unbekannter Fehler der Datendatei</translation>
@@ -547,7 +559,7 @@
         <translation>Keine Züge mehr. Du hast mit einem Spielstand von %1 gewonnen.</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+69"/>
         <source>No more plays.  You Won!!!</source>
         <translation>Keine Züge mehr.  Gewonnen!!!</translation>
     </message>
@@ -683,7 +695,7 @@
 <context>
     <name>zandrel::HelpMenu</name>
     <message>
-        <location filename="../src/app/game_menus.cpp" line="+21"/>
+        <location filename="../src/app/game_menus.cpp" line="+25"/>
         <source>&amp;Contents</source>
         <translation>&amp;Inhalt</translation>
     </message>
@@ -808,6 +820,209 @@
     </message>
 </context>
 <context>
+    <name>zandrel::HistoryWindow</name>
+    <message>
+        <location filename="../src/scoring/qt/history_window.cpp" line="+37"/>
+        <location line="+70"/>
+        <source>none</source>
+        <translation>keins</translation>
+    </message>
+    <message>
+        <location line="-37"/>
+        <source>History of %1</source>
+        <extracomment>%1 is the player&apos;s name.</extracomment>
+        <translation>Verlauf von %1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>&amp;Games, the latest first:</source>
+        <translation>Spie&amp;le, das neueste zuerst:</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&amp;Play This Deal Again</source>
+        <translation>Dieses Blatt &amp;erneut spielen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Close</source>
+        <translation>S&amp;chließen</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Games played</source>
+        <translation>Gespielte Spiele</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Games won</source>
+        <translation>Gewonnene Spiele</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Win rate</source>
+        <extracomment>%1 is a whole number of percent.</extracomment>
+        <translation>Gewinnquote</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1%</source>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Current winning streak</source>
+        <translation>Aktuelle Siegesserie</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Longest winning streak</source>
+        <translation>Längste Siegesserie</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Best final score</source>
+        <translation>Bestes Endergebnis</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Average final score</source>
+        <translation>Durchschnittliches Endergebnis</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Total won</source>
+        <translation>Insgesamt gewonnen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Total paid in entry fees</source>
+        <translation>Insgesamt gezahlte Einsätze</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Figures of your games</source>
+        <translation>Zahlen deiner Spiele</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Figure</source>
+        <translation>Kennzahl</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <location line="+14"/>
+        <source>Bankroll after each game</source>
+        <translation>Guthaben nach jedem Spiel</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>No game finished yet</source>
+        <translation>Noch kein Spiel beendet</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Game</source>
+        <translation>Spiel</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Bankroll in dollars</source>
+        <translation>Guthaben in Dollar</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Chart of your bankroll after each game</source>
+        <translation>Diagramm deines Guthabens nach jedem Spiel</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>No game has been finished yet, so there is no bankroll to draw.</source>
+        <translation>Es wurde noch kein Spiel beendet, daher gibt es kein Guthaben zu zeichnen.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>One game has been finished so far; the bankroll after it was %1.</source>
+        <extracomment>%1 is the bankroll.</extracomment>
+        <translation>Bisher wurde ein Spiel beendet; danach betrug das Guthaben %1.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+10"/>
+        <source>Over %n games the bankroll went from %1 after the first to %2 after the last. It was highest at %3, after game %4, and lowest at %5, after game %6.</source>
+        <extracomment>%n is the number of games, always two or more; %1 the bankroll after the first game, %2 after the last; %3 the highest bankroll and %4 the game it followed; %5 the lowest and %6 its game.</extracomment>
+        <translation>
+            <numerusform>Über %n Spiele ging das Guthaben von %1 nach dem ersten auf %2 nach dem letzten. Am höchsten war es mit %3 nach Spiel %4, am niedrigsten mit %5 nach Spiel %6.</numerusform>
+            <numerusform>Über %n Spiele ging das Guthaben von %1 nach dem ersten auf %2 nach dem letzten. Am höchsten war es mit %3 nach Spiel %4, am niedrigsten mit %5 nach Spiel %6.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Your games, the latest first</source>
+        <translation>Deine Spiele, das neueste zuerst</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Press Enter on a game, or click its deal number, to play that deal again.</source>
+        <translation>Drücke die Eingabetaste auf einem Spiel oder klicke auf seine Blattnummer, um dieses Blatt erneut zu spielen.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Deal</source>
+        <translation>Blatt</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Final score</source>
+        <translation>Endergebnis</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bankroll after</source>
+        <translation>Guthaben danach</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Hints</source>
+        <translation>Hinweise</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Play deal %1 again</source>
+        <extracomment>A deal&apos;s number in the list of games; %1 is the number.</extracomment>
+        <translation>Blatt %1 erneut spielen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Won</source>
+        <translation>Gewonnen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Lost</source>
+        <translation>Verloren</translation>
+    </message>
+</context>
+<context>
     <name>zandrel::MainWindow</name>
     <message>
         <location filename="../src/app/main_window.cpp" line="+146"/>
@@ -838,7 +1053,7 @@
 <context>
     <name>zandrel::MenuBar</name>
     <message>
-        <location filename="../src/app/game_menus.cpp" line="-60"/>
+        <location filename="../src/app/game_menus.cpp" line="-64"/>
         <source>&amp;Game</source>
         <translation>&amp;Spiel</translation>
     </message>
@@ -848,7 +1063,7 @@
         <translation>&amp;Ansicht</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+20"/>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>
@@ -1178,7 +1393,12 @@
         <translation>Du kannst weiterspielen: Das Spiel behält die Bestenliste und versucht bei jeder Änderung erneut, sie zu speichern, aber ein neuer Eintrag in der Bestenliste kann verloren gehen, wenn das Spiel endet, bevor der Ordner ihn aufnimmt.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+6"/>
+        <source>You may go on playing: your bankroll and the high scores are kept as ever. The game tries again at every change to enter the games just played into your history, but they may be missing from it when the game closes before the database takes them.</source>
+        <translation>Du kannst weiterspielen: Dein Guthaben und die Bestenliste bleiben erhalten wie immer. Das Spiel versucht bei jeder Änderung erneut, die eben gespielten Spiele in deinen Verlauf einzutragen, doch sie können darin fehlen, wenn das Spiel endet, bevor die Datenbank sie aufnimmt.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>Zandrel cannot keep its data in the folder<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Reason: %2 (%3).</source>
         <extracomment>%1 is a folder&apos;s path, %2 why the system refused (a sentence of its own, no full stop), %3 the file&apos;s name. Carriage returns break the lines.</extracomment>
         <translation>Zandrel kann seine Daten nicht in diesem Ordner ablegen:<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Grund: %2 (%3).</translation>
@@ -1205,8 +1425,19 @@
         <source>High Scores Not Read</source>
         <translation>Bestenliste nicht gelesen</translation>
     </message>
+    <message>
+        <location line="+10"/>
+        <source>The history of your games could not be read: the database is damaged or not one of this game&apos;s.<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>It is set aside exactly as it was, under<byte value="xd"/><byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>and a new history begins with the next game. The players and their bankrolls are not touched.</source>
+        <extracomment>%1 is the history database&apos;s path, %2 the path it was moved to. Carriage returns break the lines.</extracomment>
+        <translation>Der Verlauf deiner Spiele konnte nicht gelesen werden: Die Datenbank ist beschädigt oder stammt nicht von diesem Spiel.<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Sie wird genau so, wie sie war, beiseitegelegt unter<byte value="xd"/><byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>und mit dem nächsten Spiel beginnt ein neuer Verlauf. Die Spieler und ihr Guthaben bleiben unberührt.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>History Set Aside</source>
+        <translation>Verlauf beiseitegelegt</translation>
+    </message>
     <message numerus="yes">
-        <location line="+20"/>
+        <location line="+19"/>
         <source>Part of the players file cannot be read as players, so it is set aside and not listed.<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Lines set aside: %n<byte value="xd"/>Line numbers: %2<byte value="xd"/><byte value="xd"/>What is set aside stays in the file exactly as it is: the game does not write over it. Mend it or move it away, then start the game again to see its players.</source>
         <extracomment>%n is how many lines were set aside, %1 the players file&apos;s path, %2 the numbers of those lines in the file, such as &quot;3, 7&quot;. Carriage returns break the lines.</extracomment>
         <translation>
@@ -1401,7 +1632,7 @@
 <context>
     <name>zandrel::ViewMenu</name>
     <message>
-        <location filename="../src/app/game_menus.cpp" line="-13"/>
+        <location filename="../src/app/game_menus.cpp" line="-17"/>
         <source>Current Game &amp;Stats</source>
         <translation>Spiel&amp;statistik</translation>
     </message>
@@ -1419,6 +1650,11 @@
         <location line="+3"/>
         <source>&amp;Top Ten Scores</source>
         <translation>&amp;Bestenliste</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>H&amp;istory of Your Games...</source>
+        <translation>&amp;Verlauf deiner Spiele...</translation>
     </message>
 </context>
 <context>

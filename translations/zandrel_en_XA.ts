@@ -297,6 +297,18 @@
         </message>
         <message>
             <location line="+3" />
+            <source>Another program is using the history database</source>
+            <extracomment>Why the history database failed; follows "Reason: ".</extracomment>
+            <translation>[Åñöţĥéř~~~ přöĝřåm~~~ îš~ ûšîñĝ~~ ţĥé~ ĥîšţöřý~~~ ďåţåƀåšé~~~]</translation>
+        </message>
+        <message>
+            <location line="+4" />
+            <source>The history database refused the change</source>
+            <extracomment>Why the history database failed; follows "Reason: ".</extracomment>
+            <translation>[Ţĥé~ ĥîšţöřý~~~ ďåţåƀåšé~~~ řéfûšéď~~~ ţĥé~ çĥåñĝé~~]</translation>
+        </message>
+        <message>
+            <location line="+4" />
             <source>Unknown data file error</source>
             <extracomment>Why a data file failed; follows "Reason: ".</extracomment>
             <translation>[Ûñķñöŵñ~~~ ďåţå~~ fîļé~~ éřřöř~~]</translation>
@@ -547,7 +559,7 @@
             <translation>[Ñö~ möřé~~ pļåýš~~. Ýöû~ ŵöñ~ ŵîţĥ~~ å ĝåmé~~ šçöřé~~ öf~ %1.]</translation>
         </message>
         <message>
-            <location line="+68" />
+            <location line="+69" />
             <source>No more plays.  You Won!!!</source>
             <translation>[Ñö~ möřé~~ pļåýš~~.  Ýöû~ Ŵöñ~!!!]</translation>
         </message>
@@ -683,7 +695,7 @@
     <context>
         <name>zandrel::HelpMenu</name>
         <message>
-            <location filename="../src/app/game_menus.cpp" line="+21" />
+            <location filename="../src/app/game_menus.cpp" line="+25" />
             <source>&amp;Contents</source>
             <translation>[&amp;Cöñţéñţš~~~]</translation>
         </message>
@@ -808,6 +820,209 @@
         </message>
     </context>
     <context>
+        <name>zandrel::HistoryWindow</name>
+        <message>
+            <location filename="../src/scoring/qt/history_window.cpp" line="+37" />
+            <location line="+70" />
+            <source>none</source>
+            <translation>[ñöñé~~]</translation>
+        </message>
+        <message>
+            <location line="-37" />
+            <source>History of %1</source>
+            <extracomment>%1 is the player's name.</extracomment>
+            <translation>[Ĥîšţöřý~~~ öf~ %1]</translation>
+        </message>
+        <message>
+            <location line="+11" />
+            <source>&amp;Games, the latest first:</source>
+            <translation>[&amp;Gåméš~~, ţĥé~ ļåţéšţ~~ fîřšţ~~:]</translation>
+        </message>
+        <message>
+            <location line="+7" />
+            <source>&amp;Play This Deal Again</source>
+            <translation>[&amp;Pļåý~ Ţĥîš~~ Ďéåļ~~ Åĝåîñ~~]</translation>
+        </message>
+        <message>
+            <location line="+3" />
+            <source>&amp;Close</source>
+            <translation>[&amp;Cļöšé~~]</translation>
+        </message>
+        <message>
+            <location line="+13" />
+            <source>Games played</source>
+            <translation>[Ĝåméš~~ pļåýéď~~]</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Games won</source>
+            <translation>[Ĝåméš~~ ŵöñ~]</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>Win rate</source>
+            <extracomment>%1 is a whole number of percent.</extracomment>
+            <translation>[Ŵîñ~ řåţé~~]</translation>
+        </message>
+        <message>
+            <location line="+0" />
+            <source>%1%</source>
+            <translation>[%1%]</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Current winning streak</source>
+            <translation>[Çûřřéñţ~~~ ŵîññîñĝ~~~ šţřéåķ~~]</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Longest winning streak</source>
+            <translation>[Ļöñĝéšţ~~~ ŵîññîñĝ~~~ šţřéåķ~~]</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Best final score</source>
+            <translation>[Ɓéšţ~~ fîñåļ~~ šçöřé~~]</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Average final score</source>
+            <translation>[Åvéřåĝé~~~ fîñåļ~~ šçöřé~~]</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Total won</source>
+            <translation>[Ţöţåļ~~ ŵöñ~]</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Total paid in entry fees</source>
+            <translation>[Ţöţåļ~~ påîď~~ îñ~ éñţřý~~ fééš~~]</translation>
+        </message>
+        <message>
+            <location line="+4" />
+            <source>Figures of your games</source>
+            <translation>[Fîĝûřéš~~~ öf~ ýöûř~~ ĝåméš~~]</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Figure</source>
+            <translation>[Fîĝûřé~~]</translation>
+        </message>
+        <message>
+            <location line="+0" />
+            <source>Value</source>
+            <translation>[Våļûé~~]</translation>
+        </message>
+        <message>
+            <location line="+19" />
+            <location line="+14" />
+            <source>Bankroll after each game</source>
+            <translation>[Ɓåñķřöļļ~~~ åfţéř~~ éåçĥ~~ ĝåmé~~]</translation>
+        </message>
+        <message>
+            <location line="-1" />
+            <source>No game finished yet</source>
+            <translation>[Ñö~ ĝåmé~~ fîñîšĥéď~~~ ýéţ~]</translation>
+        </message>
+        <message>
+            <location line="+6" />
+            <source>Game</source>
+            <translation>[Ĝåmé~~]</translation>
+        </message>
+        <message>
+            <location line="+7" />
+            <source>Bankroll in dollars</source>
+            <translation>[Ɓåñķřöļļ~~~ îñ~ ďöļļåřš~~~]</translation>
+        </message>
+        <message>
+            <location line="+18" />
+            <source>Chart of your bankroll after each game</source>
+            <translation>[Çĥåřţ~~ öf~ ýöûř~~ ƀåñķřöļļ~~~ åfţéř~~ éåçĥ~~ ĝåmé~~]</translation>
+        </message>
+        <message>
+            <location line="+8" />
+            <source>No game has been finished yet, so there is no bankroll to draw.</source>
+            <translation>[Ñö~ ĝåmé~~ ĥåš~ ƀééñ~~ fîñîšĥéď~~~ ýéţ~, šö~ ţĥéřé~~ îš~ ñö~ ƀåñķřöļļ~~~ ţö~ ďřåŵ~~.]</translation>
+        </message>
+        <message>
+            <location line="+4" />
+            <source>One game has been finished so far; the bankroll after it was %1.</source>
+            <extracomment>%1 is the bankroll.</extracomment>
+            <translation>[Öñé~ ĝåmé~~ ĥåš~ ƀééñ~~ fîñîšĥéď~~~ šö~ fåř~; ţĥé~ ƀåñķřöļļ~~~ åfţéř~~ îţ~ ŵåš~ %1.]</translation>
+        </message>
+        <message numerus="yes">
+            <location line="+10" />
+            <source>Over %n games the bankroll went from %1 after the first to %2 after the last. It was highest at %3, after game %4, and lowest at %5, after game %6.</source>
+            <extracomment>%n is the number of games, always two or more; %1 the bankroll after the first game, %2 after the last; %3 the highest bankroll and %4 the game it followed; %5 the lowest and %6 its game.</extracomment>
+            <translation>
+                <numerusform>[Övéř~~ %n ĝåméš~~ ţĥé~ ƀåñķřöļļ~~~ ŵéñţ~~ fřöm~~ %1 åfţéř~~ ţĥé~ fîřšţ~~ ţö~ %2 åfţéř~~ ţĥé~ ļåšţ~~. Îţ~ ŵåš~ ĥîĝĥéšţ~~~ åţ~ %3, åfţéř~~ ĝåmé~~ %4, åñď~ ļöŵéšţ~~ åţ~ %5, åfţéř~~ ĝåmé~~ %6.]</numerusform>
+                <numerusform>[Övéř~~ %n ĝåméš~~ ţĥé~ ƀåñķřöļļ~~~ ŵéñţ~~ fřöm~~ %1 åfţéř~~ ţĥé~ fîřšţ~~ ţö~ %2 åfţéř~~ ţĥé~ ļåšţ~~. Îţ~ ŵåš~ ĥîĝĥéšţ~~~ åţ~ %3, åfţéř~~ ĝåmé~~ %4, åñď~ ļöŵéšţ~~ åţ~ %5, åfţéř~~ ĝåmé~~ %6.]</numerusform>
+            </translation>
+        </message>
+        <message>
+            <location line="+12" />
+            <source>Your games, the latest first</source>
+            <translation>[Ýöûř~~ ĝåméš~~, ţĥé~ ļåţéšţ~~ fîřšţ~~]</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>Press Enter on a game, or click its deal number, to play that deal again.</source>
+            <translation>[Přéšš~~ Éñţéř~~ öñ~ å ĝåmé~~, öř~ çļîçķ~~ îţš~ ďéåļ~~ ñûmƀéř~~, ţö~ pļåý~~ ţĥåţ~~ ďéåļ~~ åĝåîñ~~.]</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Date</source>
+            <translation>[Ďåţé~~]</translation>
+        </message>
+        <message>
+            <location line="+0" />
+            <source>Deal</source>
+            <translation>[Ďéåļ~~]</translation>
+        </message>
+        <message>
+            <location line="+0" />
+            <source>Result</source>
+            <translation>[Řéšûļţ~~]</translation>
+        </message>
+        <message>
+            <location line="+0" />
+            <source>Final score</source>
+            <translation>[Fîñåļ~~ šçöřé~~]</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Bankroll after</source>
+            <translation>[Ɓåñķřöļļ~~~ åfţéř~~]</translation>
+        </message>
+        <message>
+            <location line="+0" />
+            <source>Time</source>
+            <translation>[Ţîmé~~]</translation>
+        </message>
+        <message>
+            <location line="+0" />
+            <source>Hints</source>
+            <translation>[Ĥîñţš~~]</translation>
+        </message>
+        <message>
+            <location line="+15" />
+            <source>Play deal %1 again</source>
+            <extracomment>A deal's number in the list of games; %1 is the number.</extracomment>
+            <translation>[Pļåý~~ ďéåļ~~ %1 åĝåîñ~~]</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>Won</source>
+            <translation>[Ŵöñ~]</translation>
+        </message>
+        <message>
+            <location line="+0" />
+            <source>Lost</source>
+            <translation>[Ļöšţ~~]</translation>
+        </message>
+    </context>
+    <context>
         <name>zandrel::MainWindow</name>
         <message>
             <location filename="../src/app/main_window.cpp" line="+146" />
@@ -838,7 +1053,7 @@
     <context>
         <name>zandrel::MenuBar</name>
         <message>
-            <location filename="../src/app/game_menus.cpp" line="-60" />
+            <location filename="../src/app/game_menus.cpp" line="-64" />
             <source>&amp;Game</source>
             <translation>[&amp;Gåmé~]</translation>
         </message>
@@ -848,7 +1063,7 @@
             <translation>[&amp;Vîéŵ~]</translation>
         </message>
         <message>
-            <location line="+16" />
+            <location line="+20" />
             <source>&amp;Help</source>
             <translation>[&amp;Héļp~]</translation>
         </message>
@@ -1178,7 +1393,12 @@
             <translation>[Ýöû~ måý~ ĝö~ öñ~ pļåýîñĝ~~~: ţĥé~ ĝåmé~~ ķéépš~~ ţĥé~ ĥîĝĥ~~ šçöřéš~~ åñď~ ţřîéš~~ ţö~ šåvé~~ ţĥém~~ åĝåîñ~~ åţ~ évéřý~~ çĥåñĝé~~, ƀûţ~ å ñéŵ~ ĥîĝĥ~~ šçöřé~~ måý~ ƀé~ ĝöñé~~ ŵĥéñ~~ ţĥé~ ĝåmé~~ çļöšéš~~ ƀéföřé~~ ţĥé~ föļďéř~~ ţåķéš~~ îţ~.]</translation>
         </message>
         <message>
-            <location line="+15" />
+            <location line="+6" />
+            <source>You may go on playing: your bankroll and the high scores are kept as ever. The game tries again at every change to enter the games just played into your history, but they may be missing from it when the game closes before the database takes them.</source>
+            <translation>[Ýöû~ måý~ ĝö~ öñ~ pļåýîñĝ~~~: ýöûř~~ ƀåñķřöļļ~~~ åñď~ ţĥé~ ĥîĝĥ~~ šçöřéš~~ åřé~ ķépţ~~ åš~ évéř~~. Ţĥé~ ĝåmé~~ ţřîéš~~ åĝåîñ~~ åţ~ évéřý~~ çĥåñĝé~~ ţö~ éñţéř~~ ţĥé~ ĝåméš~~ ĵûšţ~~ pļåýéď~~ îñţö~~ ýöûř~~ ĥîšţöřý~~~, ƀûţ~ ţĥéý~~ måý~ ƀé~ mîššîñĝ~~~ fřöm~~ îţ~ ŵĥéñ~~ ţĥé~ ĝåmé~~ çļöšéš~~ ƀéföřé~~ ţĥé~ ďåţåƀåšé~~~ ţåķéš~~ ţĥém~~.]</translation>
+        </message>
+        <message>
+            <location line="+16" />
             <source>Zandrel cannot keep its data in the folder<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Reason: %2 (%3).</source>
             <extracomment>%1 is a folder's path, %2 why the system refused (a sentence of its own, no full stop), %3 the file's name. Carriage returns break the lines.</extracomment>
             <translation>[Žåñďřéļ~~~ çåññöţ~~ ķéép~~ îţš~ ďåţå~~ îñ~ ţĥé~ föļďéř~~<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Řéåšöñ~~: %2 (%3).]</translation>
@@ -1205,8 +1425,19 @@
             <source>High Scores Not Read</source>
             <translation>[Ĥîĝĥ~~ Šçöřéš~~ Ñöţ~ Řéåď~~]</translation>
         </message>
+        <message>
+            <location line="+10" />
+            <source>The history of your games could not be read: the database is damaged or not one of this game's.<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>It is set aside exactly as it was, under<byte value="xd"/><byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>and a new history begins with the next game. The players and their bankrolls are not touched.</source>
+            <extracomment>%1 is the history database's path, %2 the path it was moved to. Carriage returns break the lines.</extracomment>
+            <translation>[Ţĥé~ ĥîšţöřý~~~ öf~ ýöûř~~ ĝåméš~~ çöûļď~~ ñöţ~ ƀé~ řéåď~~: ţĥé~ ďåţåƀåšé~~~ îš~ ďåmåĝéď~~~ öř~ ñöţ~ öñé~ öf~ ţĥîš~~ ĝåmé~~'š.<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Îţ~ îš~ šéţ~ åšîďé~~ éxåçţļý~~~ åš~ îţ~ ŵåš~, ûñďéř~~<byte value="xd"/><byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>åñď~ å ñéŵ~ ĥîšţöřý~~~ ƀéĝîñš~~ ŵîţĥ~~ ţĥé~ ñéxţ~~ ĝåmé~~. Ţĥé~ pļåýéřš~~~ åñď~ ţĥéîř~~ ƀåñķřöļļš~~~~ åřé~ ñöţ~ ţöûçĥéď~~~.]</translation>
+        </message>
+        <message>
+            <location line="+7" />
+            <source>History Set Aside</source>
+            <translation>[Ĥîšţöřý~~~ Šéţ~ Åšîďé~~]</translation>
+        </message>
         <message numerus="yes">
-            <location line="+20" />
+            <location line="+19" />
             <source>Part of the players file cannot be read as players, so it is set aside and not listed.<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Lines set aside: %n<byte value="xd"/>Line numbers: %2<byte value="xd"/><byte value="xd"/>What is set aside stays in the file exactly as it is: the game does not write over it. Mend it or move it away, then start the game again to see its players.</source>
             <extracomment>%n is how many lines were set aside, %1 the players file's path, %2 the numbers of those lines in the file, such as "3, 7". Carriage returns break the lines.</extracomment>
             <translation>
@@ -1401,7 +1632,7 @@
     <context>
         <name>zandrel::ViewMenu</name>
         <message>
-            <location filename="../src/app/game_menus.cpp" line="-13" />
+            <location filename="../src/app/game_menus.cpp" line="-17" />
             <source>Current Game &amp;Stats</source>
             <translation>[Çûřřéñţ~~~ Ĝåmé~~ &amp;Sţåţš~~]</translation>
         </message>
@@ -1419,6 +1650,11 @@
             <location line="+3" />
             <source>&amp;Top Ten Scores</source>
             <translation>[&amp;Töp~ Ţéñ~ Šçöřéš~~]</translation>
+        </message>
+        <message>
+            <location line="+3" />
+            <source>H&amp;istory of Your Games...</source>
+            <translation>[Ĥ&amp;išţöřý~~ öf~ Ýöûř~~ Ĝåméš~~...]</translation>
         </message>
     </context>
     <context>

@@ -297,6 +297,18 @@
     </message>
     <message>
         <location line="+3"/>
+        <source>Another program is using the history database</source>
+        <extracomment>Why the history database failed; follows &quot;Reason: &quot;.</extracomment>
+        <translation>Otro programa está usando la base de datos del historial</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The history database refused the change</source>
+        <extracomment>Why the history database failed; follows &quot;Reason: &quot;.</extracomment>
+        <translation>La base de datos del historial ha rechazado el cambio</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Unknown data file error</source>
         <extracomment>Why a data file failed; follows &quot;Reason: &quot;.</extracomment>
         <translation>error desconocido del archivo de datos</translation>
@@ -547,7 +559,7 @@
         <translation>No quedan jugadas. Has ganado con una puntuación de la partida de %1.</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+69"/>
         <source>No more plays.  You Won!!!</source>
         <translation>Se acabó.  ¡¡¡Has ganado!!!</translation>
     </message>
@@ -683,7 +695,7 @@
 <context>
     <name>zandrel::HelpMenu</name>
     <message>
-        <location filename="../src/app/game_menus.cpp" line="+21"/>
+        <location filename="../src/app/game_menus.cpp" line="+25"/>
         <source>&amp;Contents</source>
         <translation>&amp;Contenido</translation>
     </message>
@@ -808,6 +820,209 @@
     </message>
 </context>
 <context>
+    <name>zandrel::HistoryWindow</name>
+    <message>
+        <location filename="../src/scoring/qt/history_window.cpp" line="+37"/>
+        <location line="+70"/>
+        <source>none</source>
+        <translation>ninguno</translation>
+    </message>
+    <message>
+        <location line="-37"/>
+        <source>History of %1</source>
+        <extracomment>%1 is the player&apos;s name.</extracomment>
+        <translation>Historial de %1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>&amp;Games, the latest first:</source>
+        <translation>&amp;Partidas, la más reciente primero:</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&amp;Play This Deal Again</source>
+        <translation>&amp;Volver a jugar este reparto</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Games played</source>
+        <translation>Partidas jugadas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Games won</source>
+        <translation>Partidas ganadas</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Win rate</source>
+        <extracomment>%1 is a whole number of percent.</extracomment>
+        <translation>Porcentaje de victorias</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1%</source>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Current winning streak</source>
+        <translation>Racha de victorias actual</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Longest winning streak</source>
+        <translation>Racha de victorias más larga</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Best final score</source>
+        <translation>Mejor puntuación final</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Average final score</source>
+        <translation>Puntuación final media</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Total won</source>
+        <translation>Total ganado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Total paid in entry fees</source>
+        <translation>Total pagado en cuotas de entrada</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Figures of your games</source>
+        <translation>Cifras de tus partidas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Figure</source>
+        <translation>Cifra</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Value</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <location line="+14"/>
+        <source>Bankroll after each game</source>
+        <translation>Saldo tras cada partida</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>No game finished yet</source>
+        <translation>Aún no has terminado ninguna partida</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Game</source>
+        <translation>Partida</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Bankroll in dollars</source>
+        <translation>Saldo en dólares</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Chart of your bankroll after each game</source>
+        <translation>Gráfico de tu saldo tras cada partida</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>No game has been finished yet, so there is no bankroll to draw.</source>
+        <translation>Todavía no se ha terminado ninguna partida, así que no hay saldo que dibujar.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>One game has been finished so far; the bankroll after it was %1.</source>
+        <extracomment>%1 is the bankroll.</extracomment>
+        <translation>Hasta ahora se ha terminado una partida; después el saldo era de %1.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+10"/>
+        <source>Over %n games the bankroll went from %1 after the first to %2 after the last. It was highest at %3, after game %4, and lowest at %5, after game %6.</source>
+        <extracomment>%n is the number of games, always two or more; %1 the bankroll after the first game, %2 after the last; %3 the highest bankroll and %4 the game it followed; %5 the lowest and %6 its game.</extracomment>
+        <translation>
+            <numerusform>A lo largo de %n partidas, el saldo pasó de %1 tras la primera a %2 tras la última. Fue máximo, %3, tras la partida %4, y mínimo, %5, tras la partida %6.</numerusform>
+            <numerusform>A lo largo de %n partidas, el saldo pasó de %1 tras la primera a %2 tras la última. Fue máximo, %3, tras la partida %4, y mínimo, %5, tras la partida %6.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Your games, the latest first</source>
+        <translation>Tus partidas, la más reciente primero</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Press Enter on a game, or click its deal number, to play that deal again.</source>
+        <translation>Pulsa Intro sobre una partida, o haz clic en su número de reparto, para volver a jugar ese reparto.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Deal</source>
+        <translation>Reparto</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Result</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Final score</source>
+        <translation>Puntuación final</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bankroll after</source>
+        <translation>Saldo después</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Time</source>
+        <translation>Tiempo</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Hints</source>
+        <translation>Pistas</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Play deal %1 again</source>
+        <extracomment>A deal&apos;s number in the list of games; %1 is the number.</extracomment>
+        <translation>Volver a jugar el reparto %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Won</source>
+        <translation>Ganada</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Lost</source>
+        <translation>Perdida</translation>
+    </message>
+</context>
+<context>
     <name>zandrel::MainWindow</name>
     <message>
         <location filename="../src/app/main_window.cpp" line="+146"/>
@@ -838,7 +1053,7 @@
 <context>
     <name>zandrel::MenuBar</name>
     <message>
-        <location filename="../src/app/game_menus.cpp" line="-60"/>
+        <location filename="../src/app/game_menus.cpp" line="-64"/>
         <source>&amp;Game</source>
         <translation>&amp;Juego</translation>
     </message>
@@ -848,7 +1063,7 @@
         <translation>&amp;Ver</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+20"/>
         <source>&amp;Help</source>
         <translation>Ay&amp;uda</translation>
     </message>
@@ -1178,7 +1393,12 @@
         <translation>Puedes seguir jugando: el juego conserva las mejores puntuaciones e intenta guardarlas de nuevo con cada cambio, pero una nueva mejor puntuación puede perderse si el juego se cierra antes de que la carpeta la acepte.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+6"/>
+        <source>You may go on playing: your bankroll and the high scores are kept as ever. The game tries again at every change to enter the games just played into your history, but they may be missing from it when the game closes before the database takes them.</source>
+        <translation>Puedes seguir jugando: tu saldo y los diez mejores se conservan como siempre. El juego vuelve a intentar, con cada cambio, anotar en tu historial las partidas recién jugadas, pero pueden faltar en él si el juego se cierra antes de que la base de datos las reciba.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>Zandrel cannot keep its data in the folder<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Reason: %2 (%3).</source>
         <extracomment>%1 is a folder&apos;s path, %2 why the system refused (a sentence of its own, no full stop), %3 the file&apos;s name. Carriage returns break the lines.</extracomment>
         <translation>Zandrel no puede guardar sus datos en la carpeta<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Motivo: %2 (%3).</translation>
@@ -1205,8 +1425,19 @@
         <source>High Scores Not Read</source>
         <translation>Mejores puntuaciones no leídas</translation>
     </message>
+    <message>
+        <location line="+10"/>
+        <source>The history of your games could not be read: the database is damaged or not one of this game&apos;s.<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>It is set aside exactly as it was, under<byte value="xd"/><byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>and a new history begins with the next game. The players and their bankrolls are not touched.</source>
+        <extracomment>%1 is the history database&apos;s path, %2 the path it was moved to. Carriage returns break the lines.</extracomment>
+        <translation>No se ha podido leer el historial de tus partidas: la base de datos está dañada o no es de este juego.<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Se aparta tal como estaba, con el nombre<byte value="xd"/><byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>y con la próxima partida empieza un historial nuevo. Los jugadores y sus saldos no se tocan.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>History Set Aside</source>
+        <translation>Historial apartado</translation>
+    </message>
     <message numerus="yes">
-        <location line="+20"/>
+        <location line="+19"/>
         <source>Part of the players file cannot be read as players, so it is set aside and not listed.<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Lines set aside: %n<byte value="xd"/>Line numbers: %2<byte value="xd"/><byte value="xd"/>What is set aside stays in the file exactly as it is: the game does not write over it. Mend it or move it away, then start the game again to see its players.</source>
         <extracomment>%n is how many lines were set aside, %1 the players file&apos;s path, %2 the numbers of those lines in the file, such as &quot;3, 7&quot;. Carriage returns break the lines.</extracomment>
         <translation>
@@ -1401,7 +1632,7 @@
 <context>
     <name>zandrel::ViewMenu</name>
     <message>
-        <location filename="../src/app/game_menus.cpp" line="-13"/>
+        <location filename="../src/app/game_menus.cpp" line="-17"/>
         <source>Current Game &amp;Stats</source>
         <translation>&amp;Estadísticas de la partida</translation>
     </message>
@@ -1419,6 +1650,11 @@
         <location line="+3"/>
         <source>&amp;Top Ten Scores</source>
         <translation>Los &amp;diez mejores</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>H&amp;istory of Your Games...</source>
+        <translation>&amp;Historial de tus partidas...</translation>
     </message>
 </context>
 <context>

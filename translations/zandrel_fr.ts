@@ -297,6 +297,18 @@
     </message>
     <message>
         <location line="+3"/>
+        <source>Another program is using the history database</source>
+        <extracomment>Why the history database failed; follows &quot;Reason: &quot;.</extracomment>
+        <translation>Un autre programme utilise la base de données de l&apos;historique</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The history database refused the change</source>
+        <extracomment>Why the history database failed; follows &quot;Reason: &quot;.</extracomment>
+        <translation>La base de données de l&apos;historique a refusé la modification</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Unknown data file error</source>
         <extracomment>Why a data file failed; follows &quot;Reason: &quot;.</extracomment>
         <translation>Erreur inconnue de fichier de données</translation>
@@ -547,7 +559,7 @@
         <translation>Plus aucun coup. Vous avez gagné avec un score de %1.</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+69"/>
         <source>No more plays.  You Won!!!</source>
         <translation>Plus aucun coup.  Vous avez gagné&#xa0;!!!</translation>
     </message>
@@ -683,7 +695,7 @@
 <context>
     <name>zandrel::HelpMenu</name>
     <message>
-        <location filename="../src/app/game_menus.cpp" line="+21"/>
+        <location filename="../src/app/game_menus.cpp" line="+25"/>
         <source>&amp;Contents</source>
         <translation>&amp;Sommaire</translation>
     </message>
@@ -808,6 +820,209 @@
     </message>
 </context>
 <context>
+    <name>zandrel::HistoryWindow</name>
+    <message>
+        <location filename="../src/scoring/qt/history_window.cpp" line="+37"/>
+        <location line="+70"/>
+        <source>none</source>
+        <translation>aucun</translation>
+    </message>
+    <message>
+        <location line="-37"/>
+        <source>History of %1</source>
+        <extracomment>%1 is the player&apos;s name.</extracomment>
+        <translation>Historique de %1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>&amp;Games, the latest first:</source>
+        <translation>&amp;Parties, la dernière en tête&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&amp;Play This Deal Again</source>
+        <translation>&amp;Rejouer cette donne</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Games played</source>
+        <translation>Parties jouées</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Games won</source>
+        <translation>Parties gagnées</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Win rate</source>
+        <extracomment>%1 is a whole number of percent.</extracomment>
+        <translation>Taux de victoire</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1%</source>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Current winning streak</source>
+        <translation>Série de victoires en cours</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Longest winning streak</source>
+        <translation>Plus longue série de victoires</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Best final score</source>
+        <translation>Meilleur score final</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Average final score</source>
+        <translation>Score final moyen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Total won</source>
+        <translation>Total gagné</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Total paid in entry fees</source>
+        <translation>Total des droits d&apos;entrée payés</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Figures of your games</source>
+        <translation>Chiffres de vos parties</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Figure</source>
+        <translation>Chiffre</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Value</source>
+        <translation>Valeur</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <location line="+14"/>
+        <source>Bankroll after each game</source>
+        <translation>Cagnotte après chaque partie</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>No game finished yet</source>
+        <translation>Aucune partie terminée pour l&apos;instant</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Game</source>
+        <translation>Partie</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Bankroll in dollars</source>
+        <translation>Cagnotte en dollars</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Chart of your bankroll after each game</source>
+        <translation>Graphique de votre cagnotte après chaque partie</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>No game has been finished yet, so there is no bankroll to draw.</source>
+        <translation>Aucune partie n&apos;a encore été terminée, il n&apos;y a donc pas de cagnotte à tracer.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>One game has been finished so far; the bankroll after it was %1.</source>
+        <extracomment>%1 is the bankroll.</extracomment>
+        <translation>Une partie a été terminée jusqu&apos;ici&#xa0;; la cagnotte était ensuite de %1.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+10"/>
+        <source>Over %n games the bankroll went from %1 after the first to %2 after the last. It was highest at %3, after game %4, and lowest at %5, after game %6.</source>
+        <extracomment>%n is the number of games, always two or more; %1 the bankroll after the first game, %2 after the last; %3 the highest bankroll and %4 the game it followed; %5 the lowest and %6 its game.</extracomment>
+        <translation>
+            <numerusform>Sur %n parties, la cagnotte est passée de %1 après la première à %2 après la dernière. Elle a atteint son maximum, %3, après la partie %4, et son minimum, %5, après la partie %6.</numerusform>
+            <numerusform>Sur %n parties, la cagnotte est passée de %1 après la première à %2 après la dernière. Elle a atteint son maximum, %3, après la partie %4, et son minimum, %5, après la partie %6.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Your games, the latest first</source>
+        <translation>Vos parties, la plus récente en premier</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Press Enter on a game, or click its deal number, to play that deal again.</source>
+        <translation>Appuyez sur Entrée sur une partie, ou cliquez sur son numéro de donne, pour rejouer cette donne.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Deal</source>
+        <translation>Donne</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Result</source>
+        <translation>Résultat</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Final score</source>
+        <translation>Score final</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bankroll after</source>
+        <translation>Cagnotte ensuite</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Time</source>
+        <translation>Temps</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Hints</source>
+        <translation>Indices</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Play deal %1 again</source>
+        <extracomment>A deal&apos;s number in the list of games; %1 is the number.</extracomment>
+        <translation>Rejouer la donne %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Won</source>
+        <translation>Gagnée</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Lost</source>
+        <translation>Perdue</translation>
+    </message>
+</context>
+<context>
     <name>zandrel::MainWindow</name>
     <message>
         <location filename="../src/app/main_window.cpp" line="+146"/>
@@ -838,7 +1053,7 @@
 <context>
     <name>zandrel::MenuBar</name>
     <message>
-        <location filename="../src/app/game_menus.cpp" line="-60"/>
+        <location filename="../src/app/game_menus.cpp" line="-64"/>
         <source>&amp;Game</source>
         <translation>&amp;Partie</translation>
     </message>
@@ -848,7 +1063,7 @@
         <translation>&amp;Affichage</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+20"/>
         <source>&amp;Help</source>
         <translation>Ai&amp;de</translation>
     </message>
@@ -1178,7 +1393,12 @@
         <translation>Vous pouvez continuer à jouer&#xa0;: le jeu garde les meilleurs scores et tente de les enregistrer de nouveau à chaque changement, mais un nouveau meilleur score peut disparaître si le jeu se ferme avant que le dossier ne l&apos;ait reçu.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+6"/>
+        <source>You may go on playing: your bankroll and the high scores are kept as ever. The game tries again at every change to enter the games just played into your history, but they may be missing from it when the game closes before the database takes them.</source>
+        <translation>Vous pouvez continuer à jouer&#xa0;: votre cagnotte et le palmarès sont conservés comme toujours. Le jeu essaie de nouveau, à chaque changement, d&apos;inscrire les parties qui viennent d&apos;être jouées dans votre historique, mais elles peuvent y manquer si le jeu se ferme avant que la base de données ne les ait reçues.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>Zandrel cannot keep its data in the folder<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Reason: %2 (%3).</source>
         <extracomment>%1 is a folder&apos;s path, %2 why the system refused (a sentence of its own, no full stop), %3 the file&apos;s name. Carriage returns break the lines.</extracomment>
         <translation>Zandrel ne peut pas ranger ses données dans le dossier<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Raison&#xa0;: %2 (%3).</translation>
@@ -1205,8 +1425,19 @@
         <source>High Scores Not Read</source>
         <translation>Palmarès non lu</translation>
     </message>
+    <message>
+        <location line="+10"/>
+        <source>The history of your games could not be read: the database is damaged or not one of this game&apos;s.<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>It is set aside exactly as it was, under<byte value="xd"/><byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>and a new history begins with the next game. The players and their bankrolls are not touched.</source>
+        <extracomment>%1 is the history database&apos;s path, %2 the path it was moved to. Carriage returns break the lines.</extracomment>
+        <translation>L&apos;historique de vos parties n&apos;a pas pu être lu&#xa0;: la base de données est endommagée ou n&apos;appartient pas à ce jeu.<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Elle est mise de côté telle quelle, sous le nom<byte value="xd"/><byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>et un nouvel historique commence avec la prochaine partie. Les joueurs et leurs cagnottes ne sont pas touchés.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>History Set Aside</source>
+        <translation>Historique mis de côté</translation>
+    </message>
     <message numerus="yes">
-        <location line="+20"/>
+        <location line="+19"/>
         <source>Part of the players file cannot be read as players, so it is set aside and not listed.<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Lines set aside: %n<byte value="xd"/>Line numbers: %2<byte value="xd"/><byte value="xd"/>What is set aside stays in the file exactly as it is: the game does not write over it. Mend it or move it away, then start the game again to see its players.</source>
         <extracomment>%n is how many lines were set aside, %1 the players file&apos;s path, %2 the numbers of those lines in the file, such as &quot;3, 7&quot;. Carriage returns break the lines.</extracomment>
         <translation>
@@ -1401,7 +1632,7 @@
 <context>
     <name>zandrel::ViewMenu</name>
     <message>
-        <location filename="../src/app/game_menus.cpp" line="-13"/>
+        <location filename="../src/app/game_menus.cpp" line="-17"/>
         <source>Current Game &amp;Stats</source>
         <translation>&amp;Statistiques de la partie</translation>
     </message>
@@ -1419,6 +1650,11 @@
         <location line="+3"/>
         <source>&amp;Top Ten Scores</source>
         <translation>&amp;Palmarès</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>H&amp;istory of Your Games...</source>
+        <translation>&amp;Historique de vos parties...</translation>
     </message>
 </context>
 <context>

@@ -297,6 +297,18 @@
     </message>
     <message>
         <location line="+3"/>
+        <source>Another program is using the history database</source>
+        <extracomment>Why the history database failed; follows &quot;Reason: &quot;.</extracomment>
+        <translation>Un altro programma sta usando il database dello storico</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The history database refused the change</source>
+        <extracomment>Why the history database failed; follows &quot;Reason: &quot;.</extracomment>
+        <translation>Il database dello storico ha rifiutato la modifica</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Unknown data file error</source>
         <extracomment>Why a data file failed; follows &quot;Reason: &quot;.</extracomment>
         <translation>Errore sconosciuto del file di dati</translation>
@@ -547,7 +559,7 @@
         <translation>Niente più giocate. Hai vinto con un punteggio di %1.</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+69"/>
         <source>No more plays.  You Won!!!</source>
         <translation>Niente più giocate.  Hai vinto!!!</translation>
     </message>
@@ -683,7 +695,7 @@
 <context>
     <name>zandrel::HelpMenu</name>
     <message>
-        <location filename="../src/app/game_menus.cpp" line="+21"/>
+        <location filename="../src/app/game_menus.cpp" line="+25"/>
         <source>&amp;Contents</source>
         <translation>&amp;Sommario</translation>
     </message>
@@ -808,6 +820,209 @@
     </message>
 </context>
 <context>
+    <name>zandrel::HistoryWindow</name>
+    <message>
+        <location filename="../src/scoring/qt/history_window.cpp" line="+37"/>
+        <location line="+70"/>
+        <source>none</source>
+        <translation>nessuno</translation>
+    </message>
+    <message>
+        <location line="-37"/>
+        <source>History of %1</source>
+        <extracomment>%1 is the player&apos;s name.</extracomment>
+        <translation>Storico di %1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>&amp;Games, the latest first:</source>
+        <translation>&amp;Partite, dalla più recente:</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&amp;Play This Deal Again</source>
+        <translation>&amp;Rigioca questa smazzata</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Close</source>
+        <translation>&amp;Chiudi</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Games played</source>
+        <translation>Partite giocate</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Games won</source>
+        <translation>Partite vinte</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Win rate</source>
+        <extracomment>%1 is a whole number of percent.</extracomment>
+        <translation>Percentuale di vittorie</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Current winning streak</source>
+        <translation>Serie di vittorie in corso</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Longest winning streak</source>
+        <translation>Serie di vittorie più lunga</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Best final score</source>
+        <translation>Miglior punteggio finale</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Average final score</source>
+        <translation>Punteggio finale medio</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Total won</source>
+        <translation>Totale vinto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Total paid in entry fees</source>
+        <translation>Totale pagato in quote d&apos;ingresso</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Figures of your games</source>
+        <translation>Cifre delle tue partite</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Figure</source>
+        <translation>Voce</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Value</source>
+        <translation>Valore</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <location line="+14"/>
+        <source>Bankroll after each game</source>
+        <translation>Cassa dopo ogni partita</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>No game finished yet</source>
+        <translation>Nessuna partita ancora finita</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Game</source>
+        <translation>Partita</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Bankroll in dollars</source>
+        <translation>Cassa in dollari</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Chart of your bankroll after each game</source>
+        <translation>Grafico della tua cassa dopo ogni partita</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>No game has been finished yet, so there is no bankroll to draw.</source>
+        <translation>Non è ancora stata finita nessuna partita, quindi non c&apos;è nessuna cassa da disegnare.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>One game has been finished so far; the bankroll after it was %1.</source>
+        <extracomment>%1 is the bankroll.</extracomment>
+        <translation>Finora è stata finita una partita; dopo di essa la cassa era di %1.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+10"/>
+        <source>Over %n games the bankroll went from %1 after the first to %2 after the last. It was highest at %3, after game %4, and lowest at %5, after game %6.</source>
+        <extracomment>%n is the number of games, always two or more; %1 the bankroll after the first game, %2 after the last; %3 the highest bankroll and %4 the game it followed; %5 the lowest and %6 its game.</extracomment>
+        <translation>
+            <numerusform>In %n partite la cassa è passata da %1 dopo la prima a %2 dopo l&apos;ultima. È stata più alta, %3, dopo la partita %4, e più bassa, %5, dopo la partita %6.</numerusform>
+            <numerusform>In %n partite la cassa è passata da %1 dopo la prima a %2 dopo l&apos;ultima. È stata più alta, %3, dopo la partita %4, e più bassa, %5, dopo la partita %6.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Your games, the latest first</source>
+        <translation>Le tue partite, dalla più recente</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Press Enter on a game, or click its deal number, to play that deal again.</source>
+        <translation>Premi Invio su una partita, o fai clic sul suo numero di smazzata, per rigiocare quella smazzata.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Deal</source>
+        <translation>Smazzata</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Result</source>
+        <translation>Esito</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Final score</source>
+        <translation>Punteggio finale</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bankroll after</source>
+        <translation>Cassa dopo</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Time</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Hints</source>
+        <translation>Suggerimenti</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Play deal %1 again</source>
+        <extracomment>A deal&apos;s number in the list of games; %1 is the number.</extracomment>
+        <translation>Rigioca la smazzata %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Won</source>
+        <translation>Vinta</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Lost</source>
+        <translation>Persa</translation>
+    </message>
+</context>
+<context>
     <name>zandrel::MainWindow</name>
     <message>
         <location filename="../src/app/main_window.cpp" line="+146"/>
@@ -838,7 +1053,7 @@
 <context>
     <name>zandrel::MenuBar</name>
     <message>
-        <location filename="../src/app/game_menus.cpp" line="-60"/>
+        <location filename="../src/app/game_menus.cpp" line="-64"/>
         <source>&amp;Game</source>
         <translation>&amp;Partita</translation>
     </message>
@@ -848,7 +1063,7 @@
         <translation>&amp;Visualizza</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+20"/>
         <source>&amp;Help</source>
         <translation>&amp;Aiuto</translation>
     </message>
@@ -1178,7 +1393,12 @@
         <translation>Puoi continuare a giocare: il gioco tiene i migliori punteggi e prova a salvarli di nuovo a ogni cambiamento, ma un nuovo punteggio in classifica potrebbe andare perduto se il gioco si chiude prima che la cartella lo accetti.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+6"/>
+        <source>You may go on playing: your bankroll and the high scores are kept as ever. The game tries again at every change to enter the games just played into your history, but they may be missing from it when the game closes before the database takes them.</source>
+        <translation>Puoi continuare a giocare: la tua cassa e la classifica restano conservate come sempre. Il gioco riprova a ogni modifica a registrare nel tuo storico le partite appena giocate, ma potrebbero mancarvi se il gioco si chiude prima che il database le abbia accolte.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>Zandrel cannot keep its data in the folder<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Reason: %2 (%3).</source>
         <extracomment>%1 is a folder&apos;s path, %2 why the system refused (a sentence of its own, no full stop), %3 the file&apos;s name. Carriage returns break the lines.</extracomment>
         <translation>Zandrel non può tenere i suoi dati nella cartella<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Motivo: %2 (%3).</translation>
@@ -1205,8 +1425,19 @@
         <source>High Scores Not Read</source>
         <translation>Classifica non letta</translation>
     </message>
+    <message>
+        <location line="+10"/>
+        <source>The history of your games could not be read: the database is damaged or not one of this game&apos;s.<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>It is set aside exactly as it was, under<byte value="xd"/><byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>and a new history begins with the next game. The players and their bankrolls are not touched.</source>
+        <extracomment>%1 is the history database&apos;s path, %2 the path it was moved to. Carriage returns break the lines.</extracomment>
+        <translation>Non è stato possibile leggere lo storico delle tue partite: il database è danneggiato o non appartiene a questo gioco.<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Viene messo da parte così com&apos;era, con il nome<byte value="xd"/><byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>e con la prossima partita comincia un nuovo storico. I giocatori e le loro casse non vengono toccati.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>History Set Aside</source>
+        <translation>Storico messo da parte</translation>
+    </message>
     <message numerus="yes">
-        <location line="+20"/>
+        <location line="+19"/>
         <source>Part of the players file cannot be read as players, so it is set aside and not listed.<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Lines set aside: %n<byte value="xd"/>Line numbers: %2<byte value="xd"/><byte value="xd"/>What is set aside stays in the file exactly as it is: the game does not write over it. Mend it or move it away, then start the game again to see its players.</source>
         <extracomment>%n is how many lines were set aside, %1 the players file&apos;s path, %2 the numbers of those lines in the file, such as &quot;3, 7&quot;. Carriage returns break the lines.</extracomment>
         <translation>
@@ -1401,7 +1632,7 @@
 <context>
     <name>zandrel::ViewMenu</name>
     <message>
-        <location filename="../src/app/game_menus.cpp" line="-13"/>
+        <location filename="../src/app/game_menus.cpp" line="-17"/>
         <source>Current Game &amp;Stats</source>
         <translation>Statistiche &amp;partita</translation>
     </message>
@@ -1419,6 +1650,11 @@
         <location line="+3"/>
         <source>&amp;Top Ten Scores</source>
         <translation>&amp;Classifica</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>H&amp;istory of Your Games...</source>
+        <translation>S&amp;torico delle tue partite...</translation>
     </message>
 </context>
 <context>

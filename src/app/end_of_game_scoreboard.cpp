@@ -8,8 +8,11 @@
 namespace zandrel {
 
 WonGame EndOfGameSequence::SettleWin() {
-    return KeepWonGame(table_.tally(), table_.board().gblCardsOnBoard, context_.player,
-                       context_.roster, context_.topTen, context_.dataFolder, &context_.storage);
+    const WonGame won =
+        KeepWonGame(table_.tally(), table_.board().gblCardsOnBoard, context_.player,
+                    context_.roster, context_.topTen, context_.dataFolder, &context_.storage);
+    table_.RecordFinishedGame(won);
+    return won;
 }
 
 void EndOfGameSequence::ShowFinalScoreboard(const WonGame& won) {

@@ -47,6 +47,7 @@ bool EndOfGameSequence::CheckForEndOfGame(const QString& playLine) {
              : tr("No more plays. You won with a game score of %1.").arg(score);
     table_.announcer().Announce(playLine.isEmpty() ? ending : playLine + QLatin1Char(' ') + ending);
     if (lost) {
+        table_.RecordFinishedGame(std::nullopt);
         EndLostGame();
     } else {
         context_.status.ShowScoreReached(true);

@@ -73,6 +73,10 @@ GameMenus::GameMenus(QMenuBar& bar) {
     MenuViewTopTenScores =
         AddItem(MenuView, "MenuViewTopTenScores",
                 QCoreApplication::translate("zandrel::ViewMenu", "&Top Ten Scores"));
+    MenuViewHistory =
+        AddItem(MenuView, "MenuViewHistory",
+                QCoreApplication::translate("zandrel::ViewMenu", "H&istory of Your Games..."),
+                QKeySequence("Ctrl+I"));
 
     MenuHelp = AddMenu(bar, "MenuHelp", QCoreApplication::translate("zandrel::MenuBar", "&Help"));
     MenuHelpContents =

@@ -32,6 +32,7 @@ class GameMenus {
     QAction* MenuViewHint = nullptr;
     QAction* MenuViewPlayerList = nullptr;
     QAction* MenuViewTopTenScores = nullptr;
+    QAction* MenuViewHistory = nullptr;
     QAction* MenuHelpContents = nullptr;
     QAction* MenuHelpOverview = nullptr;
     QAction* MenuCheckForUpdates = nullptr;

@@ -6,6 +6,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "common/sound_aware_effects.h"
 #include "players/storage_problem_reporter.h"
 #include "scoring/game_tally.h"
+#include "scoring/won_game.h"
 
 class QDialog;
 class QTimer;
@@ -28,6 +30,7 @@ class DealAgainLine;
 class DealSequence;
 class EndOfGameSequence;
 class Effects;
+class GameHistoryDatabase;
 class HandDefinitionPanel;
 class HandPanelRow;
 class KeyboardPlay;
@@ -68,6 +71,8 @@ struct GameTableContext {
     // Opens the quick start for a player who seems stuck, without the question
     // of showing it at start-up.
     std::function<void()> openQuickStartAfterFailures;
+    // Where every finished game is entered.
+    GameHistoryDatabase& history;
 };
 
 // The board, the tally and the busy guard, and the sequences that run on them.
@@ -110,7 +115,8 @@ class GameTable : public QObject {
     void RunRestart();
     // "Choose Deal...": the deal of a number the player types, paid like any new
     // deal; a game in progress is forfeited only when the player agrees.
-    void RunChooseDeal();
+    // `offered` stands in the box instead of the deal on the board.
+    void RunChooseDeal(std::optional<DealNumber> offered = std::nullopt);
     // "Analyse Deal...": once a game is over, how it compares with the best line
     // the solver finds for the deal, which the player may watch played.
     void RunAnalyseDeal();
@@ -187,6 +193,10 @@ class GameTable : public QObject {
       private:
         GameTable& table_;
     };
+
+    // Enters the game just ended into the player's history: `won` once its win is
+    // credited, none for a lost game.
+    void RecordFinishedGame(const std::optional<WonGame>& won);
 
   signals:
     // A deal is on the board: a fresh one, a numbered one or the same one again.

@@ -16,6 +16,7 @@ void GameTable::RunHint() {
     context_.effects.ShowMessage(hint);
     UncoverBoard();
     tally_.gblElapsedSeconds += kHintSeconds;
+    ++tally_.hintsUsed;
 }
 
 void GameTable::RunUndo() {

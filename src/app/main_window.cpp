@@ -18,6 +18,7 @@
 #include "common/money.h"
 #include "players/player_saves.h"
 #include "players/players_file.h"
+#include "scoring/qt/game_history_database.h"
 #include "shell/qt/help_window.h"
 #include "shell/qt/update_commands.h"
 #include "ui/colors.h"
@@ -75,6 +76,8 @@ MainWindow::MainWindow(MainWindowServices services, QWidget* parent)
     menus_ = std::make_unique<GameMenus>(*menuBar());
     commands_ = std::make_unique<CommandState>(*menus_);
     help_ = std::make_unique<HelpSystem>(services_.appFolder, services_.effects);
+    history_ = std::make_unique<GameHistoryDatabase>(
+        (services_.dataFolder + "history.sqlite").toStdString(), storage_, services_.effects);
     BuildControls();
     ConnectCommands();
 }
@@ -115,7 +118,7 @@ void MainWindow::BuildControls() {
         new GameTable({services_.effects, services_.random, motion_, *this, *surface_, *commands_,
                        *toolbar_, *status_, player_, *roster_, topTen_,
                        services_.dataFolder.toStdString(), storage_, [this] { SavePlayerRecord(); },
-                       [this] { CloseFromGame(); }, [this] { RunQuickStart(true); }});
+                       [this] { CloseFromGame(); }, [this] { RunQuickStart(true); }, *history_});
     BuildPreferences();
 
     connect(surface_, &BoardSurface::mouseMoved, toolbar_, &Toolbar::HideCaption);

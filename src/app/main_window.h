@@ -21,6 +21,7 @@ class CardFaces;
 class CommandState;
 class DesktopLauncher;
 class Effects;
+class GameHistoryDatabase;
 class GameMenus;
 class GameTable;
 class HelpSystem;
@@ -75,6 +76,9 @@ class MainWindow : public QMainWindow {
     void RunAbout();
     // The top ten from the View menu and toolbar button 0.
     void RunTopTen();
+    // The current player's finished games, from the View menu; a deal picked there
+    // is offered through Choose Deal.
+    void RunHistory();
 
     GameTable& table() { return *table_; }
     Board& board();
@@ -131,6 +135,7 @@ class MainWindow : public QMainWindow {
     TopTenList topTen_;
     // Declared before the windows that hand their writes to it.
     StorageProblemReporter storage_{services_.effects};
+    std::unique_ptr<GameHistoryDatabase> history_;
 
     BoardSurface* surface_ = nullptr;
     std::unique_ptr<GameMenus> menus_;

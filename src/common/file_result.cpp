@@ -24,6 +24,14 @@ class DataFileErrorCategory : public std::error_category {
             case DataFileError::UnstorableRecord:
                 //: Why a data file failed; follows "Reason: ".
                 return Translate("zandrel::DataFileError", "A record the file cannot hold");
+            case DataFileError::DatabaseBusy:
+                //: Why the history database failed; follows "Reason: ".
+                return Translate("zandrel::DataFileError",
+                                 "Another program is using the history database");
+            case DataFileError::DatabaseRefused:
+                //: Why the history database failed; follows "Reason: ".
+                return Translate("zandrel::DataFileError",
+                                 "The history database refused the change");
         }
         //: Why a data file failed; follows "Reason: ".
         return Translate("zandrel::DataFileError", "Unknown data file error");

@@ -10,8 +10,15 @@ namespace zandrel {
 // something other than a plain file under its name (a pipe would block the game
 // for ever), more bytes than the game ever writes, or a record that no line of
 // the roster would give back (a name with a code the cipher folds, read from a
-// damaged line).
-enum class DataFileError { NotARegularFile = 1, TooLarge, UnstorableRecord };
+// damaged line). The history database adds its own: another program holding it
+// past the wait, and a refusal the system gave no reason of its own for.
+enum class DataFileError {
+    NotARegularFile = 1,
+    TooLarge,
+    UnstorableRecord,
+    DatabaseBusy,
+    DatabaseRefused
+};
 
 const std::error_category& DataFileCategory();
 std::error_code make_error_code(DataFileError error);

@@ -191,6 +191,8 @@ TEST_F(LanguageTest, ALostGamesStatisticsAndTheDealQuestions) {
     EXPECT_TRUE(*statsSeen);
     OpenAndClose("MenuFileChooseDeal", "frmChooseDeal", "btnCancel");
     OpenAndClose("MenuFileAnalyseDeal", "frmAnalyseDeal", "btnClose");
+    // The history, with the game just lost in it.
+    OpenAndClose("MenuViewHistory", "frmHistory", "btnClose");
     ExpectNoFaults();
 }
 

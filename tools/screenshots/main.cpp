@@ -5,11 +5,11 @@
 // and its example, About, the pause, the hint, the messages over the board, the update check
 // without a browser, choosing a deal, the game played to its end with the scoreboard of the win,
 // counted and with its buttons up (or the window of a loss), the analysis of its deal with its
-// line shown and stopped, and the empty board of a finished game with its line on how to deal
-// again. Last it prints how much memory it holds, every window having been open once. Each
-// picture is cut from a grab of the whole screen, so it shows exactly the pixels the player would
-// see; run it under a scale factor (QT_SCALE_FACTOR=2) to look at a high-density screen, and under
-// a language (LANG=de_DE.UTF-8) to look at a translation.
+// line shown and stopped, the empty board of a finished game with its line on how to deal
+// again, and the player's history. Last it prints how much memory it holds, every window having
+// been open once. Each picture is cut from a grab of the whole screen, so it shows exactly the
+// pixels the player would see; run it under a scale factor (QT_SCALE_FACTOR=2) to look at a
+// high-density screen, and under a language (LANG=de_DE.UTF-8) to look at a translation.
 //
 //     zandrel_screenshots OUTPUT_FOLDER
 //     zandrel_screenshots --memory
@@ -40,6 +40,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -50,8 +51,12 @@
 #include "board/card_library/card_identity.h"
 #include "board/qt/board_surface.h"
 #include "common/random_source.h"
+#include "players/plain_record.h"
 #include "players/players_file.h"
 #include "players/qt/player_list_window.h"
+#include "players/storage_problem_reporter.h"
+#include "scoring/game_tally.h"
+#include "scoring/qt/game_history_database.h"
 #include "scoring/top_ten.h"
 #include "self_player.h"
 #include "shell/desktop_launcher.h"
@@ -73,6 +78,33 @@ using zandrel::driving::WhenSettled;
 QString outputFolder;
 bool takePictures = true;
 bool allSaved = true;
+
+// The seven games the first player of the roster has played before: her bankroll went from
+// the new player's $1,000 to the $4,250 the roster holds after this game's fee.
+void StageHistoryOfAnais(const QString& dataFolder, zandrel::Effects& effects) {
+    zandrel::StorageProblemReporter storage(effects);
+    zandrel::GameHistoryDatabase history((dataFolder + "history.sqlite").toStdString(), storage,
+                                         effects);
+    const std::optional<std::int32_t> finalScores[] = {
+        std::nullopt, 4300, std::nullopt, 3150, 3800, std::nullopt, std::nullopt};
+    std::int32_t bankroll = zandrel::NewPlayerBankroll;
+    std::int32_t number = 0;
+    for (const std::optional<std::int32_t>& finalScore : finalScores) {
+        zandrel::GameRecord game;
+        game.player = "Ana\xEFs";
+        game.gameNumber = ++number;
+        game.playedAt = 1'767'225'600 + number * 86'400;
+        game.dealNumber = 1000 + static_cast<zandrel::DealNumber>(number) * 7919;
+        game.won = finalScore.has_value();
+        game.finalScore = finalScore;
+        game.handPoints = finalScore ? 1200 : 650;
+        bankroll += finalScore.value_or(0) - zandrel::ScoringConstants::gblEntryFee;
+        game.bankrollAfter = bankroll;
+        game.elapsedSeconds = 200 + number * 13;
+        game.hintsUsed = number % 3;
+        history.Record(game);
+    }
+}
 
 // `window` as the screen shows it, frame and all.
 void SaveScreenPicture(const QWidget& window, const QString& name) {
@@ -188,6 +220,7 @@ int main(int argc, char** argv) {
     zandrel::driving::NoDesktop desktop;
     zandrel::MainWindow window({effects, random, appFolder, dataFolder, [] {}, desktop,
                                 QCoreApplication::applicationFilePath()});
+    StageHistoryOfAnais(dataFolder, effects);
 
     WatchPassingWindows(app);
 
@@ -446,6 +479,13 @@ int main(int argc, char** argv) {
     table.RepaintWholeWindow();
     QTest::qWait(500);
     SaveScreenPicture(window, "finished.png");
+    WhenModalShows("frmHistory", [](QWidget& history) {
+        WhenSettled(history, [&history] {
+            SaveScreenPicture(history, "history.png");
+            history.findChild<QAbstractButton*>("btnClose")->click();
+        });
+    });
+    window.findChild<QAction*>("MenuViewHistory")->trigger();
     // Every window has been open once.
     std::printf("resident after a whole game with every window opened: %ld kB\n",
                 ResidentKilobytes());
