@@ -84,6 +84,8 @@ class GameTable : public QObject {
 
     void StartNewDeal();
     void DealBoard();
+    // A line said at once, whatever has the focus (the sound switched, say).
+    void Announce(const QString& line);
     // Clears the board to its background and draws every card and mark again.
     void RepaintWholeWindow();
     // The hand panels, the timer and the cover, for a board between the toolbar
@@ -195,6 +197,16 @@ class GameTable : public QObject {
     QString PlayAnnouncement(int handLabel, const PlayReport& report, CardId framedBefore) const;
     // Each hand panel says whether its hand was made and how often.
     void DescribeHandPanels();
+    // S reads the game score, the bankroll and the timer bonus, M the marked
+    // cards and C the framed card's column: true when the key was one of them.
+    bool ReadAloud(int key);
+    QString ColumnReading() const;
+    // Said as a card is marked or unmarked: what it did and how many are marked.
+    void RemarkMarks(bool marked);
+    // The play undone, its hand and the score it leaves.
+    void AnnounceUndo();
+    // The fresh deal's number, the fee paid and the bankroll left.
+    void AnnounceDeal();
     // False when the judge refused the marked cards as a hand.
     bool PlayMarkedCards();
     // An accepted play begun: the royal flush's ding, the tally, the score shown.
@@ -248,6 +260,8 @@ class GameTable : public QObject {
     Announcer* announcer_ = nullptr;
     // What the play just made says, until it is announced.
     QString playLine_;
+    // The hand of the play Undo would take back.
+    int undoableHand_ = -1;
     std::array<QPixmap, Board::kSlots> pic_save{};
     Panel3D* lblTimer = nullptr;
     std::array<Panel3D*, 9> lblHand{};

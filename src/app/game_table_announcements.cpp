@@ -6,6 +6,7 @@
 #include "board/qt/board_surface.h"
 #include "board/qt/keyboard_play.h"
 #include "rules/apply_play.h"
+#include "scoring/game_tally.h"
 #include "scoring/hand_kind.h"
 #include "ui/announcer.h"
 #include "ui/panel_3d.h"
@@ -56,6 +57,21 @@ void GameTable::ShowRefusal(const char* reason) {
     }
     context_.surface.FlashRefusedCards(marked);
     announcer_->Announce(QCoreApplication::translate("zandrel::RefusalReason", reason));
+}
+
+void GameTable::AnnounceUndo() {
+    const QString score = MoneyText(tally_.gblGameScore);
+    announcer_->Announce(undoableHand_ >= 0 && undoableHand_ < kHandKinds
+                             ? tr("Play undone: %1. Game score %2.")
+                                   .arg(HandName(undoableHand_), score)
+                             : tr("Play undone: joker play. Game score %1.").arg(score));
+}
+
+void GameTable::AnnounceDeal() {
+    announcer_->Announce(tr("Deal %1, %2 paid. Bankroll %3.")
+                             .arg(QString::number(board_.dealNumber),
+                                  MoneyText(ScoringConstants::gblEntryFee),
+                                  MoneyText(context_.player.gblBankroll)));
 }
 
 void GameTable::DescribeHandPanels() {

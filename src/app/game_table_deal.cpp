@@ -54,6 +54,7 @@ void GameTable::StartNewDeal() {
     tally_.gblScoreNeededReached = false;
     ChargeEntryFee();
     DealBoard();
+    AnnounceDeal();
 }
 
 // A fan of random pictures zigzags across the board twice while the message is up.

@@ -54,6 +54,7 @@ void GameTable::RunUndo() {
     }
     SetUndoEnabled(false);
     RepaintWholeWindow();
+    AnnounceUndo();
 }
 
 }  // namespace zandrel

@@ -19,7 +19,8 @@ void GameTable::ConnectKeyboard() {
                                                PressedCard = card;
                                                HandleRelease(Qt::LeftButton);
                                            },
-                                           [this] { HandleRelease(Qt::RightButton); }});
+                                           [this] { HandleRelease(Qt::RightButton); },
+                                           [this](int key) { return ReadAloud(key); }});
     connect(&context_.surface, &BoardSurface::pixelRatioChanged, this,
             &GameTable::RepaintWholeWindow);
 }

@@ -92,6 +92,10 @@ void GameTable::HandleRelease(Qt::MouseButton button) {
     if (judged && CheckScoreNeeded(tally_)) {
         ShowScoreNeededReached();
     }
+    if (!playLine_.isEmpty()) {
+        announcer_->Announce(playLine_);
+        playLine_.clear();
+    }
 }
 
 void GameTable::Keep(KeptInput input) {
@@ -153,6 +157,7 @@ void GameTable::MarkCard(CardId card) {
     pic_save[slot] = context_.surface.Grab(QRect(at, QSize(kSavedWidth, kSavedHeight)));
     context_.surface.DrawPicture(MarkPicture(), at);
     context_.surface.TellBoardChanged();
+    RemarkMarks(true);
 }
 
 void GameTable::UnmarkCard(CardId card) {
@@ -165,6 +170,7 @@ void GameTable::UnmarkCard(CardId card) {
                                  QPoint(board_.cards.GetCardX(card) + kMarkOffsetX,
                                         board_.cards.GetCardY(card) + kMarkOffsetY));
     context_.surface.TellBoardChanged();
+    RemarkMarks(false);
 }
 
 bool GameTable::PlayMarkedCards() {
@@ -193,16 +199,14 @@ bool GameTable::PlayMarkedCards() {
     SaveUndoBoard(board_, undo_);
     SetUndoEnabled(true);
     const int handLabel = play_.LastHandLabel;
+    undoableHand_ = handLabel;
     const CardId framedBefore = keyboard_->focus().shown() ? keyboard_->focus().card() : kNoCard;
     RemoveMarkedCards(play, false);
     TidyBoardAfterPlay(play);
-    // Said once: with the end of the game when this play ends it.
+    // Said once: with the end of the game when this play ends it, with the entry
+    // fee when it reaches it, else once the play is over.
     playLine_ = PlayAnnouncement(handLabel, play.report(), framedBefore);
     CheckForEndOfGame();
-    if (!playLine_.isEmpty()) {
-        announcer_->Announce(playLine_);
-        playLine_.clear();
-    }
     ApplyTimerStartRule();
     return true;
 }
@@ -246,8 +250,11 @@ void GameTable::CountFailedPlay() {
 
 void GameTable::ShowScoreNeededReached() {
     context_.status.ShowScoreReached(true);
-    announcer_->Announce(tr("The game score has reached the %1 entry fee.")
-                             .arg(MoneyText(ScoringConstants::gblEntryFee)));
+    // One line with the play's, which a second line would cut short.
+    const QString reached = tr("The game score has reached the %1 entry fee.")
+                                .arg(MoneyText(ScoringConstants::gblEntryFee));
+    announcer_->Announce(playLine_.isEmpty() ? reached : playLine_ + QLatin1Char(' ') + reached);
+    playLine_.clear();
     if (SoundOn()) {
         context_.effects.PlaySoundEffect("scor1.wav", SoundMode::ToEnd);
         context_.effects.WaitSeconds(1.0f);
