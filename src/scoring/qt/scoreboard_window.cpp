@@ -285,6 +285,7 @@ void frmScoreboard::BuildButtons() {
     connect(btnNewDeal, &Button3D::clicked, this, &frmScoreboard::OnNewDeal);
     connect(btnSameDeal, &Button3D::clicked, this, &frmScoreboard::OnSameDeal);
     connect(btnClose, &Button3D::clicked, this, &frmScoreboard::OnClose);
+    SetEscapeButton(btnClose);
     connect(btnExit, &Button3D::clicked, this, &frmScoreboard::OnExit);
 }
 

@@ -168,6 +168,9 @@ void frmTopTen::BuildControls() {
                                       kButtonWidth, kButtonHeightTwips));
     connect(btnOK, &Button3D::clicked, this, &frmTopTen::OnOk);
     connect(btnResetScores, &Button3D::clicked, this, &frmTopTen::OnResetScores);
+    // Tab never rests on the button that wipes the scores, so an Enter meant for
+    // OK cannot press it; its access key still reaches it, and it still asks.
+    btnResetScores->setFocusPolicy(Qt::ClickFocus);
     btnOK->setFocus();
 }
 

@@ -158,6 +158,7 @@ void frmInstructions::BuildControls() {
 
     btnClose_ = new Button3D(this, "btnClose");
     btnClose_->setText(tr("&Close"));
+    SetEscapeButton(btnClose_);
     const QSize buttonSize(TwipsToPixels(1455), TwipsToPixels(435));
     btnClose_->setGeometry(QRect(QPoint(kInsideWidth - kMargin - buttonSize.width(),
                                         kInsideHeight - kMargin - buttonSize.height()),

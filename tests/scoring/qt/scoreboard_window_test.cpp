@@ -793,21 +793,19 @@ TEST_F(ScoreboardTest, ButtonsWorkWhileTheMainWindowIsDisabled) {
     EXPECT_EQ(window->choice(), ScoreboardChoice::NewDeal);
 }
 
-TEST_F(ScoreboardTest, EscapeAndTheWindowManagersCloseLeaveItOpen) {
+// Escape presses Close Window, as it closes any window with a Close button; the
+// window manager's close box does nothing.
+TEST_F(ScoreboardTest, EscapePressesCloseWindowAndTheWindowManagersCloseLeavesItOpen) {
     auto window = Load();
-    bool openAfterEscape = false;
     bool openAfterClose = false;
     RunModal(*window, [&] {
-        QTest::keyClick(window.get(), Qt::Key_Escape);
-        QCoreApplication::processEvents();
-        openAfterEscape = window->isVisible();
         window->close();
         QCoreApplication::processEvents();
         openAfterClose = window->isVisible();
-        Button(*window, "btnClose")->click();
+        QTest::keyClick(window.get(), Qt::Key_Escape);
     });
-    EXPECT_TRUE(openAfterEscape);
     EXPECT_TRUE(openAfterClose);
+    EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(window->choice(), ScoreboardChoice::CloseWindow);
 }
 

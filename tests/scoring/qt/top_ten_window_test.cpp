@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QLabel>
@@ -276,6 +277,21 @@ TEST_F(TopTenWindowTest, ResetScoresAnsweredNoChangesNothing) {
     EXPECT_EQ(testing::ReadBytes(folder / "topten.dat"), before);
     EXPECT_EQ(Row(*window, 9), shownBefore);
     EXPECT_EQ(list.gblTopTen[9].name, "Ann");
+}
+
+TEST_F(TopTenWindowTest, TabNeverRestsOnResetScores) {
+    auto window = Open();
+    QWidget* reset = Button(*window, "btnResetScores");
+    bool reached = false;
+    RunModal(*window, [&] {
+        for (int i = 0; i < 4; ++i) {
+            reached = reached || QApplication::focusWidget() == reset;
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        Button(*window, "btnOK")->click();
+    });
+    EXPECT_FALSE(reached);
+    EXPECT_TRUE(effects.Messages().empty()) << "nothing asked to reset the scores";
 }
 
 TEST_F(TopTenWindowTest, EscapeAndTheWindowManagersCloseLeaveItOpen) {

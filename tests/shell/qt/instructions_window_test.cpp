@@ -307,13 +307,12 @@ TEST_F(InstructionsWindowTest, TheLinksAreFollowedFromTheKeyboard) {
     EXPECT_EQ(helpOwners.size(), 2u);
 }
 
-TEST_F(InstructionsWindowTest, EscapeAndTheWindowManagerDoNotCloseIt) {
+TEST_F(InstructionsWindowTest, EscapePressesCloseAndTheWindowManagerDoesNotCloseIt) {
     auto window = Load();
     RunModal(*window, [&] {
-        QTest::keyClick(window.get(), Qt::Key_Escape);
         window->close();
         EXPECT_TRUE(window->isVisible());
-        Close(*window);
+        QTest::keyClick(window.get(), Qt::Key_Escape);
     });
     EXPECT_FALSE(window->isVisible());
 }
