@@ -871,7 +871,7 @@
     <context>
         <name>zandrel::MainWindow</name>
         <message>
-            <location filename="../src/app/main_window.cpp" line="+146" />
+            <location filename="../src/app/main_window.cpp" line="+148" />
             <source>Do you want to forfeit the current game and the %1 entry fee?</source>
             <extracomment>%1 is the entry fee, a dollar amount.</extracomment>
             <translation>[Ďö~ ýöû~ ŵåñţ~~ ţö~ föřféîţ~~~ ţĥé~ çûřřéñţ~~~ ĝåmé~~ åñď~ ţĥé~ %1 éñţřý~~ féé~?]</translation>
@@ -1671,7 +1671,7 @@
             <translation>[&amp;Cļöšé~~ Ŵîñďöŵ~~]</translation>
         </message>
         <message>
-            <location line="+62" />
+            <location line="+63" />
             <source>GAME IN PROGRESS: The following is a list of players and their current scores.  Please note, however, that you may not change players while a game is in progress.</source>
             <translation>[ĜÅMÉ~~ ÎÑ~ PŘÖĜŘÉŠŠ~~~: Ţĥé~ föļļöŵîñĝ~~~~ îš~ å ļîšţ~~ öf~ pļåýéřš~~~ åñď~ ţĥéîř~~ çûřřéñţ~~~ šçöřéš~~.  Pļéåšé~~ ñöţé~~, ĥöŵévéř~~~, ţĥåţ~~ ýöû~ måý~ ñöţ~ çĥåñĝé~~ pļåýéřš~~~ ŵĥîļé~~ å ĝåmé~~ îš~ îñ~ přöĝřéšš~~~.]</translation>
         </message>
@@ -1752,7 +1752,7 @@
     <context>
         <name>zandrel::frmScoreboard</name>
         <message>
-            <location filename="../src/scoring/qt/scoreboard_window.cpp" line="+129" />
+            <location filename="../src/scoring/qt/scoreboard_window.cpp" line="+131" />
             <source>Final Scoreboard</source>
             <translation>[Fîñåļ~~ Šçöřéƀöåřď~~~~]</translation>
         </message>
@@ -1763,7 +1763,7 @@
             <translation>[%1 Šçöřéƀöåřď~~~~]</translation>
         </message>
         <message>
-            <location line="+74" />
+            <location line="+75" />
             <source>Game Score  . . . . . . . . . . . . . . . . . . . . . . . . . . . .</source>
             <extracomment>A scoreboard line; the dots lead to the amount on the right: keep the line as wide as the English.</extracomment>
             <translation>[Ĝåmé~~ Šçöřé~~  . . . . . . . . . . . . . . . . . . . . . . . . .]</translation>
@@ -1802,7 +1802,7 @@
             <translation>[É&amp;xîţ~ Ĝåmé~~]</translation>
         </message>
         <message>
-            <location line="+138" />
+            <location line="+139" />
             <source>x %1 =</source>
             <extracomment>A scoreboard row reads "count x value = amount"; %1 is the hand's value in dollars.</extracomment>
             <translation>[x %1 =]</translation>
@@ -1811,6 +1811,12 @@
             <location line="+93" />
             <source>Cards Cleared</source>
             <translation>[Çåřďš~~ Çļéåřéď~~~]</translation>
+        </message>
+        <message>
+            <location line="+27" />
+            <source>%1: %2</source>
+            <extracomment>A scoreboard line as it is read out: %1 its words without the dots, %2 its amount.</extracomment>
+            <translation>[%1: %2]</translation>
         </message>
     </context>
     <context>
@@ -1830,7 +1836,7 @@
     <context>
         <name>zandrel::frmTopTen</name>
         <message>
-            <location filename="../src/scoring/qt/top_ten_window.cpp" line="+93" />
+            <location filename="../src/scoring/qt/top_ten_window.cpp" line="+94" />
             <source>Top Ten Scores</source>
             <translation>[Ţöp~ Ţéñ~ Šçöřéš~~]</translation>
         </message>
@@ -1857,7 +1863,24 @@
             <translation>[&amp;Réšéţ~~ Šçöřéš~~]</translation>
         </message>
         <message>
-            <location line="+107" />
+            <location line="+50" />
+            <source>no one yet</source>
+            <translation>[ñö~ öñé~ ýéţ~]</translation>
+        </message>
+        <message>
+            <location line="+56" />
+            <source>The leader is %1, with %2.</source>
+            <extracomment>Said as the top ten opens on its leader; %1 the leader's name, %2 the score.</extracomment>
+            <translation>[Ţĥé~ ļéåďéř~~ îš~ %1, ŵîţĥ~~ %2.]</translation>
+        </message>
+        <message>
+            <location line="+4" />
+            <source>You are number %1 in the top ten, with %2.</source>
+            <extracomment>Said as the top ten opens on the player's row; %1 is the place (1 to 10), %2 the score.</extracomment>
+            <translation>[Ýöû~ åřé~ ñûmƀéř~~ %1 îñ~ ţĥé~ ţöp~ ţéñ~, ŵîţĥ~~ %2.]</translation>
+        </message>
+        <message>
+            <location line="+24" />
             <source>Are you sure you want to reset the list of Top Ten High Scores?</source>
             <translation>[Åřé~ ýöû~ šûřé~~ ýöû~ ŵåñţ~~ ţö~ řéšéţ~~ ţĥé~ ļîšţ~~ öf~ Ţöp~ Ţéñ~ Ĥîĝĥ~~ Šçöřéš~~?]</translation>
         </message>

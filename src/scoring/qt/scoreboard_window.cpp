@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QShowEvent>
 
 #include "players/player_record.h"
@@ -17,6 +18,7 @@
 #include "scoring/top_ten.h"
 #include "shell/effects.h"
 #include "shell/qt/window_motion.h"
+#include "ui/announcer.h"
 #include "ui/button_3d.h"
 #include "ui/colors.h"
 #include "ui/panel_3d.h"
@@ -159,6 +161,7 @@ void frmScoreboard::BuildControls() {
     BuildHandRows();
     BuildTotalLines();
     BuildButtons();
+    announcer_ = new Announcer(*this);
 }
 
 void frmScoreboard::BuildHandRows() {
@@ -515,7 +518,32 @@ void frmScoreboard::ShowAndSavePlayer() {
     SavePlayerThrough(context_.storage, context_.roster, context_.player);
 }
 
+void frmScoreboard::ReadFiguresAloud() {
+    const auto spoken = [](const QString& text) {
+        QString words = text;
+        words.remove(QRegularExpression(QStringLiteral("(\\s*\\.){2,}")));
+        return words.remove(QChar(0x00BB)).simplified();
+    };
+    const auto amount = [](const Panel3D* panel) { return panel->caption().simplified(); };
+    const std::pair<QLabel*, Panel3D*> lines[] = {
+        {lblGameScore[0], pnlGameScore},
+        {lblDifferentHandsBonus[0], pnlDifferentHandsBonus},
+        {lblCardsRemovedBonus[0], pnlCardsRemovedBonus},
+        {lblTimerBonus[0], pnlTimerBonus},
+        {lblFinalScore, pnlFinalScore}};
+    QStringList said;
+    for (const auto& [label, panel] : lines) {
+        //: A scoreboard line as it is read out: %1 its words without the dots, %2 its amount.
+        const QString line = tr("%1: %2").arg(spoken(label->text()), amount(panel));
+        label->setAccessibleName(line);
+        MarkAsShadowCopy(*panel);
+        said << line;
+    }
+    announcer_->Announce(said.join(QStringLiteral(". ")) + QLatin1Char('.'));
+}
+
 void frmScoreboard::OfferButtons() {
+    ReadFiguresAloud();
     const int barTop = btnSameDeal->y() - TwipsToPixels(7);
     lblFormShadow->setGeometry(0, barTop, width(), height() - barTop);
     for (Button3D* button : {btnSameDeal, btnNewDeal, btnClose, btnExit}) {
