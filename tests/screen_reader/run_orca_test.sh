@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Runs Orca's game on a virtual screen with a private session bus, Orca speaking
 # through speech-dispatcher's dummy output into its own debug log.
-#     run_orca_test.sh GAME SCRIPT
+#     run_orca_test.sh GAME SCRIPT PART
 # Exits 77 (skipped) only when Orca, the speech server, the buses or the virtual
 # screen cannot be had here.
 set -u
 game=$1
 script=$2
+part=$3
 skip() {
   echo "SKIPPED: $*"
   exit 77
@@ -31,4 +32,4 @@ AddModule "dummy" "sd_dummy" ""
 DefaultModule dummy
 CONF
 xvfb-run -a -s "-screen 0 1280x1024x24" \
-  dbus-run-session -- "$python" -u "$script" "$game" "$home"
+  dbus-run-session -- "$python" -u "$script" "$game" "$home" "$part"
