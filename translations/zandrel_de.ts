@@ -1587,7 +1587,12 @@
         <translation>In diesem Beispiel klickst du mit der LINKEN Maustaste einmal auf jede Zehn und dann mit der RECHTEN, um den Zug zu machen.  Die Zehnen werden entfernt, und die Karten darüber rutschen nach unten in die Lücken.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+8"/>
+        <source>With the keyboard, you would move the frame onto each of the 10&apos;s with the arrow keys and press Space on each, then press Enter to make the play.</source>
+        <translation>Mit der Tastatur würdest du den Rahmen mit den Pfeiltasten auf jede der Zehnen setzen und jeweils die Leertaste drücken, dann mit der Eingabetaste den Zug machen.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>&amp;Close</source>
         <translation>&amp;Schließen</translation>
     </message>
@@ -1611,12 +1616,17 @@
         <translation>Diese Anleitung beim Start für %1 &amp;nicht mehr zeigen</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>The object of the game is to identify poker hands within the deck of cards that has been dealt and evenly spread out face up.  Once a poker hand has been marked to play, the cards that make up the hand are removed, points are awarded, and any cards above them fall down to take their place.  If all the cards in a column are removed, the columns will shift to close the gap.</source>
         <translation>Ziel des Spiels ist es, Pokerhände unter den Karten zu finden, die offen und gleichmäßig ausgeteilt wurden.  Sobald eine Pokerhand zum Ausspielen markiert ist, werden ihre Karten entfernt, es gibt Punkte, und die Karten darüber rutschen nach unten auf ihren Platz.  Sind alle Karten einer Spalte entfernt, rücken die Spalten zusammen und schließen die Lücke.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
+        <source>With the keyboard, the arrow keys move a frame from card to card, Space marks or unmarks the framed card and Enter plays the marked cards; S reads the score, M the marked cards and C the framed column.</source>
+        <translation>Mit der Tastatur bewegen die Pfeiltasten einen Rahmen von Karte zu Karte, die Leertaste markiert die Karte im Rahmen oder nimmt die Markierung weg, und die Eingabetaste spielt die markierten Karten aus; S liest den Spielstand vor, M die markierten Karten und C die Spalte im Rahmen.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Click here to view the example screen (again).</source>
         <translation>Hier klicken, um das Beispielbild (noch einmal) zu sehen.</translation>
     </message>

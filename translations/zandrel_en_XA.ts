@@ -1587,7 +1587,12 @@
             <translation>[Îñ~ ţĥé~ åƀövé~~ éxåmpļé~~~, ýöû~ ŵöûļď~~ ĻÉFŢ~~ çļîçķ~~ öñçé~~ öñ~ éåçĥ~~ öf~ ţĥé~ 10'š, ţĥéñ~~ ŘÎĜĤŢ~~ çļîçķ~~ ţö~ måķé~~ ţĥé~ pļåý~~.  Ţĥé~ 10'š ŵîļļ~~ ƀé~ řémövéď~~~, åñď~ ţĥé~ çåřďš~~ åƀövé~~ ţĥém~~ ŵîļļ~~ ďřöp~~ ďöŵñ~~ ţö~ fîļļ~~ îñ~ ţĥé~ ĥöļéš~~.]</translation>
         </message>
         <message>
-            <location line="+15" />
+            <location line="+8" />
+            <source>With the keyboard, you would move the frame onto each of the 10's with the arrow keys and press Space on each, then press Enter to make the play.</source>
+            <translation>[Ŵîţĥ~~ ţĥé~ ķéýƀöåřď~~~, ýöû~ ŵöûļď~~ mövé~~ ţĥé~ fřåmé~~ öñţö~~ éåçĥ~~ öf~ ţĥé~ 10'š ŵîţĥ~~ ţĥé~ åřřöŵ~~ ķéýš~~ åñď~ přéšš~~ Špåçé~~ öñ~ éåçĥ~~, ţĥéñ~~ přéšš~~ Éñţéř~~ ţö~ måķé~~ ţĥé~ pļåý~~.]</translation>
+        </message>
+        <message>
+            <location line="+12" />
             <source>&amp;Close</source>
             <translation>[&amp;Cļöšé~~]</translation>
         </message>
@@ -1611,12 +1616,17 @@
             <translation>[Ďö~ &amp;nöţ~ šĥöŵ~~ ţĥéšé~~ îñšţřûçţîöñš~~~~~ åĝåîñ~~ åţ~ šţåřţûp~~~ föř~ %1]</translation>
         </message>
         <message>
-            <location line="+12" />
+            <location line="+13" />
             <source>The object of the game is to identify poker hands within the deck of cards that has been dealt and evenly spread out face up.  Once a poker hand has been marked to play, the cards that make up the hand are removed, points are awarded, and any cards above them fall down to take their place.  If all the cards in a column are removed, the columns will shift to close the gap.</source>
             <translation>[Ţĥé~ öƀĵéçţ~~ öf~ ţĥé~ ĝåmé~~ îš~ ţö~ îďéñţîfý~~~ pöķéř~~ ĥåñďš~~ ŵîţĥîñ~~ ţĥé~ ďéçķ~~ öf~ çåřďš~~ ţĥåţ~~ ĥåš~ ƀééñ~~ ďéåļţ~~ åñď~ évéñļý~~ špřéåď~~ öûţ~ fåçé~~ ûp~.  Öñçé~~ å pöķéř~~ ĥåñď~~ ĥåš~ ƀééñ~~ måřķéď~~ ţö~ pļåý~~, ţĥé~ çåřďš~~ ţĥåţ~~ måķé~~ ûp~ ţĥé~ ĥåñď~~ åřé~ řémövéď~~~, pöîñţš~~ åřé~ åŵåřďéď~~~, åñď~ åñý~ çåřďš~~ åƀövé~~ ţĥém~~ fåļļ~~ ďöŵñ~~ ţö~ ţåķé~~ ţĥéîř~~ pļåçé~~.  Îf~ åļļ~ ţĥé~ çåřďš~~ îñ~ å çöļûmñ~~ åřé~ řémövéď~~~, ţĥé~ çöļûmñš~~~ ŵîļļ~~ šĥîfţ~~ ţö~ çļöšé~~ ţĥé~ ĝåp~.]</translation>
         </message>
         <message>
-            <location line="+8" />
+            <location line="+9" />
+            <source>With the keyboard, the arrow keys move a frame from card to card, Space marks or unmarks the framed card and Enter plays the marked cards; S reads the score, M the marked cards and C the framed column.</source>
+            <translation>[Ŵîţĥ~~ ţĥé~ ķéýƀöåřď~~~, ţĥé~ åřřöŵ~~ ķéýš~~ mövé~~ å fřåmé~~ fřöm~~ çåřď~~ ţö~ çåřď~~, Špåçé~~ måřķš~~ öř~ ûñmåřķš~~~ ţĥé~ fřåméď~~ çåřď~~ åñď~ Éñţéř~~ pļåýš~~ ţĥé~ måřķéď~~ çåřďš~~; Š řéåďš~~ ţĥé~ šçöřé~~, M ţĥé~ måřķéď~~ çåřďš~~ åñď~ Ç ţĥé~ fřåméď~~ çöļûmñ~~.]</translation>
+        </message>
+        <message>
+            <location line="+5" />
             <source>Click here to view the example screen (again).</source>
             <translation>[Çļîçķ~~ ĥéřé~~ ţö~ vîéŵ~~ ţĥé~ éxåmpļé~~~ šçřééñ~~ (åĝåîñ~~).]</translation>
         </message>

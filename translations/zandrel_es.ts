@@ -1587,7 +1587,12 @@
         <translation>En este ejemplo, harías clic IZQUIERDO una vez en cada uno de los dieces y luego clic DERECHO para hacer la jugada.  Los dieces se retiran y las cartas que tienen encima caen para llenar los huecos.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+8"/>
+        <source>With the keyboard, you would move the frame onto each of the 10&apos;s with the arrow keys and press Space on each, then press Enter to make the play.</source>
+        <translation>Con el teclado, llevarías el marco a cada uno de los 10 con las teclas de flecha y pulsarías Espacio en cada uno; luego pulsarías Intro para hacer la jugada.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>&amp;Close</source>
         <translation>&amp;Cerrar</translation>
     </message>
@@ -1611,12 +1616,17 @@
         <translation>&amp;No volver a mostrar estas instrucciones a %1 al empezar</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>The object of the game is to identify poker hands within the deck of cards that has been dealt and evenly spread out face up.  Once a poker hand has been marked to play, the cards that make up the hand are removed, points are awarded, and any cards above them fall down to take their place.  If all the cards in a column are removed, the columns will shift to close the gap.</source>
         <translation>El objetivo del juego es encontrar manos de póquer entre las cartas repartidas boca arriba.  Cuando juegas una mano de póquer marcada, sus cartas se retiran, ganas puntos y las cartas que tenían encima caen para ocupar su lugar.  Si se retiran todas las cartas de una columna, las columnas se desplazan para cerrar el hueco.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
+        <source>With the keyboard, the arrow keys move a frame from card to card, Space marks or unmarks the framed card and Enter plays the marked cards; S reads the score, M the marked cards and C the framed column.</source>
+        <translation>Con el teclado, las teclas de flecha mueven un marco de una carta a otra, Espacio marca o desmarca la carta enmarcada e Intro juega las cartas marcadas; S lee la puntuación, M las cartas marcadas y C la columna del marco.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Click here to view the example screen (again).</source>
         <translation>Haz clic aquí para ver (otra vez) la pantalla de ejemplo.</translation>
     </message>

@@ -1587,7 +1587,12 @@
         <translation>Dans l&apos;exemple ci-dessus, vous feriez un clic GAUCHE sur chacun des 10, puis un clic DROIT pour jouer le coup. Les 10 seront retirés, et les cartes au-dessus descendront pour combler les trous.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+8"/>
+        <source>With the keyboard, you would move the frame onto each of the 10&apos;s with the arrow keys and press Space on each, then press Enter to make the play.</source>
+        <translation>Au clavier, vous amèneriez le cadre sur chacun des 10 avec les touches fléchées et appuieriez sur Espace sur chacun, puis sur Entrée pour jouer le coup.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>&amp;Close</source>
         <translation>&amp;Fermer</translation>
     </message>
@@ -1611,12 +1616,17 @@
         <translation>Ne &amp;plus afficher ces instructions au démarrage pour %1</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>The object of the game is to identify poker hands within the deck of cards that has been dealt and evenly spread out face up.  Once a poker hand has been marked to play, the cards that make up the hand are removed, points are awarded, and any cards above them fall down to take their place.  If all the cards in a column are removed, the columns will shift to close the gap.</source>
         <translation>Le but du jeu est de repérer des mains de poker parmi les cartes distribuées et étalées face visible. Une fois qu&apos;une main de poker a été marquée et jouée, ses cartes sont retirées, des points sont attribués, et les cartes situées au-dessus descendent prendre leur place. Si toutes les cartes d&apos;une colonne sont retirées, les colonnes se décalent pour combler le vide.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
+        <source>With the keyboard, the arrow keys move a frame from card to card, Space marks or unmarks the framed card and Enter plays the marked cards; S reads the score, M the marked cards and C the framed column.</source>
+        <translation>Au clavier, les touches fléchées déplacent un cadre de carte en carte, Espace marque ou démarque la carte encadrée et Entrée joue les cartes marquées&#xa0;; S lit le score, M les cartes marquées et C la colonne du cadre.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Click here to view the example screen (again).</source>
         <translation>Cliquez ici pour (re)voir l&apos;écran d&apos;exemple.</translation>
     </message>

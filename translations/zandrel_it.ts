@@ -1587,7 +1587,12 @@
         <translation>Nell&apos;esempio qui sopra, fai clic una volta con il tasto SINISTRO su ciascuno dei 10, poi fai clic con il tasto DESTRO per giocarli.  I 10 vengono rimossi e le carte sopra di loro scendono a riempire i buchi.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+8"/>
+        <source>With the keyboard, you would move the frame onto each of the 10&apos;s with the arrow keys and press Space on each, then press Enter to make the play.</source>
+        <translation>Con la tastiera, porteresti la cornice su ciascuno dei 10 con i tasti freccia e premeresti Spazio su ognuno, poi Invio per fare la giocata.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>&amp;Close</source>
         <translation>&amp;Chiudi</translation>
     </message>
@@ -1611,12 +1616,17 @@
         <translation>&amp;Non mostrare più queste istruzioni all&apos;avvio per %1</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>The object of the game is to identify poker hands within the deck of cards that has been dealt and evenly spread out face up.  Once a poker hand has been marked to play, the cards that make up the hand are removed, points are awarded, and any cards above them fall down to take their place.  If all the cards in a column are removed, the columns will shift to close the gap.</source>
         <translation>Lo scopo del gioco è trovare mani di poker tra le carte distribuite e disposte scoperte.  Quando una mano di poker è stata segnata e giocata, le sue carte vengono rimosse, si guadagnano punti e le carte sopra di loro scendono a prenderne il posto.  Se tutte le carte di una colonna vengono rimosse, le colonne si spostano per chiudere il vuoto.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
+        <source>With the keyboard, the arrow keys move a frame from card to card, Space marks or unmarks the framed card and Enter plays the marked cards; S reads the score, M the marked cards and C the framed column.</source>
+        <translation>Con la tastiera, i tasti freccia spostano una cornice da una carta all&apos;altra, Spazio segna o toglie il segno alla carta nella cornice e Invio gioca le carte segnate; S legge il punteggio, M le carte segnate e C la colonna della cornice.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Click here to view the example screen (again).</source>
         <translation>Fai clic qui per vedere (di nuovo) l&apos;esempio.</translation>
     </message>
