@@ -241,10 +241,15 @@ TEST_F(AccessiblePlayTest, AWonGameIsAnnouncedAndItsMessageIsAnAlert) {
     SpokenLines spoken;
     Mark({"AS", "KS", "QS", "JS", "10S"});
     RightClick();
+    // The play that won, then the scoreboard's figures once counted, then the place
+    // the top ten gives the game.
     EXPECT_THAT(spoken.announced,
                 ElementsAre(AllOf(StartsWith("Royal Flush, $2,000. Game score $2,000."),
                                   EndsWith("No more plays. You won with a game "
-                                           "score of $2,000."))));
+                                           "score of $2,000.")),
+                            AllOf(StartsWith("Game Score: $2,000. Number of Different Hands"),
+                                  EndsWith("FINAL SCORE (Game Score + Bonuses): $9,050.")),
+                            "You are number 1 in the top ten, with $9,050."));
     EXPECT_THAT(spoken.alerts, ElementsAre("No more plays. You Won!!!"));
 }
 
