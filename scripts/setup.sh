@@ -14,7 +14,7 @@ packages=(
   desktop-file-utils appstream dpkg-dev file
   pulseaudio pulseaudio-utils xdotool openbox wmctrl
   weston qt6-wayland
-  dbus at-spi2-core python3-pyatspi
+  dbus at-spi2-core python3-pyatspi orca speech-dispatcher
   qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
 )
 

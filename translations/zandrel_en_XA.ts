@@ -278,7 +278,7 @@
     <context>
         <name>zandrel::DataFileError</name>
         <message>
-            <location filename="../src/players/file_result.cpp" line="+20" />
+            <location filename="../src/common/file_result.cpp" line="+20" />
             <source>Not a regular file</source>
             <extracomment>Why a data file failed; follows "Reason: ".</extracomment>
             <translation>[Ñöţ~ å řéĝûļåř~~~ fîļé~~]</translation>
@@ -390,7 +390,7 @@
     <context>
         <name>zandrel::GameStatsWindow</name>
         <message>
-            <location filename="../src/scoring/qt/game_stats_window.cpp" line="+77" />
+            <location filename="../src/scoring/qt/game_stats_window.cpp" line="+76" />
             <source>Game Stats</source>
             <translation>[Ĝåmé~~ Šţåţš~~]</translation>
         </message>
@@ -476,12 +476,12 @@
     <context>
         <name>zandrel::GameTable</name>
         <message>
-            <location filename="../src/app/game_table.cpp" line="+64" />
+            <location filename="../src/app/game_table.cpp" line="+51" />
             <source>Timer bonus</source>
             <translation>[Ţîméř~~ ƀöñûš~~]</translation>
         </message>
         <message>
-            <location filename="../src/app/game_table_announcements.cpp" line="+27" />
+            <location filename="../src/app/play_sequence_announcements.cpp" line="+30" />
             <source>%1, %2. Game score %3.</source>
             <translation>[%1, %2. Ĝåmé~~ šçöřé~~ %3.]</translation>
         </message>
@@ -501,12 +501,27 @@
             <translation>[Fřåmé~~ mövéď~~ ţö~ %1, çöļûmñ~~ %2, řöŵ~ %3.]</translation>
         </message>
         <message>
-            <location line="+29" />
+            <location line="+26" />
+            <source>Play undone: %1. Game score %2.</source>
+            <translation>[Pļåý~~ ûñďöñé~~: %1. Ĝåmé~~ šçöřé~~ %2.]</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>Play undone: joker play. Game score %1.</source>
+            <translation>[Pļåý~~ ûñďöñé~~: ĵöķéř~~ pļåý~~. Ĝåmé~~ šçöřé~~ %1.]</translation>
+        </message>
+        <message>
+            <location filename="../src/app/deal_sequence.cpp" line="+57" />
+            <source>Deal %1, %2 paid. Bankroll %3.</source>
+            <translation>[Ďéåļ~~ %1, %2 påîď~~. Ɓåñķřöļļ~~~ %3.]</translation>
+        </message>
+        <message>
+            <location filename="../src/app/hand_panel_row.cpp" line="+173" />
             <source>%1, not made</source>
             <translation>[%1, ñöţ~ måďé~~]</translation>
         </message>
         <message>
-            <location line="+2" />
+            <location line="+3" />
             <source>%1, made once</source>
             <translation>[%1, måďé~~ öñçé~~]</translation>
         </message>
@@ -527,7 +542,7 @@
             <translation>[Éxîţ~~ Ĝåmé~~?]</translation>
         </message>
         <message>
-            <location line="+19" />
+            <location line="+20" />
             <source>Would you like to start the current game again from the beginning?<byte value="xd"/><byte value="xd"/>Yes = redeal the same hand without forfeiting the entry fee.<byte value="xd"/>No = deal a new hand and forfeit the entry fee for the current game.<byte value="xd"/>Cancel = return to the game in progress without redealing at all.<byte value="xd"/><byte value="xd"/><byte value="xd"/><byte value="xd"/></source>
             <extracomment>Yes, No and Cancel name the message's three buttons: use the words your language's buttons show.</extracomment>
             <translation>[Ŵöûļď~~ ýöû~ ļîķé~~ ţö~ šţåřţ~~ ţĥé~ çûřřéñţ~~~ ĝåmé~~ åĝåîñ~~ fřöm~~ ţĥé~ ƀéĝîññîñĝ~~~~?<byte value="xd"/><byte value="xd"/>Ýéš~ = řéďéåļ~~ ţĥé~ šåmé~~ ĥåñď~~ ŵîţĥöûţ~~~ föřféîţîñĝ~~~~ ţĥé~ éñţřý~~ féé~.<byte value="xd"/>Ñö~ = ďéåļ~~ å ñéŵ~ ĥåñď~~ åñď~ föřféîţ~~~ ţĥé~ éñţřý~~ féé~ föř~ ţĥé~ çûřřéñţ~~~ ĝåmé~~.<byte value="xd"/>Çåñçéļ~~ = řéţûřñ~~ ţö~ ţĥé~ ĝåmé~~ îñ~ přöĝřéšš~~~ ŵîţĥöûţ~~~ řéďéåļîñĝ~~~~ åţ~ åļļ~.<byte value="xd"/><byte value="xd"/><byte value="xd"/><byte value="xd"/>]</translation>
@@ -538,18 +553,18 @@
             <translation>[Ñéŵ~ Ĝåmé~~ öř~ Šåmé~~ Ďéåļ~~?]</translation>
         </message>
         <message>
-            <location filename="../src/app/game_table_deal.cpp" line="+37" />
+            <location filename="../src/app/deal_sequence.cpp" line="-23" />
             <source>Shuffling the Cards.</source>
             <translation>[Šĥûffļîñĝ~~~~ ţĥé~ Çåřďš~~.]</translation>
         </message>
         <message>
-            <location line="+2" />
+            <location line="+3" />
             <source>  Deducting %1 from your bankroll...</source>
             <extracomment>The second line of the shuffling message; %1 is the entry fee. The leading blanks indent it.</extracomment>
             <translation>  [Ďéďûçţîñĝ~~~~ %1 fřöm~~ ýöûř~~ ƀåñķřöļļ~~~...]</translation>
         </message>
         <message>
-            <location filename="../src/app/game_table_end.cpp" line="+39" />
+            <location filename="../src/app/end_of_game_sequence.cpp" line="+45" />
             <source>No more plays. Game over: the game score %1 is below the %2 entry fee.</source>
             <translation>[Ñö~ möřé~~ pļåýš~~. Ĝåmé~~ övéř~~: ţĥé~ ĝåmé~~ šçöřé~~ %1 îš~ ƀéļöŵ~~ ţĥé~ %2 éñţřý~~ féé~.]</translation>
         </message>
@@ -559,7 +574,7 @@
             <translation>[Ñö~ möřé~~ pļåýš~~. Ýöû~ ŵöñ~ ŵîţĥ~~ å ĝåmé~~ šçöřé~~ öf~ %1.]</translation>
         </message>
         <message>
-            <location line="+69" />
+            <location line="+63" />
             <source>No more plays.  You Won!!!</source>
             <translation>[Ñö~ möřé~~ pļåýš~~.  Ýöû~ Ŵöñ~!!!]</translation>
         </message>
@@ -569,12 +584,12 @@
             <translation>[Přépåřîñĝ~~~~ ţö~ çåļçûļåţé~~~~ fîñåļ~~ šçöřé~~ ...]</translation>
         </message>
         <message>
-            <location filename="../src/app/game_table_play.cpp" line="+249" />
+            <location filename="../src/app/play_sequence.cpp" line="+205" />
             <source>The game score has reached the %1 entry fee.</source>
             <translation>[Ţĥé~ ĝåmé~~ šçöřé~~ ĥåš~ řéåçĥéď~~~ ţĥé~ %1 éñţřý~~ féé~.]</translation>
         </message>
         <message>
-            <location filename="../src/app/game_table_timer.cpp" line="+22" />
+            <location filename="../src/app/game_table_timer.cpp" line="+23" />
             <source>  Timer Bonus: NONE  </source>
             <extracomment>The timer panel once the bonus has run out; the blanks keep the text off the panel's edges.</extracomment>
             <translation>  [Ţîméř~~ Ɓöñûš~~: ÑÖÑÉ~~]  </translation>
@@ -584,6 +599,52 @@
             <source>  Timer Bonus: %1  </source>
             <extracomment>The timer panel; %1 is a dollar amount. The blanks keep the text off the panel's edges.</extracomment>
             <translation>  [Ţîméř~~ Ɓöñûš~~: %1]  </translation>
+        </message>
+        <message>
+            <location filename="../src/app/game_table_reading.cpp" line="+21" />
+            <source>Game score %1. Bankroll %2. Timer bonus %3.</source>
+            <translation>[Ĝåmé~~ šçöřé~~ %1. Ɓåñķřöļļ~~~ %2. Ţîméř~~ ƀöñûš~~ %3.]</translation>
+        </message>
+        <message>
+            <location line="+19" />
+            <source>No card framed: an arrow key puts the frame on the board.</source>
+            <translation>[Ñö~ çåřď~~ fřåméď~~: åñ~ åřřöŵ~~ ķéý~ pûţš~~ ţĥé~ fřåmé~~ öñ~ ţĥé~ ƀöåřď~~.]</translation>
+        </message>
+        <message>
+            <location line="+10" />
+            <source>%1, marked</source>
+            <translation>[%1, måřķéď~~]</translation>
+        </message>
+        <message>
+            <location line="+3" />
+            <source>Column %1, top to bottom: %2.</source>
+            <extracomment>%1 is the column's number, %2 its cards from the top down, parted by semicolons.</extracomment>
+            <translation>[Çöļûmñ~~ %1, ţöp~ ţö~ ƀöţţöm~~: %2.]</translation>
+        </message>
+        <message>
+            <location line="+7" />
+            <source>Marked, 1 card marked</source>
+            <translation>[Måřķéď~~, 1 çåřď~~ måřķéď~~]</translation>
+        </message>
+        <message>
+            <location line="+0" />
+            <source>Marked, %1 cards marked</source>
+            <translation>[Måřķéď~~, %1 çåřďš~~ måřķéď~~]</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>Unmarked, no cards marked</source>
+            <translation>[Ûñmåřķéď~~~, ñö~ çåřďš~~ måřķéď~~]</translation>
+        </message>
+        <message>
+            <location line="+3" />
+            <source>Unmarked, 1 card marked</source>
+            <translation>[Ûñmåřķéď~~~, 1 çåřď~~ måřķéď~~]</translation>
+        </message>
+        <message>
+            <location line="+0" />
+            <source>Unmarked, %1 cards marked</source>
+            <translation>[Ûñmåřķéď~~~, %1 çåřďš~~ måřķéď~~]</translation>
         </message>
     </context>
     <context>
@@ -1025,7 +1086,7 @@
     <context>
         <name>zandrel::MainWindow</name>
         <message>
-            <location filename="../src/app/main_window.cpp" line="+146" />
+            <location filename="../src/app/main_window.cpp" line="+151" />
             <source>Do you want to forfeit the current game and the %1 entry fee?</source>
             <extracomment>%1 is the entry fee, a dollar amount.</extracomment>
             <translation>[Ďö~ ýöû~ ŵåñţ~~ ţö~ föřféîţ~~~ ţĥé~ çûřřéñţ~~~ ĝåmé~~ åñď~ ţĥé~ %1 éñţřý~~ féé~?]</translation>
@@ -1039,6 +1100,16 @@
             <location filename="../src/app/main_window_startup.cpp" line="+32" />
             <source>Another copy of Zandrel is using the game's data -- close it and start the game again, or, if you feel no other copy is running, just restart your computer to correct this problem.</source>
             <translation>[Åñöţĥéř~~~ çöpý~~ öf~ Žåñďřéļ~~~ îš~ ûšîñĝ~~ ţĥé~ ĝåmé~~'š ďåţå~~ -- çļöšé~~ îţ~ åñď~ šţåřţ~~ ţĥé~ ĝåmé~~ åĝåîñ~~, öř~, îf~ ýöû~ fééļ~~ ñö~ öţĥéř~~ çöpý~~ îš~ řûññîñĝ~~~, ĵûšţ~~ řéšţåřţ~~~ ýöûř~~ çömpûţéř~~~ ţö~ çöřřéçţ~~~ ţĥîš~~ přöƀļém~~~.]</translation>
+        </message>
+        <message>
+            <location filename="../src/app/main_window_help.cpp" line="+26" />
+            <source>Sound on</source>
+            <translation>[Šöûñď~~ öñ~]</translation>
+        </message>
+        <message>
+            <location line="+0" />
+            <source>Sound off</source>
+            <translation>[Šöûñď~~ öff~]</translation>
         </message>
     </context>
     <context>
@@ -1084,7 +1155,7 @@
     <context>
         <name>zandrel::PlayerListFileMenu</name>
         <message>
-            <location filename="../src/players/qt/player_list_window.cpp" line="+139" />
+            <location filename="../src/players/qt/player_list_window.cpp" line="+140" />
             <source>&amp;Add a Player</source>
             <translation>[&amp;Aďď~ å Pļåýéř~~]</translation>
         </message>
@@ -1151,7 +1222,7 @@
     <context>
         <name>zandrel::PlayerMoney</name>
         <message>
-            <location filename="../src/scoring/player_money.cpp" line="+54" />
+            <location filename="../src/players/player_status.cpp" line="+32" />
             <source>Player: %1     Bankroll: %2</source>
             <extracomment>The main window's status line: %1 is the player's name, %2 the bankroll in dollars. The five blanks part the two.</extracomment>
             <translation>[Pļåýéř~~: %1   Ɓåñķřöļļ~~~: %2]</translation>
@@ -1353,18 +1424,18 @@
     <context>
         <name>zandrel::StatusBar</name>
         <message>
-            <location filename="../src/app/status_bar.cpp" line="+22" />
+            <location filename="../src/app/status_bar.cpp" line="+23" />
             <source>Status bar</source>
             <translation>[Šţåţûš~~ ƀåř~]</translation>
         </message>
         <message>
-            <location line="+7" />
+            <location line="+9" />
             <source>Player</source>
             <translation>[Pļåýéř~~]</translation>
         </message>
         <message>
             <location line="+7" />
-            <location line="+20" />
+            <location line="+21" />
             <source>Game score</source>
             <translation>[Ĝåmé~~ šçöřé~~]</translation>
         </message>
@@ -1660,7 +1731,7 @@
     <context>
         <name>zandrel::frmAbout</name>
         <message>
-            <location filename="../src/shell/qt/about_window.cpp" line="+52" />
+            <location filename="../src/shell/qt/about_window.cpp" line="+51" />
             <source>About %1</source>
             <extracomment>The window's title; %1 is the program's name.</extracomment>
             <translation>[Åƀöûţ~~ %1]</translation>
@@ -1697,7 +1768,7 @@
             <translation>[“%1”]</translation>
         </message>
         <message>
-            <location line="+17" />
+            <location line="+18" />
             <source>Add Player's Name</source>
             <translation>[Åďď~ Pļåýéř~~'š Ñåmé~~]</translation>
         </message>
@@ -1752,7 +1823,12 @@
             <translation>[Îñ~ ţĥé~ åƀövé~~ éxåmpļé~~~, ýöû~ ŵöûļď~~ ĻÉFŢ~~ çļîçķ~~ öñçé~~ öñ~ éåçĥ~~ öf~ ţĥé~ 10'š, ţĥéñ~~ ŘÎĜĤŢ~~ çļîçķ~~ ţö~ måķé~~ ţĥé~ pļåý~~.  Ţĥé~ 10'š ŵîļļ~~ ƀé~ řémövéď~~~, åñď~ ţĥé~ çåřďš~~ åƀövé~~ ţĥém~~ ŵîļļ~~ ďřöp~~ ďöŵñ~~ ţö~ fîļļ~~ îñ~ ţĥé~ ĥöļéš~~.]</translation>
         </message>
         <message>
-            <location line="+15" />
+            <location line="+8" />
+            <source>With the keyboard, you would move the frame onto each of the 10's with the arrow keys and press Space on each, then press Enter to make the play.</source>
+            <translation>[Ŵîţĥ~~ ţĥé~ ķéýƀöåřď~~~, ýöû~ ŵöûļď~~ mövé~~ ţĥé~ fřåmé~~ öñţö~~ éåçĥ~~ öf~ ţĥé~ 10'š ŵîţĥ~~ ţĥé~ åřřöŵ~~ ķéýš~~ åñď~ přéšš~~ Špåçé~~ öñ~ éåçĥ~~, ţĥéñ~~ přéšš~~ Éñţéř~~ ţö~ måķé~~ ţĥé~ pļåý~~.]</translation>
+        </message>
+        <message>
+            <location line="+12" />
             <source>&amp;Close</source>
             <translation>[&amp;Cļöšé~~]</translation>
         </message>
@@ -1765,7 +1841,7 @@
     <context>
         <name>zandrel::frmInstructions</name>
         <message>
-            <location filename="../src/shell/qt/instructions_window.cpp" line="+91" />
+            <location filename="../src/shell/qt/instructions_window.cpp" line="+92" />
             <source>Instructions (Quick Start)</source>
             <translation>[Îñšţřûçţîöñš~~~~~ (Qûîçķ~~ Šţåřţ~~)]</translation>
         </message>
@@ -1776,12 +1852,17 @@
             <translation>[Ďö~ &amp;nöţ~ šĥöŵ~~ ţĥéšé~~ îñšţřûçţîöñš~~~~~ åĝåîñ~~ åţ~ šţåřţûp~~~ föř~ %1]</translation>
         </message>
         <message>
-            <location line="+12" />
+            <location line="+13" />
             <source>The object of the game is to identify poker hands within the deck of cards that has been dealt and evenly spread out face up.  Once a poker hand has been marked to play, the cards that make up the hand are removed, points are awarded, and any cards above them fall down to take their place.  If all the cards in a column are removed, the columns will shift to close the gap.</source>
             <translation>[Ţĥé~ öƀĵéçţ~~ öf~ ţĥé~ ĝåmé~~ îš~ ţö~ îďéñţîfý~~~ pöķéř~~ ĥåñďš~~ ŵîţĥîñ~~ ţĥé~ ďéçķ~~ öf~ çåřďš~~ ţĥåţ~~ ĥåš~ ƀééñ~~ ďéåļţ~~ åñď~ évéñļý~~ špřéåď~~ öûţ~ fåçé~~ ûp~.  Öñçé~~ å pöķéř~~ ĥåñď~~ ĥåš~ ƀééñ~~ måřķéď~~ ţö~ pļåý~~, ţĥé~ çåřďš~~ ţĥåţ~~ måķé~~ ûp~ ţĥé~ ĥåñď~~ åřé~ řémövéď~~~, pöîñţš~~ åřé~ åŵåřďéď~~~, åñď~ åñý~ çåřďš~~ åƀövé~~ ţĥém~~ fåļļ~~ ďöŵñ~~ ţö~ ţåķé~~ ţĥéîř~~ pļåçé~~.  Îf~ åļļ~ ţĥé~ çåřďš~~ îñ~ å çöļûmñ~~ åřé~ řémövéď~~~, ţĥé~ çöļûmñš~~~ ŵîļļ~~ šĥîfţ~~ ţö~ çļöšé~~ ţĥé~ ĝåp~.]</translation>
         </message>
         <message>
-            <location line="+8" />
+            <location line="+9" />
+            <source>With the keyboard, the arrow keys move a frame from card to card, Space marks or unmarks the framed card and Enter plays the marked cards; S reads the score, M the marked cards and C the framed column.</source>
+            <translation>[Ŵîţĥ~~ ţĥé~ ķéýƀöåřď~~~, ţĥé~ åřřöŵ~~ ķéýš~~ mövé~~ å fřåmé~~ fřöm~~ çåřď~~ ţö~ çåřď~~, Špåçé~~ måřķš~~ öř~ ûñmåřķš~~~ ţĥé~ fřåméď~~ çåřď~~ åñď~ Éñţéř~~ pļåýš~~ ţĥé~ måřķéď~~ çåřďš~~; Š řéåďš~~ ţĥé~ šçöřé~~, M ţĥé~ måřķéď~~ çåřďš~~ åñď~ Ç ţĥé~ fřåméď~~ çöļûmñ~~.]</translation>
+        </message>
+        <message>
+            <location line="+5" />
             <source>Click here to view the example screen (again).</source>
             <translation>[Çļîçķ~~ ĥéřé~~ ţö~ vîéŵ~~ ţĥé~ éxåmpļé~~~ šçřééñ~~ (åĝåîñ~~).]</translation>
         </message>
@@ -1836,7 +1917,7 @@
             <translation>[&amp;Cļöšé~~ Ŵîñďöŵ~~]</translation>
         </message>
         <message>
-            <location line="+62" />
+            <location line="+63" />
             <source>GAME IN PROGRESS: The following is a list of players and their current scores.  Please note, however, that you may not change players while a game is in progress.</source>
             <translation>[ĜÅMÉ~~ ÎÑ~ PŘÖĜŘÉŠŠ~~~: Ţĥé~ föļļöŵîñĝ~~~~ îš~ å ļîšţ~~ öf~ pļåýéřš~~~ åñď~ ţĥéîř~~ çûřřéñţ~~~ šçöřéš~~.  Pļéåšé~~ ñöţé~~, ĥöŵévéř~~~, ţĥåţ~~ ýöû~ måý~ ñöţ~ çĥåñĝé~~ pļåýéřš~~~ ŵĥîļé~~ å ĝåmé~~ îš~ îñ~ přöĝřéšš~~~.]</translation>
         </message>
@@ -1858,7 +1939,7 @@
             <translation>[ĜÅMÉ~~ ÎÑ~ PŘÖĜŘÉŠŠ~~~]</translation>
         </message>
         <message>
-            <location line="+13" />
+            <location line="+11" />
             <source>Please select a player from the list, or add a new one using the "File" pull-down menu.</source>
             <extracomment>"File" names this window's File menu.</extracomment>
             <translation>[Pļéåšé~~ šéļéçţ~~ å pļåýéř~~ fřöm~~ ţĥé~ ļîšţ~~, öř~ åďď~ å ñéŵ~ öñé~ ûšîñĝ~~ ţĥé~ "Fîļé~~" pûļļ~~-ďöŵñ~~ méñû~~.]</translation>
@@ -1917,7 +1998,7 @@
     <context>
         <name>zandrel::frmScoreboard</name>
         <message>
-            <location filename="../src/scoring/qt/scoreboard_window.cpp" line="+132" />
+            <location filename="../src/scoring/qt/scoreboard_window.cpp" line="+135" />
             <source>Final Scoreboard</source>
             <translation>[Fîñåļ~~ Šçöřéƀöåřď~~~~]</translation>
         </message>
@@ -1928,7 +2009,7 @@
             <translation>[%1 Šçöřéƀöåřď~~~~]</translation>
         </message>
         <message>
-            <location line="+74" />
+            <location line="+75" />
             <source>Game Score  . . . . . . . . . . . . . . . . . . . . . . . . . . . .</source>
             <extracomment>A scoreboard line; the dots lead to the amount on the right: keep the line as wide as the English.</extracomment>
             <translation>[Ĝåmé~~ Šçöřé~~  . . . . . . . . . . . . . . . . . . . . . . . . .]</translation>
@@ -1967,15 +2048,21 @@
             <translation>[É&amp;xîţ~ Ĝåmé~~]</translation>
         </message>
         <message>
-            <location line="+139" />
+            <location line="+136" />
             <source>x %1 =</source>
             <extracomment>A scoreboard row reads "count x value = amount"; %1 is the hand's value in dollars.</extracomment>
             <translation>[x %1 =]</translation>
         </message>
         <message>
-            <location line="+93" />
+            <location line="+91" />
             <source>Cards Cleared</source>
             <translation>[Çåřďš~~ Çļéåřéď~~~]</translation>
+        </message>
+        <message>
+            <location line="+27" />
+            <source>%1: %2</source>
+            <extracomment>A scoreboard line as it is read out: %1 its words without the dots, %2 its amount.</extracomment>
+            <translation>[%1: %2]</translation>
         </message>
     </context>
     <context>
@@ -2001,7 +2088,7 @@
     <context>
         <name>zandrel::frmTopTen</name>
         <message>
-            <location filename="../src/scoring/qt/top_ten_window.cpp" line="+93" />
+            <location filename="../src/scoring/qt/top_ten_window.cpp" line="+95" />
             <source>Top Ten Scores</source>
             <translation>[Ţöp~ Ţéñ~ Šçöřéš~~]</translation>
         </message>
@@ -2028,7 +2115,24 @@
             <translation>[&amp;Réšéţ~~ Šçöřéš~~]</translation>
         </message>
         <message>
-            <location line="+107" />
+            <location line="+50" />
+            <source>no one yet</source>
+            <translation>[ñö~ öñé~ ýéţ~]</translation>
+        </message>
+        <message>
+            <location line="+56" />
+            <source>The leader is %1, with %2.</source>
+            <extracomment>Said as the top ten opens on its leader; %1 the leader's name, %2 the score.</extracomment>
+            <translation>[Ţĥé~ ļéåďéř~~ îš~ %1, ŵîţĥ~~ %2.]</translation>
+        </message>
+        <message>
+            <location line="+4" />
+            <source>You are number %1 in the top ten, with %2.</source>
+            <extracomment>Said as the top ten opens on the player's row; %1 is the place (1 to 10), %2 the score.</extracomment>
+            <translation>[Ýöû~ åřé~ ñûmƀéř~~ %1 îñ~ ţĥé~ ţöp~ ţéñ~, ŵîţĥ~~ %2.]</translation>
+        </message>
+        <message>
+            <location line="+22" />
             <source>Are you sure you want to reset the list of Top Ten High Scores?</source>
             <translation>[Åřé~ ýöû~ šûřé~~ ýöû~ ŵåñţ~~ ţö~ řéšéţ~~ ţĥé~ ļîšţ~~ öf~ Ţöp~ Ţéñ~ Ĥîĝĥ~~ Šçöřéš~~?]</translation>
         </message>

@@ -278,7 +278,7 @@
 <context>
     <name>zandrel::DataFileError</name>
     <message>
-        <location filename="../src/players/file_result.cpp" line="+20"/>
+        <location filename="../src/common/file_result.cpp" line="+20"/>
         <source>Not a regular file</source>
         <extracomment>Why a data file failed; follows &quot;Reason: &quot;.</extracomment>
         <translation>no es un archivo normal</translation>
@@ -390,7 +390,7 @@
 <context>
     <name>zandrel::GameStatsWindow</name>
     <message>
-        <location filename="../src/scoring/qt/game_stats_window.cpp" line="+77"/>
+        <location filename="../src/scoring/qt/game_stats_window.cpp" line="+76"/>
         <source>Game Stats</source>
         <translation>Estadísticas de la partida</translation>
     </message>
@@ -476,12 +476,12 @@
 <context>
     <name>zandrel::GameTable</name>
     <message>
-        <location filename="../src/app/game_table.cpp" line="+64"/>
+        <location filename="../src/app/game_table.cpp" line="+51"/>
         <source>Timer bonus</source>
         <translation>Bono de tiempo</translation>
     </message>
     <message>
-        <location filename="../src/app/game_table_announcements.cpp" line="+27"/>
+        <location filename="../src/app/play_sequence_announcements.cpp" line="+30"/>
         <source>%1, %2. Game score %3.</source>
         <translation>%1, %2. Puntuación de la partida: %3.</translation>
     </message>
@@ -501,12 +501,27 @@
         <translation>El marco pasa a %1, columna %2, fila %3.</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+26"/>
+        <source>Play undone: %1. Game score %2.</source>
+        <translation>Jugada deshecha: %1. Puntuación de la partida: %2.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Play undone: joker play. Game score %1.</source>
+        <translation>Jugada deshecha: jugada de comodín. Puntuación de la partida: %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/deal_sequence.cpp" line="+57"/>
+        <source>Deal %1, %2 paid. Bankroll %3.</source>
+        <translation>Reparto %1, %2 pagados. Saldo: %3.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/hand_panel_row.cpp" line="+173"/>
         <source>%1, not made</source>
         <translation>%1, ninguna vez</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>%1, made once</source>
         <translation>%1, una vez</translation>
     </message>
@@ -527,7 +542,7 @@
         <translation>¿Abandonar la partida?</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>Would you like to start the current game again from the beginning?<byte value="xd"/><byte value="xd"/>Yes = redeal the same hand without forfeiting the entry fee.<byte value="xd"/>No = deal a new hand and forfeit the entry fee for the current game.<byte value="xd"/>Cancel = return to the game in progress without redealing at all.<byte value="xd"/><byte value="xd"/><byte value="xd"/><byte value="xd"/></source>
         <extracomment>Yes, No and Cancel name the message&apos;s three buttons: use the words your language&apos;s buttons show.</extracomment>
         <translation>¿Quieres empezar otra vez la partida actual desde el principio?<byte value="xd"/><byte value="xd"/>Sí = repartir otra vez las mismas cartas sin perder la cuota de entrada.<byte value="xd"/>No = repartir cartas nuevas y perder la cuota de entrada de la partida actual.<byte value="xd"/>Cancelar = volver a la partida en curso sin repartir nada.<byte value="xd"/><byte value="xd"/><byte value="xd"/><byte value="xd"/></translation>
@@ -538,18 +553,18 @@
         <translation>¿Nueva partida o mismo reparto?</translation>
     </message>
     <message>
-        <location filename="../src/app/game_table_deal.cpp" line="+37"/>
+        <location filename="../src/app/deal_sequence.cpp" line="-23"/>
         <source>Shuffling the Cards.</source>
         <translation>Barajando las cartas.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>  Deducting %1 from your bankroll...</source>
         <extracomment>The second line of the shuffling message; %1 is the entry fee. The leading blanks indent it.</extracomment>
         <translation>  Descontando %1 de tu saldo...</translation>
     </message>
     <message>
-        <location filename="../src/app/game_table_end.cpp" line="+39"/>
+        <location filename="../src/app/end_of_game_sequence.cpp" line="+45"/>
         <source>No more plays. Game over: the game score %1 is below the %2 entry fee.</source>
         <translation>No quedan jugadas. Fin de la partida: la puntuación de la partida, %1, no llega a la cuota de entrada de %2.</translation>
     </message>
@@ -559,7 +574,7 @@
         <translation>No quedan jugadas. Has ganado con una puntuación de la partida de %1.</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+63"/>
         <source>No more plays.  You Won!!!</source>
         <translation>Se acabó.  ¡¡¡Has ganado!!!</translation>
     </message>
@@ -569,12 +584,12 @@
         <translation>Preparando la puntuación final...</translation>
     </message>
     <message>
-        <location filename="../src/app/game_table_play.cpp" line="+249"/>
+        <location filename="../src/app/play_sequence.cpp" line="+205"/>
         <source>The game score has reached the %1 entry fee.</source>
         <translation>La puntuación de la partida ha alcanzado la cuota de entrada de %1.</translation>
     </message>
     <message>
-        <location filename="../src/app/game_table_timer.cpp" line="+22"/>
+        <location filename="../src/app/game_table_timer.cpp" line="+23"/>
         <source>  Timer Bonus: NONE  </source>
         <extracomment>The timer panel once the bonus has run out; the blanks keep the text off the panel&apos;s edges.</extracomment>
         <translation>  Sin bono de tiempo  </translation>
@@ -584,6 +599,52 @@
         <source>  Timer Bonus: %1  </source>
         <extracomment>The timer panel; %1 is a dollar amount. The blanks keep the text off the panel&apos;s edges.</extracomment>
         <translation>  Bono de tiempo: %1  </translation>
+    </message>
+    <message>
+        <location filename="../src/app/game_table_reading.cpp" line="+21"/>
+        <source>Game score %1. Bankroll %2. Timer bonus %3.</source>
+        <translation>Puntuación de la partida: %1. Saldo: %2. Bono de tiempo: %3.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>No card framed: an arrow key puts the frame on the board.</source>
+        <translation>Ninguna carta enmarcada: una tecla de flecha pone el marco en el tablero.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1, marked</source>
+        <translation>%1, marcada</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Column %1, top to bottom: %2.</source>
+        <extracomment>%1 is the column&apos;s number, %2 its cards from the top down, parted by semicolons.</extracomment>
+        <translation>Columna %1, de arriba abajo: %2.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Marked, 1 card marked</source>
+        <translation>Marcada, 1 carta marcada</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Marked, %1 cards marked</source>
+        <translation>Marcada, %1 cartas marcadas</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Unmarked, no cards marked</source>
+        <translation>Desmarcada, ninguna carta marcada</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Unmarked, 1 card marked</source>
+        <translation>Desmarcada, 1 carta marcada</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Unmarked, %1 cards marked</source>
+        <translation>Desmarcada, %1 cartas marcadas</translation>
     </message>
 </context>
 <context>
@@ -1025,7 +1086,7 @@
 <context>
     <name>zandrel::MainWindow</name>
     <message>
-        <location filename="../src/app/main_window.cpp" line="+146"/>
+        <location filename="../src/app/main_window.cpp" line="+151"/>
         <source>Do you want to forfeit the current game and the %1 entry fee?</source>
         <extracomment>%1 is the entry fee, a dollar amount.</extracomment>
         <translation>¿Quieres abandonar la partida actual y la cuota de entrada de %1?</translation>
@@ -1039,6 +1100,16 @@
         <location filename="../src/app/main_window_startup.cpp" line="+32"/>
         <source>Another copy of Zandrel is using the game&apos;s data -- close it and start the game again, or, if you feel no other copy is running, just restart your computer to correct this problem.</source>
         <translation>Otra copia de Zandrel está usando los datos del juego: ciérrala y vuelve a arrancar el juego o, si crees que no hay ninguna otra copia abierta, reinicia el ordenador para resolver el problema.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_help.cpp" line="+26"/>
+        <source>Sound on</source>
+        <translation>Sonido activado</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Sound off</source>
+        <translation>Sonido desactivado</translation>
     </message>
 </context>
 <context>
@@ -1084,7 +1155,7 @@
 <context>
     <name>zandrel::PlayerListFileMenu</name>
     <message>
-        <location filename="../src/players/qt/player_list_window.cpp" line="+139"/>
+        <location filename="../src/players/qt/player_list_window.cpp" line="+140"/>
         <source>&amp;Add a Player</source>
         <translation>&amp;Añadir jugador</translation>
     </message>
@@ -1151,7 +1222,7 @@
 <context>
     <name>zandrel::PlayerMoney</name>
     <message>
-        <location filename="../src/scoring/player_money.cpp" line="+54"/>
+        <location filename="../src/players/player_status.cpp" line="+32"/>
         <source>Player: %1     Bankroll: %2</source>
         <extracomment>The main window&apos;s status line: %1 is the player&apos;s name, %2 the bankroll in dollars. The five blanks part the two.</extracomment>
         <translation>Jugador: %1     Saldo: %2</translation>
@@ -1353,18 +1424,18 @@
 <context>
     <name>zandrel::StatusBar</name>
     <message>
-        <location filename="../src/app/status_bar.cpp" line="+22"/>
+        <location filename="../src/app/status_bar.cpp" line="+23"/>
         <source>Status bar</source>
         <translation>Barra de estado</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>Player</source>
         <translation>Jugador</translation>
     </message>
     <message>
         <location line="+7"/>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>Game score</source>
         <translation>Puntuación de la partida</translation>
     </message>
@@ -1660,7 +1731,7 @@
 <context>
     <name>zandrel::frmAbout</name>
     <message>
-        <location filename="../src/shell/qt/about_window.cpp" line="+52"/>
+        <location filename="../src/shell/qt/about_window.cpp" line="+51"/>
         <source>About %1</source>
         <extracomment>The window&apos;s title; %1 is the program&apos;s name.</extracomment>
         <translation>Acerca de %1</translation>
@@ -1697,7 +1768,7 @@
         <translation>«%1»</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Add Player&apos;s Name</source>
         <translation>Nombre del nuevo jugador</translation>
     </message>
@@ -1752,7 +1823,12 @@
         <translation>En este ejemplo, harías clic IZQUIERDO una vez en cada uno de los dieces y luego clic DERECHO para hacer la jugada.  Los dieces se retiran y las cartas que tienen encima caen para llenar los huecos.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+8"/>
+        <source>With the keyboard, you would move the frame onto each of the 10&apos;s with the arrow keys and press Space on each, then press Enter to make the play.</source>
+        <translation>Con el teclado, llevarías el marco a cada uno de los 10 con las teclas de flecha y pulsarías Espacio en cada uno; luego pulsarías Intro para hacer la jugada.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>&amp;Close</source>
         <translation>&amp;Cerrar</translation>
     </message>
@@ -1765,7 +1841,7 @@
 <context>
     <name>zandrel::frmInstructions</name>
     <message>
-        <location filename="../src/shell/qt/instructions_window.cpp" line="+91"/>
+        <location filename="../src/shell/qt/instructions_window.cpp" line="+92"/>
         <source>Instructions (Quick Start)</source>
         <translation>Instrucciones (Guía rápida)</translation>
     </message>
@@ -1776,12 +1852,17 @@
         <translation>&amp;No volver a mostrar estas instrucciones a %1 al empezar</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>The object of the game is to identify poker hands within the deck of cards that has been dealt and evenly spread out face up.  Once a poker hand has been marked to play, the cards that make up the hand are removed, points are awarded, and any cards above them fall down to take their place.  If all the cards in a column are removed, the columns will shift to close the gap.</source>
         <translation>El objetivo del juego es encontrar manos de póquer entre las cartas repartidas boca arriba.  Cuando juegas una mano de póquer marcada, sus cartas se retiran, ganas puntos y las cartas que tenían encima caen para ocupar su lugar.  Si se retiran todas las cartas de una columna, las columnas se desplazan para cerrar el hueco.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
+        <source>With the keyboard, the arrow keys move a frame from card to card, Space marks or unmarks the framed card and Enter plays the marked cards; S reads the score, M the marked cards and C the framed column.</source>
+        <translation>Con el teclado, las teclas de flecha mueven un marco de una carta a otra, Espacio marca o desmarca la carta enmarcada e Intro juega las cartas marcadas; S lee la puntuación, M las cartas marcadas y C la columna del marco.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Click here to view the example screen (again).</source>
         <translation>Haz clic aquí para ver (otra vez) la pantalla de ejemplo.</translation>
     </message>
@@ -1836,7 +1917,7 @@
         <translation>&amp;Cerrar ventana</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+63"/>
         <source>GAME IN PROGRESS: The following is a list of players and their current scores.  Please note, however, that you may not change players while a game is in progress.</source>
         <translation>PARTIDA EN CURSO: Esta es la lista de jugadores con sus puntuaciones actuales.  Pero ten en cuenta que no puedes cambiar de jugador mientras haya una partida en curso.</translation>
     </message>
@@ -1858,7 +1939,7 @@
         <translation>PARTIDA EN CURSO</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+11"/>
         <source>Please select a player from the list, or add a new one using the &quot;File&quot; pull-down menu.</source>
         <extracomment>&quot;File&quot; names this window&apos;s File menu.</extracomment>
         <translation>Elige un jugador de la lista o añade uno nuevo con el menú «Archivo».</translation>
@@ -1917,7 +1998,7 @@
 <context>
     <name>zandrel::frmScoreboard</name>
     <message>
-        <location filename="../src/scoring/qt/scoreboard_window.cpp" line="+132"/>
+        <location filename="../src/scoring/qt/scoreboard_window.cpp" line="+135"/>
         <source>Final Scoreboard</source>
         <translation>Marcador final</translation>
     </message>
@@ -1928,7 +2009,7 @@
         <translation>Marcador de %1</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+75"/>
         <source>Game Score  . . . . . . . . . . . . . . . . . . . . . . . . . . . .</source>
         <extracomment>A scoreboard line; the dots lead to the amount on the right: keep the line as wide as the English.</extracomment>
         <translation>Puntuación de la partida . . . . . . . . . . . . . . . . . .</translation>
@@ -1967,15 +2048,21 @@
         <translation>&amp;Salir del juego</translation>
     </message>
     <message>
-        <location line="+139"/>
+        <location line="+136"/>
         <source>x %1 =</source>
         <extracomment>A scoreboard row reads &quot;count x value = amount&quot;; %1 is the hand&apos;s value in dollars.</extracomment>
         <translation>x %1 =</translation>
     </message>
     <message>
-        <location line="+93"/>
+        <location line="+91"/>
         <source>Cards Cleared</source>
         <translation>Tablero despejado</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>%1: %2</source>
+        <extracomment>A scoreboard line as it is read out: %1 its words without the dots, %2 its amount.</extracomment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -2001,7 +2088,7 @@
 <context>
     <name>zandrel::frmTopTen</name>
     <message>
-        <location filename="../src/scoring/qt/top_ten_window.cpp" line="+93"/>
+        <location filename="../src/scoring/qt/top_ten_window.cpp" line="+95"/>
         <source>Top Ten Scores</source>
         <translation>Los diez mejores</translation>
     </message>
@@ -2028,7 +2115,24 @@
         <translation>&amp;Reiniciar lista</translation>
     </message>
     <message>
-        <location line="+107"/>
+        <location line="+50"/>
+        <source>no one yet</source>
+        <translation>nadie todavía</translation>
+    </message>
+    <message>
+        <location line="+56"/>
+        <source>The leader is %1, with %2.</source>
+        <extracomment>Said as the top ten opens on its leader; %1 the leader&apos;s name, %2 the score.</extracomment>
+        <translation>En cabeza va %1, con %2.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>You are number %1 in the top ten, with %2.</source>
+        <extracomment>Said as the top ten opens on the player&apos;s row; %1 is the place (1 to 10), %2 the score.</extracomment>
+        <translation>Eres el número %1 de los diez mejores, con %2.</translation>
+    </message>
+    <message>
+        <location line="+22"/>
         <source>Are you sure you want to reset the list of Top Ten High Scores?</source>
         <translation>¿Seguro que quieres reiniciar la lista de los diez mejores?</translation>
     </message>

@@ -278,7 +278,7 @@
 <context>
     <name>zandrel::DataFileError</name>
     <message>
-        <location filename="../src/players/file_result.cpp" line="+20"/>
+        <location filename="../src/common/file_result.cpp" line="+20"/>
         <source>Not a regular file</source>
         <extracomment>Why a data file failed; follows &quot;Reason: &quot;.</extracomment>
         <translation>Non è un file normale</translation>
@@ -390,7 +390,7 @@
 <context>
     <name>zandrel::GameStatsWindow</name>
     <message>
-        <location filename="../src/scoring/qt/game_stats_window.cpp" line="+77"/>
+        <location filename="../src/scoring/qt/game_stats_window.cpp" line="+76"/>
         <source>Game Stats</source>
         <translation>Statistiche partita</translation>
     </message>
@@ -476,12 +476,12 @@
 <context>
     <name>zandrel::GameTable</name>
     <message>
-        <location filename="../src/app/game_table.cpp" line="+64"/>
+        <location filename="../src/app/game_table.cpp" line="+51"/>
         <source>Timer bonus</source>
         <translation>Bonus tempo</translation>
     </message>
     <message>
-        <location filename="../src/app/game_table_announcements.cpp" line="+27"/>
+        <location filename="../src/app/play_sequence_announcements.cpp" line="+30"/>
         <source>%1, %2. Game score %3.</source>
         <translation>%1, %2. Punteggio della partita %3.</translation>
     </message>
@@ -501,12 +501,27 @@
         <translation>Cornice spostata su %1, colonna %2, riga %3.</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+26"/>
+        <source>Play undone: %1. Game score %2.</source>
+        <translation>Giocata annullata: %1. Punteggio della partita %2.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Play undone: joker play. Game score %1.</source>
+        <translation>Giocata annullata: giocata col jolly. Punteggio della partita %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/deal_sequence.cpp" line="+57"/>
+        <source>Deal %1, %2 paid. Bankroll %3.</source>
+        <translation>Smazzata %1, %2 pagati. Cassa %3.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/hand_panel_row.cpp" line="+173"/>
         <source>%1, not made</source>
         <translation>%1, non fatta</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>%1, made once</source>
         <translation>%1, fatta una volta</translation>
     </message>
@@ -527,7 +542,7 @@
         <translation>Abbandonare la partita?</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>Would you like to start the current game again from the beginning?<byte value="xd"/><byte value="xd"/>Yes = redeal the same hand without forfeiting the entry fee.<byte value="xd"/>No = deal a new hand and forfeit the entry fee for the current game.<byte value="xd"/>Cancel = return to the game in progress without redealing at all.<byte value="xd"/><byte value="xd"/><byte value="xd"/><byte value="xd"/></source>
         <extracomment>Yes, No and Cancel name the message&apos;s three buttons: use the words your language&apos;s buttons show.</extracomment>
         <translation>Vuoi ricominciare da capo la partita in corso?<byte value="xd"/><byte value="xd"/>Sì = distribuisci di nuovo la stessa smazzata senza perdere la quota d&apos;ingresso.<byte value="xd"/>No = distribuisci una nuova smazzata e perdi la quota d&apos;ingresso della partita in corso.<byte value="xd"/>Annulla = torna alla partita in corso senza distribuire di nuovo.<byte value="xd"/><byte value="xd"/><byte value="xd"/><byte value="xd"/></translation>
@@ -538,18 +553,18 @@
         <translation>Nuova partita o stessa smazzata?</translation>
     </message>
     <message>
-        <location filename="../src/app/game_table_deal.cpp" line="+37"/>
+        <location filename="../src/app/deal_sequence.cpp" line="-23"/>
         <source>Shuffling the Cards.</source>
         <translation>Mescolo le carte.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>  Deducting %1 from your bankroll...</source>
         <extracomment>The second line of the shuffling message; %1 is the entry fee. The leading blanks indent it.</extracomment>
         <translation>  Tolgo %1 dalla tua cassa...</translation>
     </message>
     <message>
-        <location filename="../src/app/game_table_end.cpp" line="+39"/>
+        <location filename="../src/app/end_of_game_sequence.cpp" line="+45"/>
         <source>No more plays. Game over: the game score %1 is below the %2 entry fee.</source>
         <translation>Niente più giocate. Partita finita: il punteggio della partita, %1, è sotto la quota d&apos;ingresso di %2.</translation>
     </message>
@@ -559,7 +574,7 @@
         <translation>Niente più giocate. Hai vinto con un punteggio di %1.</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+63"/>
         <source>No more plays.  You Won!!!</source>
         <translation>Niente più giocate.  Hai vinto!!!</translation>
     </message>
@@ -569,12 +584,12 @@
         <translation>Preparo il calcolo del punteggio finale ...</translation>
     </message>
     <message>
-        <location filename="../src/app/game_table_play.cpp" line="+249"/>
+        <location filename="../src/app/play_sequence.cpp" line="+205"/>
         <source>The game score has reached the %1 entry fee.</source>
         <translation>Il punteggio della partita ha raggiunto la quota d&apos;ingresso di %1.</translation>
     </message>
     <message>
-        <location filename="../src/app/game_table_timer.cpp" line="+22"/>
+        <location filename="../src/app/game_table_timer.cpp" line="+23"/>
         <source>  Timer Bonus: NONE  </source>
         <extracomment>The timer panel once the bonus has run out; the blanks keep the text off the panel&apos;s edges.</extracomment>
         <translation>  Bonus tempo: NESSUNO  </translation>
@@ -584,6 +599,52 @@
         <source>  Timer Bonus: %1  </source>
         <extracomment>The timer panel; %1 is a dollar amount. The blanks keep the text off the panel&apos;s edges.</extracomment>
         <translation>  Bonus tempo: %1  </translation>
+    </message>
+    <message>
+        <location filename="../src/app/game_table_reading.cpp" line="+21"/>
+        <source>Game score %1. Bankroll %2. Timer bonus %3.</source>
+        <translation>Punteggio della partita %1. Cassa %2. Bonus tempo %3.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>No card framed: an arrow key puts the frame on the board.</source>
+        <translation>Nessuna carta nella cornice: un tasto freccia mette la cornice sul tavolo.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1, marked</source>
+        <translation>%1, segnata</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Column %1, top to bottom: %2.</source>
+        <extracomment>%1 is the column&apos;s number, %2 its cards from the top down, parted by semicolons.</extracomment>
+        <translation>Colonna %1, dall&apos;alto in basso: %2.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Marked, 1 card marked</source>
+        <translation>Segnata, 1 carta segnata</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Marked, %1 cards marked</source>
+        <translation>Segnata, %1 carte segnate</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Unmarked, no cards marked</source>
+        <translation>Segno tolto, nessuna carta segnata</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Unmarked, 1 card marked</source>
+        <translation>Segno tolto, 1 carta segnata</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Unmarked, %1 cards marked</source>
+        <translation>Segno tolto, %1 carte segnate</translation>
     </message>
 </context>
 <context>
@@ -1025,7 +1086,7 @@
 <context>
     <name>zandrel::MainWindow</name>
     <message>
-        <location filename="../src/app/main_window.cpp" line="+146"/>
+        <location filename="../src/app/main_window.cpp" line="+151"/>
         <source>Do you want to forfeit the current game and the %1 entry fee?</source>
         <extracomment>%1 is the entry fee, a dollar amount.</extracomment>
         <translation>Vuoi abbandonare la partita in corso e la quota d&apos;ingresso di %1?</translation>
@@ -1039,6 +1100,16 @@
         <location filename="../src/app/main_window_startup.cpp" line="+32"/>
         <source>Another copy of Zandrel is using the game&apos;s data -- close it and start the game again, or, if you feel no other copy is running, just restart your computer to correct this problem.</source>
         <translation>Un&apos;altra copia di Zandrel sta usando i dati del gioco -- chiudila e avvia di nuovo il gioco, oppure, se pensi che non ci sia nessun&apos;altra copia aperta, riavvia il computer per risolvere il problema.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_help.cpp" line="+26"/>
+        <source>Sound on</source>
+        <translation>Suoni attivati</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Sound off</source>
+        <translation>Suoni disattivati</translation>
     </message>
 </context>
 <context>
@@ -1084,7 +1155,7 @@
 <context>
     <name>zandrel::PlayerListFileMenu</name>
     <message>
-        <location filename="../src/players/qt/player_list_window.cpp" line="+139"/>
+        <location filename="../src/players/qt/player_list_window.cpp" line="+140"/>
         <source>&amp;Add a Player</source>
         <translation>&amp;Aggiungi giocatore</translation>
     </message>
@@ -1151,7 +1222,7 @@
 <context>
     <name>zandrel::PlayerMoney</name>
     <message>
-        <location filename="../src/scoring/player_money.cpp" line="+54"/>
+        <location filename="../src/players/player_status.cpp" line="+32"/>
         <source>Player: %1     Bankroll: %2</source>
         <extracomment>The main window&apos;s status line: %1 is the player&apos;s name, %2 the bankroll in dollars. The five blanks part the two.</extracomment>
         <translation>Giocatore: %1     Cassa: %2</translation>
@@ -1353,18 +1424,18 @@
 <context>
     <name>zandrel::StatusBar</name>
     <message>
-        <location filename="../src/app/status_bar.cpp" line="+22"/>
+        <location filename="../src/app/status_bar.cpp" line="+23"/>
         <source>Status bar</source>
         <translation>Barra di stato</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>Player</source>
         <translation>Giocatore</translation>
     </message>
     <message>
         <location line="+7"/>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>Game score</source>
         <translation>Punteggio della partita</translation>
     </message>
@@ -1660,7 +1731,7 @@
 <context>
     <name>zandrel::frmAbout</name>
     <message>
-        <location filename="../src/shell/qt/about_window.cpp" line="+52"/>
+        <location filename="../src/shell/qt/about_window.cpp" line="+51"/>
         <source>About %1</source>
         <extracomment>The window&apos;s title; %1 is the program&apos;s name.</extracomment>
         <translation>Informazioni su %1</translation>
@@ -1697,7 +1768,7 @@
         <translation>«%1»</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Add Player&apos;s Name</source>
         <translation>Nuovo giocatore</translation>
     </message>
@@ -1752,7 +1823,12 @@
         <translation>Nell&apos;esempio qui sopra, fai clic una volta con il tasto SINISTRO su ciascuno dei 10, poi fai clic con il tasto DESTRO per giocarli.  I 10 vengono rimossi e le carte sopra di loro scendono a riempire i buchi.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+8"/>
+        <source>With the keyboard, you would move the frame onto each of the 10&apos;s with the arrow keys and press Space on each, then press Enter to make the play.</source>
+        <translation>Con la tastiera, porteresti la cornice su ciascuno dei 10 con i tasti freccia e premeresti Spazio su ognuno, poi Invio per fare la giocata.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>&amp;Close</source>
         <translation>&amp;Chiudi</translation>
     </message>
@@ -1765,7 +1841,7 @@
 <context>
     <name>zandrel::frmInstructions</name>
     <message>
-        <location filename="../src/shell/qt/instructions_window.cpp" line="+91"/>
+        <location filename="../src/shell/qt/instructions_window.cpp" line="+92"/>
         <source>Instructions (Quick Start)</source>
         <translation>Istruzioni (Guida rapida)</translation>
     </message>
@@ -1776,12 +1852,17 @@
         <translation>&amp;Non mostrare più queste istruzioni all&apos;avvio per %1</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>The object of the game is to identify poker hands within the deck of cards that has been dealt and evenly spread out face up.  Once a poker hand has been marked to play, the cards that make up the hand are removed, points are awarded, and any cards above them fall down to take their place.  If all the cards in a column are removed, the columns will shift to close the gap.</source>
         <translation>Lo scopo del gioco è trovare mani di poker tra le carte distribuite e disposte scoperte.  Quando una mano di poker è stata segnata e giocata, le sue carte vengono rimosse, si guadagnano punti e le carte sopra di loro scendono a prenderne il posto.  Se tutte le carte di una colonna vengono rimosse, le colonne si spostano per chiudere il vuoto.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
+        <source>With the keyboard, the arrow keys move a frame from card to card, Space marks or unmarks the framed card and Enter plays the marked cards; S reads the score, M the marked cards and C the framed column.</source>
+        <translation>Con la tastiera, i tasti freccia spostano una cornice da una carta all&apos;altra, Spazio segna o toglie il segno alla carta nella cornice e Invio gioca le carte segnate; S legge il punteggio, M le carte segnate e C la colonna della cornice.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Click here to view the example screen (again).</source>
         <translation>Fai clic qui per vedere (di nuovo) l&apos;esempio.</translation>
     </message>
@@ -1836,7 +1917,7 @@
         <translation>&amp;Chiudi finestra</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+63"/>
         <source>GAME IN PROGRESS: The following is a list of players and their current scores.  Please note, however, that you may not change players while a game is in progress.</source>
         <translation>PARTITA IN CORSO: ecco l&apos;elenco dei giocatori con i loro punteggi attuali.  Nota però che non puoi cambiare giocatore mentre una partita è in corso.</translation>
     </message>
@@ -1858,7 +1939,7 @@
         <translation>PARTITA IN CORSO</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+11"/>
         <source>Please select a player from the list, or add a new one using the &quot;File&quot; pull-down menu.</source>
         <extracomment>&quot;File&quot; names this window&apos;s File menu.</extracomment>
         <translation>Scegli un giocatore dall&apos;elenco, oppure aggiungine uno nuovo con il menu a discesa &quot;File&quot;.</translation>
@@ -1917,7 +1998,7 @@
 <context>
     <name>zandrel::frmScoreboard</name>
     <message>
-        <location filename="../src/scoring/qt/scoreboard_window.cpp" line="+132"/>
+        <location filename="../src/scoring/qt/scoreboard_window.cpp" line="+135"/>
         <source>Final Scoreboard</source>
         <translation>Tabellone finale</translation>
     </message>
@@ -1928,7 +2009,7 @@
         <translation>Tabellone di %1</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+75"/>
         <source>Game Score  . . . . . . . . . . . . . . . . . . . . . . . . . . . .</source>
         <extracomment>A scoreboard line; the dots lead to the amount on the right: keep the line as wide as the English.</extracomment>
         <translation>Punteggio partita . . . . . . . . . . . . . . . . . . . . . . . .</translation>
@@ -1967,15 +2048,21 @@
         <translation>&amp;Esci dal gioco</translation>
     </message>
     <message>
-        <location line="+139"/>
+        <location line="+136"/>
         <source>x %1 =</source>
         <extracomment>A scoreboard row reads &quot;count x value = amount&quot;; %1 is the hand&apos;s value in dollars.</extracomment>
         <translation>x %1 =</translation>
     </message>
     <message>
-        <location line="+93"/>
+        <location line="+91"/>
         <source>Cards Cleared</source>
         <translation>Tavolo ripulito</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>%1: %2</source>
+        <extracomment>A scoreboard line as it is read out: %1 its words without the dots, %2 its amount.</extracomment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -2001,7 +2088,7 @@
 <context>
     <name>zandrel::frmTopTen</name>
     <message>
-        <location filename="../src/scoring/qt/top_ten_window.cpp" line="+93"/>
+        <location filename="../src/scoring/qt/top_ten_window.cpp" line="+95"/>
         <source>Top Ten Scores</source>
         <translation>Classifica</translation>
     </message>
@@ -2028,7 +2115,24 @@
         <translation>&amp;Azzera punteggi</translation>
     </message>
     <message>
-        <location line="+107"/>
+        <location line="+50"/>
+        <source>no one yet</source>
+        <translation>ancora nessuno</translation>
+    </message>
+    <message>
+        <location line="+56"/>
+        <source>The leader is %1, with %2.</source>
+        <extracomment>Said as the top ten opens on its leader; %1 the leader&apos;s name, %2 the score.</extracomment>
+        <translation>In testa c&apos;è %1, con %2.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>You are number %1 in the top ten, with %2.</source>
+        <extracomment>Said as the top ten opens on the player&apos;s row; %1 is the place (1 to 10), %2 the score.</extracomment>
+        <translation>Sei il numero %1 in classifica, con %2.</translation>
+    </message>
+    <message>
+        <location line="+22"/>
         <source>Are you sure you want to reset the list of Top Ten High Scores?</source>
         <translation>Vuoi davvero azzerare la classifica dei migliori punteggi?</translation>
     </message>

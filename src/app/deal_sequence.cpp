@@ -2,6 +2,7 @@
 
 #include "app/command_state.h"
 #include "app/game_table.h"
+#include "ui/announcer.h"
 #include "app/hand_panel_row.h"
 #include "app/status_bar.h"
 #include "app/toolbar.h"
@@ -50,6 +51,14 @@ void DealSequence::StartNewDeal() {
     table_.tally().gblScoreNeededReached = false;
     ChargeEntryFee();
     DealBoard();
+    AnnounceDeal();
+}
+
+void DealSequence::AnnounceDeal() {
+    table_.announcer().Announce(tr("Deal %1, %2 paid. Bankroll %3.")
+                                    .arg(QString::number(table_.board().dealNumber),
+                                         MoneyText(ScoringConstants::gblEntryFee),
+                                         MoneyText(context_.player.gblBankroll)));
 }
 
 void DealSequence::ChargeEntryFee() {

@@ -32,6 +32,8 @@ class DealSequence {
 
   private:
     void ChargeEntryFee();
+    // The fresh deal's number, the fee paid and the bankroll left.
+    void AnnounceDeal();
     // A fan of random pictures zigzags across the board twice while the message is up.
     void RunShuffleAnimation();
     void DealCardsOntoBoard();

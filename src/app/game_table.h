@@ -90,6 +90,10 @@ class GameTable : public QObject {
 
     void StartNewDeal();
     void DealBoard();
+    // A line said at once, whatever has the focus (the sound switched, say).
+    void Announce(const QString& line);
+    // Said as a card is marked or unmarked: what it did and how many are marked.
+    void RemarkMarks(bool marked);
     // Clears the board to its background and draws every card and mark again.
     void RepaintWholeWindow();
     // The hand panels, the timer and the cover, for a board between the toolbar
@@ -214,6 +218,10 @@ class GameTable : public QObject {
     void ConnectPlay();
     // The arrow keys, Space and Enter on the board, through the mouse's paths.
     void ConnectKeyboard();
+    // S reads the game score, the bankroll and the timer bonus, M the marked
+    // cards and C the framed card's column: true when the key was one of them.
+    bool ReadAloud(int key);
+    QString ColumnReading() const;
     void SequenceEnded();
     void ApplyKept(const KeptInput& input);
 

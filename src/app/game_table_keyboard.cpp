@@ -16,7 +16,8 @@ void GameTable::ConnectKeyboard() {
                 const CardArea area = VisibleCardArea(board_, card);
                 play_->Click(card, QPoint(area.x + area.width / 2, area.y + area.height / 2));
             },
-            [this] { HandleRelease(Qt::RightButton); }});
+            [this] { HandleRelease(Qt::RightButton); },
+            [this](int key) { return ReadAloud(key); }});
     connect(&context_.surface, &BoardSurface::pixelRatioChanged, this,
             &GameTable::RepaintWholeWindow);
 }

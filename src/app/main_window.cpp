@@ -8,6 +8,7 @@
 #include <QPainter>
 
 #include "app/command_state.h"
+#include "app/board_focus_keeper.h"
 #include "app/game_menus.h"
 #include "app/game_table.h"
 #include "app/status_bar.h"
@@ -120,6 +121,7 @@ void MainWindow::BuildControls() {
                        services_.dataFolder.toStdString(), storage_, [this] { SavePlayerRecord(); },
                        [this] { CloseFromGame(); }, [this] { RunQuickStart(true); }, *history_});
     BuildPreferences();
+    new BoardFocusKeeper(*this, *menuBar(), *surface_);
 
     connect(surface_, &BoardSurface::mouseMoved, toolbar_, &Toolbar::HideCaption);
 }

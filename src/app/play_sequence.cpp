@@ -74,6 +74,10 @@ void PlaySequence::Release(Qt::MouseButton button) {
     if (judged && CheckScoreNeeded(table_.tally())) {
         ShowScoreNeededReached();
     }
+    if (!playLine_.isEmpty()) {
+        table_.announcer().Announce(playLine_);
+        playLine_.clear();
+    }
 }
 
 void PlaySequence::RefuseSixthCard() {
@@ -92,6 +96,7 @@ void PlaySequence::MarkCard(CardId card) {
     pic_save[slot] = context_.surface.Grab(QRect(at, QSize(kSavedWidth, kSavedHeight)));
     context_.surface.DrawPicture(table_.MarkPicture(), at);
     context_.surface.TellBoardChanged();
+    table_.RemarkMarks(true);
 }
 
 void PlaySequence::UnmarkCard(CardId card) {
@@ -102,6 +107,7 @@ void PlaySequence::UnmarkCard(CardId card) {
                                  QPoint(board_.cards.GetCardX(card) + kMarkOffsetX,
                                         board_.cards.GetCardY(card) + kMarkOffsetY));
     context_.surface.TellBoardChanged();
+    table_.RemarkMarks(false);
 }
 
 bool PlaySequence::PlayMarkedCards() {
@@ -130,14 +136,16 @@ bool PlaySequence::PlayMarkedCards() {
     SaveUndoBoard(board_, undo_);
     table_.SetUndoEnabled(true);
     const int handLabel = play_.LastHandLabel;
+    undoableHand_ = handLabel;
     const KeyboardFocus& focus = table_.keyboard().focus();
     const CardId framedBefore = focus.shown() ? focus.card() : kNoCard;
     RemoveMarkedCards(play, false);
     TidyBoardAfterPlay(play);
-    // Said once: with the end of the game when this play ends it.
-    const QString playLine = PlayAnnouncement(handLabel, play.report(), framedBefore);
-    if (!table_.CheckForEndOfGame(playLine)) {
-        table_.announcer().Announce(playLine);
+    // Said once: with the end of the game when this play ends it, with the entry
+    // fee when it reaches it, else once the play is over.
+    playLine_ = PlayAnnouncement(handLabel, play.report(), framedBefore);
+    if (table_.CheckForEndOfGame(playLine_)) {
+        playLine_.clear();
     }
     table_.ApplyTimerStartRule();
     return true;
@@ -192,8 +200,12 @@ void PlaySequence::CountFailedPlay() {
 
 void PlaySequence::ShowScoreNeededReached() {
     context_.status.ShowScoreReached(true);
-    table_.announcer().Announce(tr("The game score has reached the %1 entry fee.")
-                                    .arg(MoneyText(ScoringConstants::gblEntryFee)));
+    // One line with the play's, which a second line would cut short.
+    const QString reached =
+        tr("The game score has reached the %1 entry fee.").arg(MoneyText(ScoringConstants::gblEntryFee));
+    table_.announcer().Announce(playLine_.isEmpty() ? reached
+                                                    : playLine_ + QLatin1Char(' ') + reached);
+    playLine_.clear();
     // The pause is the sound's own: a silent game goes straight on.
     SoundAwareEffects& sounds = table_.sounds();
     if (sounds.SoundOn()) {

@@ -72,6 +72,8 @@ class PlaySequence {
     void AfterPlayEvaluation();
     void CountFailedPlay();
     void ShowScoreNeededReached();
+    // The play undone, its hand and the score it leaves.
+    void AnnounceUndo();
     // The played cards leave the board one by one as the player watches.
     void RemoveMarkedCards(PlayInProgress& play, bool pumpAfterEach);
     void ShowRemovalOnScreen(const CardRemoval& removal);
@@ -94,6 +96,11 @@ class PlaySequence {
     QPoint pressedAt_;
     int failedPlayCount_ = 0;
     bool marksChangedSincePlay_ = false;
+    // What the play just made says, until it is announced: alone, with the end of the
+    // game, or with the entry fee reached.
+    QString playLine_;
+    // The hand of the play Undo would take back.
+    int undoableHand_ = -1;
 };
 
 }  // namespace zandrel

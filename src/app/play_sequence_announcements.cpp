@@ -7,6 +7,7 @@
 #include "board/qt/board_surface.h"
 #include "board/qt/keyboard_play.h"
 #include "rules/apply_play.h"
+#include "scoring/game_tally.h"
 #include "scoring/hand_kind.h"
 #include "ui/announcer.h"
 #include "ui/window_text.h"
@@ -58,6 +59,14 @@ void PlaySequence::ShowRefusal(const char* reason) {
     }
     context_.surface.FlashRefusedCards(marked);
     table_.announcer().Announce(QCoreApplication::translate("zandrel::RefusalReason", reason));
+}
+
+void PlaySequence::AnnounceUndo() {
+    const QString score = MoneyText(table_.tally().gblGameScore);
+    table_.announcer().Announce(undoableHand_ >= 0 && undoableHand_ < kHandKinds
+                                    ? tr("Play undone: %1. Game score %2.")
+                                          .arg(HandName(undoableHand_), score)
+                                    : tr("Play undone: joker play. Game score %1.").arg(score));
 }
 
 }  // namespace zandrel

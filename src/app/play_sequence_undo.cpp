@@ -39,6 +39,7 @@ void PlaySequence::Undo() {
     }
     table_.SetUndoEnabled(false);
     table_.RepaintWholeWindow();
+    AnnounceUndo();
 }
 
 }  // namespace zandrel

@@ -6,6 +6,7 @@
 #include "players/player_status.h"
 #include "ui/colors.h"
 #include "ui/panel_3d.h"
+#include "ui/panel_3d_accessible.h"
 #include "ui/twips.h"
 #include "ui/window_text.h"
 
@@ -20,6 +21,8 @@ StatusBar::StatusBar(QWidget& parent) {
     Panel3D1->setBackColor(BgrColor(palette::kLightGrey));
     Panel3D1->setBevelWidth(2);
     Panel3D1->setAccessibleName(QCoreApplication::translate("zandrel::StatusBar", "Status bar"));
+    // So that a screen reader's own key for the status bar finds it.
+    SetPanelRole(*Panel3D1, QAccessible::StatusBar);
 
     c_PlayerStatus = new Panel3D(Panel3D1, "c_PlayerStatus");
     c_PlayerStatus->resize(TwipsToPixels(7680), TwipsToPixels(360));

@@ -273,6 +273,7 @@ void frmPlayerList::BuildControls() {
 
     btnClose_ = new Button3D(this, "btnClose");
     btnClose_->setText(tr("&Close Window"));
+    SetEscapeButton(btnClose_);
     btnClose_->setGeometry(TwipsToPixels(kCloseButtonTwips).translated(0, top));
     btnClose_->setVisible(false);
     connect(btnClose_, &QAbstractButton::clicked, this, &frmPlayerList::CloseWindow);

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QShowEvent>
 
 #include "common/effects.h"
@@ -16,6 +17,7 @@
 #include "scoring/qt/scoreboard_accessibility.h"
 #include "scoring/qt/top_ten_window.h"
 #include "scoring/top_ten.h"
+#include "ui/announcer.h"
 #include "ui/button_3d.h"
 #include "ui/button_row.h"
 #include "ui/colors.h"
@@ -163,6 +165,7 @@ void frmScoreboard::BuildControls() {
     BuildHandRows();
     BuildTotalLines();
     BuildButtons();
+    announcer_ = new Announcer(*this);
 }
 
 void frmScoreboard::BuildHandRows() {
@@ -289,6 +292,7 @@ void frmScoreboard::BuildButtons() {
     connect(btnNewDeal, &Button3D::clicked, this, &frmScoreboard::OnNewDeal);
     connect(btnSameDeal, &Button3D::clicked, this, &frmScoreboard::OnSameDeal);
     connect(btnClose, &Button3D::clicked, this, &frmScoreboard::OnClose);
+    SetEscapeButton(btnClose);
     connect(btnExit, &Button3D::clicked, this, &frmScoreboard::OnExit);
 }
 
@@ -512,7 +516,32 @@ void frmScoreboard::ShowAndSavePlayer() {
     SavePlayerThrough(context_.storage, context_.roster, context_.player);
 }
 
+void frmScoreboard::ReadFiguresAloud() {
+    const auto spoken = [](const QString& text) {
+        QString words = text;
+        words.remove(QRegularExpression(QStringLiteral("(\\s*\\.){2,}")));
+        return words.remove(QChar(0x00BB)).simplified();
+    };
+    const auto amount = [](const Panel3D* panel) { return panel->caption().simplified(); };
+    const std::pair<QLabel*, Panel3D*> lines[] = {
+        {lblGameScore[0], pnlGameScore},
+        {lblDifferentHandsBonus[0], pnlDifferentHandsBonus},
+        {lblCardsRemovedBonus[0], pnlCardsRemovedBonus},
+        {lblTimerBonus[0], pnlTimerBonus},
+        {lblFinalScore, pnlFinalScore}};
+    QStringList said;
+    for (const auto& [label, panel] : lines) {
+        //: A scoreboard line as it is read out: %1 its words without the dots, %2 its amount.
+        const QString line = tr("%1: %2").arg(spoken(label->text()), amount(panel));
+        label->setAccessibleName(line);
+        MarkAsShadowCopy(*panel);
+        said << line;
+    }
+    announcer_->Announce(said.join(QStringLiteral(". ")) + QLatin1Char('.'));
+}
+
 void frmScoreboard::OfferButtons() {
+    ReadFiguresAloud();
     const int barTop = btnSameDeal->y() - TwipsToPixels(7);
     lblFormShadow->setGeometry(0, barTop, width(), height() - barTop);
     for (Button3D* button : {btnSameDeal, btnNewDeal, btnClose, btnExit}) {

@@ -10,6 +10,7 @@
 #include "common/effects.h"
 #include "common/windows1252.h"
 #include "scoring/top_ten_saves.h"
+#include "ui/announcer.h"
 #include "ui/button_3d.h"
 #include "ui/colors.h"
 #include "ui/panel_3d.h"
@@ -169,6 +170,10 @@ void frmTopTen::BuildControls() {
                                       kButtonWidth, kButtonHeightTwips));
     connect(btnOK, &Button3D::clicked, this, &frmTopTen::OnOk);
     connect(btnResetScores, &Button3D::clicked, this, &frmTopTen::OnResetScores);
+    // Tab never rests on the button that wipes the scores, so an Enter meant for
+    // OK cannot press it; its access key still reaches it, and it still asks.
+    btnResetScores->setFocusPolicy(Qt::ClickFocus);
+    announcer_ = new Announcer(*this);
     btnOK->setFocus();
 }
 
@@ -207,6 +212,11 @@ void frmTopTen::ShowList() {
         const TopTenEntry& entry = context_.list.gblTopTen[row];
         const bool shown = row < listed;
         Label3[row]->setText(shown ? Shown(TopTenNameText(entry.name)) : QString());
+        // Read as the name alone: no dots, and a place nobody has won yet said so.
+        Label3[row]->setAccessibleName(!shown ? QString()
+                                       : entry.name == DefaultTopTen().gblTopTen[0].name
+                                           ? tr("no one yet")
+                                           : Shown(entry.name));
         Label4[row]->setText(shown ? QString::fromStdString(TopTenScoreText(entry.score))
                                    : QString());
     }
@@ -250,6 +260,24 @@ void frmTopTen::SlideIn() {
     context_.motion.SlideWindowIn(*this, "RIGHT");
     busy_ = false;
     btnOK->repaint();
+    AnnounceRank();
+}
+
+void frmTopTen::AnnounceRank() {
+    if (!highlighted_ || context_.viewer.gblPlayerName.empty()) {
+        return;
+    }
+    const TopTenEntry& entry = context_.list.gblTopTen[*highlighted_];
+    if (entry.name != context_.viewer.gblPlayerName) {
+        //: Said as the top ten opens on its leader; %1 the leader's name, %2 the score.
+        announcer_->Announce(
+            tr("The leader is %1, with %2.").arg(Shown(entry.name), MoneyText(entry.score)));
+        return;
+    }
+    //: Said as the top ten opens on the player's row; %1 is the place (1 to 10), %2 the score.
+    announcer_->Announce(tr("You are number %1 in the top ten, with %2.")
+                             .arg(*highlighted_ + 1)
+                             .arg(MoneyText(entry.score)));
 }
 
 void frmTopTen::OnOk() {

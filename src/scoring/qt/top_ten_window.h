@@ -14,6 +14,7 @@ class QLabel;
 
 namespace zandrel {
 
+class Announcer;
 class Button3D;
 class Effects;
 class WindowMotion;
@@ -57,6 +58,9 @@ class frmTopTen : public ButtonClosedDialog {
     // The loading steps that read the list: sorted, listed and highlighted.
     void ShowList();
     void SlideIn();
+    // The player's place said as the list comes in (or, for a look during a
+    // game, who leads).
+    void AnnounceRank();
     void OnOk();
     void OnResetScores();
 
@@ -74,6 +78,7 @@ class frmTopTen : public ButtonClosedDialog {
     std::array<QLabel*, kTopTenRows> Label5{};
     Button3D* btnOK = nullptr;
     Button3D* btnResetScores = nullptr;
+    Announcer* announcer_ = nullptr;
 };
 
 }  // namespace zandrel

@@ -55,6 +55,11 @@ frmExample::frmExample(QWidget& owner, Effects& effects)
            "them will drop down to fill in the holes."),
         this);
     lblHelpTips->setObjectName("lblHelpTips");
+    // Read with the keys that do the same, for a player who plays without the mouse.
+    lblHelpTips->setAccessibleName(
+        lblHelpTips->text() + QLatin1Char(' ') +
+        tr("With the keyboard, you would move the frame onto each of the 10's with the arrow "
+           "keys and press Space on each, then press Enter to make the play."));
     QFont tipFont("Arial");
     tipFont.setPointSizeF(9.75);
     tipFont.setBold(true);
