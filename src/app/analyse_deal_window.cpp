@@ -99,7 +99,7 @@ void AnalyseDealWindow::ShowResult() {
     }
     solved_ = true;
     const QString best = MoneyText(result_.bestScore);
-    SetLine(lblBestScore, result_.exact
+    SetLine(lblBestScore, result_.proven
                               ? tr("Best score: %1, and no line scores more.").arg(best)
                               : tr("Best score found in the time allowed: %1.").arg(best));
     switch (result_.winnable) {

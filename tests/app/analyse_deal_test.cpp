@@ -124,7 +124,7 @@ class AnalyseDealTest : public MainWindowTest {
 
 TEST_F(AnalyseDealTest, ShowsTheScoresAndWhetherTheDealCouldBeWon) {
     EXPECT_EQ(analyse->Result().bestScore, 550);
-    EXPECT_TRUE(analyse->Result().exact);
+    EXPECT_TRUE(analyse->Result().proven);
     EXPECT_EQ(analyse->findChild<QLabel*>("lblYourScore")->text(),
               "Your score without the timer bonus: $275");
     EXPECT_EQ(analyse->findChild<QLabel*>("lblBestScore")->text(),
