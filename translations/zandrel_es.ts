@@ -381,6 +381,11 @@
     </message>
     <message>
         <location line="+5"/>
+        <source>Tell Whether the Deal Can Still Be Won</source>
+        <translation>Indicar si el reparto aún se puede ganar</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>E&amp;xit</source>
         <translation>&amp;Salir</translation>
     </message>
@@ -567,7 +572,7 @@
         <translation>Preparando la puntuación final...</translation>
     </message>
     <message>
-        <location filename="../src/app/game_table_play.cpp" line="+249"/>
+        <location filename="../src/app/game_table_play.cpp" line="+250"/>
         <source>The game score has reached the %1 entry fee.</source>
         <translation>La puntuación de la partida ha alcanzado la cuota de entrada de %1.</translation>
     </message>
@@ -818,9 +823,22 @@
     </message>
 </context>
 <context>
+    <name>zandrel::LiveWinStatus</name>
+    <message>
+        <location filename="../src/app/live_win_status.cpp" line="+111"/>
+        <source>This deal can still be won</source>
+        <translation>Este reparto aún se puede ganar</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>No winning line left</source>
+        <translation>Ya no queda forma de ganar</translation>
+    </message>
+</context>
+<context>
     <name>zandrel::MainWindow</name>
     <message>
-        <location filename="../src/app/main_window.cpp" line="+146"/>
+        <location filename="../src/app/main_window.cpp" line="+147"/>
         <source>Do you want to forfeit the current game and the %1 entry fee?</source>
         <extracomment>%1 is the entry fee, a dollar amount.</extracomment>
         <translation>¿Quieres abandonar la partida actual y la cuota de entrada de %1?</translation>
@@ -848,12 +866,12 @@
 <context>
     <name>zandrel::MenuBar</name>
     <message>
-        <location filename="../src/app/game_menus.cpp" line="-60"/>
+        <location filename="../src/app/game_menus.cpp" line="-65"/>
         <source>&amp;Game</source>
         <translation>&amp;Juego</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+37"/>
         <source>&amp;View</source>
         <translation>&amp;Ver</translation>
     </message>

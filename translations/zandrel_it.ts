@@ -381,6 +381,11 @@
     </message>
     <message>
         <location line="+5"/>
+        <source>Tell Whether the Deal Can Still Be Won</source>
+        <translation>Indica se la smazzata si può ancora vincere</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>E&amp;xit</source>
         <translation>&amp;Esci</translation>
     </message>
@@ -567,7 +572,7 @@
         <translation>Preparo il calcolo del punteggio finale ...</translation>
     </message>
     <message>
-        <location filename="../src/app/game_table_play.cpp" line="+249"/>
+        <location filename="../src/app/game_table_play.cpp" line="+250"/>
         <source>The game score has reached the %1 entry fee.</source>
         <translation>Il punteggio della partita ha raggiunto la quota d&apos;ingresso di %1.</translation>
     </message>
@@ -818,9 +823,22 @@
     </message>
 </context>
 <context>
+    <name>zandrel::LiveWinStatus</name>
+    <message>
+        <location filename="../src/app/live_win_status.cpp" line="+111"/>
+        <source>This deal can still be won</source>
+        <translation>Questa smazzata si può ancora vincere</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>No winning line left</source>
+        <translation>Non resta alcun modo di vincere</translation>
+    </message>
+</context>
+<context>
     <name>zandrel::MainWindow</name>
     <message>
-        <location filename="../src/app/main_window.cpp" line="+146"/>
+        <location filename="../src/app/main_window.cpp" line="+147"/>
         <source>Do you want to forfeit the current game and the %1 entry fee?</source>
         <extracomment>%1 is the entry fee, a dollar amount.</extracomment>
         <translation>Vuoi abbandonare la partita in corso e la quota d&apos;ingresso di %1?</translation>
@@ -848,12 +866,12 @@
 <context>
     <name>zandrel::MenuBar</name>
     <message>
-        <location filename="../src/app/game_menus.cpp" line="-60"/>
+        <location filename="../src/app/game_menus.cpp" line="-65"/>
         <source>&amp;Game</source>
         <translation>&amp;Partita</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+37"/>
         <source>&amp;View</source>
         <translation>&amp;Visualizza</translation>
     </message>

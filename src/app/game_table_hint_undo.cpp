@@ -54,6 +54,7 @@ void GameTable::RunUndo() {
     }
     SetUndoEnabled(false);
     RepaintWholeWindow();
+    emit positionChanged();
 }
 
 }  // namespace zandrel

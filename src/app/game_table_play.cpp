@@ -204,6 +204,7 @@ bool GameTable::PlayMarkedCards() {
         playLine_.clear();
     }
     ApplyTimerStartRule();
+    emit positionChanged();
     return true;
 }
 

@@ -117,6 +117,7 @@ void MainWindow::BuildControls() {
                        services_.dataFolder.toStdString(), storage_, [this] { SavePlayerRecord(); },
                        [this] { CloseFromGame(); }, [this] { RunQuickStart(true); }});
     BuildPreferences();
+    BuildLiveStatus();
 
     connect(surface_, &BoardSurface::mouseMoved, toolbar_, &Toolbar::HideCaption);
 }

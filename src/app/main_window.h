@@ -25,6 +25,7 @@ class GameMenus;
 class GameTable;
 class HelpSystem;
 class PlayerPreferences;
+class LiveWinStatus;
 class PlayersFile;
 class RandomSource;
 class StatusBar;
@@ -107,6 +108,7 @@ class MainWindow : public QMainWindow {
     PlayerWindowsContext PlayerWindows();
     PlayerListHooks PlayerHooks();
     void BuildPreferences();
+    void BuildLiveStatus();
     void ConnectHelpCommands();
     void ShowQuickStart(QWidget& owner, bool hideDoNotShow);
     void ShowAbout(QWidget& owner);
@@ -141,6 +143,7 @@ class MainWindow : public QMainWindow {
     GameTable* table_ = nullptr;
     std::unique_ptr<HelpSystem> help_;
     PlayerPreferences* preferences_ = nullptr;
+    LiveWinStatus* liveStatus_ = nullptr;
 
     bool closingFromGame_ = false;
     QMargins fittedFrame_;
