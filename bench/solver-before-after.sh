@@ -56,4 +56,4 @@ awk -v deals="$deals" -v seconds="$(echo "$end - $start" | bc)" \
   "$scratch/before.txt"
 
 echo "== after: this tree, deals 1..$deals"
-build/bin/solver_bench --benchmark_filter="^Deals/$deals\$" --benchmark_counters_tabular=true
+build/bin/solver_bench --benchmark_filter="^Deals/$deals/" --benchmark_counters_tabular=true

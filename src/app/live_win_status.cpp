@@ -29,7 +29,8 @@ LiveWinStatus::LiveWinStatus(QWidget& bar, QWidget& besideOf, WinningLineSearch 
       bar_(bar),
       besideOf_(besideOf) {
     panel_->setBackColor(BgrColor(palette::kLightGrey));
-    panel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    panel_->setBevelOuter(Panel3D::Bevel::Inset);
+    panel_->setAlignment(Qt::AlignCenter);
     panel_->setAccessibleName(QString());
     panel_->hide();
     besideOf_.installEventFilter(this);
@@ -139,9 +140,11 @@ void LiveWinStatus::ShowText(const QString& text) {
 }
 
 void LiveWinStatus::PlaceBesideScore() {
-    const int width = panel_->fontMetrics().horizontalAdvance(text_) + 2 * kGapToScore;
+    // Over the empty end of the player's panel where the bar is narrow.
+    const int width = panel_->fontMetrics().horizontalAdvance(text_) + 4 * kGapToScore;
     const QRect score = besideOf_.geometry();
     panel_->setGeometry(score.left() - kGapToScore - width, score.top(), width, score.height());
+    panel_->raise();
 }
 
 bool LiveWinStatus::eventFilter(QObject* watched, QEvent* event) {
