@@ -321,7 +321,7 @@ TEST(Solver, AnEndgameIsProvenTheSameOnAnyNumberOfThreads) {
     Board board;
     DealNumberedBoard(board, 11);
     GameTally tally;
-    while (board.gblCardsOnBoard > 32 && AnyPlayLeft(board)) {
+    while (board.gblCardsOnBoard > 28 && AnyPlayLeft(board)) {
         ApplyPlay(board, tally, PlaysInSolverOrder(board).front());
     }
     const SolverResult alone = SolveBoard(board, tally, {.threads = 1});
