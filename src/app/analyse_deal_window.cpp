@@ -69,6 +69,12 @@ AnalyseDealWindow::AnalyseDealWindow(QWidget& owner, DealAnalysis analysis,
     lblBestScore = AddLine(this, layout, "lblBestScore", tr("Looking for the best line..."));
     lblCouldWin = AddLine(this, layout, "lblCouldWin", QString());
     lblShowing = AddLine(this, layout, "lblShowing", QString());
+    // Its line is kept while it is hidden, so the window keeps the size it was placed
+    // by and hides no more of the board once a line is shown.
+    QSizePolicy keepRoom = lblShowing->sizePolicy();
+    keepRoom.setRetainSizeWhenHidden(true);
+    lblShowing->setSizePolicy(keepRoom);
+    lblShowing->setMinimumHeight(lblShowing->fontMetrics().lineSpacing());
     lblShowing->hide();
     layout->addSpacing(6);
     auto* buttons = new QHBoxLayout;
