@@ -37,7 +37,7 @@
         <translation>Suche den besten Spielweg...</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+12"/>
         <source>&amp;Show Me</source>
         <translation>&amp;Zeig es mir</translation>
     </message>
@@ -52,17 +52,7 @@
         <translation>S&amp;chließen</translation>
     </message>
     <message>
-        <location line="+28"/>
-        <source>Best score: %1, and no line scores more.</source>
-        <translation>Bestes Ergebnis: %1, und kein Spielweg bringt mehr.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Best score found in the time allowed: %1.</source>
-        <translation>Bestes Ergebnis in der erlaubten Zeit: %1.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+29"/>
         <source>This deal could be won.</source>
         <translation>Dieses Blatt war zu gewinnen.</translation>
     </message>
@@ -75,6 +65,26 @@
         <location line="+3"/>
         <source>No winning line was found in the time allowed.</source>
         <translation>In der erlaubten Zeit fand sich kein gewinnender Spielweg.</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>The best possible score: %1 (yours: %2).</source>
+        <translation>Das bestmögliche Ergebnis: %1 (deines: %2).</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The best score found: %1 (yours: %2).</source>
+        <translation>Das beste gefundene Ergebnis: %1 (deines: %2).</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Showing the best possible line: %1 (yours: %2).</source>
+        <translation>Der bestmögliche Spielverlauf wird gezeigt: %1 (dein Ergebnis: %2).</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Showing the best line found: %1 (yours: %2).</source>
+        <translation>Der beste gefundene Spielverlauf wird gezeigt: %1 (dein Ergebnis: %2).</translation>
     </message>
 </context>
 <context>
@@ -382,9 +392,14 @@
         <translation>Hand-Erklärungen anzeigen</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+10"/>
         <source>E&amp;xit</source>
         <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <location line="-5"/>
+        <source>Tell Whether the Deal Can Still Be Won</source>
+        <translation>Anzeigen, ob das Blatt noch zu gewinnen ist</translation>
     </message>
 </context>
 <context>
@@ -511,7 +526,7 @@
         <translation>Zug zurückgenommen: Jokerzug. Spielstand %1.</translation>
     </message>
     <message>
-        <location filename="../src/app/deal_sequence.cpp" line="+57"/>
+        <location filename="../src/app/deal_sequence.cpp" line="+58"/>
         <source>Deal %1, %2 paid. Bankroll %3.</source>
         <translation>Blatt %1, %2 bezahlt. Guthaben %3.</translation>
     </message>
@@ -584,7 +599,7 @@
         <translation>Das Endergebnis wird berechnet ...</translation>
     </message>
     <message>
-        <location filename="../src/app/play_sequence.cpp" line="+205"/>
+        <location filename="../src/app/play_sequence.cpp" line="+206"/>
         <source>The game score has reached the %1 entry fee.</source>
         <translation>Der Spielstand hat den Einsatz von %1 erreicht.</translation>
     </message>
@@ -756,7 +771,7 @@
 <context>
     <name>zandrel::HelpMenu</name>
     <message>
-        <location filename="../src/app/game_menus.cpp" line="+25"/>
+        <location filename="../src/app/game_menus.cpp" line="+30"/>
         <source>&amp;Contents</source>
         <translation>&amp;Inhalt</translation>
     </message>
@@ -1084,9 +1099,22 @@
     </message>
 </context>
 <context>
+    <name>zandrel::LiveWinStatus</name>
+    <message>
+        <location filename="../src/app/live_win_status.cpp" line="+112"/>
+        <source>This deal can still be won</source>
+        <translation>Dieses Blatt ist noch zu gewinnen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>No winning line left</source>
+        <translation>Kein Gewinnweg mehr</translation>
+    </message>
+</context>
+<context>
     <name>zandrel::MainWindow</name>
     <message>
-        <location filename="../src/app/main_window.cpp" line="+151"/>
+        <location filename="../src/app/main_window.cpp" line="+152"/>
         <source>Do you want to forfeit the current game and the %1 entry fee?</source>
         <extracomment>%1 is the entry fee, a dollar amount.</extracomment>
         <translation>Willst du das laufende Spiel und den Einsatz von %1 aufgeben?</translation>
@@ -1124,12 +1152,12 @@
 <context>
     <name>zandrel::MenuBar</name>
     <message>
-        <location filename="../src/app/game_menus.cpp" line="-64"/>
+        <location filename="../src/app/game_menus.cpp" line="-69"/>
         <source>&amp;Game</source>
         <translation>&amp;Spiel</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+37"/>
         <source>&amp;View</source>
         <translation>&amp;Ansicht</translation>
     </message>

@@ -37,7 +37,7 @@
             <translation>[Ļööķîñĝ~~~ föř~ ţĥé~ ƀéšţ~~ ļîñé~~...]</translation>
         </message>
         <message>
-            <location line="+4" />
+            <location line="+12" />
             <source>&amp;Show Me</source>
             <translation>[&amp;Sĥöŵ~ Mé~]</translation>
         </message>
@@ -52,17 +52,7 @@
             <translation>[&amp;Cļöšé~~]</translation>
         </message>
         <message>
-            <location line="+28" />
-            <source>Best score: %1, and no line scores more.</source>
-            <translation>[Ɓéšţ~~ šçöřé~~: %1, åñď~ ñö~ ļîñé~~ šçöřéš~~ möřé~~.]</translation>
-        </message>
-        <message>
-            <location line="+1" />
-            <source>Best score found in the time allowed: %1.</source>
-            <translation>[Ɓéšţ~~ šçöřé~~ föûñď~~ îñ~ ţĥé~ ţîmé~~ åļļöŵéď~~~: %1.]</translation>
-        </message>
-        <message>
-            <location line="+3" />
+            <location line="+29" />
             <source>This deal could be won.</source>
             <translation>[Ţĥîš~~ ďéåļ~~ çöûļď~~ ƀé~ ŵöñ~.]</translation>
         </message>
@@ -75,6 +65,26 @@
             <location line="+3" />
             <source>No winning line was found in the time allowed.</source>
             <translation>[Ñö~ ŵîññîñĝ~~~ ļîñé~~ ŵåš~ föûñď~~ îñ~ ţĥé~ ţîmé~~ åļļöŵéď~~~.]</translation>
+        </message>
+        <message>
+            <location line="+27" />
+            <source>The best possible score: %1 (yours: %2).</source>
+            <translation>[Ţĥé~ ƀéšţ~~ pöššîƀļé~~~ šçöřé~~: %1 (ýöûřš~~: %2).]</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>The best score found: %1 (yours: %2).</source>
+            <translation>[Ţĥé~ ƀéšţ~~ šçöřé~~ föûñď~~: %1 (ýöûřš~~: %2).]</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>Showing the best possible line: %1 (yours: %2).</source>
+            <translation>[Šĥöŵîñĝ~~~ ţĥé~ ƀéšţ~~ pöššîƀļé~~~ ļîñé~~: %1 (ýöûřš~~: %2).]</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Showing the best line found: %1 (yours: %2).</source>
+            <translation>[Šĥöŵîñĝ~~~ ţĥé~ ƀéšţ~~ ļîñé~~ föûñď~~: %1 (ýöûřš~~: %2).]</translation>
         </message>
     </context>
     <context>
@@ -382,9 +392,14 @@
             <translation>[Ûšé~ Ĥåñď~~ Ďéfîñîţîöñ~~~~ Pöp~-ûpš~]</translation>
         </message>
         <message>
-            <location line="+5" />
+            <location line="+10" />
             <source>E&amp;xit</source>
             <translation>[É&amp;xîţ~]</translation>
+        </message>
+        <message>
+            <location line="-5" />
+            <source>Tell Whether the Deal Can Still Be Won</source>
+            <translation>[Ţéļļ~~ Ŵĥéţĥéř~~~ ţĥé~ Ďéåļ~~ Çåñ~ Šţîļļ~~ Ɓé~ Ŵöñ~]</translation>
         </message>
     </context>
     <context>
@@ -511,7 +526,7 @@
             <translation>[Pļåý~~ ûñďöñé~~: ĵöķéř~~ pļåý~~. Ĝåmé~~ šçöřé~~ %1.]</translation>
         </message>
         <message>
-            <location filename="../src/app/deal_sequence.cpp" line="+57" />
+            <location filename="../src/app/deal_sequence.cpp" line="+58" />
             <source>Deal %1, %2 paid. Bankroll %3.</source>
             <translation>[Ďéåļ~~ %1, %2 påîď~~. Ɓåñķřöļļ~~~ %3.]</translation>
         </message>
@@ -584,7 +599,7 @@
             <translation>[Přépåřîñĝ~~~~ ţö~ çåļçûļåţé~~~~ fîñåļ~~ šçöřé~~ ...]</translation>
         </message>
         <message>
-            <location filename="../src/app/play_sequence.cpp" line="+205" />
+            <location filename="../src/app/play_sequence.cpp" line="+206" />
             <source>The game score has reached the %1 entry fee.</source>
             <translation>[Ţĥé~ ĝåmé~~ šçöřé~~ ĥåš~ řéåçĥéď~~~ ţĥé~ %1 éñţřý~~ féé~.]</translation>
         </message>
@@ -756,7 +771,7 @@
     <context>
         <name>zandrel::HelpMenu</name>
         <message>
-            <location filename="../src/app/game_menus.cpp" line="+25" />
+            <location filename="../src/app/game_menus.cpp" line="+30" />
             <source>&amp;Contents</source>
             <translation>[&amp;Cöñţéñţš~~~]</translation>
         </message>
@@ -1084,9 +1099,22 @@
         </message>
     </context>
     <context>
+        <name>zandrel::LiveWinStatus</name>
+        <message>
+            <location filename="../src/app/live_win_status.cpp" line="+112" />
+            <source>This deal can still be won</source>
+            <translation>[Ţĥîš~~ ďéåļ~~ çåñ~ šţîļļ~~ ƀé~ ŵöñ~]</translation>
+        </message>
+        <message>
+            <location line="+3" />
+            <source>No winning line left</source>
+            <translation>[Ñö~ ŵîññîñĝ~~~ ļîñé~~ ļéfţ~~]</translation>
+        </message>
+    </context>
+    <context>
         <name>zandrel::MainWindow</name>
         <message>
-            <location filename="../src/app/main_window.cpp" line="+151" />
+            <location filename="../src/app/main_window.cpp" line="+152" />
             <source>Do you want to forfeit the current game and the %1 entry fee?</source>
             <extracomment>%1 is the entry fee, a dollar amount.</extracomment>
             <translation>[Ďö~ ýöû~ ŵåñţ~~ ţö~ föřféîţ~~~ ţĥé~ çûřřéñţ~~~ ĝåmé~~ åñď~ ţĥé~ %1 éñţřý~~ féé~?]</translation>
@@ -1124,12 +1152,12 @@
     <context>
         <name>zandrel::MenuBar</name>
         <message>
-            <location filename="../src/app/game_menus.cpp" line="-64" />
+            <location filename="../src/app/game_menus.cpp" line="-69" />
             <source>&amp;Game</source>
             <translation>[&amp;Gåmé~]</translation>
         </message>
         <message>
-            <location line="+32" />
+            <location line="+37" />
             <source>&amp;View</source>
             <translation>[&amp;Vîéŵ~]</translation>
         </message>

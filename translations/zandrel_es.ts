@@ -37,7 +37,7 @@
         <translation>Buscando la mejor línea...</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+12"/>
         <source>&amp;Show Me</source>
         <translation>&amp;Muéstramelo</translation>
     </message>
@@ -52,17 +52,7 @@
         <translation>&amp;Cerrar</translation>
     </message>
     <message>
-        <location line="+28"/>
-        <source>Best score: %1, and no line scores more.</source>
-        <translation>Mejor puntuación: %1; ninguna línea puntúa más.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Best score found in the time allowed: %1.</source>
-        <translation>Mejor puntuación hallada en el tiempo disponible: %1.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+29"/>
         <source>This deal could be won.</source>
         <translation>Este reparto se podía ganar.</translation>
     </message>
@@ -75,6 +65,26 @@
         <location line="+3"/>
         <source>No winning line was found in the time allowed.</source>
         <translation>No se ha hallado ninguna línea ganadora en el tiempo disponible.</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>The best possible score: %1 (yours: %2).</source>
+        <translation>La mejor puntuación posible: %1 (la tuya: %2).</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The best score found: %1 (yours: %2).</source>
+        <translation>La mejor puntuación encontrada: %1 (la tuya: %2).</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Showing the best possible line: %1 (yours: %2).</source>
+        <translation>Se muestra la mejor partida posible: %1 (tu puntuación: %2).</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Showing the best line found: %1 (yours: %2).</source>
+        <translation>Se muestra la mejor partida encontrada: %1 (tu puntuación: %2).</translation>
     </message>
 </context>
 <context>
@@ -382,9 +392,14 @@
         <translation>Mostrar definiciones de manos</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+10"/>
         <source>E&amp;xit</source>
         <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <location line="-5"/>
+        <source>Tell Whether the Deal Can Still Be Won</source>
+        <translation>Indicar si el reparto aún se puede ganar</translation>
     </message>
 </context>
 <context>
@@ -511,7 +526,7 @@
         <translation>Jugada deshecha: jugada de comodín. Puntuación de la partida: %1.</translation>
     </message>
     <message>
-        <location filename="../src/app/deal_sequence.cpp" line="+57"/>
+        <location filename="../src/app/deal_sequence.cpp" line="+58"/>
         <source>Deal %1, %2 paid. Bankroll %3.</source>
         <translation>Reparto %1, %2 pagados. Saldo: %3.</translation>
     </message>
@@ -584,7 +599,7 @@
         <translation>Preparando la puntuación final...</translation>
     </message>
     <message>
-        <location filename="../src/app/play_sequence.cpp" line="+205"/>
+        <location filename="../src/app/play_sequence.cpp" line="+206"/>
         <source>The game score has reached the %1 entry fee.</source>
         <translation>La puntuación de la partida ha alcanzado la cuota de entrada de %1.</translation>
     </message>
@@ -756,7 +771,7 @@
 <context>
     <name>zandrel::HelpMenu</name>
     <message>
-        <location filename="../src/app/game_menus.cpp" line="+25"/>
+        <location filename="../src/app/game_menus.cpp" line="+30"/>
         <source>&amp;Contents</source>
         <translation>&amp;Contenido</translation>
     </message>
@@ -1084,9 +1099,22 @@
     </message>
 </context>
 <context>
+    <name>zandrel::LiveWinStatus</name>
+    <message>
+        <location filename="../src/app/live_win_status.cpp" line="+112"/>
+        <source>This deal can still be won</source>
+        <translation>Este reparto aún se puede ganar</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>No winning line left</source>
+        <translation>Ya no queda forma de ganar</translation>
+    </message>
+</context>
+<context>
     <name>zandrel::MainWindow</name>
     <message>
-        <location filename="../src/app/main_window.cpp" line="+151"/>
+        <location filename="../src/app/main_window.cpp" line="+152"/>
         <source>Do you want to forfeit the current game and the %1 entry fee?</source>
         <extracomment>%1 is the entry fee, a dollar amount.</extracomment>
         <translation>¿Quieres abandonar la partida actual y la cuota de entrada de %1?</translation>
@@ -1124,12 +1152,12 @@
 <context>
     <name>zandrel::MenuBar</name>
     <message>
-        <location filename="../src/app/game_menus.cpp" line="-64"/>
+        <location filename="../src/app/game_menus.cpp" line="-69"/>
         <source>&amp;Game</source>
         <translation>&amp;Juego</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+37"/>
         <source>&amp;View</source>
         <translation>&amp;Ver</translation>
     </message>

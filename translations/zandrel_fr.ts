@@ -37,7 +37,7 @@
         <translation>Recherche de la meilleure suite...</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+12"/>
         <source>&amp;Show Me</source>
         <translation>&amp;Montrez-moi</translation>
     </message>
@@ -52,17 +52,7 @@
         <translation>&amp;Fermer</translation>
     </message>
     <message>
-        <location line="+28"/>
-        <source>Best score: %1, and no line scores more.</source>
-        <translation>Meilleur score&#xa0;: %1, impossible de faire mieux.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Best score found in the time allowed: %1.</source>
-        <translation>Meilleur score trouvé dans le temps imparti&#xa0;: %1.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+29"/>
         <source>This deal could be won.</source>
         <translation>Cette donne pouvait être gagnée.</translation>
     </message>
@@ -75,6 +65,26 @@
         <location line="+3"/>
         <source>No winning line was found in the time allowed.</source>
         <translation>Aucune suite gagnante n&apos;a été trouvée dans le temps imparti.</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>The best possible score: %1 (yours: %2).</source>
+        <translation>Le meilleur score possible&#xa0;: %1 (le vôtre&#xa0;: %2).</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The best score found: %1 (yours: %2).</source>
+        <translation>Le meilleur score trouvé&#xa0;: %1 (le vôtre&#xa0;: %2).</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Showing the best possible line: %1 (yours: %2).</source>
+        <translation>Voici la meilleure partie possible&#xa0;: %1 (votre score&#xa0;: %2).</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Showing the best line found: %1 (yours: %2).</source>
+        <translation>Voici la meilleure partie trouvée&#xa0;: %1 (votre score&#xa0;: %2).</translation>
     </message>
 </context>
 <context>
@@ -382,9 +392,14 @@
         <translation>Infobulles des mains</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+10"/>
         <source>E&amp;xit</source>
         <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <location line="-5"/>
+        <source>Tell Whether the Deal Can Still Be Won</source>
+        <translation>Indiquer si la donne peut encore être gagnée</translation>
     </message>
 </context>
 <context>
@@ -511,7 +526,7 @@
         <translation>Coup annulé&#xa0;: coup de joker. Score de la partie %1.</translation>
     </message>
     <message>
-        <location filename="../src/app/deal_sequence.cpp" line="+57"/>
+        <location filename="../src/app/deal_sequence.cpp" line="+58"/>
         <source>Deal %1, %2 paid. Bankroll %3.</source>
         <translation>Donne %1, %2 payés. Cagnotte %3.</translation>
     </message>
@@ -584,7 +599,7 @@
         <translation>Préparation du calcul du score final...</translation>
     </message>
     <message>
-        <location filename="../src/app/play_sequence.cpp" line="+205"/>
+        <location filename="../src/app/play_sequence.cpp" line="+206"/>
         <source>The game score has reached the %1 entry fee.</source>
         <translation>Le score de la partie a atteint le droit d&apos;entrée de %1.</translation>
     </message>
@@ -756,7 +771,7 @@
 <context>
     <name>zandrel::HelpMenu</name>
     <message>
-        <location filename="../src/app/game_menus.cpp" line="+25"/>
+        <location filename="../src/app/game_menus.cpp" line="+30"/>
         <source>&amp;Contents</source>
         <translation>&amp;Sommaire</translation>
     </message>
@@ -1084,9 +1099,22 @@
     </message>
 </context>
 <context>
+    <name>zandrel::LiveWinStatus</name>
+    <message>
+        <location filename="../src/app/live_win_status.cpp" line="+112"/>
+        <source>This deal can still be won</source>
+        <translation>Cette donne peut encore être gagnée</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>No winning line left</source>
+        <translation>Plus aucune façon de gagner</translation>
+    </message>
+</context>
+<context>
     <name>zandrel::MainWindow</name>
     <message>
-        <location filename="../src/app/main_window.cpp" line="+151"/>
+        <location filename="../src/app/main_window.cpp" line="+152"/>
         <source>Do you want to forfeit the current game and the %1 entry fee?</source>
         <extracomment>%1 is the entry fee, a dollar amount.</extracomment>
         <translation>Voulez-vous abandonner la partie en cours et le droit d&apos;entrée de %1&#xa0;?</translation>
@@ -1124,12 +1152,12 @@
 <context>
     <name>zandrel::MenuBar</name>
     <message>
-        <location filename="../src/app/game_menus.cpp" line="-64"/>
+        <location filename="../src/app/game_menus.cpp" line="-69"/>
         <source>&amp;Game</source>
         <translation>&amp;Partie</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+37"/>
         <source>&amp;View</source>
         <translation>&amp;Affichage</translation>
     </message>

@@ -37,7 +37,7 @@
         <translation>Cerco la sequenza migliore...</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+12"/>
         <source>&amp;Show Me</source>
         <translation>&amp;Mostrami</translation>
     </message>
@@ -52,17 +52,7 @@
         <translation>&amp;Chiudi</translation>
     </message>
     <message>
-        <location line="+28"/>
-        <source>Best score: %1, and no line scores more.</source>
-        <translation>Miglior punteggio: %1, e nessuna sequenza fa di più.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Best score found in the time allowed: %1.</source>
-        <translation>Miglior punteggio trovato nel tempo concesso: %1.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+29"/>
         <source>This deal could be won.</source>
         <translation>Questa smazzata si poteva vincere.</translation>
     </message>
@@ -75,6 +65,26 @@
         <location line="+3"/>
         <source>No winning line was found in the time allowed.</source>
         <translation>Nel tempo concesso non è stata trovata nessuna sequenza vincente.</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>The best possible score: %1 (yours: %2).</source>
+        <translation>Il miglior punteggio possibile: %1 (il tuo: %2).</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The best score found: %1 (yours: %2).</source>
+        <translation>Il miglior punteggio trovato: %1 (il tuo: %2).</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Showing the best possible line: %1 (yours: %2).</source>
+        <translation>Ecco la migliore partita possibile: %1 (il tuo punteggio: %2).</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Showing the best line found: %1 (yours: %2).</source>
+        <translation>Ecco la migliore partita trovata: %1 (il tuo punteggio: %2).</translation>
     </message>
 </context>
 <context>
@@ -382,9 +392,14 @@
         <translation>Mostra definizioni delle mani</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+10"/>
         <source>E&amp;xit</source>
         <translation>&amp;Esci</translation>
+    </message>
+    <message>
+        <location line="-5"/>
+        <source>Tell Whether the Deal Can Still Be Won</source>
+        <translation>Indica se la smazzata si può ancora vincere</translation>
     </message>
 </context>
 <context>
@@ -511,7 +526,7 @@
         <translation>Giocata annullata: giocata col jolly. Punteggio della partita %1.</translation>
     </message>
     <message>
-        <location filename="../src/app/deal_sequence.cpp" line="+57"/>
+        <location filename="../src/app/deal_sequence.cpp" line="+58"/>
         <source>Deal %1, %2 paid. Bankroll %3.</source>
         <translation>Smazzata %1, %2 pagati. Cassa %3.</translation>
     </message>
@@ -584,7 +599,7 @@
         <translation>Preparo il calcolo del punteggio finale ...</translation>
     </message>
     <message>
-        <location filename="../src/app/play_sequence.cpp" line="+205"/>
+        <location filename="../src/app/play_sequence.cpp" line="+206"/>
         <source>The game score has reached the %1 entry fee.</source>
         <translation>Il punteggio della partita ha raggiunto la quota d&apos;ingresso di %1.</translation>
     </message>
@@ -756,7 +771,7 @@
 <context>
     <name>zandrel::HelpMenu</name>
     <message>
-        <location filename="../src/app/game_menus.cpp" line="+25"/>
+        <location filename="../src/app/game_menus.cpp" line="+30"/>
         <source>&amp;Contents</source>
         <translation>&amp;Sommario</translation>
     </message>
@@ -1084,9 +1099,22 @@
     </message>
 </context>
 <context>
+    <name>zandrel::LiveWinStatus</name>
+    <message>
+        <location filename="../src/app/live_win_status.cpp" line="+112"/>
+        <source>This deal can still be won</source>
+        <translation>Questa smazzata si può ancora vincere</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>No winning line left</source>
+        <translation>Non resta alcun modo di vincere</translation>
+    </message>
+</context>
+<context>
     <name>zandrel::MainWindow</name>
     <message>
-        <location filename="../src/app/main_window.cpp" line="+151"/>
+        <location filename="../src/app/main_window.cpp" line="+152"/>
         <source>Do you want to forfeit the current game and the %1 entry fee?</source>
         <extracomment>%1 is the entry fee, a dollar amount.</extracomment>
         <translation>Vuoi abbandonare la partita in corso e la quota d&apos;ingresso di %1?</translation>
@@ -1124,12 +1152,12 @@
 <context>
     <name>zandrel::MenuBar</name>
     <message>
-        <location filename="../src/app/game_menus.cpp" line="-64"/>
+        <location filename="../src/app/game_menus.cpp" line="-69"/>
         <source>&amp;Game</source>
         <translation>&amp;Partita</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+37"/>
         <source>&amp;View</source>
         <translation>&amp;Visualizza</translation>
     </message>

@@ -27,6 +27,7 @@ class GameMenus {
     QAction* MenuFileUndo = nullptr;
     QAction* MenuFileRefreshScreen = nullptr;
     QAction* MenuFileUseHandPopups = nullptr;
+    QAction* MenuFileLiveStatus = nullptr;
     QAction* MenuFileExit = nullptr;
     QAction* MenuViewGameStats = nullptr;
     QAction* MenuViewHint = nullptr;

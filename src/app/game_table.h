@@ -205,6 +205,8 @@ class GameTable : public QObject {
   signals:
     // A deal is on the board: a fresh one, a numbered one or the same one again.
     void dealLaid(DealNumber number);
+    // A play or an undo has changed the cards on the board.
+    void positionChanged();
 
   private:
     void BuildControls();

@@ -21,6 +21,7 @@ void GameTable::RunHint() {
 
 void GameTable::RunUndo() {
     play_->Undo();
+    emit positionChanged();
 }
 
 }  // namespace zandrel

@@ -122,6 +122,7 @@ void MainWindow::BuildControls() {
                        [this] { CloseFromGame(); }, [this] { RunQuickStart(true); }, *history_});
     BuildPreferences();
     new BoardFocusKeeper(*this, *menuBar(), *surface_);
+    BuildLiveStatus();
 
     connect(surface_, &BoardSurface::mouseMoved, toolbar_, &Toolbar::HideCaption);
 }

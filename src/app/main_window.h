@@ -26,6 +26,7 @@ class GameMenus;
 class GameTable;
 class HelpSystem;
 class PlayerPreferences;
+class LiveWinStatus;
 class PlayersFile;
 class RandomSource;
 class StatusBar;
@@ -111,6 +112,7 @@ class MainWindow : public QMainWindow {
     PlayerWindowsContext PlayerWindows();
     PlayerListHooks PlayerHooks();
     void BuildPreferences();
+    void BuildLiveStatus();
     void ConnectHelpCommands();
     void ShowQuickStart(QWidget& owner, bool hideDoNotShow);
     void ShowAbout(QWidget& owner);
@@ -146,6 +148,7 @@ class MainWindow : public QMainWindow {
     GameTable* table_ = nullptr;
     std::unique_ptr<HelpSystem> help_;
     PlayerPreferences* preferences_ = nullptr;
+    LiveWinStatus* liveStatus_ = nullptr;
 
     bool closingFromGame_ = false;
     QMargins fittedFrame_;

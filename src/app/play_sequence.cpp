@@ -148,6 +148,7 @@ bool PlaySequence::PlayMarkedCards() {
         playLine_.clear();
     }
     table_.ApplyTimerStartRule();
+    emit table_.positionChanged();
     return true;
 }
 

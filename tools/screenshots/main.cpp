@@ -24,6 +24,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QLabel>
@@ -433,6 +434,16 @@ int main(int argc, char** argv) {
         table.HandleRelease(Qt::LeftButton);
     };
     for (int plays = 0; board.gblGameInProgress && plays < 300; ++plays) {
+        if (plays == 4) {
+            // The live status, once its search has answered for the board as it now lies.
+            const auto* live = window.findChild<QWidget*>("c_LiveStatus");
+            QElapsedTimer waited;
+            waited.start();
+            while (live != nullptr && !live->isVisible() && waited.elapsed() < 10'000) {
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            }
+            SaveScreenPicture(window, "live-status.png");
+        }
         const zandrel::sim::Choice choice = player.Choose(board);
         for (const zandrel::CardId card : choice.cards) {
             click(card);
