@@ -623,7 +623,7 @@
     <message>
         <location line="+19"/>
         <source>No card framed: an arrow key puts the frame on the board.</source>
-        <translation>Aucune carte encadrée&#xa0;: une touche fléchée place le cadre sur le tableau.</translation>
+        <translation>Aucune carte encadrée&#xa0;: une touche fléchée place le cadre sur le plateau.</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -1025,7 +1025,7 @@
         <location line="+4"/>
         <source>One game has been finished so far; the bankroll after it was %1.</source>
         <extracomment>%1 is the bankroll.</extracomment>
-        <translation>Une partie a été terminée jusqu&apos;ici&#xa0;; la cagnotte était ensuite de %1.</translation>
+        <translation>Une seule partie a été terminée jusqu&apos;ici&#xa0;; après elle, la cagnotte était de %1.</translation>
     </message>
     <message numerus="yes">
         <location line="+10"/>
