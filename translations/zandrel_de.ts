@@ -887,7 +887,7 @@
         <location line="+5"/>
         <source>NOTE: Each hint adds 9 seconds to the game clock, which takes $45 from the &apos;Timer Bonus&apos;.  If you&apos;re stuck, it may be a small price to pay for a quick hint (the choice is yours).</source>
         <extracomment>A hint adds 9 seconds to the clock, and each second takes $5 from the Timer Bonus.</extracomment>
-        <translation>ANMERKUNG: Jeder Hinweis rechnet 9 Sekunden auf die Spieluhr, was $45 vom „Zeitbonus“ abzieht.  Wenn du nicht weiterkommst, ist das vielleicht ein kleiner Preis für einen schnellen Hinweis (du hast die Wahl).</translation>
+        <translation>ANMERKUNG: Jeder Hinweis schlägt 9 Sekunden auf die Spieluhr auf, was $45 vom „Zeitbonus“ abzieht.  Wenn du nicht weiterkommst, ist das vielleicht ein kleiner Preis für einen schnellen Hinweis (du hast die Wahl).</translation>
     </message>
     <message>
         <location line="+10"/>
