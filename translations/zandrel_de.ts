@@ -80,7 +80,7 @@
 <context>
     <name>zandrel::BoardSurface</name>
     <message>
-        <location filename="../src/board/qt/board_surface.cpp" line="+27"/>
+        <location filename="../src/board/qt/board_surface.cpp" line="+28"/>
         <source>Game table</source>
         <translation>Spieltisch</translation>
     </message>
@@ -88,7 +88,7 @@
 <context>
     <name>zandrel::BoardTable</name>
     <message>
-        <location filename="../src/board/qt/board_accessibility.cpp" line="+160"/>
+        <location filename="../src/board/qt/board_accessibility.cpp" line="+161"/>
         <source>Board</source>
         <translation>Spielfeld</translation>
     </message>
@@ -378,7 +378,7 @@
 <context>
     <name>zandrel::GameStatsWindow</name>
     <message>
-        <location filename="../src/scoring/qt/game_stats_window.cpp" line="+76"/>
+        <location filename="../src/scoring/qt/game_stats_window.cpp" line="+77"/>
         <source>Game Stats</source>
         <translation>Spielstatistik</translation>
     </message>
@@ -469,7 +469,7 @@
         <translation>Zeitbonus</translation>
     </message>
     <message>
-        <location filename="../src/app/game_table_announcements.cpp" line="+26"/>
+        <location filename="../src/app/game_table_announcements.cpp" line="+27"/>
         <source>%1, %2. Game score %3.</source>
         <translation>%1, %2. Spielstand %3.</translation>
     </message>
@@ -515,7 +515,7 @@
         <translation>Spiel beenden?</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+19"/>
         <source>Would you like to start the current game again from the beginning?<byte value="xd"/><byte value="xd"/>Yes = redeal the same hand without forfeiting the entry fee.<byte value="xd"/>No = deal a new hand and forfeit the entry fee for the current game.<byte value="xd"/>Cancel = return to the game in progress without redealing at all.<byte value="xd"/><byte value="xd"/><byte value="xd"/><byte value="xd"/></source>
         <extracomment>Yes, No and Cancel name the message&apos;s three buttons: use the words your language&apos;s buttons show.</extracomment>
         <translation>Möchtest du das laufende Spiel noch einmal von vorn beginnen?<byte value="xd"/><byte value="xd"/>Ja = dasselbe Blatt noch einmal geben, ohne den Einsatz zu verlieren.<byte value="xd"/>Nein = ein neues Blatt geben und den Einsatz des laufenden Spiels verlieren.<byte value="xd"/>Abbrechen = ohne neues Geben zum laufenden Spiel zurückkehren.<byte value="xd"/><byte value="xd"/><byte value="xd"/><byte value="xd"/></translation>
@@ -526,7 +526,7 @@
         <translation>Neues Spiel oder gleiches Blatt?</translation>
     </message>
     <message>
-        <location filename="../src/app/game_table_deal.cpp" line="+40"/>
+        <location filename="../src/app/game_table_deal.cpp" line="+38"/>
         <source>Shuffling the Cards.</source>
         <translation>Die Karten werden gemischt.</translation>
     </message>
@@ -537,7 +537,7 @@
         <translation>  %1 gehen von deinem Guthaben ab...</translation>
     </message>
     <message>
-        <location filename="../src/app/game_table_end.cpp" line="+43"/>
+        <location filename="../src/app/game_table_end.cpp" line="+39"/>
         <source>No more plays. Game over: the game score %1 is below the %2 entry fee.</source>
         <translation>Keine Züge mehr. Spiel vorbei: Der Spielstand %1 liegt unter dem Einsatz von %2.</translation>
     </message>
@@ -557,7 +557,7 @@
         <translation>Das Endergebnis wird berechnet ...</translation>
     </message>
     <message>
-        <location filename="../src/app/game_table_play.cpp" line="+225"/>
+        <location filename="../src/app/game_table_play.cpp" line="+249"/>
         <source>The game score has reached the %1 entry fee.</source>
         <translation>Der Spielstand hat den Einsatz von %1 erreicht.</translation>
     </message>
@@ -626,7 +626,7 @@
 <context>
     <name>zandrel::HandKind</name>
     <message>
-        <location filename="../src/scoring/hand_kind.h" line="+35"/>
+        <location filename="../src/scoring/hand_kind.h" line="+36"/>
         <source>1 Pair</source>
         <extracomment>A poker hand, named as card players of the language name it.</extracomment>
         <translation>Paar</translation>
@@ -746,7 +746,7 @@
         <translation>%1 - %2</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+33"/>
         <source>The help pages of %1 could not be found.<byte value="xd"/><byte value="xd"/>They belong in the folder %2<byte value="xd"/><byte value="xd"/>Installing the game again puts them back.</source>
         <extracomment>%1 is the program&apos;s name, %2 the help folder&apos;s path. Carriage returns break the lines.</extracomment>
         <translation>Die Hilfeseiten von %1 wurden nicht gefunden.<byte value="xd"/><byte value="xd"/>Sie gehören in den Ordner %2<byte value="xd"/><byte value="xd"/>Wenn du das Spiel neu installierst, sind sie wieder da.</translation>
@@ -810,7 +810,7 @@
 <context>
     <name>zandrel::MainWindow</name>
     <message>
-        <location filename="../src/app/main_window.cpp" line="+142"/>
+        <location filename="../src/app/main_window.cpp" line="+145"/>
         <source>Do you want to forfeit the current game and the %1 entry fee?</source>
         <extracomment>%1 is the entry fee, a dollar amount.</extracomment>
         <translation>Willst du das laufende Spiel und den Einsatz von %1 aufgeben?</translation>
@@ -821,7 +821,7 @@
         <translation>Laufendes Spiel beenden?</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window_startup.cpp" line="+33"/>
+        <location filename="../src/app/main_window_startup.cpp" line="+32"/>
         <source>Another copy of Zandrel is using the game&apos;s data -- close it and start the game again, or, if you feel no other copy is running, just restart your computer to correct this problem.</source>
         <translation>Ein anderes Zandrel benutzt gerade die Daten des Spiels -- schließe es und starte das Spiel erneut, oder, wenn du meinst, dass kein anderes läuft, starte einfach den Computer neu, um das Problem zu beheben.</translation>
     </message>
@@ -869,7 +869,7 @@
 <context>
     <name>zandrel::PlayerListFileMenu</name>
     <message>
-        <location filename="../src/players/qt/player_list_window.cpp" line="+117"/>
+        <location filename="../src/players/qt/player_list_window.cpp" line="+139"/>
         <source>&amp;Add a Player</source>
         <translation>Spieler &amp;hinzufügen</translation>
     </message>
@@ -959,7 +959,7 @@
 <context>
     <name>zandrel::RefusalReason</name>
     <message>
-        <location filename="../src/rules/refusal_reason.cpp" line="+11"/>
+        <location filename="../src/rules/refusal_reason.cpp" line="+10"/>
         <source>Not a poker hand</source>
         <translation>Keine Pokerhand</translation>
     </message>
@@ -974,7 +974,7 @@
         <translation>Ein Joker geht nur allein oder mit einer anderen Karte</translation>
     </message>
     <message>
-        <location filename="../src/rules/refusal_reason.h" line="+16"/>
+        <location filename="../src/rules/refusal_reason.h" line="+15"/>
         <source>Five cards already marked</source>
         <translation>Schon fünf Karten markiert</translation>
     </message>
@@ -1138,7 +1138,7 @@
 <context>
     <name>zandrel::StatusBar</name>
     <message>
-        <location filename="../src/app/status_bar.cpp" line="+22"/>
+        <location filename="../src/app/status_bar.cpp" line="+23"/>
         <source>Status bar</source>
         <translation>Statusleiste</translation>
     </message>
@@ -1190,12 +1190,12 @@
         <translation>Die Spielerdatei konnte nicht gelesen werden, deshalb steht kein Spieler in der Liste.<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Grund: %2.<byte value="xd"/><byte value="xd"/>Die Datei bleibt genau so, wie sie ist: Das Spiel überschreibt sie nicht. Verschiebe oder repariere sie und starte das Spiel dann erneut, um ihre Spieler zu sehen.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Players Not Read</source>
         <translation>Spieler nicht gelesen</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+8"/>
         <source>The high scores file could not be read, so no high score is listed.<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Reason: %2.<byte value="xd"/><byte value="xd"/>The file is left exactly as it is: the game does not write over it, and no score enters it. Move it away or mend it, then start the game again to see its high scores.</source>
         <extracomment>%1 is the top ten file&apos;s path, %2 why the system refused (no full stop of its own). Carriage returns break the lines.</extracomment>
         <translation>Die Bestenliste konnte nicht gelesen werden, deshalb steht kein Ergebnis in der Liste.<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Grund: %2.<byte value="xd"/><byte value="xd"/>Die Datei bleibt genau so, wie sie ist: Das Spiel überschreibt sie nicht, und kein Ergebnis kommt hinein. Verschiebe oder repariere sie und starte das Spiel dann erneut, um ihre Ergebnisse zu sehen.</translation>
@@ -1228,7 +1228,7 @@
 <context>
     <name>zandrel::Toolbar</name>
     <message>
-        <location filename="../src/app/toolbar.cpp" line="+24"/>
+        <location filename="../src/app/toolbar.cpp" line="+27"/>
         <source>High Scores</source>
         <translation>Bestenliste</translation>
     </message>
@@ -1268,17 +1268,17 @@
         <translation>Spiel pausieren</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+24"/>
         <source>Toolbar</source>
         <translation>Symbolleiste</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+22"/>
         <source>Use &amp;Sound Effects</source>
         <translation>Sound&amp;effekte</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+25"/>
         <source> High Scores </source>
         <extracomment>The captions that show over the toolbar&apos;s buttons; the blanks keep them off the caption&apos;s edges.</extracomment>
         <translation> Bestenliste </translation>
@@ -1345,7 +1345,7 @@
         <translation>Seit über 15 Tagen ist niemand mehr auf die Bestenliste gekommen.  Möchtest du sie jetzt leeren?</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Clear High Scores?</source>
         <translation>Bestenliste leeren?</translation>
     </message>
@@ -1353,7 +1353,7 @@
 <context>
     <name>zandrel::UpdateCheck</name>
     <message>
-        <location filename="../src/shell/update_check.cpp" line="+21"/>
+        <location filename="../src/shell/update_check.cpp" line="+20"/>
         <source>ERROR: Although some updates may exist, you must be logged in as an &apos;Administrator&apos; of this system to make any updates.  Please log in as a system &apos;Administrator&apos; and try again.  </source>
         <extracomment>Keep the two blanks at the end.</extracomment>
         <translation>FEHLER: Vielleicht gibt es Updates, aber um sie zu installieren, musst du als „Administrator“ dieses Systems angemeldet sein.  Bitte melde dich als „Administrator“ des Systems an und versuche es erneut.  </translation>
@@ -1364,7 +1364,7 @@
         <translation>Fehler: Administratorrechte fehlen</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+9"/>
         <source>Your web browser should be pointing to information showing the most recent updates.  If there is a later version of the program with updates or new features that you would like, you are encouraged to download and install that version before continuing.<byte value="xd"/><byte value="xd"/>Select &apos;Yes&apos; if you are satisfied with the version you have and wish to continue now.  Select &apos;No&apos; if you do not have the latest version and wish to download and install the latest version before your continue.</source>
         <extracomment>Follows the line &quot;You currently have (program) version (number)&quot;. &apos;Yes&apos; and &apos;No&apos; name the message&apos;s buttons: use the names the buttons have in the language. Carriage returns break the lines.</extracomment>
         <translation>Dein Webbrowser sollte jetzt die Informationen über die neuesten Updates zeigen.  Wenn es eine neuere Version des Programms mit Updates oder neuen Funktionen gibt, die du haben möchtest, lade diese Version am besten herunter und installiere sie, bevor du weitermachst.<byte value="xd"/><byte value="xd"/>Wähle „Ja“, wenn du mit deiner Version zufrieden bist und jetzt weitermachen willst.  Wähle „Nein“, wenn du nicht die neueste Version hast und sie herunterladen und installieren willst, bevor du weitermachst.</translation>
@@ -1375,18 +1375,18 @@
         <translation>Versionsprüfung</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+7"/>
         <source>An error occured trying to launch your web browser.  This problem is likely because your system does not have a default web browser set up, or you are not connected to the Internet.  It is recommended you try to correct the problem and then try again.  Otherwise, you will need to manually launch your browser and/or connect to the Internet and then go to %1</source>
         <extracomment>%1 is the address of the page of the game&apos;s releases.</extracomment>
         <translation>Beim Starten deines Webbrowsers ist ein Fehler aufgetreten.  Wahrscheinlich ist auf deinem System kein Standard-Webbrowser eingerichtet, oder du bist nicht mit dem Internet verbunden.  Versuche am besten, das Problem zu beheben, und probiere es dann noch einmal.  Sonst musst du deinen Browser selbst starten und/oder dich mit dem Internet verbinden und dann diese Seite aufrufen: %1</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Error Launching Browser</source>
         <translation>Fehler beim Starten des Browsers</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+55"/>
         <source>You current have %1 version %2</source>
         <extracomment>Opens the message that follows a check for updates from the menu: %1 is the program&apos;s name, %2 its version number. Means the same as &quot;You currently have %1 version %2&quot;.</extracomment>
         <translation>Du hast zurzeit %1 Version %2</translation>
@@ -1420,6 +1420,11 @@
         <source>&amp;Top Ten Scores</source>
         <translation>&amp;Bestenliste</translation>
     </message>
+    <message>
+        <location filename="../src/app/full_screen_command.cpp" line="+14"/>
+        <source>&amp;Full Screen</source>
+        <translation>&amp;Vollbild</translation>
+    </message>
 </context>
 <context>
     <name>zandrel::frmAbout</name>
@@ -1446,7 +1451,7 @@
         <translation>Online nach &amp;Updates suchen ...</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+59"/>
         <source>Version %1</source>
         <extracomment>%1 is the program&apos;s version number.</extracomment>
         <translation>Version %1</translation>
@@ -1580,7 +1585,7 @@
         <translation>%1-Spielerliste</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+51"/>
         <source>Player Name:</source>
         <translation>Spielername:</translation>
     </message>
@@ -1595,12 +1600,12 @@
         <translation>Durchschnitt:</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>&amp;Close Window</source>
         <translation>&amp;Schließen</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+62"/>
         <source>GAME IN PROGRESS: The following is a list of players and their current scores.  Please note, however, that you may not change players while a game is in progress.</source>
         <translation>SPIEL LÄUFT: Hier siehst du die Spieler und ihre aktuellen Ergebnisse.  Bitte beachte aber, dass du den Spieler nicht wechseln kannst, solange ein Spiel läuft.</translation>
     </message>
@@ -1611,7 +1616,7 @@
         <translation>Um einen Spieler zu wählen und das Spiel zu beginnen, klicke seinen Namen an und drücke die Eingabetaste, oder doppelklicke den Namen.  Über das Menü &amp;Datei oben kannst du Spieler hinzufügen oder aus der Liste löschen.</translation>
     </message>
     <message>
-        <location line="+84"/>
+        <location line="+81"/>
         <source>You may not change players while a game is in progress.  Select the &quot;Close Window&quot; option when you are ready to return to the game.</source>
         <extracomment>&quot;Close Window&quot; names this window&apos;s button.</extracomment>
         <translation>Solange ein Spiel läuft, kannst du den Spieler nicht wechseln.  Wähle „Schließen“, wenn du zum Spiel zurückkehren willst.</translation>
@@ -1630,12 +1635,12 @@
     <message>
         <location line="+3"/>
         <location line="+38"/>
-        <location line="+35"/>
+        <location line="+31"/>
         <source>No Player Selected</source>
         <translation>Kein Spieler gewählt</translation>
     </message>
     <message>
-        <location line="-48"/>
+        <location line="-44"/>
         <source>The new player %1 could not be added.</source>
         <extracomment>%1 is the player&apos;s name.</extracomment>
         <translation>Der neue Spieler %1 konnte nicht hinzugefügt werden.</translation>
@@ -1662,7 +1667,7 @@
         <translation>Spieler löschen?</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+7"/>
         <source>The player %1 could not be deleted.</source>
         <extracomment>%1 is the player&apos;s name.</extracomment>
         <translation>Der Spieler %1 konnte nicht gelöscht werden.</translation>
@@ -1673,7 +1678,7 @@
         <translation>Spieler nicht gelöscht</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+14"/>
         <source>You have not selected a player yet.  Do you wish to exit the game?</source>
         <translation>Du hast noch keinen Spieler gewählt.  Möchtest du das Spiel beenden?</translation>
     </message>
@@ -1681,7 +1686,7 @@
 <context>
     <name>zandrel::frmScoreboard</name>
     <message>
-        <location filename="../src/scoring/qt/scoreboard_window.cpp" line="+128"/>
+        <location filename="../src/scoring/qt/scoreboard_window.cpp" line="+129"/>
         <source>Final Scoreboard</source>
         <translation>Schlussabrechnung</translation>
     </message>
@@ -1731,13 +1736,13 @@
         <translation>Spiel &amp;beenden</translation>
     </message>
     <message>
-        <location line="+148"/>
+        <location line="+138"/>
         <source>x %1 =</source>
         <extracomment>A scoreboard row reads &quot;count x value = amount&quot;; %1 is the hand&apos;s value in dollars.</extracomment>
         <translation>x %1 =</translation>
     </message>
     <message>
-        <location line="+94"/>
+        <location line="+93"/>
         <source>Cards Cleared</source>
         <translation>Karten abgeräumt</translation>
     </message>
@@ -1786,7 +1791,7 @@
         <translation>Liste &amp;zurücksetzen</translation>
     </message>
     <message>
-        <location line="+118"/>
+        <location line="+107"/>
         <source>Are you sure you want to reset the list of Top Ten High Scores?</source>
         <translation>Willst du die Bestenliste wirklich zurücksetzen?</translation>
     </message>

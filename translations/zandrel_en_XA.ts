@@ -80,7 +80,7 @@
     <context>
         <name>zandrel::BoardSurface</name>
         <message>
-            <location filename="../src/board/qt/board_surface.cpp" line="+27" />
+            <location filename="../src/board/qt/board_surface.cpp" line="+28" />
             <source>Game table</source>
             <translation>[Ĝåmé~~ ţåƀļé~~]</translation>
         </message>
@@ -88,7 +88,7 @@
     <context>
         <name>zandrel::BoardTable</name>
         <message>
-            <location filename="../src/board/qt/board_accessibility.cpp" line="+160" />
+            <location filename="../src/board/qt/board_accessibility.cpp" line="+161" />
             <source>Board</source>
             <translation>[Ɓöåřď~~]</translation>
         </message>
@@ -378,7 +378,7 @@
     <context>
         <name>zandrel::GameStatsWindow</name>
         <message>
-            <location filename="../src/scoring/qt/game_stats_window.cpp" line="+76" />
+            <location filename="../src/scoring/qt/game_stats_window.cpp" line="+77" />
             <source>Game Stats</source>
             <translation>[Ĝåmé~~ Šţåţš~~]</translation>
         </message>
@@ -469,7 +469,7 @@
             <translation>[Ţîméř~~ ƀöñûš~~]</translation>
         </message>
         <message>
-            <location filename="../src/app/game_table_announcements.cpp" line="+26" />
+            <location filename="../src/app/game_table_announcements.cpp" line="+27" />
             <source>%1, %2. Game score %3.</source>
             <translation>[%1, %2. Ĝåmé~~ šçöřé~~ %3.]</translation>
         </message>
@@ -515,7 +515,7 @@
             <translation>[Éxîţ~~ Ĝåmé~~?]</translation>
         </message>
         <message>
-            <location line="+22" />
+            <location line="+19" />
             <source>Would you like to start the current game again from the beginning?<byte value="xd"/><byte value="xd"/>Yes = redeal the same hand without forfeiting the entry fee.<byte value="xd"/>No = deal a new hand and forfeit the entry fee for the current game.<byte value="xd"/>Cancel = return to the game in progress without redealing at all.<byte value="xd"/><byte value="xd"/><byte value="xd"/><byte value="xd"/></source>
             <extracomment>Yes, No and Cancel name the message's three buttons: use the words your language's buttons show.</extracomment>
             <translation>[Ŵöûļď~~ ýöû~ ļîķé~~ ţö~ šţåřţ~~ ţĥé~ çûřřéñţ~~~ ĝåmé~~ åĝåîñ~~ fřöm~~ ţĥé~ ƀéĝîññîñĝ~~~~?<byte value="xd"/><byte value="xd"/>Ýéš~ = řéďéåļ~~ ţĥé~ šåmé~~ ĥåñď~~ ŵîţĥöûţ~~~ föřféîţîñĝ~~~~ ţĥé~ éñţřý~~ féé~.<byte value="xd"/>Ñö~ = ďéåļ~~ å ñéŵ~ ĥåñď~~ åñď~ föřféîţ~~~ ţĥé~ éñţřý~~ féé~ föř~ ţĥé~ çûřřéñţ~~~ ĝåmé~~.<byte value="xd"/>Çåñçéļ~~ = řéţûřñ~~ ţö~ ţĥé~ ĝåmé~~ îñ~ přöĝřéšš~~~ ŵîţĥöûţ~~~ řéďéåļîñĝ~~~~ åţ~ åļļ~.<byte value="xd"/><byte value="xd"/><byte value="xd"/><byte value="xd"/>]</translation>
@@ -526,7 +526,7 @@
             <translation>[Ñéŵ~ Ĝåmé~~ öř~ Šåmé~~ Ďéåļ~~?]</translation>
         </message>
         <message>
-            <location filename="../src/app/game_table_deal.cpp" line="+40" />
+            <location filename="../src/app/game_table_deal.cpp" line="+38" />
             <source>Shuffling the Cards.</source>
             <translation>[Šĥûffļîñĝ~~~~ ţĥé~ Çåřďš~~.]</translation>
         </message>
@@ -537,7 +537,7 @@
             <translation>  [Ďéďûçţîñĝ~~~~ %1 fřöm~~ ýöûř~~ ƀåñķřöļļ~~~...]</translation>
         </message>
         <message>
-            <location filename="../src/app/game_table_end.cpp" line="+43" />
+            <location filename="../src/app/game_table_end.cpp" line="+39" />
             <source>No more plays. Game over: the game score %1 is below the %2 entry fee.</source>
             <translation>[Ñö~ möřé~~ pļåýš~~. Ĝåmé~~ övéř~~: ţĥé~ ĝåmé~~ šçöřé~~ %1 îš~ ƀéļöŵ~~ ţĥé~ %2 éñţřý~~ féé~.]</translation>
         </message>
@@ -557,7 +557,7 @@
             <translation>[Přépåřîñĝ~~~~ ţö~ çåļçûļåţé~~~~ fîñåļ~~ šçöřé~~ ...]</translation>
         </message>
         <message>
-            <location filename="../src/app/game_table_play.cpp" line="+225" />
+            <location filename="../src/app/game_table_play.cpp" line="+249" />
             <source>The game score has reached the %1 entry fee.</source>
             <translation>[Ţĥé~ ĝåmé~~ šçöřé~~ ĥåš~ řéåçĥéď~~~ ţĥé~ %1 éñţřý~~ féé~.]</translation>
         </message>
@@ -626,7 +626,7 @@
     <context>
         <name>zandrel::HandKind</name>
         <message>
-            <location filename="../src/scoring/hand_kind.h" line="+35" />
+            <location filename="../src/scoring/hand_kind.h" line="+36" />
             <source>1 Pair</source>
             <extracomment>A poker hand, named as card players of the language name it.</extracomment>
             <translation>[1 Påîř~~]</translation>
@@ -746,7 +746,7 @@
             <translation>[%1 - %2]</translation>
         </message>
         <message>
-            <location line="+34" />
+            <location line="+33" />
             <source>The help pages of %1 could not be found.<byte value="xd"/><byte value="xd"/>They belong in the folder %2<byte value="xd"/><byte value="xd"/>Installing the game again puts them back.</source>
             <extracomment>%1 is the program's name, %2 the help folder's path. Carriage returns break the lines.</extracomment>
             <translation>[Ţĥé~ ĥéļp~~ påĝéš~~ öf~ %1 çöûļď~~ ñöţ~ ƀé~ föûñď~~.<byte value="xd"/><byte value="xd"/>Ţĥéý~~ ƀéļöñĝ~~ îñ~ ţĥé~ föļďéř~~ %2<byte value="xd"/><byte value="xd"/>Îñšţåļļîñĝ~~~~ ţĥé~ ĝåmé~~ åĝåîñ~~ pûţš~~ ţĥém~~ ƀåçķ~~.]</translation>
@@ -810,7 +810,7 @@
     <context>
         <name>zandrel::MainWindow</name>
         <message>
-            <location filename="../src/app/main_window.cpp" line="+142" />
+            <location filename="../src/app/main_window.cpp" line="+145" />
             <source>Do you want to forfeit the current game and the %1 entry fee?</source>
             <extracomment>%1 is the entry fee, a dollar amount.</extracomment>
             <translation>[Ďö~ ýöû~ ŵåñţ~~ ţö~ föřféîţ~~~ ţĥé~ çûřřéñţ~~~ ĝåmé~~ åñď~ ţĥé~ %1 éñţřý~~ féé~?]</translation>
@@ -821,7 +821,7 @@
             <translation>[Éxîţ~~ Çûřřéñţ~~~ Ĝåmé~~?]</translation>
         </message>
         <message>
-            <location filename="../src/app/main_window_startup.cpp" line="+33" />
+            <location filename="../src/app/main_window_startup.cpp" line="+32" />
             <source>Another copy of Zandrel is using the game's data -- close it and start the game again, or, if you feel no other copy is running, just restart your computer to correct this problem.</source>
             <translation>[Åñöţĥéř~~~ çöpý~~ öf~ Žåñďřéļ~~~ îš~ ûšîñĝ~~ ţĥé~ ĝåmé~~'š ďåţå~~ -- çļöšé~~ îţ~ åñď~ šţåřţ~~ ţĥé~ ĝåmé~~ åĝåîñ~~, öř~, îf~ ýöû~ fééļ~~ ñö~ öţĥéř~~ çöpý~~ îš~ řûññîñĝ~~~, ĵûšţ~~ řéšţåřţ~~~ ýöûř~~ çömpûţéř~~~ ţö~ çöřřéçţ~~~ ţĥîš~~ přöƀļém~~~.]</translation>
         </message>
@@ -869,7 +869,7 @@
     <context>
         <name>zandrel::PlayerListFileMenu</name>
         <message>
-            <location filename="../src/players/qt/player_list_window.cpp" line="+117" />
+            <location filename="../src/players/qt/player_list_window.cpp" line="+139" />
             <source>&amp;Add a Player</source>
             <translation>[&amp;Aďď~ å Pļåýéř~~]</translation>
         </message>
@@ -959,7 +959,7 @@
     <context>
         <name>zandrel::RefusalReason</name>
         <message>
-            <location filename="../src/rules/refusal_reason.cpp" line="+11" />
+            <location filename="../src/rules/refusal_reason.cpp" line="+10" />
             <source>Not a poker hand</source>
             <translation>[Ñöţ~ å pöķéř~~ ĥåñď~~]</translation>
         </message>
@@ -974,7 +974,7 @@
             <translation>[Å ĵöķéř~~ pļåýš~~ åļöñé~~ öř~ ŵîţĥ~~ öñé~ öţĥéř~~ çåřď~~]</translation>
         </message>
         <message>
-            <location filename="../src/rules/refusal_reason.h" line="+16" />
+            <location filename="../src/rules/refusal_reason.h" line="+15" />
             <source>Five cards already marked</source>
             <translation>[Fîvé~~ çåřďš~~ åļřéåďý~~~ måřķéď~~]</translation>
         </message>
@@ -1138,7 +1138,7 @@
     <context>
         <name>zandrel::StatusBar</name>
         <message>
-            <location filename="../src/app/status_bar.cpp" line="+22" />
+            <location filename="../src/app/status_bar.cpp" line="+23" />
             <source>Status bar</source>
             <translation>[Šţåţûš~~ ƀåř~]</translation>
         </message>
@@ -1190,12 +1190,12 @@
             <translation>[Ţĥé~ pļåýéřš~~~ fîļé~~ çöûļď~~ ñöţ~ ƀé~ řéåď~~, šö~ ñö~ pļåýéř~~ îš~ ļîšţéď~~.<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Řéåšöñ~~: %2.<byte value="xd"/><byte value="xd"/>Ţĥé~ fîļé~~ îš~ ļéfţ~~ éxåçţļý~~~ åš~ îţ~ îš~: ţĥé~ ĝåmé~~ ďöéš~~ ñöţ~ ŵřîţé~~ övéř~~ îţ~. Mövé~~ îţ~ åŵåý~~ öř~ méñď~~ îţ~, ţĥéñ~~ šţåřţ~~ ţĥé~ ĝåmé~~ åĝåîñ~~ ţö~ šéé~ îţš~ pļåýéřš~~~.]</translation>
         </message>
         <message>
-            <location line="+5" />
+            <location line="+6" />
             <source>Players Not Read</source>
             <translation>[Pļåýéřš~~~ Ñöţ~ Řéåď~~]</translation>
         </message>
         <message>
-            <location line="+10" />
+            <location line="+8" />
             <source>The high scores file could not be read, so no high score is listed.<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Reason: %2.<byte value="xd"/><byte value="xd"/>The file is left exactly as it is: the game does not write over it, and no score enters it. Move it away or mend it, then start the game again to see its high scores.</source>
             <extracomment>%1 is the top ten file's path, %2 why the system refused (no full stop of its own). Carriage returns break the lines.</extracomment>
             <translation>[Ţĥé~ ĥîĝĥ~~ šçöřéš~~ fîļé~~ çöûļď~~ ñöţ~ ƀé~ řéåď~~, šö~ ñö~ ĥîĝĥ~~ šçöřé~~ îš~ ļîšţéď~~.<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Řéåšöñ~~: %2.<byte value="xd"/><byte value="xd"/>Ţĥé~ fîļé~~ îš~ ļéfţ~~ éxåçţļý~~~ åš~ îţ~ îš~: ţĥé~ ĝåmé~~ ďöéš~~ ñöţ~ ŵřîţé~~ övéř~~ îţ~, åñď~ ñö~ šçöřé~~ éñţéřš~~ îţ~. Mövé~~ îţ~ åŵåý~~ öř~ méñď~~ îţ~, ţĥéñ~~ šţåřţ~~ ţĥé~ ĝåmé~~ åĝåîñ~~ ţö~ šéé~ îţš~ ĥîĝĥ~~ šçöřéš~~.]</translation>
@@ -1228,7 +1228,7 @@
     <context>
         <name>zandrel::Toolbar</name>
         <message>
-            <location filename="../src/app/toolbar.cpp" line="+24" />
+            <location filename="../src/app/toolbar.cpp" line="+27" />
             <source>High Scores</source>
             <translation>[Ĥîĝĥ~~ Šçöřéš~~]</translation>
         </message>
@@ -1268,17 +1268,17 @@
             <translation>[Påûšé~~ Ĝåmé~~]</translation>
         </message>
         <message>
-            <location line="+10" />
+            <location line="+24" />
             <source>Toolbar</source>
             <translation>[Ţööļƀåř~~~]</translation>
         </message>
         <message>
-            <location line="+23" />
+            <location line="+22" />
             <source>Use &amp;Sound Effects</source>
             <translation>[Ûšé~ &amp;Söûñď~~ Éfféçţš~~~]</translation>
         </message>
         <message>
-            <location line="+33" />
+            <location line="+25" />
             <source> High Scores </source>
             <extracomment>The captions that show over the toolbar's buttons; the blanks keep them off the caption's edges.</extracomment>
             <translation> [Ĥîĝĥ~~ Šçöřéš~~] </translation>
@@ -1345,7 +1345,7 @@
             <translation>[Ţĥé~ Ţöp~ Ţéñ~ Ĥîĝĥ~~ Šçöřéš~~ ĥåvé~~ ñöţ~ ƀééñ~~ åďďéď~~ ţö~ îñ~ övéř~~ 15 ďåýš~~.  Ŵöûļď~~ ýöû~ ļîķé~~ ţö~ çļéåř~~ ţĥém~~ ñöŵ~?]</translation>
         </message>
         <message>
-            <location line="+4" />
+            <location line="+3" />
             <source>Clear High Scores?</source>
             <translation>[Çļéåř~~ Ĥîĝĥ~~ Šçöřéš~~?]</translation>
         </message>
@@ -1353,7 +1353,7 @@
     <context>
         <name>zandrel::UpdateCheck</name>
         <message>
-            <location filename="../src/shell/update_check.cpp" line="+21" />
+            <location filename="../src/shell/update_check.cpp" line="+20" />
             <source>ERROR: Although some updates may exist, you must be logged in as an 'Administrator' of this system to make any updates.  Please log in as a system 'Administrator' and try again.  </source>
             <extracomment>Keep the two blanks at the end.</extracomment>
             <translation>[ÉŘŘÖŘ~~: Åļţĥöûĝĥ~~~ šömé~~ ûpďåţéš~~~ måý~ éxîšţ~~, ýöû~ mûšţ~~ ƀé~ ļöĝĝéď~~ îñ~ åš~ åñ~ 'Åďmîñîšţřåţöř~~~~~' öf~ ţĥîš~~ šýšţém~~ ţö~ måķé~~ åñý~ ûpďåţéš~~~.  Pļéåšé~~ ļöĝ~ îñ~ åš~ å šýšţém~~ 'Åďmîñîšţřåţöř~~~~~' åñď~ ţřý~ åĝåîñ~~.]  </translation>
@@ -1364,7 +1364,7 @@
             <translation>[Åďmîñîšţřåţöř~~~~~ Přîvîļéĝéš~~~~ Éřřöř~~]</translation>
         </message>
         <message>
-            <location line="+12" />
+            <location line="+9" />
             <source>Your web browser should be pointing to information showing the most recent updates.  If there is a later version of the program with updates or new features that you would like, you are encouraged to download and install that version before continuing.<byte value="xd"/><byte value="xd"/>Select 'Yes' if you are satisfied with the version you have and wish to continue now.  Select 'No' if you do not have the latest version and wish to download and install the latest version before your continue.</source>
             <extracomment>Follows the line "You currently have (program) version (number)". 'Yes' and 'No' name the message's buttons: use the names the buttons have in the language. Carriage returns break the lines.</extracomment>
             <translation>[Ýöûř~~ ŵéƀ~ ƀřöŵšéř~~~ šĥöûļď~~ ƀé~ pöîñţîñĝ~~~ ţö~ îñföřmåţîöñ~~~~ šĥöŵîñĝ~~~ ţĥé~ möšţ~~ řéçéñţ~~ ûpďåţéš~~~.  Îf~ ţĥéřé~~ îš~ å ļåţéř~~ véřšîöñ~~~ öf~ ţĥé~ přöĝřåm~~~ ŵîţĥ~~ ûpďåţéš~~~ öř~ ñéŵ~ féåţûřéš~~~ ţĥåţ~~ ýöû~ ŵöûļď~~ ļîķé~~, ýöû~ åřé~ éñçöûřåĝéď~~~~ ţö~ ďöŵñļöåď~~~ åñď~ îñšţåļļ~~~ ţĥåţ~~ véřšîöñ~~~ ƀéföřé~~ çöñţîñûîñĝ~~~~.<byte value="xd"/><byte value="xd"/>Šéļéçţ~~ 'Ýéš~' îf~ ýöû~ åřé~ šåţîšfîéď~~~~ ŵîţĥ~~ ţĥé~ véřšîöñ~~~ ýöû~ ĥåvé~~ åñď~ ŵîšĥ~~ ţö~ çöñţîñûé~~~ ñöŵ~.  Šéļéçţ~~ 'Ñö~' îf~ ýöû~ ďö~ ñöţ~ ĥåvé~~ ţĥé~ ļåţéšţ~~ véřšîöñ~~~ åñď~ ŵîšĥ~~ ţö~ ďöŵñļöåď~~~ åñď~ îñšţåļļ~~~ ţĥé~ ļåţéšţ~~ véřšîöñ~~~ ƀéföřé~~ ýöûř~~ çöñţîñûé~~~.]</translation>
@@ -1375,18 +1375,18 @@
             <translation>[Véřšîöñ~~~ Çĥéçķ~~]</translation>
         </message>
         <message>
-            <location line="+11" />
+            <location line="+7" />
             <source>An error occured trying to launch your web browser.  This problem is likely because your system does not have a default web browser set up, or you are not connected to the Internet.  It is recommended you try to correct the problem and then try again.  Otherwise, you will need to manually launch your browser and/or connect to the Internet and then go to %1</source>
             <extracomment>%1 is the address of the page of the game's releases.</extracomment>
             <translation>[Åñ~ éřřöř~~ öççûřéď~~~ ţřýîñĝ~~ ţö~ ļåûñçĥ~~ ýöûř~~ ŵéƀ~ ƀřöŵšéř~~~.  Ţĥîš~~ přöƀļém~~~ îš~ ļîķéļý~~ ƀéçåûšé~~~ ýöûř~~ šýšţém~~ ďöéš~~ ñöţ~ ĥåvé~~ å ďéfåûļţ~~~ ŵéƀ~ ƀřöŵšéř~~~ šéţ~ ûp~, öř~ ýöû~ åřé~ ñöţ~ çöññéçţéď~~~~ ţö~ ţĥé~ Îñţéřñéţ~~~.  Îţ~ îš~ řéçömméñďéď~~~~ ýöû~ ţřý~ ţö~ çöřřéçţ~~~ ţĥé~ přöƀļém~~~ åñď~ ţĥéñ~~ ţřý~ åĝåîñ~~.  Öţĥéřŵîšé~~~~, ýöû~ ŵîļļ~~ ñééď~~ ţö~ måñûåļļý~~~ ļåûñçĥ~~ ýöûř~~ ƀřöŵšéř~~~ åñď~/öř~ çöññéçţ~~~ ţö~ ţĥé~ Îñţéřñéţ~~~ åñď~ ţĥéñ~~ ĝö~ ţö~ %1]</translation>
         </message>
         <message>
-            <location line="+8" />
+            <location line="+9" />
             <source>Error Launching Browser</source>
             <translation>[Éřřöř~~ Ļåûñçĥîñĝ~~~~ Ɓřöŵšéř~~~]</translation>
         </message>
         <message>
-            <location line="+58" />
+            <location line="+55" />
             <source>You current have %1 version %2</source>
             <extracomment>Opens the message that follows a check for updates from the menu: %1 is the program's name, %2 its version number. Means the same as "You currently have %1 version %2".</extracomment>
             <translation>[Ýöû~ çûřřéñţ~~~ ĥåvé~~ %1 véřšîöñ~~~ %2]</translation>
@@ -1420,6 +1420,11 @@
             <source>&amp;Top Ten Scores</source>
             <translation>[&amp;Töp~ Ţéñ~ Šçöřéš~~]</translation>
         </message>
+        <message>
+            <location filename="../src/app/full_screen_command.cpp" line="+14" />
+            <source>&amp;Full Screen</source>
+            <translation>[&amp;Fûļļ~ Šçřééñ~~]</translation>
+        </message>
     </context>
     <context>
         <name>zandrel::frmAbout</name>
@@ -1446,7 +1451,7 @@
             <translation>[Çĥéçķ~~ föř~ &amp;Upďåţéš~~ Öñļîñé~~ ...]</translation>
         </message>
         <message>
-            <location line="+57" />
+            <location line="+59" />
             <source>Version %1</source>
             <extracomment>%1 is the program's version number.</extracomment>
             <translation>[Véřšîöñ~~~ %1]</translation>
@@ -1580,7 +1585,7 @@
             <translation>[%1 Pļåýéř~~ Ļîšţ~~]</translation>
         </message>
         <message>
-            <location line="+52" />
+            <location line="+51" />
             <source>Player Name:</source>
             <translation>[Pļåýéř~~ Ñåmé~~:]</translation>
         </message>
@@ -1595,12 +1600,12 @@
             <translation>[Åvéřåĝé~~~ Šçöřé~~:]</translation>
         </message>
         <message>
-            <location line="+15" />
+            <location line="+16" />
             <source>&amp;Close Window</source>
             <translation>[&amp;Cļöšé~~ Ŵîñďöŵ~~]</translation>
         </message>
         <message>
-            <location line="+61" />
+            <location line="+62" />
             <source>GAME IN PROGRESS: The following is a list of players and their current scores.  Please note, however, that you may not change players while a game is in progress.</source>
             <translation>[ĜÅMÉ~~ ÎÑ~ PŘÖĜŘÉŠŠ~~~: Ţĥé~ föļļöŵîñĝ~~~~ îš~ å ļîšţ~~ öf~ pļåýéřš~~~ åñď~ ţĥéîř~~ çûřřéñţ~~~ šçöřéš~~.  Pļéåšé~~ ñöţé~~, ĥöŵévéř~~~, ţĥåţ~~ ýöû~ måý~ ñöţ~ çĥåñĝé~~ pļåýéřš~~~ ŵĥîļé~~ å ĝåmé~~ îš~ îñ~ přöĝřéšš~~~.]</translation>
         </message>
@@ -1611,7 +1616,7 @@
             <translation>[Ţö~ šéļéçţ~~ å pļåýéř~~ åñď~ ƀéĝîñ~~ ţĥé~ ĝåmé~~, ĥîĝĥļîĝĥţ~~~~ ţĥé~ pļåýéř~~'š ñåmé~~ åñď~ přéšš~~ Éñţéř~~ öñ~ ýöûř~~ ķéýƀöåřď~~~, öř~ ďöûƀļçļîçķ~~~~ ţĥé~ pļåýéř~~'š ñåmé~~.  Ûšé~ ţĥé~ &amp;Fîļé~ pûļļ~~-ďöŵñ~~ méñû~~ åƀövé~~ ţö~ åďď~ öř~ ďéļéţé~~ pļåýéřš~~~ fřöm~~ ţĥé~ ļîšţ~~.]</translation>
         </message>
         <message>
-            <location line="+84" />
+            <location line="+81" />
             <source>You may not change players while a game is in progress.  Select the "Close Window" option when you are ready to return to the game.</source>
             <extracomment>"Close Window" names this window's button.</extracomment>
             <translation>[Ýöû~ måý~ ñöţ~ çĥåñĝé~~ pļåýéřš~~~ ŵĥîļé~~ å ĝåmé~~ îš~ îñ~ přöĝřéšš~~~.  Šéļéçţ~~ ţĥé~ "Çļöšé~~ Ŵîñďöŵ~~" öpţîöñ~~ ŵĥéñ~~ ýöû~ åřé~ řéåďý~~ ţö~ řéţûřñ~~ ţö~ ţĥé~ ĝåmé~~.]</translation>
@@ -1630,12 +1635,12 @@
         <message>
             <location line="+3" />
             <location line="+38" />
-            <location line="+35" />
+            <location line="+31" />
             <source>No Player Selected</source>
             <translation>[Ñö~ Pļåýéř~~ Šéļéçţéď~~~]</translation>
         </message>
         <message>
-            <location line="-48" />
+            <location line="-44" />
             <source>The new player %1 could not be added.</source>
             <extracomment>%1 is the player's name.</extracomment>
             <translation>[Ţĥé~ ñéŵ~ pļåýéř~~ %1 çöûļď~~ ñöţ~ ƀé~ åďďéď~~.]</translation>
@@ -1662,7 +1667,7 @@
             <translation>[Ďéļéţé~~ Pļåýéř~~?]</translation>
         </message>
         <message>
-            <location line="+10" />
+            <location line="+7" />
             <source>The player %1 could not be deleted.</source>
             <extracomment>%1 is the player's name.</extracomment>
             <translation>[Ţĥé~ pļåýéř~~ %1 çöûļď~~ ñöţ~ ƀé~ ďéļéţéď~~~.]</translation>
@@ -1673,7 +1678,7 @@
             <translation>[Pļåýéř~~ Ñöţ~ Ďéļéţéď~~~]</translation>
         </message>
         <message>
-            <location line="+15" />
+            <location line="+14" />
             <source>You have not selected a player yet.  Do you wish to exit the game?</source>
             <translation>[Ýöû~ ĥåvé~~ ñöţ~ šéļéçţéď~~~ å pļåýéř~~ ýéţ~.  Ďö~ ýöû~ ŵîšĥ~~ ţö~ éxîţ~~ ţĥé~ ĝåmé~~?]</translation>
         </message>
@@ -1681,7 +1686,7 @@
     <context>
         <name>zandrel::frmScoreboard</name>
         <message>
-            <location filename="../src/scoring/qt/scoreboard_window.cpp" line="+128" />
+            <location filename="../src/scoring/qt/scoreboard_window.cpp" line="+129" />
             <source>Final Scoreboard</source>
             <translation>[Fîñåļ~~ Šçöřéƀöåřď~~~~]</translation>
         </message>
@@ -1731,13 +1736,13 @@
             <translation>[É&amp;xîţ~ Ĝåmé~~]</translation>
         </message>
         <message>
-            <location line="+148" />
+            <location line="+138" />
             <source>x %1 =</source>
             <extracomment>A scoreboard row reads "count x value = amount"; %1 is the hand's value in dollars.</extracomment>
             <translation>[x %1 =]</translation>
         </message>
         <message>
-            <location line="+94" />
+            <location line="+93" />
             <source>Cards Cleared</source>
             <translation>[Çåřďš~~ Çļéåřéď~~~]</translation>
         </message>
@@ -1786,7 +1791,7 @@
             <translation>[&amp;Réšéţ~~ Šçöřéš~~]</translation>
         </message>
         <message>
-            <location line="+118" />
+            <location line="+107" />
             <source>Are you sure you want to reset the list of Top Ten High Scores?</source>
             <translation>[Åřé~ ýöû~ šûřé~~ ýöû~ ŵåñţ~~ ţö~ řéšéţ~~ ţĥé~ ļîšţ~~ öf~ Ţöp~ Ţéñ~ Ĥîĝĥ~~ Šçöřéš~~?]</translation>
         </message>

@@ -80,7 +80,7 @@
 <context>
     <name>zandrel::BoardSurface</name>
     <message>
-        <location filename="../src/board/qt/board_surface.cpp" line="+27"/>
+        <location filename="../src/board/qt/board_surface.cpp" line="+28"/>
         <source>Game table</source>
         <translation>Mesa de juego</translation>
     </message>
@@ -88,7 +88,7 @@
 <context>
     <name>zandrel::BoardTable</name>
     <message>
-        <location filename="../src/board/qt/board_accessibility.cpp" line="+160"/>
+        <location filename="../src/board/qt/board_accessibility.cpp" line="+161"/>
         <source>Board</source>
         <translation>Tablero</translation>
     </message>
@@ -378,7 +378,7 @@
 <context>
     <name>zandrel::GameStatsWindow</name>
     <message>
-        <location filename="../src/scoring/qt/game_stats_window.cpp" line="+76"/>
+        <location filename="../src/scoring/qt/game_stats_window.cpp" line="+77"/>
         <source>Game Stats</source>
         <translation>Estadísticas de la partida</translation>
     </message>
@@ -469,7 +469,7 @@
         <translation>Bono de tiempo</translation>
     </message>
     <message>
-        <location filename="../src/app/game_table_announcements.cpp" line="+26"/>
+        <location filename="../src/app/game_table_announcements.cpp" line="+27"/>
         <source>%1, %2. Game score %3.</source>
         <translation>%1, %2. Puntuación de la partida: %3.</translation>
     </message>
@@ -515,7 +515,7 @@
         <translation>¿Abandonar la partida?</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+19"/>
         <source>Would you like to start the current game again from the beginning?<byte value="xd"/><byte value="xd"/>Yes = redeal the same hand without forfeiting the entry fee.<byte value="xd"/>No = deal a new hand and forfeit the entry fee for the current game.<byte value="xd"/>Cancel = return to the game in progress without redealing at all.<byte value="xd"/><byte value="xd"/><byte value="xd"/><byte value="xd"/></source>
         <extracomment>Yes, No and Cancel name the message&apos;s three buttons: use the words your language&apos;s buttons show.</extracomment>
         <translation>¿Quieres empezar otra vez la partida actual desde el principio?<byte value="xd"/><byte value="xd"/>Sí = repartir otra vez las mismas cartas sin perder la cuota de entrada.<byte value="xd"/>No = repartir cartas nuevas y perder la cuota de entrada de la partida actual.<byte value="xd"/>Cancelar = volver a la partida en curso sin repartir nada.<byte value="xd"/><byte value="xd"/><byte value="xd"/><byte value="xd"/></translation>
@@ -526,7 +526,7 @@
         <translation>¿Nueva partida o mismo reparto?</translation>
     </message>
     <message>
-        <location filename="../src/app/game_table_deal.cpp" line="+40"/>
+        <location filename="../src/app/game_table_deal.cpp" line="+38"/>
         <source>Shuffling the Cards.</source>
         <translation>Barajando las cartas.</translation>
     </message>
@@ -537,7 +537,7 @@
         <translation>  Descontando %1 de tu saldo...</translation>
     </message>
     <message>
-        <location filename="../src/app/game_table_end.cpp" line="+43"/>
+        <location filename="../src/app/game_table_end.cpp" line="+39"/>
         <source>No more plays. Game over: the game score %1 is below the %2 entry fee.</source>
         <translation>No quedan jugadas. Fin de la partida: la puntuación de la partida, %1, no llega a la cuota de entrada de %2.</translation>
     </message>
@@ -557,7 +557,7 @@
         <translation>Preparando la puntuación final...</translation>
     </message>
     <message>
-        <location filename="../src/app/game_table_play.cpp" line="+225"/>
+        <location filename="../src/app/game_table_play.cpp" line="+249"/>
         <source>The game score has reached the %1 entry fee.</source>
         <translation>La puntuación de la partida ha alcanzado la cuota de entrada de %1.</translation>
     </message>
@@ -626,7 +626,7 @@
 <context>
     <name>zandrel::HandKind</name>
     <message>
-        <location filename="../src/scoring/hand_kind.h" line="+35"/>
+        <location filename="../src/scoring/hand_kind.h" line="+36"/>
         <source>1 Pair</source>
         <extracomment>A poker hand, named as card players of the language name it.</extracomment>
         <translation>Pareja</translation>
@@ -746,7 +746,7 @@
         <translation>%1 - %2</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+33"/>
         <source>The help pages of %1 could not be found.<byte value="xd"/><byte value="xd"/>They belong in the folder %2<byte value="xd"/><byte value="xd"/>Installing the game again puts them back.</source>
         <extracomment>%1 is the program&apos;s name, %2 the help folder&apos;s path. Carriage returns break the lines.</extracomment>
         <translation>No se han encontrado las páginas de ayuda de %1.<byte value="xd"/><byte value="xd"/>Deberían estar en la carpeta %2<byte value="xd"/><byte value="xd"/>Si vuelves a instalar el juego, volverán a su sitio.</translation>
@@ -810,7 +810,7 @@
 <context>
     <name>zandrel::MainWindow</name>
     <message>
-        <location filename="../src/app/main_window.cpp" line="+142"/>
+        <location filename="../src/app/main_window.cpp" line="+145"/>
         <source>Do you want to forfeit the current game and the %1 entry fee?</source>
         <extracomment>%1 is the entry fee, a dollar amount.</extracomment>
         <translation>¿Quieres abandonar la partida actual y la cuota de entrada de %1?</translation>
@@ -821,7 +821,7 @@
         <translation>¿Abandonar la partida actual?</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window_startup.cpp" line="+33"/>
+        <location filename="../src/app/main_window_startup.cpp" line="+32"/>
         <source>Another copy of Zandrel is using the game&apos;s data -- close it and start the game again, or, if you feel no other copy is running, just restart your computer to correct this problem.</source>
         <translation>Otra copia de Zandrel está usando los datos del juego: ciérrala y vuelve a arrancar el juego o, si crees que no hay ninguna otra copia abierta, reinicia el ordenador para resolver el problema.</translation>
     </message>
@@ -869,7 +869,7 @@
 <context>
     <name>zandrel::PlayerListFileMenu</name>
     <message>
-        <location filename="../src/players/qt/player_list_window.cpp" line="+117"/>
+        <location filename="../src/players/qt/player_list_window.cpp" line="+139"/>
         <source>&amp;Add a Player</source>
         <translation>&amp;Añadir jugador</translation>
     </message>
@@ -959,7 +959,7 @@
 <context>
     <name>zandrel::RefusalReason</name>
     <message>
-        <location filename="../src/rules/refusal_reason.cpp" line="+11"/>
+        <location filename="../src/rules/refusal_reason.cpp" line="+10"/>
         <source>Not a poker hand</source>
         <translation>No es una mano de póquer</translation>
     </message>
@@ -974,7 +974,7 @@
         <translation>Un comodín se juega solo o con una sola carta más</translation>
     </message>
     <message>
-        <location filename="../src/rules/refusal_reason.h" line="+16"/>
+        <location filename="../src/rules/refusal_reason.h" line="+15"/>
         <source>Five cards already marked</source>
         <translation>Ya hay cinco cartas marcadas</translation>
     </message>
@@ -1138,7 +1138,7 @@
 <context>
     <name>zandrel::StatusBar</name>
     <message>
-        <location filename="../src/app/status_bar.cpp" line="+22"/>
+        <location filename="../src/app/status_bar.cpp" line="+23"/>
         <source>Status bar</source>
         <translation>Barra de estado</translation>
     </message>
@@ -1190,12 +1190,12 @@
         <translation>No se ha podido leer el archivo de jugadores, así que la lista no muestra ningún jugador.<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Motivo: %2.<byte value="xd"/><byte value="xd"/>El archivo se queda tal como está: el juego no lo sobrescribe. Muévelo a otro sitio o repáralo, y vuelve a arrancar el juego para ver sus jugadores.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Players Not Read</source>
         <translation>Jugadores no leídos</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+8"/>
         <source>The high scores file could not be read, so no high score is listed.<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Reason: %2.<byte value="xd"/><byte value="xd"/>The file is left exactly as it is: the game does not write over it, and no score enters it. Move it away or mend it, then start the game again to see its high scores.</source>
         <extracomment>%1 is the top ten file&apos;s path, %2 why the system refused (no full stop of its own). Carriage returns break the lines.</extracomment>
         <translation>No se ha podido leer el archivo de mejores puntuaciones, así que la lista no muestra ninguna puntuación.<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Motivo: %2.<byte value="xd"/><byte value="xd"/>El archivo se queda tal como está: el juego no lo sobrescribe y ninguna puntuación entra en él. Muévelo a otro sitio o repáralo, y vuelve a arrancar el juego para ver sus puntuaciones.</translation>
@@ -1228,7 +1228,7 @@
 <context>
     <name>zandrel::Toolbar</name>
     <message>
-        <location filename="../src/app/toolbar.cpp" line="+24"/>
+        <location filename="../src/app/toolbar.cpp" line="+27"/>
         <source>High Scores</source>
         <translation>Mejores puntuaciones</translation>
     </message>
@@ -1268,17 +1268,17 @@
         <translation>Pausar partida</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+24"/>
         <source>Toolbar</source>
         <translation>Barra de herramientas</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+22"/>
         <source>Use &amp;Sound Effects</source>
         <translation>Efectos de &amp;sonido</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+25"/>
         <source> High Scores </source>
         <extracomment>The captions that show over the toolbar&apos;s buttons; the blanks keep them off the caption&apos;s edges.</extracomment>
         <translation> Los diez mejores </translation>
@@ -1345,7 +1345,7 @@
         <translation>Nadie ha entrado en la lista de los diez mejores en más de 15 días.  ¿Quieres borrar las puntuaciones ahora?</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Clear High Scores?</source>
         <translation>¿Borrar las mejores puntuaciones?</translation>
     </message>
@@ -1353,7 +1353,7 @@
 <context>
     <name>zandrel::UpdateCheck</name>
     <message>
-        <location filename="../src/shell/update_check.cpp" line="+21"/>
+        <location filename="../src/shell/update_check.cpp" line="+20"/>
         <source>ERROR: Although some updates may exist, you must be logged in as an &apos;Administrator&apos; of this system to make any updates.  Please log in as a system &apos;Administrator&apos; and try again.  </source>
         <extracomment>Keep the two blanks at the end.</extracomment>
         <translation>ERROR: Aunque puede haber actualizaciones, tienes que iniciar sesión como «Administrador» de este sistema para instalarlas.  Inicia sesión como «Administrador» del sistema y vuelve a intentarlo.  </translation>
@@ -1364,7 +1364,7 @@
         <translation>Error de privilegios de administrador</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+9"/>
         <source>Your web browser should be pointing to information showing the most recent updates.  If there is a later version of the program with updates or new features that you would like, you are encouraged to download and install that version before continuing.<byte value="xd"/><byte value="xd"/>Select &apos;Yes&apos; if you are satisfied with the version you have and wish to continue now.  Select &apos;No&apos; if you do not have the latest version and wish to download and install the latest version before your continue.</source>
         <extracomment>Follows the line &quot;You currently have (program) version (number)&quot;. &apos;Yes&apos; and &apos;No&apos; name the message&apos;s buttons: use the names the buttons have in the language. Carriage returns break the lines.</extracomment>
         <translation>Tu navegador web debería mostrar información sobre las actualizaciones más recientes.  Si hay una versión posterior del programa con mejoras o novedades que te interesen, te recomendamos descargarla e instalarla antes de continuar.<byte value="xd"/><byte value="xd"/>Elige «Sí» si estás satisfecho con la versión que tienes y quieres continuar ahora.  Elige «No» si no tienes la última versión y quieres descargarla e instalarla antes de continuar.</translation>
@@ -1375,18 +1375,18 @@
         <translation>Comprobación de versión</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+7"/>
         <source>An error occured trying to launch your web browser.  This problem is likely because your system does not have a default web browser set up, or you are not connected to the Internet.  It is recommended you try to correct the problem and then try again.  Otherwise, you will need to manually launch your browser and/or connect to the Internet and then go to %1</source>
         <extracomment>%1 is the address of the page of the game&apos;s releases.</extracomment>
         <translation>Se ha producido un error al abrir tu navegador web.  Lo más probable es que tu sistema no tenga configurado un navegador web predeterminado o que no estés conectado a Internet.  Te recomendamos corregir el problema y volver a intentarlo.  Si no, tendrás que abrir el navegador a mano y/o conectarte a Internet, y luego ir a %1</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Error Launching Browser</source>
         <translation>Error al abrir el navegador</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+55"/>
         <source>You current have %1 version %2</source>
         <extracomment>Opens the message that follows a check for updates from the menu: %1 is the program&apos;s name, %2 its version number. Means the same as &quot;You currently have %1 version %2&quot;.</extracomment>
         <translation>Tienes la versión %2 de %1</translation>
@@ -1420,6 +1420,11 @@
         <source>&amp;Top Ten Scores</source>
         <translation>Los &amp;diez mejores</translation>
     </message>
+    <message>
+        <location filename="../src/app/full_screen_command.cpp" line="+14"/>
+        <source>&amp;Full Screen</source>
+        <translation>Pantalla &amp;completa</translation>
+    </message>
 </context>
 <context>
     <name>zandrel::frmAbout</name>
@@ -1446,7 +1451,7 @@
         <translation>&amp;Buscar actualizaciones en línea...</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+59"/>
         <source>Version %1</source>
         <extracomment>%1 is the program&apos;s version number.</extracomment>
         <translation>Versión %1</translation>
@@ -1580,7 +1585,7 @@
         <translation>Jugadores de %1</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+51"/>
         <source>Player Name:</source>
         <translation>Jugador:</translation>
     </message>
@@ -1595,12 +1600,12 @@
         <translation>Puntuación media:</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>&amp;Close Window</source>
         <translation>&amp;Cerrar ventana</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+62"/>
         <source>GAME IN PROGRESS: The following is a list of players and their current scores.  Please note, however, that you may not change players while a game is in progress.</source>
         <translation>PARTIDA EN CURSO: Esta es la lista de jugadores con sus puntuaciones actuales.  Pero ten en cuenta que no puedes cambiar de jugador mientras haya una partida en curso.</translation>
     </message>
@@ -1611,7 +1616,7 @@
         <translation>Para elegir un jugador y empezar la partida, selecciona su nombre y pulsa Intro en el teclado, o haz doble clic en el nombre.  Usa el menú &amp;Archivo de arriba para añadir o eliminar jugadores.</translation>
     </message>
     <message>
-        <location line="+84"/>
+        <location line="+81"/>
         <source>You may not change players while a game is in progress.  Select the &quot;Close Window&quot; option when you are ready to return to the game.</source>
         <extracomment>&quot;Close Window&quot; names this window&apos;s button.</extracomment>
         <translation>No puedes cambiar de jugador mientras haya una partida en curso.  Elige «Cerrar ventana» cuando quieras volver a la partida.</translation>
@@ -1630,12 +1635,12 @@
     <message>
         <location line="+3"/>
         <location line="+38"/>
-        <location line="+35"/>
+        <location line="+31"/>
         <source>No Player Selected</source>
         <translation>Ningún jugador elegido</translation>
     </message>
     <message>
-        <location line="-48"/>
+        <location line="-44"/>
         <source>The new player %1 could not be added.</source>
         <extracomment>%1 is the player&apos;s name.</extracomment>
         <translation>No se ha podido añadir el nuevo jugador %1.</translation>
@@ -1662,7 +1667,7 @@
         <translation>¿Eliminar jugador?</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+7"/>
         <source>The player %1 could not be deleted.</source>
         <extracomment>%1 is the player&apos;s name.</extracomment>
         <translation>No se ha podido eliminar al jugador %1.</translation>
@@ -1673,7 +1678,7 @@
         <translation>Jugador no eliminado</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+14"/>
         <source>You have not selected a player yet.  Do you wish to exit the game?</source>
         <translation>Todavía no has elegido ningún jugador.  ¿Quieres salir del juego?</translation>
     </message>
@@ -1681,7 +1686,7 @@
 <context>
     <name>zandrel::frmScoreboard</name>
     <message>
-        <location filename="../src/scoring/qt/scoreboard_window.cpp" line="+128"/>
+        <location filename="../src/scoring/qt/scoreboard_window.cpp" line="+129"/>
         <source>Final Scoreboard</source>
         <translation>Marcador final</translation>
     </message>
@@ -1731,13 +1736,13 @@
         <translation>&amp;Salir del juego</translation>
     </message>
     <message>
-        <location line="+148"/>
+        <location line="+138"/>
         <source>x %1 =</source>
         <extracomment>A scoreboard row reads &quot;count x value = amount&quot;; %1 is the hand&apos;s value in dollars.</extracomment>
         <translation>x %1 =</translation>
     </message>
     <message>
-        <location line="+94"/>
+        <location line="+93"/>
         <source>Cards Cleared</source>
         <translation>Tablero despejado</translation>
     </message>
@@ -1786,7 +1791,7 @@
         <translation>&amp;Reiniciar lista</translation>
     </message>
     <message>
-        <location line="+118"/>
+        <location line="+107"/>
         <source>Are you sure you want to reset the list of Top Ten High Scores?</source>
         <translation>¿Seguro que quieres reiniciar la lista de los diez mejores?</translation>
     </message>

@@ -80,7 +80,7 @@
 <context>
     <name>zandrel::BoardSurface</name>
     <message>
-        <location filename="../src/board/qt/board_surface.cpp" line="+27"/>
+        <location filename="../src/board/qt/board_surface.cpp" line="+28"/>
         <source>Game table</source>
         <translation>Table de jeu</translation>
     </message>
@@ -88,7 +88,7 @@
 <context>
     <name>zandrel::BoardTable</name>
     <message>
-        <location filename="../src/board/qt/board_accessibility.cpp" line="+160"/>
+        <location filename="../src/board/qt/board_accessibility.cpp" line="+161"/>
         <source>Board</source>
         <translation>Plateau</translation>
     </message>
@@ -378,7 +378,7 @@
 <context>
     <name>zandrel::GameStatsWindow</name>
     <message>
-        <location filename="../src/scoring/qt/game_stats_window.cpp" line="+76"/>
+        <location filename="../src/scoring/qt/game_stats_window.cpp" line="+77"/>
         <source>Game Stats</source>
         <translation>Statistiques</translation>
     </message>
@@ -469,7 +469,7 @@
         <translation>Bonus chrono</translation>
     </message>
     <message>
-        <location filename="../src/app/game_table_announcements.cpp" line="+26"/>
+        <location filename="../src/app/game_table_announcements.cpp" line="+27"/>
         <source>%1, %2. Game score %3.</source>
         <translation>%1, %2. Score de la partie %3.</translation>
     </message>
@@ -515,7 +515,7 @@
         <translation>Abandonner la partie&#xa0;?</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+19"/>
         <source>Would you like to start the current game again from the beginning?<byte value="xd"/><byte value="xd"/>Yes = redeal the same hand without forfeiting the entry fee.<byte value="xd"/>No = deal a new hand and forfeit the entry fee for the current game.<byte value="xd"/>Cancel = return to the game in progress without redealing at all.<byte value="xd"/><byte value="xd"/><byte value="xd"/><byte value="xd"/></source>
         <extracomment>Yes, No and Cancel name the message&apos;s three buttons: use the words your language&apos;s buttons show.</extracomment>
         <translation>Voulez-vous recommencer la partie en cours depuis le début&#xa0;?<byte value="xd"/><byte value="xd"/>Oui = redistribuer la même donne sans perdre le droit d&apos;entrée.<byte value="xd"/>Non = distribuer une nouvelle donne et perdre le droit d&apos;entrée de la partie en cours.<byte value="xd"/>Annuler = revenir à la partie en cours sans rien redistribuer.<byte value="xd"/><byte value="xd"/><byte value="xd"/><byte value="xd"/></translation>
@@ -526,7 +526,7 @@
         <translation>Nouvelle partie ou même donne&#xa0;?</translation>
     </message>
     <message>
-        <location filename="../src/app/game_table_deal.cpp" line="+40"/>
+        <location filename="../src/app/game_table_deal.cpp" line="+38"/>
         <source>Shuffling the Cards.</source>
         <translation>Mélange des cartes.</translation>
     </message>
@@ -537,7 +537,7 @@
         <translation>  Retrait de %1 de votre cagnotte...</translation>
     </message>
     <message>
-        <location filename="../src/app/game_table_end.cpp" line="+43"/>
+        <location filename="../src/app/game_table_end.cpp" line="+39"/>
         <source>No more plays. Game over: the game score %1 is below the %2 entry fee.</source>
         <translation>Plus aucun coup. Partie terminée&#xa0;: le score de la partie, %1, est inférieur au droit d&apos;entrée de %2.</translation>
     </message>
@@ -557,7 +557,7 @@
         <translation>Préparation du calcul du score final...</translation>
     </message>
     <message>
-        <location filename="../src/app/game_table_play.cpp" line="+225"/>
+        <location filename="../src/app/game_table_play.cpp" line="+249"/>
         <source>The game score has reached the %1 entry fee.</source>
         <translation>Le score de la partie a atteint le droit d&apos;entrée de %1.</translation>
     </message>
@@ -626,7 +626,7 @@
 <context>
     <name>zandrel::HandKind</name>
     <message>
-        <location filename="../src/scoring/hand_kind.h" line="+35"/>
+        <location filename="../src/scoring/hand_kind.h" line="+36"/>
         <source>1 Pair</source>
         <extracomment>A poker hand, named as card players of the language name it.</extracomment>
         <translation>Paire</translation>
@@ -746,7 +746,7 @@
         <translation>%1 - %2</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+33"/>
         <source>The help pages of %1 could not be found.<byte value="xd"/><byte value="xd"/>They belong in the folder %2<byte value="xd"/><byte value="xd"/>Installing the game again puts them back.</source>
         <extracomment>%1 is the program&apos;s name, %2 the help folder&apos;s path. Carriage returns break the lines.</extracomment>
         <translation>Les pages d&apos;aide de %1 sont introuvables.<byte value="xd"/><byte value="xd"/>Elles doivent se trouver dans le dossier %2<byte value="xd"/><byte value="xd"/>Réinstaller le jeu les remet en place.</translation>
@@ -810,7 +810,7 @@
 <context>
     <name>zandrel::MainWindow</name>
     <message>
-        <location filename="../src/app/main_window.cpp" line="+142"/>
+        <location filename="../src/app/main_window.cpp" line="+145"/>
         <source>Do you want to forfeit the current game and the %1 entry fee?</source>
         <extracomment>%1 is the entry fee, a dollar amount.</extracomment>
         <translation>Voulez-vous abandonner la partie en cours et le droit d&apos;entrée de %1&#xa0;?</translation>
@@ -821,7 +821,7 @@
         <translation>Quitter la partie en cours&#xa0;?</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window_startup.cpp" line="+33"/>
+        <location filename="../src/app/main_window_startup.cpp" line="+32"/>
         <source>Another copy of Zandrel is using the game&apos;s data -- close it and start the game again, or, if you feel no other copy is running, just restart your computer to correct this problem.</source>
         <translation>Une autre copie de Zandrel utilise les données du jeu&#xa0;: fermez-la et relancez le jeu ou, si vous pensez qu&apos;aucune autre copie n&apos;est ouverte, redémarrez simplement votre ordinateur pour corriger ce problème.</translation>
     </message>
@@ -869,7 +869,7 @@
 <context>
     <name>zandrel::PlayerListFileMenu</name>
     <message>
-        <location filename="../src/players/qt/player_list_window.cpp" line="+117"/>
+        <location filename="../src/players/qt/player_list_window.cpp" line="+139"/>
         <source>&amp;Add a Player</source>
         <translation>&amp;Ajouter un joueur</translation>
     </message>
@@ -959,7 +959,7 @@
 <context>
     <name>zandrel::RefusalReason</name>
     <message>
-        <location filename="../src/rules/refusal_reason.cpp" line="+11"/>
+        <location filename="../src/rules/refusal_reason.cpp" line="+10"/>
         <source>Not a poker hand</source>
         <translation>Pas une main de poker</translation>
     </message>
@@ -974,7 +974,7 @@
         <translation>Un joker se joue seul ou avec une seule autre carte</translation>
     </message>
     <message>
-        <location filename="../src/rules/refusal_reason.h" line="+16"/>
+        <location filename="../src/rules/refusal_reason.h" line="+15"/>
         <source>Five cards already marked</source>
         <translation>Cinq cartes déjà marquées</translation>
     </message>
@@ -1138,7 +1138,7 @@
 <context>
     <name>zandrel::StatusBar</name>
     <message>
-        <location filename="../src/app/status_bar.cpp" line="+22"/>
+        <location filename="../src/app/status_bar.cpp" line="+23"/>
         <source>Status bar</source>
         <translation>Barre d&apos;état</translation>
     </message>
@@ -1190,12 +1190,12 @@
         <translation>Le fichier des joueurs n&apos;a pas pu être lu&#xa0;: aucun joueur n&apos;est affiché.<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Raison&#xa0;: %2.<byte value="xd"/><byte value="xd"/>Le fichier est laissé tel quel&#xa0;: le jeu n&apos;écrit pas par-dessus. Déplacez-le ou réparez-le, puis relancez le jeu pour voir ses joueurs.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Players Not Read</source>
         <translation>Joueurs non lus</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+8"/>
         <source>The high scores file could not be read, so no high score is listed.<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Reason: %2.<byte value="xd"/><byte value="xd"/>The file is left exactly as it is: the game does not write over it, and no score enters it. Move it away or mend it, then start the game again to see its high scores.</source>
         <extracomment>%1 is the top ten file&apos;s path, %2 why the system refused (no full stop of its own). Carriage returns break the lines.</extracomment>
         <translation>Le fichier du palmarès n&apos;a pas pu être lu&#xa0;: aucun score n&apos;est affiché.<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Raison&#xa0;: %2.<byte value="xd"/><byte value="xd"/>Le fichier est laissé tel quel&#xa0;: le jeu n&apos;écrit pas par-dessus et aucun score n&apos;y entre. Déplacez-le ou réparez-le, puis relancez le jeu pour voir ses scores.</translation>
@@ -1228,7 +1228,7 @@
 <context>
     <name>zandrel::Toolbar</name>
     <message>
-        <location filename="../src/app/toolbar.cpp" line="+24"/>
+        <location filename="../src/app/toolbar.cpp" line="+27"/>
         <source>High Scores</source>
         <translation>Palmarès</translation>
     </message>
@@ -1268,17 +1268,17 @@
         <translation>Mettre en pause</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+24"/>
         <source>Toolbar</source>
         <translation>Barre d&apos;outils</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+22"/>
         <source>Use &amp;Sound Effects</source>
         <translation>Effets &amp;sonores</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+25"/>
         <source> High Scores </source>
         <extracomment>The captions that show over the toolbar&apos;s buttons; the blanks keep them off the caption&apos;s edges.</extracomment>
         <translation> Palmarès </translation>
@@ -1345,7 +1345,7 @@
         <translation>Aucun score n&apos;est entré au palmarès depuis plus de 15 jours. Voulez-vous le vider maintenant&#xa0;?</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Clear High Scores?</source>
         <translation>Vider le palmarès&#xa0;?</translation>
     </message>
@@ -1353,7 +1353,7 @@
 <context>
     <name>zandrel::UpdateCheck</name>
     <message>
-        <location filename="../src/shell/update_check.cpp" line="+21"/>
+        <location filename="../src/shell/update_check.cpp" line="+20"/>
         <source>ERROR: Although some updates may exist, you must be logged in as an &apos;Administrator&apos; of this system to make any updates.  Please log in as a system &apos;Administrator&apos; and try again.  </source>
         <extracomment>Keep the two blanks at the end.</extracomment>
         <translation>ERREUR&#xa0;: même si des mises à jour existent peut-être, vous devez être connecté en tant qu&apos;«&#xa0;administrateur&#xa0;» de ce système pour faire des mises à jour. Veuillez vous connecter en tant qu&apos;«&#xa0;administrateur&#xa0;» du système et réessayer.  </translation>
@@ -1364,7 +1364,7 @@
         <translation>Erreur de droits d&apos;administrateur</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+9"/>
         <source>Your web browser should be pointing to information showing the most recent updates.  If there is a later version of the program with updates or new features that you would like, you are encouraged to download and install that version before continuing.<byte value="xd"/><byte value="xd"/>Select &apos;Yes&apos; if you are satisfied with the version you have and wish to continue now.  Select &apos;No&apos; if you do not have the latest version and wish to download and install the latest version before your continue.</source>
         <extracomment>Follows the line &quot;You currently have (program) version (number)&quot;. &apos;Yes&apos; and &apos;No&apos; name the message&apos;s buttons: use the names the buttons have in the language. Carriage returns break the lines.</extracomment>
         <translation>Votre navigateur web devrait afficher les informations sur les dernières mises à jour. S&apos;il existe une version plus récente du programme, avec des corrections ou de nouvelles fonctions qui vous intéressent, nous vous encourageons à la télécharger et à l&apos;installer avant de continuer.<byte value="xd"/><byte value="xd"/>Choisissez «&#xa0;Oui&#xa0;» si la version que vous avez vous convient et que vous voulez continuer maintenant. Choisissez «&#xa0;Non&#xa0;» si vous n&apos;avez pas la dernière version et voulez la télécharger et l&apos;installer avant de continuer.</translation>
@@ -1375,18 +1375,18 @@
         <translation>Vérification de la version</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+7"/>
         <source>An error occured trying to launch your web browser.  This problem is likely because your system does not have a default web browser set up, or you are not connected to the Internet.  It is recommended you try to correct the problem and then try again.  Otherwise, you will need to manually launch your browser and/or connect to the Internet and then go to %1</source>
         <extracomment>%1 is the address of the page of the game&apos;s releases.</extracomment>
         <translation>Une erreur s&apos;est produite au lancement de votre navigateur web. Le problème vient sans doute de ce que votre système n&apos;a pas de navigateur web par défaut, ou de ce que vous n&apos;êtes pas connecté à Internet. Nous vous conseillons de corriger le problème, puis de réessayer. Sinon, vous devrez lancer vous-même votre navigateur et/ou vous connecter à Internet, puis aller à l&apos;adresse %1</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Error Launching Browser</source>
         <translation>Erreur au lancement du navigateur</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+55"/>
         <source>You current have %1 version %2</source>
         <extracomment>Opens the message that follows a check for updates from the menu: %1 is the program&apos;s name, %2 its version number. Means the same as &quot;You currently have %1 version %2&quot;.</extracomment>
         <translation>Vous avez actuellement %1 version %2</translation>
@@ -1420,6 +1420,11 @@
         <source>&amp;Top Ten Scores</source>
         <translation>&amp;Palmarès</translation>
     </message>
+    <message>
+        <location filename="../src/app/full_screen_command.cpp" line="+14"/>
+        <source>&amp;Full Screen</source>
+        <translation>&amp;Mode plein écran</translation>
+    </message>
 </context>
 <context>
     <name>zandrel::frmAbout</name>
@@ -1446,7 +1451,7 @@
         <translation>Rechercher des &amp;mises à jour...</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+59"/>
         <source>Version %1</source>
         <extracomment>%1 is the program&apos;s version number.</extracomment>
         <translation>Version %1</translation>
@@ -1580,7 +1585,7 @@
         <translation>Joueurs de %1</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+51"/>
         <source>Player Name:</source>
         <translation>Nom du joueur&#xa0;:</translation>
     </message>
@@ -1595,12 +1600,12 @@
         <translation>Score moyen&#xa0;:</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>&amp;Close Window</source>
         <translation>Fer&amp;mer</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+62"/>
         <source>GAME IN PROGRESS: The following is a list of players and their current scores.  Please note, however, that you may not change players while a game is in progress.</source>
         <translation>PARTIE EN COURS&#xa0;: voici la liste des joueurs et de leurs scores actuels. Notez cependant que vous ne pouvez pas changer de joueur pendant une partie.</translation>
     </message>
@@ -1611,7 +1616,7 @@
         <translation>Pour choisir un joueur et commencer la partie, sélectionnez son nom et appuyez sur Entrée, ou double-cliquez sur son nom. Utilisez le menu &amp;Fichier ci-dessus pour ajouter des joueurs à la liste ou en supprimer.</translation>
     </message>
     <message>
-        <location line="+84"/>
+        <location line="+81"/>
         <source>You may not change players while a game is in progress.  Select the &quot;Close Window&quot; option when you are ready to return to the game.</source>
         <extracomment>&quot;Close Window&quot; names this window&apos;s button.</extracomment>
         <translation>Vous ne pouvez pas changer de joueur pendant une partie. Choisissez «&#xa0;Fermer&#xa0;» quand vous êtes prêt à revenir à la partie.</translation>
@@ -1630,12 +1635,12 @@
     <message>
         <location line="+3"/>
         <location line="+38"/>
-        <location line="+35"/>
+        <location line="+31"/>
         <source>No Player Selected</source>
         <translation>Aucun joueur choisi</translation>
     </message>
     <message>
-        <location line="-48"/>
+        <location line="-44"/>
         <source>The new player %1 could not be added.</source>
         <extracomment>%1 is the player&apos;s name.</extracomment>
         <translation>Le nouveau joueur %1 n&apos;a pas pu être ajouté.</translation>
@@ -1662,7 +1667,7 @@
         <translation>Supprimer le joueur&#xa0;?</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+7"/>
         <source>The player %1 could not be deleted.</source>
         <extracomment>%1 is the player&apos;s name.</extracomment>
         <translation>Le joueur %1 n&apos;a pas pu être supprimé.</translation>
@@ -1673,7 +1678,7 @@
         <translation>Joueur non supprimé</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+14"/>
         <source>You have not selected a player yet.  Do you wish to exit the game?</source>
         <translation>Vous n&apos;avez pas encore choisi de joueur. Voulez-vous quitter le jeu&#xa0;?</translation>
     </message>
@@ -1681,7 +1686,7 @@
 <context>
     <name>zandrel::frmScoreboard</name>
     <message>
-        <location filename="../src/scoring/qt/scoreboard_window.cpp" line="+128"/>
+        <location filename="../src/scoring/qt/scoreboard_window.cpp" line="+129"/>
         <source>Final Scoreboard</source>
         <translation>Tableau final des scores</translation>
     </message>
@@ -1731,13 +1736,13 @@
         <translation>&amp;Quitter le jeu</translation>
     </message>
     <message>
-        <location line="+148"/>
+        <location line="+138"/>
         <source>x %1 =</source>
         <extracomment>A scoreboard row reads &quot;count x value = amount&quot;; %1 is the hand&apos;s value in dollars.</extracomment>
         <translation>x %1 =</translation>
     </message>
     <message>
-        <location line="+94"/>
+        <location line="+93"/>
         <source>Cards Cleared</source>
         <translation>Plateau nettoyé</translation>
     </message>
@@ -1786,7 +1791,7 @@
         <translation>&amp;Réinitialiser</translation>
     </message>
     <message>
-        <location line="+118"/>
+        <location line="+107"/>
         <source>Are you sure you want to reset the list of Top Ten High Scores?</source>
         <translation>Voulez-vous vraiment réinitialiser le palmarès des meilleurs scores&#xa0;?</translation>
     </message>

@@ -80,7 +80,7 @@
 <context>
     <name>zandrel::BoardSurface</name>
     <message>
-        <location filename="../src/board/qt/board_surface.cpp" line="+27"/>
+        <location filename="../src/board/qt/board_surface.cpp" line="+28"/>
         <source>Game table</source>
         <translation>Tavolo di gioco</translation>
     </message>
@@ -88,7 +88,7 @@
 <context>
     <name>zandrel::BoardTable</name>
     <message>
-        <location filename="../src/board/qt/board_accessibility.cpp" line="+160"/>
+        <location filename="../src/board/qt/board_accessibility.cpp" line="+161"/>
         <source>Board</source>
         <translation>Tavolo</translation>
     </message>
@@ -378,7 +378,7 @@
 <context>
     <name>zandrel::GameStatsWindow</name>
     <message>
-        <location filename="../src/scoring/qt/game_stats_window.cpp" line="+76"/>
+        <location filename="../src/scoring/qt/game_stats_window.cpp" line="+77"/>
         <source>Game Stats</source>
         <translation>Statistiche partita</translation>
     </message>
@@ -469,7 +469,7 @@
         <translation>Bonus tempo</translation>
     </message>
     <message>
-        <location filename="../src/app/game_table_announcements.cpp" line="+26"/>
+        <location filename="../src/app/game_table_announcements.cpp" line="+27"/>
         <source>%1, %2. Game score %3.</source>
         <translation>%1, %2. Punteggio della partita %3.</translation>
     </message>
@@ -515,7 +515,7 @@
         <translation>Abbandonare la partita?</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+19"/>
         <source>Would you like to start the current game again from the beginning?<byte value="xd"/><byte value="xd"/>Yes = redeal the same hand without forfeiting the entry fee.<byte value="xd"/>No = deal a new hand and forfeit the entry fee for the current game.<byte value="xd"/>Cancel = return to the game in progress without redealing at all.<byte value="xd"/><byte value="xd"/><byte value="xd"/><byte value="xd"/></source>
         <extracomment>Yes, No and Cancel name the message&apos;s three buttons: use the words your language&apos;s buttons show.</extracomment>
         <translation>Vuoi ricominciare da capo la partita in corso?<byte value="xd"/><byte value="xd"/>Sì = distribuisci di nuovo la stessa smazzata senza perdere la quota d&apos;ingresso.<byte value="xd"/>No = distribuisci una nuova smazzata e perdi la quota d&apos;ingresso della partita in corso.<byte value="xd"/>Annulla = torna alla partita in corso senza distribuire di nuovo.<byte value="xd"/><byte value="xd"/><byte value="xd"/><byte value="xd"/></translation>
@@ -526,7 +526,7 @@
         <translation>Nuova partita o stessa smazzata?</translation>
     </message>
     <message>
-        <location filename="../src/app/game_table_deal.cpp" line="+40"/>
+        <location filename="../src/app/game_table_deal.cpp" line="+38"/>
         <source>Shuffling the Cards.</source>
         <translation>Mescolo le carte.</translation>
     </message>
@@ -537,7 +537,7 @@
         <translation>  Tolgo %1 dalla tua cassa...</translation>
     </message>
     <message>
-        <location filename="../src/app/game_table_end.cpp" line="+43"/>
+        <location filename="../src/app/game_table_end.cpp" line="+39"/>
         <source>No more plays. Game over: the game score %1 is below the %2 entry fee.</source>
         <translation>Niente più giocate. Partita finita: il punteggio della partita, %1, è sotto la quota d&apos;ingresso di %2.</translation>
     </message>
@@ -557,7 +557,7 @@
         <translation>Preparo il calcolo del punteggio finale ...</translation>
     </message>
     <message>
-        <location filename="../src/app/game_table_play.cpp" line="+225"/>
+        <location filename="../src/app/game_table_play.cpp" line="+249"/>
         <source>The game score has reached the %1 entry fee.</source>
         <translation>Il punteggio della partita ha raggiunto la quota d&apos;ingresso di %1.</translation>
     </message>
@@ -626,7 +626,7 @@
 <context>
     <name>zandrel::HandKind</name>
     <message>
-        <location filename="../src/scoring/hand_kind.h" line="+35"/>
+        <location filename="../src/scoring/hand_kind.h" line="+36"/>
         <source>1 Pair</source>
         <extracomment>A poker hand, named as card players of the language name it.</extracomment>
         <translation>Coppia</translation>
@@ -746,7 +746,7 @@
         <translation>%1 - %2</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+33"/>
         <source>The help pages of %1 could not be found.<byte value="xd"/><byte value="xd"/>They belong in the folder %2<byte value="xd"/><byte value="xd"/>Installing the game again puts them back.</source>
         <extracomment>%1 is the program&apos;s name, %2 the help folder&apos;s path. Carriage returns break the lines.</extracomment>
         <translation>Le pagine della guida di %1 non si trovano.<byte value="xd"/><byte value="xd"/>Devono stare nella cartella %2<byte value="xd"/><byte value="xd"/>Installando di nuovo il gioco tornano al loro posto.</translation>
@@ -810,7 +810,7 @@
 <context>
     <name>zandrel::MainWindow</name>
     <message>
-        <location filename="../src/app/main_window.cpp" line="+142"/>
+        <location filename="../src/app/main_window.cpp" line="+145"/>
         <source>Do you want to forfeit the current game and the %1 entry fee?</source>
         <extracomment>%1 is the entry fee, a dollar amount.</extracomment>
         <translation>Vuoi abbandonare la partita in corso e la quota d&apos;ingresso di %1?</translation>
@@ -821,7 +821,7 @@
         <translation>Abbandonare la partita?</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window_startup.cpp" line="+33"/>
+        <location filename="../src/app/main_window_startup.cpp" line="+32"/>
         <source>Another copy of Zandrel is using the game&apos;s data -- close it and start the game again, or, if you feel no other copy is running, just restart your computer to correct this problem.</source>
         <translation>Un&apos;altra copia di Zandrel sta usando i dati del gioco -- chiudila e avvia di nuovo il gioco, oppure, se pensi che non ci sia nessun&apos;altra copia aperta, riavvia il computer per risolvere il problema.</translation>
     </message>
@@ -869,7 +869,7 @@
 <context>
     <name>zandrel::PlayerListFileMenu</name>
     <message>
-        <location filename="../src/players/qt/player_list_window.cpp" line="+117"/>
+        <location filename="../src/players/qt/player_list_window.cpp" line="+139"/>
         <source>&amp;Add a Player</source>
         <translation>&amp;Aggiungi giocatore</translation>
     </message>
@@ -959,7 +959,7 @@
 <context>
     <name>zandrel::RefusalReason</name>
     <message>
-        <location filename="../src/rules/refusal_reason.cpp" line="+11"/>
+        <location filename="../src/rules/refusal_reason.cpp" line="+10"/>
         <source>Not a poker hand</source>
         <translation>Non è una mano di poker</translation>
     </message>
@@ -974,7 +974,7 @@
         <translation>Un jolly si gioca da solo o con un&apos;altra carta</translation>
     </message>
     <message>
-        <location filename="../src/rules/refusal_reason.h" line="+16"/>
+        <location filename="../src/rules/refusal_reason.h" line="+15"/>
         <source>Five cards already marked</source>
         <translation>Cinque carte già segnate</translation>
     </message>
@@ -1138,7 +1138,7 @@
 <context>
     <name>zandrel::StatusBar</name>
     <message>
-        <location filename="../src/app/status_bar.cpp" line="+22"/>
+        <location filename="../src/app/status_bar.cpp" line="+23"/>
         <source>Status bar</source>
         <translation>Barra di stato</translation>
     </message>
@@ -1190,12 +1190,12 @@
         <translation>Non è stato possibile leggere il file dei giocatori, quindi nessun giocatore è in elenco.<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Motivo: %2.<byte value="xd"/><byte value="xd"/>Il file resta esattamente com&apos;è: il gioco non ci scrive sopra. Spostalo altrove o sistemalo, poi avvia di nuovo il gioco per vederne i giocatori.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Players Not Read</source>
         <translation>Giocatori non letti</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+8"/>
         <source>The high scores file could not be read, so no high score is listed.<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Reason: %2.<byte value="xd"/><byte value="xd"/>The file is left exactly as it is: the game does not write over it, and no score enters it. Move it away or mend it, then start the game again to see its high scores.</source>
         <extracomment>%1 is the top ten file&apos;s path, %2 why the system refused (no full stop of its own). Carriage returns break the lines.</extracomment>
         <translation>Non è stato possibile leggere il file della classifica, quindi nessun punteggio è in elenco.<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Motivo: %2.<byte value="xd"/><byte value="xd"/>Il file resta esattamente com&apos;è: il gioco non ci scrive sopra e nessun punteggio vi entra. Spostalo altrove o sistemalo, poi avvia di nuovo il gioco per vederne i punteggi.</translation>
@@ -1228,7 +1228,7 @@
 <context>
     <name>zandrel::Toolbar</name>
     <message>
-        <location filename="../src/app/toolbar.cpp" line="+24"/>
+        <location filename="../src/app/toolbar.cpp" line="+27"/>
         <source>High Scores</source>
         <translation>Classifica</translation>
     </message>
@@ -1268,17 +1268,17 @@
         <translation>Pausa partita</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+24"/>
         <source>Toolbar</source>
         <translation>Barra degli strumenti</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+22"/>
         <source>Use &amp;Sound Effects</source>
         <translation>Usa effetti &amp;sonori</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+25"/>
         <source> High Scores </source>
         <extracomment>The captions that show over the toolbar&apos;s buttons; the blanks keep them off the caption&apos;s edges.</extracomment>
         <translation> Classifica </translation>
@@ -1345,7 +1345,7 @@
         <translation>Da oltre 15 giorni nessun punteggio è entrato nella classifica.  Vuoi azzerarla adesso?</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Clear High Scores?</source>
         <translation>Azzerare la classifica?</translation>
     </message>
@@ -1353,7 +1353,7 @@
 <context>
     <name>zandrel::UpdateCheck</name>
     <message>
-        <location filename="../src/shell/update_check.cpp" line="+21"/>
+        <location filename="../src/shell/update_check.cpp" line="+20"/>
         <source>ERROR: Although some updates may exist, you must be logged in as an &apos;Administrator&apos; of this system to make any updates.  Please log in as a system &apos;Administrator&apos; and try again.  </source>
         <extracomment>Keep the two blanks at the end.</extracomment>
         <translation>ERRORE: anche se potrebbero esserci aggiornamenti, per installarli devi accedere come &apos;Amministratore&apos; di questo sistema.  Accedi come &apos;Amministratore&apos; di sistema e riprova.  </translation>
@@ -1364,7 +1364,7 @@
         <translation>Privilegi di amministratore mancanti</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+9"/>
         <source>Your web browser should be pointing to information showing the most recent updates.  If there is a later version of the program with updates or new features that you would like, you are encouraged to download and install that version before continuing.<byte value="xd"/><byte value="xd"/>Select &apos;Yes&apos; if you are satisfied with the version you have and wish to continue now.  Select &apos;No&apos; if you do not have the latest version and wish to download and install the latest version before your continue.</source>
         <extracomment>Follows the line &quot;You currently have (program) version (number)&quot;. &apos;Yes&apos; and &apos;No&apos; name the message&apos;s buttons: use the names the buttons have in the language. Carriage returns break the lines.</extracomment>
         <translation>Il tuo browser dovrebbe mostrare le informazioni sugli aggiornamenti più recenti.  Se esiste una versione più recente del programma con aggiornamenti o nuove funzioni che ti interessano, ti consigliamo di scaricarla e installarla prima di continuare.<byte value="xd"/><byte value="xd"/>Scegli &apos;Sì&apos; se sei soddisfatto della versione che hai e vuoi continuare adesso.  Scegli &apos;No&apos; se non hai l&apos;ultima versione e vuoi scaricarla e installarla prima di continuare.</translation>
@@ -1375,18 +1375,18 @@
         <translation>Controllo versione</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+7"/>
         <source>An error occured trying to launch your web browser.  This problem is likely because your system does not have a default web browser set up, or you are not connected to the Internet.  It is recommended you try to correct the problem and then try again.  Otherwise, you will need to manually launch your browser and/or connect to the Internet and then go to %1</source>
         <extracomment>%1 is the address of the page of the game&apos;s releases.</extracomment>
         <translation>Si è verificato un errore nell&apos;avvio del browser.  Probabilmente il sistema non ha un browser predefinito, oppure non sei connesso a Internet.  Ti consigliamo di correggere il problema e riprovare.  Altrimenti dovrai avviare il browser a mano e/o connetterti a Internet, e poi andare su %1</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Error Launching Browser</source>
         <translation>Errore di avvio del browser</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+55"/>
         <source>You current have %1 version %2</source>
         <extracomment>Opens the message that follows a check for updates from the menu: %1 is the program&apos;s name, %2 its version number. Means the same as &quot;You currently have %1 version %2&quot;.</extracomment>
         <translation>Hai la versione %2 di %1</translation>
@@ -1420,6 +1420,11 @@
         <source>&amp;Top Ten Scores</source>
         <translation>&amp;Classifica</translation>
     </message>
+    <message>
+        <location filename="../src/app/full_screen_command.cpp" line="+14"/>
+        <source>&amp;Full Screen</source>
+        <translation>Schermo &amp;intero</translation>
+    </message>
 </context>
 <context>
     <name>zandrel::frmAbout</name>
@@ -1446,7 +1451,7 @@
         <translation>Cerca &amp;aggiornamenti online ...</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+59"/>
         <source>Version %1</source>
         <extracomment>%1 is the program&apos;s version number.</extracomment>
         <translation>Versione %1</translation>
@@ -1580,7 +1585,7 @@
         <translation>Giocatori di %1</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+51"/>
         <source>Player Name:</source>
         <translation>Giocatore:</translation>
     </message>
@@ -1595,12 +1600,12 @@
         <translation>Punteggio medio:</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>&amp;Close Window</source>
         <translation>&amp;Chiudi finestra</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+62"/>
         <source>GAME IN PROGRESS: The following is a list of players and their current scores.  Please note, however, that you may not change players while a game is in progress.</source>
         <translation>PARTITA IN CORSO: ecco l&apos;elenco dei giocatori con i loro punteggi attuali.  Nota però che non puoi cambiare giocatore mentre una partita è in corso.</translation>
     </message>
@@ -1611,7 +1616,7 @@
         <translation>Per scegliere un giocatore e cominciare a giocare, evidenzia il suo nome e premi Invio sulla tastiera, oppure fai doppio clic sul nome.  Usa il menu a discesa &amp;File qui sopra per aggiungere o eliminare giocatori dall&apos;elenco.</translation>
     </message>
     <message>
-        <location line="+84"/>
+        <location line="+81"/>
         <source>You may not change players while a game is in progress.  Select the &quot;Close Window&quot; option when you are ready to return to the game.</source>
         <extracomment>&quot;Close Window&quot; names this window&apos;s button.</extracomment>
         <translation>Non puoi cambiare giocatore mentre una partita è in corso.  Scegli &quot;Chiudi finestra&quot; quando sei pronto a tornare alla partita.</translation>
@@ -1630,12 +1635,12 @@
     <message>
         <location line="+3"/>
         <location line="+38"/>
-        <location line="+35"/>
+        <location line="+31"/>
         <source>No Player Selected</source>
         <translation>Nessun giocatore scelto</translation>
     </message>
     <message>
-        <location line="-48"/>
+        <location line="-44"/>
         <source>The new player %1 could not be added.</source>
         <extracomment>%1 is the player&apos;s name.</extracomment>
         <translation>Non è stato possibile aggiungere il nuovo giocatore %1.</translation>
@@ -1662,7 +1667,7 @@
         <translation>Eliminare il giocatore?</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+7"/>
         <source>The player %1 could not be deleted.</source>
         <extracomment>%1 is the player&apos;s name.</extracomment>
         <translation>Non è stato possibile eliminare il giocatore %1.</translation>
@@ -1673,7 +1678,7 @@
         <translation>Giocatore non eliminato</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+14"/>
         <source>You have not selected a player yet.  Do you wish to exit the game?</source>
         <translation>Non hai ancora scelto un giocatore.  Vuoi uscire dal gioco?</translation>
     </message>
@@ -1681,7 +1686,7 @@
 <context>
     <name>zandrel::frmScoreboard</name>
     <message>
-        <location filename="../src/scoring/qt/scoreboard_window.cpp" line="+128"/>
+        <location filename="../src/scoring/qt/scoreboard_window.cpp" line="+129"/>
         <source>Final Scoreboard</source>
         <translation>Tabellone finale</translation>
     </message>
@@ -1731,13 +1736,13 @@
         <translation>&amp;Esci dal gioco</translation>
     </message>
     <message>
-        <location line="+148"/>
+        <location line="+138"/>
         <source>x %1 =</source>
         <extracomment>A scoreboard row reads &quot;count x value = amount&quot;; %1 is the hand&apos;s value in dollars.</extracomment>
         <translation>x %1 =</translation>
     </message>
     <message>
-        <location line="+94"/>
+        <location line="+93"/>
         <source>Cards Cleared</source>
         <translation>Tavolo ripulito</translation>
     </message>
@@ -1786,7 +1791,7 @@
         <translation>&amp;Azzera punteggi</translation>
     </message>
     <message>
-        <location line="+118"/>
+        <location line="+107"/>
         <source>Are you sure you want to reset the list of Top Ten High Scores?</source>
         <translation>Vuoi davvero azzerare la classifica dei migliori punteggi?</translation>
     </message>

@@ -24,6 +24,7 @@
 #include "ui/announcer.h"
 #include "ui/colors.h"
 #include "ui/panel_3d.h"
+#include "ui/scaled_controls.h"
 #include "ui/twips.h"
 #include "ui/window_text.h"
 
@@ -96,6 +97,7 @@ void GameTable::BuildControls() {
 
     pnlHandDefinition = new HandDefinitionPanel(&surface);
     lblDealAgain = new DealAgainLine(surface);
+    surface.controls().PlacesItself(*lblDealAgain);
 
     announcer_ = new Announcer(context_.window);
 
@@ -110,24 +112,25 @@ void GameTable::LayOut(int windowWidthTwips) {
     const int statusTop = context_.status.Top();
     const int statusHeight = context_.status.Height();
 
-    pic_covercards->setGeometry(0, titleHeight, surface.width(), statusTop - titleHeight);
+    const QSize table = surface.layoutSize();
+    pic_covercards->setGeometry(0, titleHeight, table.width(), statusTop - titleHeight);
 
-    board_.gblClientWidth = surface.width();
-    board_.gblClientHeight = surface.height();
+    board_.gblClientWidth = table.width();
+    board_.gblClientHeight = table.height();
     board_.gblNumCols = 8;
     board_.gblNumRows = 7;
     board_.gblRowOffset = FittingRowOffset(
         smallScreen_ ? kSmallScreenRowOffset : kRowOffset,
-        ColumnStackRoom(surface.height(), titleHeight, statusHeight, lblHand[0]->height()),
+        ColumnStackRoom(table.height(), titleHeight, statusHeight, lblHand[0]->height()),
         board_.gblCardHeight, board_.gblNumRows);
     pic_ClearCards->resize(pic_ClearCards->width(), (board_.gblNumRows - 1) * board_.gblRowOffset +
                                                         board_.gblCardHeight + 5);
     board_.gblSelectedCount = 0;
 
     const int handWidth = lblHand[0]->width();
-    const int gap = static_cast<int>(RoundHalfEven((surface.width() - 9.0 * handWidth) / 10.0));
+    const int gap = static_cast<int>(RoundHalfEven((table.width() - 9.0 * handWidth) / 10.0));
     const int handTop = static_cast<int>(
-        RoundHalfEven(surface.height() - (statusHeight + 1.25 * lblHand[0]->height())));
+        RoundHalfEven(table.height() - (statusHeight + 1.25 * lblHand[0]->height())));
     lblHand[0]->move(windowWidthTwips > 10999 ? gap : -10, handTop);
     for (int i = 1; i < kHandKinds; ++i) {
         lblHand[i]->move(lblHand[i - 1]->x() + gap + lblHand[i]->width(), handTop);
@@ -167,7 +170,7 @@ void GameTable::RepaintWholeWindow() {
 
 // Drawn when first needed, and again after a move to a screen of another density.
 const QPixmap& GameTable::MarkPicture() {
-    const qreal ratio = context_.surface.devicePixelRatioF();
+    const qreal ratio = context_.surface.PictureRatio();
     if (markPicture_.isNull() || !qFuzzyCompare(markPicture_.devicePixelRatio(), ratio)) {
         markPicture_ = MakeMarkPicture(ratio);
     }
@@ -220,7 +223,7 @@ QRect AvailableScreen(const QWidget& window) {
 }  // namespace
 
 int GameTable::WindowWidthTwips() const {
-    return PixelsToTwips(context_.window.width());
+    return PixelsToTwips(context_.surface.layoutSize().width());
 }
 
 int GameTable::ScreenWidthTwips() const {

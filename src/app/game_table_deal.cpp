@@ -15,6 +15,7 @@
 #include "shell/random_source.h"
 #include "ui/colors.h"
 #include "ui/panel_3d.h"
+#include "ui/scaled_controls.h"
 #include "ui/window_text.h"
 
 namespace zandrel {
@@ -112,7 +113,7 @@ void GameTable::DealBoard() {
         chosenDeal_.reset();
         ShuffleNumberedDeck(board_, number);
         CenterBoard(board_, context_.toolbar.Height(), context_.status.Height(),
-                    lblHand[0]->height());
+                    ScaledControls::LayoutGeometryOf(*lblHand[0]).height());
     }
 
     DealCardsOntoBoard();

@@ -7,6 +7,7 @@
 #include "scoring/player_money.h"
 #include "ui/colors.h"
 #include "ui/panel_3d.h"
+#include "ui/scaled_controls.h"
 #include "ui/twips.h"
 
 namespace zandrel {
@@ -70,11 +71,11 @@ void StatusBar::LayOut(int areaWidth, int areaHeight) {
 }
 
 int StatusBar::Top() const {
-    return Panel3D1->y();
+    return ScaledControls::LayoutGeometryOf(*Panel3D1).y();
 }
 
 int StatusBar::Height() const {
-    return Panel3D1->height();
+    return ScaledControls::LayoutGeometryOf(*Panel3D1).height();
 }
 
 }  // namespace zandrel

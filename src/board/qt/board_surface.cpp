@@ -9,6 +9,7 @@
 #include "board/card_library/qt/card_faces.h"
 #include "board/qt/board_accessibility.h"
 #include "ui/accessible_notice.h"
+#include "ui/scaled_controls.h"
 
 namespace zandrel {
 
@@ -32,6 +33,7 @@ BoardSurface::BoardSurface(CardFaces& faces, QWidget* parent)
     flashTimer_ = new QTimer(this);
     flashTimer_->setInterval(kFlashStepMs);
     connect(flashTimer_, &QTimer::timeout, this, &BoardSurface::StepRefusalFlash);
+    controls_ = new ScaledControls(*this, [this] { return transform_; });
 }
 
 BoardSurface::~BoardSurface() {
@@ -45,15 +47,56 @@ BoardSurface::~BoardSurface() {
     }
 }
 
+void BoardSurface::SetLayoutSize(QSize layout) {
+    layoutSize_ = layout;
+    UpdateTransform();
+}
+
+QSize BoardSurface::layoutSize() const {
+    return layoutSize_.isEmpty() ? size() : layoutSize_;
+}
+
+qreal BoardSurface::PictureRatio() const {
+    return devicePixelRatioF() * transform_.scale();
+}
+
+void BoardSurface::UpdateTransform() {
+    const TableTransform transform(layoutSize(), size());
+    if (transform == transform_) {
+        return;
+    }
+    transform_ = transform;
+    if (!canvas_.isNull()) {
+        ClearToBackground();
+    }
+    controls_->Rescale();
+}
+
+void BoardSurface::UpdateLayoutArea(const QRect& area, int margin) {
+    const QRect shown = transform_.ToWindow(area.adjusted(-margin, -margin, margin, margin));
+    // Pictures drawn at a fractional scale may spill a pixel past their rounded edges.
+    update(transform_.isIdentity() ? shown : shown.adjusted(-1, -1, 1, 1));
+}
+
+QPoint BoardSurface::ReportedPosition(QPointF onWidget) const {
+    return transform_.ToLayout(onWidget);
+}
+
 QSize BoardSurface::PixmapSize() const {
     return QSize(qMax(1, width()), qMax(1, height())) * devicePixelRatioF();
 }
 
 void BoardSurface::PaintBackground(QPainter& painter) const {
-    // 257 bands over a scale 512 units high, the last two both full blue.
-    const qreal unit = height() / 512.0;
+    // 257 bands over a scale 512 units high, the last two both full blue. The
+    // bands run the window's whole width, and its margins above and below go on
+    // in the colours of the top and bottom bands, so the table fills the window.
+    const QRect shown = transform_.LayoutArea();
+    painter.fillRect(QRect(0, 0, width(), shown.top()), QColor(0, 0, 0));
+    painter.fillRect(QRect(0, shown.bottom(), width(), height() - shown.bottom()),
+                     QColor(0, 0, 255));
+    const qreal unit = shown.height() / 512.0;
     for (int k = 0; k <= 256; ++k) {
-        const QRectF band(0, 2 * k * unit, width(), 2 * unit + 1);
+        const QRectF band(0, shown.top() + 2 * k * unit, width(), 2 * unit + 1);
         painter.fillRect(band, QColor(0, 0, qMin(k, 255)));
     }
 }
@@ -87,12 +130,13 @@ void BoardSurface::Draw(const std::function<void(QPainter&)>& paint, const QRect
     EnsureCanvas();
     {
         QPainter painter(&canvas_);
+        painter.setTransform(transform_.matrix());
         paint(painter);
     }
     if (changed.isNull()) {
         update();
     } else {
-        update(changed);
+        UpdateLayoutArea(changed);
     }
 }
 
@@ -118,10 +162,9 @@ void BoardSurface::MoveArea(const QRect& from, QPoint to) {
 QPixmap BoardSurface::Grab(const QRect& area) const {
     EnsureCanvas();
     const qreal ratio = canvas_.devicePixelRatio();
-    const QRect physical(QPointF(area.topLeft() * ratio).toPoint(),
-                         QSizeF(area.size() * ratio).toSize());
-    QPixmap piece = canvas_.copy(physical);
-    piece.setDevicePixelRatio(ratio);
+    QPixmap piece = canvas_.copy(transform_.ToDevice(area, ratio));
+    // Drawn back through the transform, the piece covers its own pixels again.
+    piece.setDevicePixelRatio(ratio * transform_.scale());
     return piece;
 }
 
@@ -174,9 +217,9 @@ void BoardSurface::ShowFocusFrame(const FocusedCard& card) {
     }
     focused_ = card;
     if (before) {
-        update(before->area.adjusted(-3, -3, 3, 3));
+        UpdateLayoutArea(before->area, 3);
     }
-    update(card.area.adjusted(-3, -3, 3, 3));
+    UpdateLayoutArea(card.area, 3);
 
     QAccessibleInterface* item = FocusedCardItem();
     const bool otherCell = !before || before->column != card.column || before->row != card.row;
@@ -212,7 +255,7 @@ void BoardSurface::HideFocusFrame() {
     if (!focused_) {
         return;
     }
-    update(focused_->area.adjusted(-3, -3, 3, 3));
+    UpdateLayoutArea(focused_->area, 3);
     QAccessibleInterface* item = FocusedCardItem();
     focused_.reset();
     if (item != nullptr) {
@@ -230,6 +273,7 @@ void BoardSurface::PaintFocusFrame(QPainter& painter) const {
     // A bright line on a dark one: it stands out on a white face and on the
     // blue background alike, and its colour is not the mark's gold.
     const QRectF frame = QRectF(focused_->area).adjusted(1.5, 1.5, -1.5, -1.5);
+    painter.setTransform(transform_.matrix());
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(QColor(10, 20, 40, 220), 4.5));
@@ -266,13 +310,14 @@ void BoardSurface::StepRefusalFlash() {
 
 void BoardSurface::UpdateAreas(const std::vector<QRect>& areas) {
     for (const QRect& area : areas) {
-        update(area.adjusted(-4, -4, 4, 4));
+        UpdateLayoutArea(area, 4);
     }
 }
 
 void BoardSurface::PaintRefusalFlash(QPainter& painter) const {
     // A red veil, a thick outline and a cross: seen on a red card as on a black
     // one, and by its shape as well as its colour.
+    painter.setTransform(transform_.matrix());
     painter.setRenderHint(QPainter::Antialiasing);
     for (const QRect& area : flashingNow()) {
         const QRectF box = QRectF(area).adjusted(2, 2, -2, -2);
@@ -314,6 +359,7 @@ void BoardSurface::paintEvent(QPaintEvent* event) {
 }
 
 void BoardSurface::resizeEvent(QResizeEvent*) {
+    UpdateTransform();
     // A surface first shown gets a resize to the size it already has.
     if (!canvas_.isNull() && canvas_.size() != PixmapSize()) {
         ClearToBackground();

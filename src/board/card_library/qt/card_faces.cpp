@@ -2,6 +2,7 @@
 
 #include <QPaintDevice>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 #include "board/card_library/card_identity.h"
@@ -38,13 +39,28 @@ QPixmap CardFaces::Face(int k, qreal devicePixelRatio) const {
     if (!HasPicture(k) || devicePixelRatio <= 0) {
         return {};
     }
-    const std::pair<int, int> key{SharedPictureNumber(k),
-                                  static_cast<int>(std::lround(devicePixelRatio * 100))};
+    const int ratioKey = static_cast<int>(std::lround(devicePixelRatio * kRatioSteps));
+    const std::pair<int, int> key{SharedPictureNumber(k), ratioKey};
     auto found = cache_.find(key);
     if (found == cache_.end()) {
-        found = cache_.emplace(key, Render(key.first, key.second / 100.0)).first;
+        KeepRatio(ratioKey);
+        found = cache_.emplace(key, Render(key.first, devicePixelRatio)).first;
     }
     return found->second;
+}
+
+void CardFaces::KeepRatio(int ratioKey) const {
+    if (std::find(ratios_.begin(), ratios_.end(), ratioKey) != ratios_.end()) {
+        return;
+    }
+    ratios_.push_back(ratioKey);
+    if (ratios_.size() <= kRatiosKept) {
+        return;
+    }
+    // A window being resized goes through many sizes; only the last few are worth keeping.
+    const int oldest = ratios_.front();
+    ratios_.erase(ratios_.begin());
+    std::erase_if(cache_, [oldest](const auto& entry) { return entry.first.second == oldest; });
 }
 
 void CardFaces::Draw(QPainter& painter, int k, QPoint topLeft) const {
@@ -52,8 +68,11 @@ void CardFaces::Draw(QPainter& painter, int k, QPoint topLeft) const {
         return;
     }
     const QPaintDevice* device = painter.device();
-    const qreal ratio = device != nullptr ? device->devicePixelRatio() : 1.0;
-    painter.drawPixmap(topLeft, Face(k, ratio));
+    const qreal deviceRatio = device != nullptr ? device->devicePixelRatio() : 1.0;
+    // Drawn for the pixels the card covers, through whatever scale the painter has,
+    // so a larger table gets larger faces rather than stretched ones.
+    const qreal scale = painter.worldTransform().m11();
+    painter.drawPixmap(topLeft, Face(k, deviceRatio * (scale > 0 ? scale : 1.0)));
 }
 
 QPixmap CardFaces::Render(int k, qreal devicePixelRatio) {

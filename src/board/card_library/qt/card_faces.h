@@ -5,6 +5,7 @@
 #include <QSize>
 #include <map>
 #include <utility>
+#include <vector>
 
 class QPainter;
 
@@ -24,16 +25,24 @@ class CardFaces {
     // a number without a picture. The same pixmap comes back on every later call.
     QPixmap Face(int k, qreal devicePixelRatio) const;
 
-    // Copies picture k with its top-left corner at `topLeft`, at the ratio of the
-    // device being painted; k without a picture draws nothing.
+    // Copies picture k with its top-left corner at `topLeft`, drawn for the ratio of
+    // the device being painted times the painter's scale; k without a picture draws
+    // nothing.
     void Draw(QPainter& painter, int k, QPoint topLeft) const;
 
   private:
     static QPixmap Render(int k, qreal devicePixelRatio);
 
-    // Keyed by the picture shown and the ratio in hundredths, so 1.25 and 1.5
-    // screens each get their own sharp copy.
+    // Ratios are told apart to a thousandth: a table scaled by 1.3467 on a 1.5
+    // screen gets faces for exactly the pixels it shows.
+    static constexpr int kRatioSteps = 1000;
+    // The screen's own ratio, the table's present one and the one before.
+    static constexpr std::size_t kRatiosKept = 3;
+    void KeepRatio(int ratioKey) const;
+
+    // Keyed by the picture shown and the ratio, so every size gets its own sharp copy.
     mutable std::map<std::pair<int, int>, QPixmap> cache_;
+    mutable std::vector<int> ratios_;
 };
 
 }  // namespace zandrel
