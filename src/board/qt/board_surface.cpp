@@ -8,6 +8,7 @@
 #include "board/card_library/card_table.h"
 #include "board/card_library/qt/card_faces.h"
 #include "board/qt/board_accessibility.h"
+#include "board/qt/table_background.h"
 #include "ui/accessible_notice.h"
 #include "ui/scaled_controls.h"
 
@@ -66,7 +67,7 @@ void BoardSurface::UpdateTransform() {
         return;
     }
     transform_ = transform;
-    if (!canvas_.isNull()) {
+    if (drawnOn_) {
         ClearToBackground();
     }
     controls_->Rescale();
@@ -87,36 +88,31 @@ QSize BoardSurface::PixmapSize() const {
 }
 
 void BoardSurface::PaintBackground(QPainter& painter) const {
-    // 257 bands over a scale 512 units high, the last two both full blue. The
-    // bands run the window's whole width, and its margins above and below go on
-    // in the colours of the top and bottom bands, so the table fills the window.
-    const QRect shown = transform_.LayoutArea();
-    painter.fillRect(QRect(0, 0, width(), shown.top()), QColor(0, 0, 0));
-    painter.fillRect(QRect(0, shown.bottom(), width(), height() - shown.bottom()),
-                     QColor(0, 0, 255));
-    const qreal unit = shown.height() / 512.0;
-    for (int k = 0; k <= 256; ++k) {
-        const QRectF band(0, shown.top() + 2 * k * unit, width(), 2 * unit + 1);
-        painter.fillRect(band, QColor(0, 0, qMin(k, 255)));
-    }
+    PaintTableBackground(painter, size(), transform_);
 }
 
 void BoardSurface::ClearToBackground() {
     // A surface with nothing on it keeps no picture: the background is painted
     // straight to the screen, and into a picture only once something is drawn.
-    canvas_ = QPixmap();
+    drawnOn_ = false;
     FlashRefusedCards({});
     HideFocusFrame();
     update();
 }
 
 void BoardSurface::EnsureCanvas() const {
-    if (!canvas_.isNull()) {
+    if (drawnOn_) {
         return;
     }
-    // The bands cover every row, so the new picture needs no clearing first.
-    canvas_ = QPixmap(PixmapSize());
-    canvas_.setDevicePixelRatio(devicePixelRatioF());
+    // The picture's memory is kept from one board to the next while the size
+    // stays: a full repaint then costs no allocation.
+    if (canvas_.size() != PixmapSize() ||
+        !qFuzzyCompare(canvas_.devicePixelRatio(), devicePixelRatioF())) {
+        canvas_ = QPixmap(PixmapSize());
+        canvas_.setDevicePixelRatio(devicePixelRatioF());
+    }
+    drawnOn_ = true;
+    // The bands cover every row, so the picture needs no clearing first.
     QPainter painter(&canvas_);
     PaintBackground(painter);
 }
@@ -336,7 +332,7 @@ void BoardSurface::PaintRefusalFlash(QPainter& painter) const {
 
 void BoardSurface::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    if (canvas_.isNull()) {
+    if (!drawnOn_) {
         PaintBackground(painter);
     } else {
         const qreal ratio = canvas_.devicePixelRatio();
@@ -346,7 +342,7 @@ void BoardSurface::paintEvent(QPaintEvent* event) {
     }
     PaintRefusalFlash(painter);
     PaintFocusFrame(painter);
-    if (!canvas_.isNull() && !qFuzzyCompare(canvas_.devicePixelRatio(), devicePixelRatioF()) &&
+    if (drawnOn_ && !qFuzzyCompare(canvas_.devicePixelRatio(), devicePixelRatioF()) &&
         !ratioChangeReported_) {
         // Moved to a screen of another density: the board is drawn again at the
         // new ratio once this paint is over, rather than shown scaled.
@@ -361,7 +357,7 @@ void BoardSurface::paintEvent(QPaintEvent* event) {
 void BoardSurface::resizeEvent(QResizeEvent*) {
     UpdateTransform();
     // A surface first shown gets a resize to the size it already has.
-    if (!canvas_.isNull() && canvas_.size() != PixmapSize()) {
+    if (drawnOn_ && canvas_.size() != PixmapSize()) {
         ClearToBackground();
     }
 }

@@ -132,6 +132,8 @@ class BoardSurface : public MouseReportingWidget {
     TableTransform transform_;
     ScaledControls* controls_ = nullptr;
     mutable QPixmap canvas_;
+    // The canvas holds a picture; otherwise only the background shows.
+    mutable bool drawnOn_ = false;
     std::optional<FocusedCard> focused_;
     const Board* board_ = nullptr;
     QAccessible::Id tableId_ = 0;

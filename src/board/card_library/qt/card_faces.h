@@ -30,8 +30,27 @@ class CardFaces {
     // nothing.
     void Draw(QPainter& painter, int k, QPoint topLeft) const;
 
+    // Copies only what another card laid over picture k, `height` logical pixels
+    // further down, leaves in view: the top strip (and the sides of a face whose
+    // edges are soft, which show faintly through the card over it).
+    void DrawUncovered(QPainter& painter, int k, QPoint topLeft, int height) const;
+
   private:
+    // A face, and its part between the rounded corners without an alpha channel:
+    // that part is copied line by line, only the corner bands are blended.
+    struct Picture {
+        QPixmap face;
+        QPixmap inside;  // null when the face is not opaque all through its inside
+        QRect insideArea;
+    };
+    static qreal PaintedRatio(const QPainter& painter);
     static QPixmap Render(int k, qreal devicePixelRatio);
+    static Picture WithInside(QPixmap face);
+    const Picture& PictureAt(int k, qreal devicePixelRatio) const;
+    // Copies `part` of the picture (in its pixels) to where the layout point
+    // `topLeft` lands, pixel for pixel.
+    static void CopyPart(QPainter& painter, const Picture& picture, QPoint topLeft,
+                         const QRect& part);
 
     // Ratios are told apart to a thousandth: a table scaled by 1.3467 on a 1.5
     // screen gets faces for exactly the pixels it shows.
@@ -41,7 +60,7 @@ class CardFaces {
     void KeepRatio(int ratioKey) const;
 
     // Keyed by the picture shown and the ratio, so every size gets its own sharp copy.
-    mutable std::map<std::pair<int, int>, QPixmap> cache_;
+    mutable std::map<std::pair<int, int>, Picture> cache_;
     mutable std::vector<int> ratios_;
 };
 
