@@ -97,6 +97,10 @@ class MainWindow : public QMainWindow {
     void ChooseScreenSize();
     // Lays the status bar and the gold strips along the table's edges.
     void LayOutTableEdges();
+    // On a small screen of high density the table keeps its designed layout, scaled
+    // down into the window, when its text stays as large as a screen of ratio 1
+    // shows it; on other small screens it is laid out for the room there is.
+    bool DesignedTableScaledDown() const;
     // The size the table is laid out for: the client area of the window at the size
     // the window opens at on this screen, less the menu bar.
     QSize TableLayoutSize() const;

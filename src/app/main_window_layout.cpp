@@ -2,6 +2,7 @@
 #include <QLabel>
 #include <QScreen>
 #include <QTimer>
+#include <algorithm>
 
 #include "app/command_state.h"
 #include "app/game_table.h"
@@ -42,14 +43,26 @@ QRect MainWindow::FittedGeometry() const {
                            PixelsToTwips(screen.width()) > kWideScreenTwips);
 }
 
+bool MainWindow::DesignedTableScaledDown() const {
+    const QRect room = AvailableScreen(*this).marginsRemoved(FrameMargins());
+    const QSize designed(TwipsToPixels(kWindowWidthTwips), TwipsToPixels(kWindowHeightTwips));
+    const qreal scale = std::min(static_cast<qreal>(room.width()) / designed.width(),
+                                 static_cast<qreal>(room.height()) / designed.height());
+    return scale < 1 && scale * devicePixelRatioF() >= 1;
+}
+
 QSize MainWindow::TableLayoutSize() const {
     const int menuHeight = height() - surface_->height();
-    return FittedGeometry().size() - QSize(0, menuHeight);
+    const QSize window = DesignedTableScaledDown() ? QSize(TwipsToPixels(kWindowWidthTwips),
+                                                           TwipsToPixels(kWindowHeightTwips))
+                                                   : FittedGeometry().size();
+    return window - QSize(0, menuHeight);
 }
 
 void MainWindow::ChooseScreenSize() {
     const QRect screen = AvailableScreen(*this);
-    table_->UseScreenSize(PixelsToTwips(screen.width()) < kSmallScreenTwips);
+    table_->UseScreenSize(!DesignedTableScaledDown() &&
+                          PixelsToTwips(screen.width()) < kSmallScreenTwips);
     placeRestored_ = WindowSettings(services_.dataFolder).Restore(*this);
     FitToScreen();
 }

@@ -10,8 +10,10 @@ namespace zandrel {
 
 namespace {
 
-QFont ScaledFont(const QFont& font, qreal scale) {
-    const qreal grown = std::max<qreal>(1.0, scale);
+// Never smaller than a screen of ratio 1 shows the text as laid out: on a denser
+// screen a smaller scale still gives as many pixels to every letter.
+QFont ScaledFont(const QFont& font, qreal scale, qreal devicePixelRatio) {
+    const qreal grown = std::max(scale, std::min<qreal>(1.0, 1.0 / devicePixelRatio));
     QFont scaled = font;
     if (font.pixelSize() > 0) {
         scaled.setPixelSize(static_cast<int>(std::lround(font.pixelSize() * grown)));
@@ -97,12 +99,16 @@ void ScaledControls::Show(QWidget& control, Laid& laid, const TableTransform& tr
         const QRect shown = control.parentWidget() == &table_
                                 ? transform.ToWindow(laid.geometry)
                                 : transform.ScaledInParent(laid.geometry);
-        if (control.geometry() != shown) {
+        if (!control.testAttribute(Qt::WA_Resized)) {
+            // Never sized: Qt fits it to its contents when first shown, and that
+            // size is then the layout's.
+            control.move(shown.topLeft());
+        } else if (control.geometry() != shown) {
             control.setGeometry(shown);
         }
         laid.shown = control.geometry();
     }
-    const QFont font = ScaledFont(laid.font, transform.scale());
+    const QFont font = ScaledFont(laid.font, transform.scale(), table_.devicePixelRatioF());
     if (control.font() != font) {
         control.setFont(font);
     }
@@ -153,7 +159,8 @@ bool ScaledControls::eventFilter(QObject* watched, QEvent* event) {
             break;
         case QEvent::FontChange:
             // Fonts set by this class, on the control or on the control it lies in.
-            if (control.font() == ScaledFont(laid.font, transform.scale())) {
+            if (control.font() ==
+                ScaledFont(laid.font, transform.scale(), table_.devicePixelRatioF())) {
                 return false;
             }
             laid.font = control.font();
