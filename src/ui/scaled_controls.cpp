@@ -112,6 +112,13 @@ void ScaledControls::Show(QWidget& control, Laid& laid, const TableTransform& tr
     if (control.font() != font) {
         control.setFont(font);
     }
+    if (!laid.placesItself && !control.testAttribute(Qt::WA_Resized) && control.isVisible()) {
+        // Qt sized it to its words; at the new scale its words need a new size,
+        // which Qt would give it too (and still count it as never sized).
+        control.resize(control.sizeHint());
+        control.setAttribute(Qt::WA_Resized, false);
+        laid.shown = control.geometry();
+    }
 }
 
 void ScaledControls::Rescale() {

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QCoreApplication>
+#include <QFile>
 #include <QTest>
 #include <algorithm>
 
 #include "app/main_window.h"
 #include "app/main_window_fixture.h"
+#include "app/window_settings.h"
 #include "board/board.h"
 #include "board/card_library/qt/card_faces.h"
 #include "board/keyboard_focus.h"
@@ -72,6 +75,9 @@ TEST_P(ScaledTableTest, TheControlsOnTheTableScaleWithTheBoard) {
     EXPECT_EQ(help.geometry(), Transform().ScaledInParent(ScaledControls::LayoutGeometryOf(help)));
     EXPECT_NEAR(Find<Panel3D>("lblHand(0)")->font().pointSizeF(),
                 handFont.pointSizeF() * Transform().scale(), 0.01);
+    // A box Qt sized to its words keeps room for them at the larger size.
+    const QWidget& sound = *Find<QWidget>("chkSound");
+    EXPECT_GE(sound.width(), sound.sizeHint().width());
 }
 
 TEST_P(ScaledTableTest, EveryCardIsDrawnSharpForTheSizeItIsShownAt) {
@@ -146,6 +152,41 @@ TEST_P(ScaledTableTest, TheKeyboardFrameIsDrawnAndReadOnTheCardItShows) {
     EXPECT_GT(line.blue(), 180) << line.name().toStdString();
     EXPECT_GT(line.green(), 150) << line.name().toStdString();
     EXPECT_LT(line.red(), 90) << line.name().toStdString();
+}
+
+using WindowStateTest = MainWindowTest;
+
+TEST_F(WindowStateTest, F11GoesFullScreenAndEscapeComesBack) {
+    LoadWithSound(false);
+    QAction& fullScreen = *Find<QAction>("MenuViewFullScreen");
+    EXPECT_EQ(fullScreen.shortcut(), QKeySequence(Qt::Key_F11));
+    fullScreen.trigger();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(window->isFullScreen());
+    EXPECT_TRUE(fullScreen.isChecked());
+    QTest::keyClick(&window->surface(), Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(window->isFullScreen());
+    EXPECT_FALSE(fullScreen.isChecked());
+}
+
+// The next start opens where the player left the window; the first where it was designed to.
+TEST_F(WindowStateTest, TheLastSizeAndPlaceComeBackAtTheNextStart) {
+    LoadWithSound(false);
+    const QRect opened = window->geometry();
+    EXPECT_FALSE(QFile::exists(folder.path() + "/window.ini"));
+    const QRect left(opened.topLeft() + QPoint(7, 5), opened.size() + QSize(150, 90));
+    window->setGeometry(left);
+    QCoreApplication::processEvents();
+    window->close();
+    ASSERT_TRUE(QFile::exists(folder.path() + "/window.ini"));
+
+    MainWindow next(MainWindowServices{effects, random, folder.path() + "/", folder.path() + "/",
+                                       [] {}, desktop, folder.path() + "/zandrel"});
+    ASSERT_TRUE(WindowSettings(folder.path() + "/").Restore(next));
+    EXPECT_EQ(next.geometry().size(), left.size());
+    // Kept as the frame's place: the window inside it lies a frame's height off at most.
+    EXPECT_LE((next.geometry().topLeft() - left.topLeft()).manhattanLength(), 40);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ScaledTableTest,
