@@ -34,7 +34,8 @@ void BM_FillFullScreen(benchmark::State& state) {
         window.fill(QColor(0, 0, 128));
         benchmark::DoNotOptimize(window);
     }
-    state.SetBytesProcessed(state.iterations() * kScreenPixels.width() * kScreenPixels.height() * 4);
+    state.SetBytesProcessed(state.iterations() * kScreenPixels.width() * kScreenPixels.height() *
+                            4);
 }
 BENCHMARK(BM_FillFullScreen)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
@@ -71,7 +72,8 @@ void BM_RepaintFullScreen(benchmark::State& state) {
         repaint();
         benchmark::DoNotOptimize(picture);
     }
-    state.SetBytesProcessed(state.iterations() * kScreenPixels.width() * kScreenPixels.height() * 4);
+    state.SetBytesProcessed(state.iterations() * kScreenPixels.width() * kScreenPixels.height() *
+                            4);
 }
 BENCHMARK(BM_RepaintFullScreen)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 

@@ -19,13 +19,14 @@ QSize FramedSize(const QWidget& window, const QWidget& near) {
 
 void FitToScreen(QWidget& window, const QWidget& near) {
     const QScreen* screen = near.screen() ? near.screen() : QGuiApplication::primaryScreen();
-    if (screen == nullptr || window.findChild<ScaledControls*>(QString(), Qt::FindDirectChildrenOnly)) {
+    if (screen == nullptr ||
+        window.findChild<ScaledControls*>(QString(), Qt::FindDirectChildrenOnly)) {
         return;
     }
     const QSize designed = window.size();
     // Two pixels to spare for a frame rounded to the screen's density.
-    const QSize room = screen->availableGeometry().size() - (FramedSize(window, near) - designed) -
-                       QSize(2, 2);
+    const QSize room =
+        screen->availableGeometry().size() - (FramedSize(window, near) - designed) - QSize(2, 2);
     const qreal scale = std::min(static_cast<qreal>(room.width()) / designed.width(),
                                  static_cast<qreal>(room.height()) / designed.height());
     if (scale >= 1 || scale <= 0) {
@@ -38,9 +39,8 @@ void FitToScreen(QWidget& window, const QWidget& near) {
     const QSize shown(static_cast<int>(designed.width() * scale),
                       static_cast<int>(designed.height() * scale));
     window.setFixedSize(shown);
-    auto* controls = new ScaledControls(window, [designed, &window] {
-        return TableTransform(designed, window.size());
-    });
+    auto* controls = new ScaledControls(
+        window, [designed, &window] { return TableTransform(designed, window.size()); });
     controls->Rescale();
 }
 

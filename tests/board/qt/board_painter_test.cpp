@@ -1,3 +1,5 @@
+#include "board/qt/board_painter.h"
+
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -6,7 +8,6 @@
 
 #include "board/card_library/qt/card_faces.h"
 #include "board/deal.h"
-#include "board/qt/board_painter.h"
 #include "board/qt/mark_picture.h"
 #include "shell/random_source.h"
 #include "ui/table_transform.h"
