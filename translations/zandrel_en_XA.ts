@@ -90,7 +90,7 @@
     <context>
         <name>zandrel::BoardSurface</name>
         <message>
-            <location filename="../src/board/qt/board_surface.cpp" line="+27" />
+            <location filename="../src/board/qt/board_surface.cpp" line="+29" />
             <source>Game table</source>
             <translation>[Ĝåmé~~ ţåƀļé~~]</translation>
         </message>
@@ -98,7 +98,7 @@
     <context>
         <name>zandrel::BoardTable</name>
         <message>
-            <location filename="../src/board/qt/board_accessibility.cpp" line="+160" />
+            <location filename="../src/board/qt/board_accessibility.cpp" line="+161" />
             <source>Board</source>
             <translation>[Ɓöåřď~~]</translation>
         </message>
@@ -491,7 +491,7 @@
     <context>
         <name>zandrel::GameTable</name>
         <message>
-            <location filename="../src/app/game_table.cpp" line="+51" />
+            <location filename="../src/app/game_table.cpp" line="+52" />
             <source>Timer bonus</source>
             <translation>[Ţîméř~~ ƀöñûš~~]</translation>
         </message>
@@ -531,7 +531,7 @@
             <translation>[Ďéåļ~~ %1, %2 påîď~~. Ɓåñķřöļļ~~~ %3.]</translation>
         </message>
         <message>
-            <location filename="../src/app/hand_panel_row.cpp" line="+173" />
+            <location filename="../src/app/hand_panel_row.cpp" line="+178" />
             <source>%1, not made</source>
             <translation>[%1, ñöţ~ måďé~~]</translation>
         </message>
@@ -1114,7 +1114,7 @@
     <context>
         <name>zandrel::MainWindow</name>
         <message>
-            <location filename="../src/app/main_window.cpp" line="+152" />
+            <location filename="../src/app/main_window.cpp" line="+153" />
             <source>Do you want to forfeit the current game and the %1 entry fee?</source>
             <extracomment>%1 is the entry fee, a dollar amount.</extracomment>
             <translation>[Ďö~ ýöû~ ŵåñţ~~ ţö~ föřféîţ~~~ ţĥé~ çûřřéñţ~~~ ĝåmé~~ åñď~ ţĥé~ %1 éñţřý~~ féé~?]</translation>
@@ -1183,7 +1183,7 @@
     <context>
         <name>zandrel::PlayerListFileMenu</name>
         <message>
-            <location filename="../src/players/qt/player_list_window.cpp" line="+140" />
+            <location filename="../src/players/qt/player_list_window.cpp" line="+141" />
             <source>&amp;Add a Player</source>
             <translation>[&amp;Aďď~ å Pļåýéř~~]</translation>
         </message>
@@ -1452,7 +1452,7 @@
     <context>
         <name>zandrel::StatusBar</name>
         <message>
-            <location filename="../src/app/status_bar.cpp" line="+23" />
+            <location filename="../src/app/status_bar.cpp" line="+24" />
             <source>Status bar</source>
             <translation>[Šţåţûš~~ ƀåř~]</translation>
         </message>
@@ -1558,7 +1558,7 @@
     <context>
         <name>zandrel::Toolbar</name>
         <message>
-            <location filename="../src/app/toolbar.cpp" line="+26" />
+            <location filename="../src/app/toolbar.cpp" line="+27" />
             <source>High Scores</source>
             <translation>[Ĥîĝĥ~~ Šçöřéš~~]</translation>
         </message>
@@ -1755,6 +1755,11 @@
             <source>H&amp;istory of Your Games...</source>
             <translation>[Ĥ&amp;išţöřý~~ öf~ Ýöûř~~ Ĝåméš~~...]</translation>
         </message>
+        <message>
+            <location filename="../src/app/full_screen_command.cpp" line="+14" />
+            <source>&amp;Full Screen</source>
+            <translation>[&amp;Fûļļ~ Šçřééñ~~]</translation>
+        </message>
     </context>
     <context>
         <name>zandrel::frmAbout</name>
@@ -1914,12 +1919,12 @@
     <context>
         <name>zandrel::frmPlayerList</name>
         <message>
-            <location filename="../src/players/qt/player_list_window.cpp" line="-62" />
+            <location filename="../src/players/qt/player_list_window.cpp" line="-63" />
             <source>Player List: choose who plays</source>
             <translation>[Pļåýéř~~ Ļîšţ~~: çĥööšé~~ ŵĥö~ pļåýš~~]</translation>
         </message>
         <message>
-            <location line="+93" />
+            <location line="+94" />
             <source>%1 Player List</source>
             <extracomment>The window's heading; %1 is the program's name.</extracomment>
             <translation>[%1 Pļåýéř~~ Ļîšţ~~]</translation>

@@ -120,7 +120,7 @@ void DealSequence::DealBoard() {
         chosenDeal_.reset();
         ShuffleNumberedDeck(board, number);
         CenterBoard(board, context_.toolbar.Height(), context_.status.Height(),
-                    table_.hands().Height());
+                    table_.hands().LaidHeight());
     }
 
     DealCardsOntoBoard();

@@ -22,6 +22,7 @@
 #include "ui/announcer.h"
 #include "ui/colors.h"
 #include "ui/panel_3d.h"
+#include "ui/scaled_controls.h"
 #include "ui/twips.h"
 
 namespace zandrel {
@@ -73,6 +74,7 @@ void GameTable::BuildControls() {
 
     pnlHandDefinition = new HandDefinitionPanel(&surface);
     lblDealAgain = new DealAgainLine(surface);
+    surface.controls().PlacesItself(*lblDealAgain);
 
     announcer_ = new Announcer(context_.window);
 
@@ -87,21 +89,22 @@ void GameTable::LayOut(int windowWidthTwips) {
     const int statusTop = context_.status.Top();
     const int statusHeight = context_.status.Height();
 
-    pic_covercards->setGeometry(0, titleHeight, surface.width(), statusTop - titleHeight);
+    const QSize table = surface.layoutSize();
+    pic_covercards->setGeometry(0, titleHeight, table.width(), statusTop - titleHeight);
 
-    board_.gblClientWidth = surface.width();
-    board_.gblClientHeight = surface.height();
+    board_.gblClientWidth = table.width();
+    board_.gblClientHeight = table.height();
     board_.gblNumCols = 8;
     board_.gblNumRows = 7;
     board_.gblRowOffset = FittingRowOffset(
         smallScreen_ ? kSmallScreenRowOffset : kRowOffset,
-        ColumnStackRoom(surface.height(), titleHeight, statusHeight, hands_->Height()),
+        ColumnStackRoom(table.height(), titleHeight, statusHeight, hands_->Height()),
         board_.gblCardHeight, board_.gblNumRows);
     pic_ClearCards->resize(pic_ClearCards->width(), (board_.gblNumRows - 1) * board_.gblRowOffset +
                                                         board_.gblCardHeight + 5);
     board_.gblSelectedCount = 0;
 
-    hands_->LayOut(windowWidthTwips, surface.width(), surface.height(), statusHeight);
+    hands_->LayOut(windowWidthTwips, table.width(), table.height(), statusHeight);
 
     const int timerTop = (titleHeight - lblTimer->height()) / 2;
     lblTimer->move(windowWidthTwips > 10999
@@ -137,7 +140,7 @@ void GameTable::RepaintWholeWindow() {
 
 // Drawn when first needed, and again after a move to a screen of another density.
 const QPixmap& GameTable::MarkPicture() {
-    const qreal ratio = context_.surface.devicePixelRatioF();
+    const qreal ratio = context_.surface.PictureRatio();
     if (markPicture_.isNull() || !qFuzzyCompare(markPicture_.devicePixelRatio(), ratio)) {
         markPicture_ = MakeMarkPicture(ratio);
     }
@@ -196,7 +199,7 @@ void GameTable::UncoverBoard() {
 }
 
 int GameTable::WindowWidthTwips() const {
-    return PixelsToTwips(context_.window.width());
+    return PixelsToTwips(context_.surface.layoutSize().width());
 }
 
 GameTable::BusyScope::BusyScope(GameTable& table) : table_(table) {

@@ -22,16 +22,17 @@ constexpr float kAfterPlay = 0.6f;
 
 // Where the screen shows the cards of `start` and the hand panels, which a line shown
 // from it plays over.
-std::vector<QRect> PlayAreasOnScreen(const Board& start, const QWidget& surface,
+std::vector<QRect> PlayAreasOnScreen(const Board& start, const BoardSurface& surface,
                                      const HandPanelRow& hands) {
     std::vector<QRect> areas;
     for (int c = 1; c <= start.gblNumCols; ++c) {
         for (int r = 1; r <= start.gblNumRows; ++r) {
             const CardId k = start.BoardGrid[c][r];
             if (k != kNoCard) {
-                areas.emplace_back(
-                    surface.mapToGlobal(QPoint(start.cards.GetCardX(k), start.cards.GetCardY(k))),
-                    QSize(start.gblCardWidth, start.gblCardHeight));
+                const QRect shown = surface.transform().ToWindow(
+                    QRect(start.cards.GetCardX(k), start.cards.GetCardY(k), start.gblCardWidth,
+                          start.gblCardHeight));
+                areas.emplace_back(surface.mapToGlobal(shown.topLeft()), shown.size());
             }
         }
     }

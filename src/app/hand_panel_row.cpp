@@ -12,6 +12,7 @@
 #include "scoring/hand_kind.h"
 #include "ui/colors.h"
 #include "ui/panel_3d.h"
+#include "ui/scaled_controls.h"
 #include "ui/twips.h"
 #include "ui/window_text.h"
 
@@ -73,6 +74,10 @@ int HandPanelRow::Width() const {
 
 int HandPanelRow::Height() const {
     return lblHand[0]->height();
+}
+
+int HandPanelRow::LaidHeight() const {
+    return ScaledControls::LayoutGeometryOf(*lblHand[0]).height();
 }
 
 void HandPanelRow::LayOut(int windowWidthTwips, int surfaceWidth, int surfaceHeight,

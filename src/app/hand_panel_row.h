@@ -28,6 +28,8 @@ class HandPanelRow : public QObject {
 
     int Width() const;
     int Height() const;
+    // The same in the layout's pixels, however the table is scaled on the screen.
+    int LaidHeight() const;
     // Spread evenly across the board's width above the status bar; a narrow
     // window starts the row just off its left edge.
     void LayOut(int windowWidthTwips, int surfaceWidth, int surfaceHeight, int statusHeight);

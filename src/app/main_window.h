@@ -22,6 +22,7 @@ class CommandState;
 class DesktopLauncher;
 class Effects;
 class GameHistoryDatabase;
+class FullScreenCommand;
 class GameMenus;
 class GameTable;
 class HelpSystem;
@@ -99,8 +100,15 @@ class MainWindow : public QMainWindow {
     void ConnectCommands();
     void ConnectCommand(QAction* action, std::function<void()> command);
     void ChooseScreenSize();
-    void HoldWindowSize();
-    void RestoreSize();
+    // Lays the status bar and the gold strips along the table's edges.
+    void LayOutTableEdges();
+    // On a small screen of high density the table keeps its designed layout, scaled
+    // down into the window, when its text stays as large as a screen of ratio 1
+    // shows it; on other small screens it is laid out for the room there is.
+    bool DesignedTableScaledDown() const;
+    // The size the table is laid out for: the client area of the window at the size
+    // the window opens at on this screen, less the menu bar.
+    QSize TableLayoutSize() const;
     // Ends the program through the closing rules even in the middle of a sequence.
     void CloseFromGame();
     // Writes the current player's money and preferences back to the roster.
@@ -118,7 +126,6 @@ class MainWindow : public QMainWindow {
     void ShowAbout(QWidget& owner);
     // The top ten as the current player sees it now.
     TopTenContext TopTenView();
-    QSize WantedSize() const;
     QMargins FrameMargins() const;
     QRect FittedGeometry() const;
     void FitToScreen();
@@ -147,11 +154,14 @@ class MainWindow : public QMainWindow {
     std::array<QLabel*, 2> lblFilledStatus{};
     GameTable* table_ = nullptr;
     std::unique_ptr<HelpSystem> help_;
+    FullScreenCommand* fullScreen_ = nullptr;
     PlayerPreferences* preferences_ = nullptr;
     LiveWinStatus* liveStatus_ = nullptr;
 
     bool closingFromGame_ = false;
     QMargins fittedFrame_;
+    // The window came back to where the player last left it, not to where it opens first.
+    bool placeRestored_ = false;
 };
 
 }  // namespace zandrel

@@ -7,6 +7,7 @@
 #include "ui/colors.h"
 #include "ui/panel_3d.h"
 #include "ui/panel_3d_accessible.h"
+#include "ui/scaled_controls.h"
 #include "ui/twips.h"
 #include "ui/window_text.h"
 
@@ -74,11 +75,11 @@ void StatusBar::LayOut(int areaWidth, int areaHeight) {
 }
 
 int StatusBar::Top() const {
-    return Panel3D1->y();
+    return ScaledControls::LayoutGeometryOf(*Panel3D1).y();
 }
 
 int StatusBar::Height() const {
-    return Panel3D1->height();
+    return ScaledControls::LayoutGeometryOf(*Panel3D1).height();
 }
 
 }  // namespace zandrel

@@ -7,6 +7,7 @@
 
 #include "common/effects.h"
 #include "shell/motion_steps.h"
+#include "ui/fit_to_screen.h"
 #include "ui/twips.h"
 
 namespace zandrel {
@@ -133,10 +134,13 @@ void WindowMotion::ShrinkWindow(QWidget& window, const QString& direction) {
 }
 
 void WindowMotion::CenterOverMain(QWidget& window, const QWidget& mainWindow) {
+    FitToScreen(window, mainWindow);
     const QRect main = mainWindow.frameGeometry();
     const QSize size = window.frameGeometry().size();
     window.move(main.left() + main.width() / 2 - size.width() / 2,
                 main.top() + main.height() / 2 - size.height() / 2);
+    // A main window larger than the screen's room would take the window past its edge.
+    KeepOnScreen(window, mainWindow);
 }
 
 void WindowMotion::KeepOnScreen(QWidget& window, const QWidget& near) {
@@ -144,11 +148,11 @@ void WindowMotion::KeepOnScreen(QWidget& window, const QWidget& near) {
     if (screen == nullptr) {
         return;
     }
+    FitToScreen(window, near);
     const QRect room = screen->availableGeometry();
-    const QSize size = window.frameGeometry().size();
-    window.move(
-        qBound(room.left(), window.x(), qMax(room.left(), room.right() + 1 - size.width())),
-        qBound(room.top(), window.y(), qMax(room.top(), room.bottom() + 1 - size.height())));
+    const QSize size = FramedSize(window, near);
+    window.move(qBound(room.left(), window.x(), qMax(room.left(), room.right() + 1 - size.width())),
+                qBound(room.top(), window.y(), qMax(room.top(), room.bottom() + 1 - size.height())));
 }
 
 }  // namespace zandrel

@@ -116,6 +116,7 @@ frmPlayerList::frmPlayerList(const PlayerWindowsContext& context, PlayerListHook
     BuildControls();
     WindowMotion::CenterOverMain(*this, context.mainWindow);
     move(x(), y() + TwipsToPixels(kBelowCentreTwips));
+    WindowMotion::KeepOnScreen(*this, context.mainWindow);
     FillList();
 }
 
