@@ -1858,7 +1858,7 @@
     <message>
         <location line="+8"/>
         <source>With the keyboard, you would move the frame onto each of the 10&apos;s with the arrow keys and press Space on each, then press Enter to make the play.</source>
-        <translation>Con el teclado, llevarías el marco a cada uno de los 10 con las teclas de flecha y pulsarías Espacio en cada uno; luego pulsarías Intro para hacer la jugada.</translation>
+        <translation>Con el teclado, llevarías el marco a cada uno de los dieces con las teclas de flecha y pulsarías Espacio en cada uno; luego pulsarías Intro para hacer la jugada.</translation>
     </message>
     <message>
         <location line="+12"/>
