@@ -12,7 +12,7 @@
 #include <random>
 #include <string>
 
-#include "players/durable_file.h"
+#include "common/durable_file.h"
 #include "players/players_file.h"
 #include "scoring/top_ten.h"
 

@@ -1,10 +1,12 @@
-// The solver on whole numbered deals, one core: how long a deal takes (the budget
-// is 2 s, so a deal not proven within it takes the whole budget), how many of the
-// deals end proven exact within the budget, and how its best line compares with
-// the simulator's greedy player on the same deals (it must never be worse).
+// The solver on whole numbered deals at the budget Analyse Deal uses, on every
+// processor: the mean best score, the share of deals proven, the time a deal
+// takes; how its best line compares with the simulator's greedy player on the
+// same deals (it must never be worse); and, from each deal's best line played
+// down to 32 cards, whether that endgame is proven within the same budget.
 //
-//   solver_bench --benchmark_filter=Deals/1000   the figures for deals 1..1000
-// The counters carry the figures: median_s, worst_s, exact, never_worse, won, ...
+//   solver_bench --benchmark_filter=Deals/200   the figures for deals 1..200
+// The counters carry the figures: mean_best, proven, s_per_deal, endgames_proven, ...
+// bench/solver-before-after.sh sets them beside the solver of an earlier commit.
 
 #include <benchmark/benchmark.h>
 
@@ -14,77 +16,128 @@
 
 #include "board/deal.h"
 #include "greedy_player.h"
+#include "rules/apply_play.h"
+#include "rules/exact_search.h"
 #include "rules/solver.h"
 
 namespace zandrel {
 namespace {
 
-constexpr SolverLimits kTwoSeconds{std::chrono::milliseconds(2000), 0};
+constexpr int kEndgameCards = 32;
+
+double SecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
 
 void BM_SolveNumberedDeals(benchmark::State& state) {
     const auto deals = static_cast<DealNumber>(state.range(0));
     for (auto _ : state) {
         std::vector<double> seconds;
-        int exact = 0;
+        std::vector<double> endgameSeconds;
+        int proven = 0;
         int won = 0;
         int greedyWon = 0;
         int neverWorse = 0;
-        double gain = 0;
+        int endgames = 0;
+        int endgamesProven = 0;
         double bestTotal = 0;
         double greedyTotal = 0;
         for (DealNumber number = 1; number <= deals; ++number) {
             Board board;
             DealNumberedBoard(board, number);
             const auto start = std::chrono::steady_clock::now();
-            const SolverResult result = SolveBoard(board, GameTally{}, kTwoSeconds);
-            seconds.push_back(
-                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+            const SolverResult result = SolveBoard(board, GameTally{}, SolverLimits{});
+            seconds.push_back(SecondsSince(start));
             const sim::GreedyGame greedy = sim::PlayGreedily(board);
             const std::int32_t greedyScore = ScoreWithoutTimer(greedy.tally, greedy.cardsLeft);
-            exact += result.exact;
+            proven += result.proven;
             won += result.won;
             greedyWon += greedy.tally.gblGameScore >= ScoringConstants::gblEntryFee;
             neverWorse += result.bestScore >= greedyScore;
-            gain += result.bestScore - greedyScore;
             bestTotal += result.bestScore;
             greedyTotal += greedyScore;
+
+            Board endgame = board;
+            GameTally tally;
+            for (const Judgement& play : result.line) {
+                if (endgame.gblCardsOnBoard <= kEndgameCards) {
+                    break;
+                }
+                ApplyPlay(endgame, tally, play);
+            }
+            if (endgame.gblCardsOnBoard <= kEndgameCards) {
+                const auto endgameStart = std::chrono::steady_clock::now();
+                endgames += 1;
+                endgamesProven += SolveBoard(endgame, tally, SolverLimits{}).proven;
+                endgameSeconds.push_back(SecondsSince(endgameStart));
+            }
         }
         std::sort(seconds.begin(), seconds.end());
+        std::sort(endgameSeconds.begin(), endgameSeconds.end());
         const double n = static_cast<double>(deals);
+        double totalSeconds = 0;
+        for (double s : seconds) {
+            totalSeconds += s;
+        }
+        state.counters["s_per_deal"] = totalSeconds / n;
         state.counters["median_s"] = seconds[seconds.size() / 2];
         state.counters["worst_s"] = seconds.back();
-        state.counters["exact"] = exact;
+        state.counters["proven"] = proven / n;
         state.counters["won"] = won;
         state.counters["greedy_won"] = greedyWon;
         state.counters["never_worse"] = neverWorse;
         state.counters["mean_best"] = bestTotal / n;
         state.counters["mean_greedy"] = greedyTotal / n;
-        state.counters["mean_gain"] = gain / n;
+        state.counters["endgames"] = endgames;
+        state.counters["endgames_proven"] = endgamesProven;
+        if (!endgameSeconds.empty()) {
+            state.counters["endgame_worst_s"] = endgameSeconds.back();
+        }
     }
 }
 BENCHMARK(BM_SolveNumberedDeals)
     ->Name("Deals")
     ->Arg(10)
-    ->Arg(1000)
+    ->Arg(200)
     ->Iterations(1)
     ->Unit(benchmark::kSecond)
     ->UseRealTime();
 
-// One deal, many times: how fast the search walks positions.
+// One deal, many times, on one thread: how fast the exact search walks positions.
 void BM_PositionsPerSecond(benchmark::State& state) {
     Board board;
     DealNumberedBoard(board, 1);
     std::uint64_t positions = 0;
     for (auto _ : state) {
-        const SolverResult result =
-            SolveBoard(board, GameTally{}, {std::chrono::milliseconds(60'000), 20'000});
-        positions += result.positions;
-        benchmark::DoNotOptimize(result.bestScore);
+        const ExactAnswer answer =
+            SearchExactly(board, GameTally{}, {.scoreToBeat = 0, .maxPositions = 20'000}, nullptr);
+        positions += answer.positions;
+        benchmark::DoNotOptimize(answer.score);
     }
     state.counters["positions_per_s"] =
         benchmark::Counter(static_cast<double>(positions), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_PositionsPerSecond)->Unit(benchmark::kMillisecond);
+
+// The whole solver on one deal at the default budget, by number of threads: what
+// the pool gains (the line is the same on each).
+void BM_SolveOnThreads(benchmark::State& state) {
+    Board board;
+    DealNumberedBoard(board, 2);
+    SolverLimits limits;
+    limits.threads = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(SolveBoard(board, GameTally{}, limits).bestScore);
+    }
+}
+BENCHMARK(BM_SolveOnThreads)
+    ->Arg(1)
+    ->Arg(4)
+    ->Arg(8)
+    ->Arg(15)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime();
 
 }  // namespace
 }  // namespace zandrel

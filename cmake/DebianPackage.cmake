@@ -26,9 +26,10 @@ set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
     "undo, and play by mouse or keyboard.")
 string(REPLACE ";" "" CPACK_DEBIAN_PACKAGE_DESCRIPTION "${CPACK_DEBIAN_PACKAGE_DESCRIPTION}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The font every window and card face is drawn in, and the sound server's library,
-# which the game opens while it runs, out of sight of the scan of linked libraries.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, libpulse0")
+# The font every window and card face is drawn in, the sound server's library and
+# the database driver of the players' history, which the game opens while it runs,
+# out of sight of the scan of linked libraries.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, libpulse0, libqt6sql6-sqlite")
 # Qt's own translations, for the buttons of the message boxes in the player's language.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 

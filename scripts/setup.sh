@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config ccache lld
   qt6-base-dev libpulse-dev libxcb1-dev libgl-dev qt6-svg-dev
+  libqt6sql6-sqlite qt6-charts-dev libqt6opengl6-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev llvm
   fonts-liberation fonts-dejavu-core
@@ -13,7 +14,7 @@ packages=(
   desktop-file-utils appstream dpkg-dev file
   pulseaudio pulseaudio-utils xdotool openbox wmctrl
   weston qt6-wayland
-  dbus at-spi2-core python3-pyatspi
+  dbus at-spi2-core python3-pyatspi orca speech-dispatcher
   qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
 )
 

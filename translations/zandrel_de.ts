@@ -78,7 +78,7 @@ Mehr dazu mit „%1 --help“.
         <translation>Suche den besten Spielweg...</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+12"/>
         <source>&amp;Show Me</source>
         <translation>&amp;Zeig es mir</translation>
     </message>
@@ -93,17 +93,7 @@ Mehr dazu mit „%1 --help“.
         <translation>S&amp;chließen</translation>
     </message>
     <message>
-        <location line="+28"/>
-        <source>Best score: %1, and no line scores more.</source>
-        <translation>Bestes Ergebnis: %1, und kein Spielweg bringt mehr.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Best score found in the time allowed: %1.</source>
-        <translation>Bestes Ergebnis in der erlaubten Zeit: %1.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+29"/>
         <source>This deal could be won.</source>
         <translation>Dieses Blatt war zu gewinnen.</translation>
     </message>
@@ -117,11 +107,31 @@ Mehr dazu mit „%1 --help“.
         <source>No winning line was found in the time allowed.</source>
         <translation>In der erlaubten Zeit fand sich kein gewinnender Spielweg.</translation>
     </message>
+    <message>
+        <location line="+27"/>
+        <source>The best possible score: %1 (yours: %2).</source>
+        <translation>Das bestmögliche Ergebnis: %1 (deines: %2).</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The best score found: %1 (yours: %2).</source>
+        <translation>Das beste gefundene Ergebnis: %1 (deines: %2).</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Showing the best possible line: %1 (yours: %2).</source>
+        <translation>Der bestmögliche Spielverlauf wird gezeigt: %1 (dein Ergebnis: %2).</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Showing the best line found: %1 (yours: %2).</source>
+        <translation>Der beste gefundene Spielverlauf wird gezeigt: %1 (dein Ergebnis: %2).</translation>
+    </message>
 </context>
 <context>
     <name>zandrel::BoardSurface</name>
     <message>
-        <location filename="../src/board/qt/board_surface.cpp" line="+27"/>
+        <location filename="../src/board/qt/board_surface.cpp" line="+29"/>
         <source>Game table</source>
         <translation>Spieltisch</translation>
     </message>
@@ -129,7 +139,7 @@ Mehr dazu mit „%1 --help“.
 <context>
     <name>zandrel::BoardTable</name>
     <message>
-        <location filename="../src/board/qt/board_accessibility.cpp" line="+160"/>
+        <location filename="../src/board/qt/board_accessibility.cpp" line="+161"/>
         <source>Board</source>
         <translation>Spielfeld</translation>
     </message>
@@ -319,7 +329,7 @@ Mehr dazu mit „%1 --help“.
 <context>
     <name>zandrel::DataFileError</name>
     <message>
-        <location filename="../src/players/file_result.cpp" line="+20"/>
+        <location filename="../src/common/file_result.cpp" line="+20"/>
         <source>Not a regular file</source>
         <extracomment>Why a data file failed; follows &quot;Reason: &quot;.</extracomment>
         <translation>Keine gewöhnliche Datei</translation>
@@ -337,10 +347,22 @@ Mehr dazu mit „%1 --help“.
         <translation>Ein Eintrag, den die Datei nicht fassen kann</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+11"/>
         <source>Unknown data file error</source>
         <extracomment>Why a data file failed; follows &quot;Reason: &quot;.</extracomment>
         <translation>Unbekannter Fehler der Datendatei</translation>
+    </message>
+    <message>
+        <location line="-8"/>
+        <source>Another program is using the history database</source>
+        <extracomment>Why the history database failed; follows &quot;Reason: &quot;.</extracomment>
+        <translation>Ein anderes Programm benutzt die Verlaufsdatenbank</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The history database refused the change</source>
+        <extracomment>Why the history database failed; follows &quot;Reason: &quot;.</extracomment>
+        <translation>Die Verlaufsdatenbank hat die Änderung abgelehnt</translation>
     </message>
 </context>
 <context>
@@ -411,15 +433,20 @@ Mehr dazu mit „%1 --help“.
         <translation>Hand-Erklärungen anzeigen</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+10"/>
         <source>E&amp;xit</source>
         <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <location line="-5"/>
+        <source>Tell Whether the Deal Can Still Be Won</source>
+        <translation>Anzeigen, ob das Blatt noch zu gewinnen ist</translation>
     </message>
 </context>
 <context>
     <name>zandrel::GameStatsWindow</name>
     <message>
-        <location filename="../src/scoring/qt/game_stats_window.cpp" line="+77"/>
+        <location filename="../src/scoring/qt/game_stats_window.cpp" line="+76"/>
         <source>Game Stats</source>
         <translation>Spielstatistik</translation>
     </message>
@@ -505,12 +532,12 @@ Mehr dazu mit „%1 --help“.
 <context>
     <name>zandrel::GameTable</name>
     <message>
-        <location filename="../src/app/game_table.cpp" line="+64"/>
+        <location filename="../src/app/game_table.cpp" line="+52"/>
         <source>Timer bonus</source>
         <translation>Zeitbonus</translation>
     </message>
     <message>
-        <location filename="../src/app/game_table_announcements.cpp" line="+27"/>
+        <location filename="../src/app/play_sequence_announcements.cpp" line="+30"/>
         <source>%1, %2. Game score %3.</source>
         <translation>%1, %2. Spielstand %3.</translation>
     </message>
@@ -530,12 +557,12 @@ Mehr dazu mit „%1 --help“.
         <translation>Rahmen jetzt auf %1, Spalte %2, Reihe %3.</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location filename="../src/app/hand_panel_row.cpp" line="+186"/>
         <source>%1, not made</source>
         <translation>%1, nicht gemacht</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>%1, made once</source>
         <translation>%1, einmal gemacht</translation>
     </message>
@@ -556,7 +583,7 @@ Mehr dazu mit „%1 --help“.
         <translation>Spiel beenden?</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>Would you like to start the current game again from the beginning?<byte value="xd"/><byte value="xd"/>Yes = redeal the same hand without forfeiting the entry fee.<byte value="xd"/>No = deal a new hand and forfeit the entry fee for the current game.<byte value="xd"/>Cancel = return to the game in progress without redealing at all.<byte value="xd"/><byte value="xd"/><byte value="xd"/><byte value="xd"/></source>
         <extracomment>Yes, No and Cancel name the message&apos;s three buttons: use the words your language&apos;s buttons show.</extracomment>
         <translation>Möchtest du das laufende Spiel noch einmal von vorn beginnen?<byte value="xd"/><byte value="xd"/>Ja = dasselbe Blatt noch einmal geben, ohne den Einsatz zu verlieren.<byte value="xd"/>Nein = ein neues Blatt geben und den Einsatz des laufenden Spiels verlieren.<byte value="xd"/>Abbrechen = ohne neues Geben zum laufenden Spiel zurückkehren.<byte value="xd"/><byte value="xd"/><byte value="xd"/><byte value="xd"/></translation>
@@ -567,18 +594,18 @@ Mehr dazu mit „%1 --help“.
         <translation>Neues Spiel oder gleiches Blatt?</translation>
     </message>
     <message>
-        <location filename="../src/app/game_table_deal.cpp" line="+37"/>
+        <location filename="../src/app/deal_sequence.cpp" line="+40"/>
         <source>Shuffling the Cards.</source>
         <translation>Die Karten werden gemischt.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>  Deducting %1 from your bankroll...</source>
         <extracomment>The second line of the shuffling message; %1 is the entry fee. The leading blanks indent it.</extracomment>
         <translation>  %1 gehen von deinem Guthaben ab...</translation>
     </message>
     <message>
-        <location filename="../src/app/game_table_end.cpp" line="+39"/>
+        <location filename="../src/app/end_of_game_sequence.cpp" line="+45"/>
         <source>No more plays. Game over: the game score %1 is below the %2 entry fee.</source>
         <translation>Keine Züge mehr. Spiel vorbei: Der Spielstand %1 liegt unter dem Einsatz von %2.</translation>
     </message>
@@ -588,7 +615,7 @@ Mehr dazu mit „%1 --help“.
         <translation>Keine Züge mehr. Du hast mit einem Spielstand von %1 gewonnen.</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+63"/>
         <source>No more plays.  You Won!!!</source>
         <translation>Keine Züge mehr.  Gewonnen!!!</translation>
     </message>
@@ -598,12 +625,12 @@ Mehr dazu mit „%1 --help“.
         <translation>Das Endergebnis wird berechnet ...</translation>
     </message>
     <message>
-        <location filename="../src/app/game_table_play.cpp" line="+243"/>
+        <location filename="../src/app/play_sequence.cpp" line="+229"/>
         <source>The game score has reached the %1 entry fee.</source>
         <translation>Der Spielstand hat den Einsatz von %1 erreicht.</translation>
     </message>
     <message>
-        <location filename="../src/app/game_table_timer.cpp" line="+22"/>
+        <location filename="../src/app/game_table_timer.cpp" line="+23"/>
         <source>  Timer Bonus: NONE  </source>
         <extracomment>The timer panel once the bonus has run out; the blanks keep the text off the panel&apos;s edges.</extracomment>
         <translation>  Zeitbonus: KEINER  </translation>
@@ -615,10 +642,71 @@ Mehr dazu mit „%1 --help“.
         <translation>  Zeitbonus: %1  </translation>
     </message>
     <message>
-        <location filename="../src/app/game_table_resume.cpp" line="+217"/>
+        <location filename="../src/app/game_table_resume.cpp" line="+209"/>
         <source>The game you left unfinished could not be read back, so a new game is dealt. Its file is kept as %1.</source>
         <extracomment>%1 is the file the kept game was read from, now renamed.</extracomment>
         <translation>Das unvollendete Spiel konnte nicht wieder gelesen werden, daher wird ein neues Spiel ausgeteilt. Seine Datei bleibt als %1 erhalten.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/play_sequence_announcements.cpp" line="+26"/>
+        <source>Play undone: %1. Game score %2.</source>
+        <translation>Zug zurückgenommen: %1. Spielstand %2.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Play undone: joker play. Game score %1.</source>
+        <translation>Zug zurückgenommen: Jokerzug. Spielstand %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/deal_sequence.cpp" line="+21"/>
+        <source>Deal %1, %2 paid. Bankroll %3.</source>
+        <translation>Blatt %1, %2 bezahlt. Guthaben %3.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/game_table_reading.cpp" line="+21"/>
+        <source>Game score %1. Bankroll %2. Timer bonus %3.</source>
+        <translation>Spielstand %1. Guthaben %2. Zeitbonus %3.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>No card framed: an arrow key puts the frame on the board.</source>
+        <translation>Keine Karte im Rahmen: Eine Pfeiltaste setzt den Rahmen aufs Spielfeld.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1, marked</source>
+        <translation>%1, markiert</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Column %1, top to bottom: %2.</source>
+        <extracomment>%1 is the column&apos;s number, %2 its cards from the top down, parted by semicolons.</extracomment>
+        <translation>Spalte %1, von oben nach unten: %2.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Marked, 1 card marked</source>
+        <translation>Markiert, 1 Karte markiert</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Marked, %1 cards marked</source>
+        <translation>Markiert, %1 Karten markiert</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Unmarked, no cards marked</source>
+        <translation>Markierung entfernt, keine Karte markiert</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Unmarked, 1 card marked</source>
+        <translation>Markierung entfernt, 1 Karte markiert</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Unmarked, %1 cards marked</source>
+        <translation>Markierung entfernt, %1 Karten markiert</translation>
     </message>
 </context>
 <context>
@@ -730,7 +818,7 @@ Mehr dazu mit „%1 --help“.
 <context>
     <name>zandrel::HelpMenu</name>
     <message>
-        <location filename="../src/app/game_menus.cpp" line="+21"/>
+        <location filename="../src/app/game_menus.cpp" line="+30"/>
         <source>&amp;Contents</source>
         <translation>&amp;Inhalt</translation>
     </message>
@@ -781,7 +869,7 @@ Mehr dazu mit „%1 --help“.
         <translation>&amp;Vor</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+48"/>
         <source>Contents</source>
         <extracomment>The first entry of the Help window&apos;s list of pages: the page that lists them all.</extracomment>
         <translation>Inhalt</translation>
@@ -846,7 +934,7 @@ Mehr dazu mit „%1 --help“.
         <location line="+5"/>
         <source>NOTE: Each hint adds 9 seconds to the game clock, which takes $45 from the &apos;Timer Bonus&apos;.  If you&apos;re stuck, it may be a small price to pay for a quick hint (the choice is yours).</source>
         <extracomment>A hint adds 9 seconds to the clock, and each second takes $5 from the Timer Bonus.</extracomment>
-        <translation>ANMERKUNG: Jeder Hinweis rechnet 9 Sekunden auf die Spieluhr, was $45 vom „Zeitbonus“ abzieht.  Wenn du nicht weiterkommst, ist das vielleicht ein kleiner Preis für einen schnellen Hinweis (du hast die Wahl).</translation>
+        <translation>ANMERKUNG: Jeder Hinweis schlägt 9 Sekunden auf die Spieluhr auf, was $45 vom „Zeitbonus“ abzieht.  Wenn du nicht weiterkommst, ist das vielleicht ein kleiner Preis für einen schnellen Hinweis (du hast die Wahl).</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -855,9 +943,225 @@ Mehr dazu mit „%1 --help“.
     </message>
 </context>
 <context>
+    <name>zandrel::HistoryWindow</name>
+    <message>
+        <location filename="../src/scoring/qt/history_window.cpp" line="+37"/>
+        <location line="+70"/>
+        <source>none</source>
+        <translation>keins</translation>
+    </message>
+    <message>
+        <location line="-37"/>
+        <source>History of %1</source>
+        <extracomment>%1 is the player&apos;s name.</extracomment>
+        <translation>Verlauf von %1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>&amp;Games, the latest first:</source>
+        <translation>Spie&amp;le, das neueste zuerst:</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&amp;Play This Deal Again</source>
+        <translation>Dieses Blatt &amp;erneut spielen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Close</source>
+        <translation>S&amp;chließen</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Games played</source>
+        <translation>Gespielte Spiele</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Games won</source>
+        <translation>Gewonnene Spiele</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Win rate</source>
+        <extracomment>%1 is a whole number of percent.</extracomment>
+        <translation>Gewinnquote</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1%</source>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Current winning streak</source>
+        <translation>Aktuelle Siegesserie</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Longest winning streak</source>
+        <translation>Längste Siegesserie</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Best final score</source>
+        <translation>Bestes Endergebnis</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Average final score</source>
+        <translation>Durchschnittliches Endergebnis</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Total won</source>
+        <translation>Insgesamt gewonnen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Total paid in entry fees</source>
+        <translation>Insgesamt gezahlte Einsätze</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Figures of your games</source>
+        <translation>Zahlen deiner Spiele</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Figure</source>
+        <translation>Kennzahl</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <location line="+14"/>
+        <source>Bankroll after each game</source>
+        <translation>Guthaben nach jedem Spiel</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>No game finished yet</source>
+        <translation>Noch kein Spiel beendet</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Game</source>
+        <translation>Spiel</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Bankroll in dollars</source>
+        <translation>Guthaben in Dollar</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Chart of your bankroll after each game</source>
+        <translation>Diagramm deines Guthabens nach jedem Spiel</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>No game has been finished yet, so there is no bankroll to draw.</source>
+        <translation>Es wurde noch kein Spiel beendet, daher gibt es kein Guthaben zu zeichnen.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>One game has been finished so far; the bankroll after it was %1.</source>
+        <extracomment>%1 is the bankroll.</extracomment>
+        <translation>Bisher wurde ein Spiel beendet; danach betrug das Guthaben %1.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+10"/>
+        <source>Over %n games the bankroll went from %1 after the first to %2 after the last. It was highest at %3, after game %4, and lowest at %5, after game %6.</source>
+        <extracomment>%n is the number of games, always two or more; %1 the bankroll after the first game, %2 after the last; %3 the highest bankroll and %4 the game it followed; %5 the lowest and %6 its game.</extracomment>
+        <translation>
+            <numerusform>Über %n Spiele ging das Guthaben von %1 nach dem ersten auf %2 nach dem letzten. Am höchsten war es mit %3 nach Spiel %4, am niedrigsten mit %5 nach Spiel %6.</numerusform>
+            <numerusform>Über %n Spiele ging das Guthaben von %1 nach dem ersten auf %2 nach dem letzten. Am höchsten war es mit %3 nach Spiel %4, am niedrigsten mit %5 nach Spiel %6.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Your games, the latest first</source>
+        <translation>Deine Spiele, das neueste zuerst</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Press Enter on a game, or click its deal number, to play that deal again.</source>
+        <translation>Drücke die Eingabetaste auf einem Spiel oder klicke auf seine Blattnummer, um dieses Blatt erneut zu spielen.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Deal</source>
+        <translation>Blatt</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Final score</source>
+        <translation>Endergebnis</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bankroll after</source>
+        <translation>Guthaben danach</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Hints</source>
+        <translation>Hinweise</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Play deal %1 again</source>
+        <extracomment>A deal&apos;s number in the list of games; %1 is the number.</extracomment>
+        <translation>Blatt %1 erneut spielen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Won</source>
+        <translation>Gewonnen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Lost</source>
+        <translation>Verloren</translation>
+    </message>
+</context>
+<context>
+    <name>zandrel::LiveWinStatus</name>
+    <message>
+        <location filename="../src/app/live_win_status.cpp" line="+112"/>
+        <source>This deal can still be won</source>
+        <translation>Dieses Blatt ist noch zu gewinnen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>No winning line left</source>
+        <translation>Kein Gewinnweg mehr</translation>
+    </message>
+</context>
+<context>
     <name>zandrel::MainWindow</name>
     <message>
-        <location filename="../src/app/main_window.cpp" line="+146"/>
+        <location filename="../src/app/main_window.cpp" line="+153"/>
         <source>Do you want to forfeit the current game and the %1 entry fee?</source>
         <extracomment>%1 is the entry fee, a dollar amount.</extracomment>
         <translation>Willst du das laufende Spiel und den Einsatz von %1 aufgeben?</translation>
@@ -868,9 +1172,19 @@ Mehr dazu mit „%1 --help“.
         <translation>Laufendes Spiel beenden?</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window_startup.cpp" line="+32"/>
+        <location filename="../src/app/main_window_startup.cpp" line="+33"/>
         <source>Another copy of Zandrel is using the game&apos;s data -- close it and start the game again, or, if you feel no other copy is running, just restart your computer to correct this problem.</source>
         <translation>Ein anderes Zandrel benutzt gerade die Daten des Spiels -- schließe es und starte das Spiel erneut, oder, wenn du meinst, dass kein anderes läuft, starte einfach den Computer neu, um das Problem zu beheben.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_help.cpp" line="+26"/>
+        <source>Sound on</source>
+        <translation>Sound an</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Sound off</source>
+        <translation>Sound aus</translation>
     </message>
 </context>
 <context>
@@ -885,17 +1199,17 @@ Mehr dazu mit „%1 --help“.
 <context>
     <name>zandrel::MenuBar</name>
     <message>
-        <location filename="../src/app/game_menus.cpp" line="-60"/>
+        <location filename="../src/app/game_menus.cpp" line="-69"/>
         <source>&amp;Game</source>
         <translation>&amp;Spiel</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+37"/>
         <source>&amp;View</source>
         <translation>&amp;Ansicht</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+20"/>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>
@@ -903,7 +1217,7 @@ Mehr dazu mit „%1 --help“.
 <context>
     <name>zandrel::MessageWindow</name>
     <message>
-        <location filename="../src/rules/qt/message_window.cpp" line="+76"/>
+        <location filename="../src/rules/qt/message_window.cpp" line="+118"/>
         <source>No more plays.  You won!</source>
         <translation>Keine Züge mehr.  Gewonnen!</translation>
     </message>
@@ -916,7 +1230,7 @@ Mehr dazu mit „%1 --help“.
 <context>
     <name>zandrel::PlayerListFileMenu</name>
     <message>
-        <location filename="../src/players/qt/player_list_window.cpp" line="+139"/>
+        <location filename="../src/players/qt/player_list_window.cpp" line="+141"/>
         <source>&amp;Add a Player</source>
         <translation>Spieler &amp;hinzufügen</translation>
     </message>
@@ -983,7 +1297,7 @@ Mehr dazu mit „%1 --help“.
 <context>
     <name>zandrel::PlayerMoney</name>
     <message>
-        <location filename="../src/scoring/player_money.cpp" line="+54"/>
+        <location filename="../src/players/player_status.cpp" line="+32"/>
         <source>Player: %1     Bankroll: %2</source>
         <extracomment>The main window&apos;s status line: %1 is the player&apos;s name, %2 the bankroll in dollars. The five blanks part the two.</extracomment>
         <translation>Spieler: %1     Guthaben: %2</translation>
@@ -1185,18 +1499,18 @@ Mehr dazu mit „%1 --help“.
 <context>
     <name>zandrel::StatusBar</name>
     <message>
-        <location filename="../src/app/status_bar.cpp" line="+22"/>
+        <location filename="../src/app/status_bar.cpp" line="+24"/>
         <source>Status bar</source>
         <translation>Statusleiste</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>Player</source>
         <translation>Spieler</translation>
     </message>
     <message>
         <location line="+7"/>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>Game score</source>
         <translation>Spielstand</translation>
     </message>
@@ -1225,7 +1539,7 @@ Mehr dazu mit „%1 --help“.
         <translation>Du kannst weiterspielen: Das Spiel behält die Bestenliste und versucht bei jeder Änderung erneut, sie zu speichern, aber ein neuer Eintrag in der Bestenliste kann verloren gehen, wenn das Spiel endet, bevor der Ordner ihn aufnimmt.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+22"/>
         <source>Zandrel cannot keep its data in the folder<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Reason: %2 (%3).</source>
         <extracomment>%1 is a folder&apos;s path, %2 why the system refused (a sentence of its own, no full stop), %3 the file&apos;s name. Carriage returns break the lines.</extracomment>
         <translation>Zandrel kann seine Daten nicht in diesem Ordner ablegen:<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Grund: %2 (%3).</translation>
@@ -1253,7 +1567,7 @@ Mehr dazu mit „%1 --help“.
         <translation>Bestenliste nicht gelesen</translation>
     </message>
     <message numerus="yes">
-        <location line="+20"/>
+        <location line="+36"/>
         <source>Part of the players file cannot be read as players, so it is set aside and not listed.<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Lines set aside: %n<byte value="xd"/>Line numbers: %2<byte value="xd"/><byte value="xd"/>What is set aside stays in the file exactly as it is: the game does not write over it. Mend it or move it away, then start the game again to see its players.</source>
         <extracomment>%n is how many lines were set aside, %1 the players file&apos;s path, %2 the numbers of those lines in the file, such as &quot;3, 7&quot;. Carriage returns break the lines.</extracomment>
         <translation>
@@ -1271,11 +1585,27 @@ Mehr dazu mit „%1 --help“.
         <source>Game Data Not Saved</source>
         <translation>Spieldaten nicht gespeichert</translation>
     </message>
+    <message>
+        <location line="-162"/>
+        <source>You may go on playing: your bankroll and the high scores are kept as ever. The game tries again at every change to enter the games just played into your history, but they may be missing from it when the game closes before the database takes them.</source>
+        <translation>Du kannst weiterspielen: Dein Guthaben und die Bestenliste bleiben erhalten wie immer. Das Spiel versucht bei jeder Änderung erneut, die eben gespielten Spiele in deinen Verlauf einzutragen, doch sie können darin fehlen, wenn das Spiel endet, bevor die Datenbank sie aufnimmt.</translation>
+    </message>
+    <message>
+        <location line="+56"/>
+        <source>The history of your games could not be read: the database is damaged or not one of this game&apos;s.<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>It is set aside exactly as it was, under<byte value="xd"/><byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>and a new history begins with the next game. The players and their bankrolls are not touched.</source>
+        <extracomment>%1 is the history database&apos;s path, %2 the path it was moved to. Carriage returns break the lines.</extracomment>
+        <translation>Der Verlauf deiner Spiele konnte nicht gelesen werden: Die Datenbank ist beschädigt oder stammt nicht von diesem Spiel.<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Sie wird genau so, wie sie war, beiseitegelegt unter<byte value="xd"/><byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>und mit dem nächsten Spiel beginnt ein neuer Verlauf. Die Spieler und ihr Guthaben bleiben unberührt.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>History Set Aside</source>
+        <translation>Verlauf beiseitegelegt</translation>
+    </message>
 </context>
 <context>
     <name>zandrel::Toolbar</name>
     <message>
-        <location filename="../src/app/toolbar.cpp" line="+26"/>
+        <location filename="../src/app/toolbar.cpp" line="+27"/>
         <source>High Scores</source>
         <translation>Bestenliste</translation>
     </message>
@@ -1448,7 +1778,7 @@ Mehr dazu mit „%1 --help“.
 <context>
     <name>zandrel::ViewMenu</name>
     <message>
-        <location filename="../src/app/game_menus.cpp" line="-13"/>
+        <location filename="../src/app/game_menus.cpp" line="-17"/>
         <source>Current Game &amp;Stats</source>
         <translation>Spiel&amp;statistik</translation>
     </message>
@@ -1467,11 +1797,21 @@ Mehr dazu mit „%1 --help“.
         <source>&amp;Top Ten Scores</source>
         <translation>&amp;Bestenliste</translation>
     </message>
+    <message>
+        <location line="+3"/>
+        <source>H&amp;istory of Your Games...</source>
+        <translation>&amp;Verlauf deiner Spiele...</translation>
+    </message>
+    <message>
+        <location filename="../src/app/full_screen_command.cpp" line="+14"/>
+        <source>&amp;Full Screen</source>
+        <translation>V&amp;ollbild</translation>
+    </message>
 </context>
 <context>
     <name>zandrel::frmAbout</name>
     <message>
-        <location filename="../src/shell/qt/about_window.cpp" line="+52"/>
+        <location filename="../src/shell/qt/about_window.cpp" line="+51"/>
         <source>About %1</source>
         <extracomment>The window&apos;s title; %1 is the program&apos;s name.</extracomment>
         <translation>Über %1</translation>
@@ -1502,13 +1842,13 @@ Mehr dazu mit „%1 --help“.
 <context>
     <name>zandrel::frmAddPlayer</name>
     <message>
-        <location filename="../src/players/qt/add_player_dialog.cpp" line="+69"/>
+        <location filename="../src/players/qt/add_player_dialog.cpp" line="+68"/>
         <source>“%1”</source>
         <extracomment>A character refused in a name, quoted as the language quotes; %1 is the character.</extracomment>
         <translation>„%1“</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Add Player&apos;s Name</source>
         <translation>Spieler hinzufügen</translation>
     </message>
@@ -1528,7 +1868,7 @@ Mehr dazu mit „%1 --help“.
         <translation>&amp;Abbrechen</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+38"/>
         <source>Not allowed in a name: %1</source>
         <translation>Im Namen nicht erlaubt: %1</translation>
     </message>
@@ -1563,7 +1903,7 @@ Mehr dazu mit „%1 --help“.
         <translation>In diesem Beispiel klickst du mit der LINKEN Maustaste einmal auf jede Zehn und dann mit der RECHTEN, um den Zug zu machen.  Die Zehnen werden entfernt, und die Karten darüber rutschen nach unten in die Lücken.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+20"/>
         <source>&amp;Close</source>
         <translation>&amp;Schließen</translation>
     </message>
@@ -1572,11 +1912,16 @@ Mehr dazu mit „%1 --help“.
         <source>This is only a picture to provide an example.</source>
         <translation>Das ist nur ein Bild, das als Beispiel dient.</translation>
     </message>
+    <message>
+        <location line="-31"/>
+        <source>With the keyboard, you would move the frame onto each of the 10&apos;s with the arrow keys and press Space on each, then press Enter to make the play.</source>
+        <translation>Mit der Tastatur würdest du den Rahmen mit den Pfeiltasten auf jede der Zehnen setzen und jeweils die Leertaste drücken, dann mit der Eingabetaste den Zug machen.</translation>
+    </message>
 </context>
 <context>
     <name>zandrel::frmInstructions</name>
     <message>
-        <location filename="../src/shell/qt/instructions_window.cpp" line="+91"/>
+        <location filename="../src/shell/qt/instructions_window.cpp" line="+92"/>
         <source>Instructions (Quick Start)</source>
         <translation>Anleitung (Schnellstart)</translation>
     </message>
@@ -1587,12 +1932,12 @@ Mehr dazu mit „%1 --help“.
         <translation>Diese Anleitung beim Start für %1 &amp;nicht mehr zeigen</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>The object of the game is to identify poker hands within the deck of cards that has been dealt and evenly spread out face up.  Once a poker hand has been marked to play, the cards that make up the hand are removed, points are awarded, and any cards above them fall down to take their place.  If all the cards in a column are removed, the columns will shift to close the gap.</source>
         <translation>Ziel des Spiels ist es, Pokerhände unter den Karten zu finden, die offen und gleichmäßig ausgeteilt wurden.  Sobald eine Pokerhand zum Ausspielen markiert ist, werden ihre Karten entfernt, es gibt Punkte, und die Karten darüber rutschen nach unten auf ihren Platz.  Sind alle Karten einer Spalte entfernt, rücken die Spalten zusammen und schließen die Lücke.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+14"/>
         <source>Click here to view the example screen (again).</source>
         <translation>Hier klicken, um das Beispielbild (noch einmal) zu sehen.</translation>
     </message>
@@ -1612,16 +1957,21 @@ Mehr dazu mit „%1 --help“.
         <source>&amp;Close</source>
         <translation>&amp;Schließen</translation>
     </message>
+    <message>
+        <location line="-32"/>
+        <source>With the keyboard, the arrow keys move a frame from card to card, Space marks or unmarks the framed card and Enter plays the marked cards; S reads the score, M the marked cards and C the framed column.</source>
+        <translation>Mit der Tastatur bewegen die Pfeiltasten einen Rahmen von Karte zu Karte, die Leertaste markiert die Karte im Rahmen oder nimmt die Markierung weg, und die Eingabetaste spielt die markierten Karten aus; S liest den Spielstand vor, M die markierten Karten und C die Spalte im Rahmen.</translation>
+    </message>
 </context>
 <context>
     <name>zandrel::frmPlayerList</name>
     <message>
-        <location filename="../src/players/qt/player_list_window.cpp" line="-62"/>
+        <location filename="../src/players/qt/player_list_window.cpp" line="-63"/>
         <source>Player List: choose who plays</source>
         <translation>Spielerliste: Wähle, wer spielt</translation>
     </message>
     <message>
-        <location line="+93"/>
+        <location line="+94"/>
         <source>%1 Player List</source>
         <extracomment>The window&apos;s heading; %1 is the program&apos;s name.</extracomment>
         <translation>%1-Spielerliste</translation>
@@ -1647,7 +1997,7 @@ Mehr dazu mit „%1 --help“.
         <translation>&amp;Schließen</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+63"/>
         <source>GAME IN PROGRESS: The following is a list of players and their current scores.  Please note, however, that you may not change players while a game is in progress.</source>
         <translation>SPIEL LÄUFT: Hier siehst du die Spieler und ihre aktuellen Ergebnisse.  Bitte beachte aber, dass du den Spieler nicht wechseln kannst, solange ein Spiel läuft.</translation>
     </message>
@@ -1669,7 +2019,7 @@ Mehr dazu mit „%1 --help“.
         <translation>SPIEL LÄUFT</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+11"/>
         <source>Please select a player from the list, or add a new one using the &quot;File&quot; pull-down menu.</source>
         <extracomment>&quot;File&quot; names this window&apos;s File menu.</extracomment>
         <translation>Bitte wähle einen Spieler aus der Liste, oder füge über das Menü „Datei“ einen neuen hinzu.</translation>
@@ -1728,7 +2078,7 @@ Mehr dazu mit „%1 --help“.
 <context>
     <name>zandrel::frmScoreboard</name>
     <message>
-        <location filename="../src/scoring/qt/scoreboard_window.cpp" line="+129"/>
+        <location filename="../src/scoring/qt/scoreboard_window.cpp" line="+135"/>
         <source>Final Scoreboard</source>
         <translation>Schlussabrechnung</translation>
     </message>
@@ -1739,7 +2089,7 @@ Mehr dazu mit „%1 --help“.
         <translation>%1-Abrechnung</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+75"/>
         <source>Game Score  . . . . . . . . . . . . . . . . . . . . . . . . . . . .</source>
         <extracomment>A scoreboard line; the dots lead to the amount on the right: keep the line as wide as the English.</extracomment>
         <translation>Spielstand . . . . . . . . . . . . . . . . . . . . . . . . . . . . .</translation>
@@ -1757,7 +2107,7 @@ Mehr dazu mit „%1 --help“.
         <translation>ENDERGEBNIS (Spielstand + Boni) . . . . . . . . . . .</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+24"/>
         <source>&amp;New Deal</source>
         <extracomment>A button of the scoreboard, whose four buttons&apos; access keys differ from each other.</extracomment>
         <translation>&amp;Neues Blatt</translation>
@@ -1778,35 +2128,47 @@ Mehr dazu mit „%1 --help“.
         <translation>Spiel &amp;beenden</translation>
     </message>
     <message>
-        <location line="+138"/>
+        <location line="+136"/>
         <source>x %1 =</source>
         <extracomment>A scoreboard row reads &quot;count x value = amount&quot;; %1 is the hand&apos;s value in dollars.</extracomment>
         <translation>x %1 =</translation>
     </message>
     <message>
-        <location line="+93"/>
+        <location line="+91"/>
         <source>Cards Cleared</source>
         <translation>Karten abgeräumt</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>%1: %2</source>
+        <extracomment>A scoreboard line as it is read out: %1 its words without the dots, %2 its amount.</extracomment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
     <name>zandrel::frmTitle</name>
     <message>
-        <location filename="../src/shell/qt/title_window.cpp" line="+113"/>
+        <location filename="../src/shell/qt/title_window.cpp" line="+122"/>
         <source>Welcome to the game Zandrel</source>
         <translation>Willkommen beim Spiel Zandrel</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Welcome to the ...</source>
-        <extracomment>The title&apos;s greeting; the letter tiles &quot;GAME&quot; and &quot;ZANDREL&quot; follow it below.</extracomment>
+        <extracomment>The title&apos;s greeting; the letter tiles of &quot;GAME&quot; and &quot;ZANDREL&quot; follow it below.</extracomment>
         <translation>Willkommen beim ...</translation>
+    </message>
+    <message>
+        <location line="-28"/>
+        <source>GAME</source>
+        <extracomment>The word the first row of letter tiles spells under the greeting &quot;Welcome to the ...&quot;, one tile per letter, in capitals; the second row spells &quot;ZANDREL&quot;. Up to 7 letters fit side by side.</extracomment>
+        <translation>SPIEL</translation>
     </message>
 </context>
 <context>
     <name>zandrel::frmTopTen</name>
     <message>
-        <location filename="../src/scoring/qt/top_ten_window.cpp" line="+93"/>
+        <location filename="../src/scoring/qt/top_ten_window.cpp" line="+95"/>
         <source>Top Ten Scores</source>
         <translation>Bestenliste</translation>
     </message>
@@ -1833,7 +2195,7 @@ Mehr dazu mit „%1 --help“.
         <translation>Liste &amp;zurücksetzen</translation>
     </message>
     <message>
-        <location line="+107"/>
+        <location line="+132"/>
         <source>Are you sure you want to reset the list of Top Ten High Scores?</source>
         <translation>Willst du die Bestenliste wirklich zurücksetzen?</translation>
     </message>
@@ -1841,6 +2203,23 @@ Mehr dazu mit „%1 --help“.
         <location line="+1"/>
         <source>Reset High Scores?</source>
         <translation>Bestenliste zurücksetzen?</translation>
+    </message>
+    <message>
+        <location line="-83"/>
+        <source>no one yet</source>
+        <translation>noch niemand</translation>
+    </message>
+    <message>
+        <location line="+56"/>
+        <source>The leader is %1, with %2.</source>
+        <extracomment>Said as the top ten opens on its leader; %1 the leader&apos;s name, %2 the score.</extracomment>
+        <translation>In Führung liegt %1 mit %2.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>You are number %1 in the top ten, with %2.</source>
+        <extracomment>Said as the top ten opens on the player&apos;s row; %1 is the place (1 to 10), %2 the score.</extracomment>
+        <translation>Du bist Nummer %1 der Bestenliste, mit %2.</translation>
     </message>
 </context>
 </TS>

@@ -78,7 +78,7 @@ Try '%1 --help' for more.
             <translation>[Ļööķîñĝ~~~ föř~ ţĥé~ ƀéšţ~~ ļîñé~~...]</translation>
         </message>
         <message>
-            <location line="+4" />
+            <location line="+12" />
             <source>&amp;Show Me</source>
             <translation>[&amp;Sĥöŵ~ Mé~]</translation>
         </message>
@@ -93,17 +93,7 @@ Try '%1 --help' for more.
             <translation>[&amp;Cļöšé~~]</translation>
         </message>
         <message>
-            <location line="+28" />
-            <source>Best score: %1, and no line scores more.</source>
-            <translation>[Ɓéšţ~~ šçöřé~~: %1, åñď~ ñö~ ļîñé~~ šçöřéš~~ möřé~~.]</translation>
-        </message>
-        <message>
-            <location line="+1" />
-            <source>Best score found in the time allowed: %1.</source>
-            <translation>[Ɓéšţ~~ šçöřé~~ föûñď~~ îñ~ ţĥé~ ţîmé~~ åļļöŵéď~~~: %1.]</translation>
-        </message>
-        <message>
-            <location line="+3" />
+            <location line="+29" />
             <source>This deal could be won.</source>
             <translation>[Ţĥîš~~ ďéåļ~~ çöûļď~~ ƀé~ ŵöñ~.]</translation>
         </message>
@@ -117,11 +107,31 @@ Try '%1 --help' for more.
             <source>No winning line was found in the time allowed.</source>
             <translation>[Ñö~ ŵîññîñĝ~~~ ļîñé~~ ŵåš~ föûñď~~ îñ~ ţĥé~ ţîmé~~ åļļöŵéď~~~.]</translation>
         </message>
+        <message>
+            <location line="+27" />
+            <source>The best possible score: %1 (yours: %2).</source>
+            <translation>[Ţĥé~ ƀéšţ~~ pöššîƀļé~~~ šçöřé~~: %1 (ýöûřš~~: %2).]</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>The best score found: %1 (yours: %2).</source>
+            <translation>[Ţĥé~ ƀéšţ~~ šçöřé~~ föûñď~~: %1 (ýöûřš~~: %2).]</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>Showing the best possible line: %1 (yours: %2).</source>
+            <translation>[Šĥöŵîñĝ~~~ ţĥé~ ƀéšţ~~ pöššîƀļé~~~ ļîñé~~: %1 (ýöûřš~~: %2).]</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Showing the best line found: %1 (yours: %2).</source>
+            <translation>[Šĥöŵîñĝ~~~ ţĥé~ ƀéšţ~~ ļîñé~~ föûñď~~: %1 (ýöûřš~~: %2).]</translation>
+        </message>
     </context>
     <context>
         <name>zandrel::BoardSurface</name>
         <message>
-            <location filename="../src/board/qt/board_surface.cpp" line="+27" />
+            <location filename="../src/board/qt/board_surface.cpp" line="+29" />
             <source>Game table</source>
             <translation>[Ĝåmé~~ ţåƀļé~~]</translation>
         </message>
@@ -129,7 +139,7 @@ Try '%1 --help' for more.
     <context>
         <name>zandrel::BoardTable</name>
         <message>
-            <location filename="../src/board/qt/board_accessibility.cpp" line="+160" />
+            <location filename="../src/board/qt/board_accessibility.cpp" line="+161" />
             <source>Board</source>
             <translation>[Ɓöåřď~~]</translation>
         </message>
@@ -319,7 +329,7 @@ Try '%1 --help' for more.
     <context>
         <name>zandrel::DataFileError</name>
         <message>
-            <location filename="../src/players/file_result.cpp" line="+20" />
+            <location filename="../src/common/file_result.cpp" line="+20" />
             <source>Not a regular file</source>
             <extracomment>Why a data file failed; follows "Reason: ".</extracomment>
             <translation>[Ñöţ~ å řéĝûļåř~~~ fîļé~~]</translation>
@@ -337,10 +347,22 @@ Try '%1 --help' for more.
             <translation>[Å řéçöřď~~ ţĥé~ fîļé~~ çåññöţ~~ ĥöļď~~]</translation>
         </message>
         <message>
-            <location line="+3" />
+            <location line="+11" />
             <source>Unknown data file error</source>
             <extracomment>Why a data file failed; follows "Reason: ".</extracomment>
             <translation>[Ûñķñöŵñ~~~ ďåţå~~ fîļé~~ éřřöř~~]</translation>
+        </message>
+        <message>
+            <location line="-8" />
+            <source>Another program is using the history database</source>
+            <extracomment>Why the history database failed; follows "Reason: ".</extracomment>
+            <translation>[Åñöţĥéř~~~ přöĝřåm~~~ îš~ ûšîñĝ~~ ţĥé~ ĥîšţöřý~~~ ďåţåƀåšé~~~]</translation>
+        </message>
+        <message>
+            <location line="+4" />
+            <source>The history database refused the change</source>
+            <extracomment>Why the history database failed; follows "Reason: ".</extracomment>
+            <translation>[Ţĥé~ ĥîšţöřý~~~ ďåţåƀåšé~~~ řéfûšéď~~~ ţĥé~ çĥåñĝé~~]</translation>
         </message>
     </context>
     <context>
@@ -411,15 +433,20 @@ Try '%1 --help' for more.
             <translation>[Ûšé~ Ĥåñď~~ Ďéfîñîţîöñ~~~~ Pöp~-ûpš~]</translation>
         </message>
         <message>
-            <location line="+5" />
+            <location line="+10" />
             <source>E&amp;xit</source>
             <translation>[É&amp;xîţ~]</translation>
+        </message>
+        <message>
+            <location line="-5" />
+            <source>Tell Whether the Deal Can Still Be Won</source>
+            <translation>[Ţéļļ~~ Ŵĥéţĥéř~~~ ţĥé~ Ďéåļ~~ Çåñ~ Šţîļļ~~ Ɓé~ Ŵöñ~]</translation>
         </message>
     </context>
     <context>
         <name>zandrel::GameStatsWindow</name>
         <message>
-            <location filename="../src/scoring/qt/game_stats_window.cpp" line="+77" />
+            <location filename="../src/scoring/qt/game_stats_window.cpp" line="+76" />
             <source>Game Stats</source>
             <translation>[Ĝåmé~~ Šţåţš~~]</translation>
         </message>
@@ -505,12 +532,12 @@ Try '%1 --help' for more.
     <context>
         <name>zandrel::GameTable</name>
         <message>
-            <location filename="../src/app/game_table.cpp" line="+64" />
+            <location filename="../src/app/game_table.cpp" line="+52" />
             <source>Timer bonus</source>
             <translation>[Ţîméř~~ ƀöñûš~~]</translation>
         </message>
         <message>
-            <location filename="../src/app/game_table_announcements.cpp" line="+27" />
+            <location filename="../src/app/play_sequence_announcements.cpp" line="+30" />
             <source>%1, %2. Game score %3.</source>
             <translation>[%1, %2. Ĝåmé~~ šçöřé~~ %3.]</translation>
         </message>
@@ -530,12 +557,12 @@ Try '%1 --help' for more.
             <translation>[Fřåmé~~ mövéď~~ ţö~ %1, çöļûmñ~~ %2, řöŵ~ %3.]</translation>
         </message>
         <message>
-            <location line="+29" />
+            <location filename="../src/app/hand_panel_row.cpp" line="+186" />
             <source>%1, not made</source>
             <translation>[%1, ñöţ~ måďé~~]</translation>
         </message>
         <message>
-            <location line="+2" />
+            <location line="+3" />
             <source>%1, made once</source>
             <translation>[%1, måďé~~ öñçé~~]</translation>
         </message>
@@ -556,7 +583,7 @@ Try '%1 --help' for more.
             <translation>[Éxîţ~~ Ĝåmé~~?]</translation>
         </message>
         <message>
-            <location line="+19" />
+            <location line="+20" />
             <source>Would you like to start the current game again from the beginning?<byte value="xd"/><byte value="xd"/>Yes = redeal the same hand without forfeiting the entry fee.<byte value="xd"/>No = deal a new hand and forfeit the entry fee for the current game.<byte value="xd"/>Cancel = return to the game in progress without redealing at all.<byte value="xd"/><byte value="xd"/><byte value="xd"/><byte value="xd"/></source>
             <extracomment>Yes, No and Cancel name the message's three buttons: use the words your language's buttons show.</extracomment>
             <translation>[Ŵöûļď~~ ýöû~ ļîķé~~ ţö~ šţåřţ~~ ţĥé~ çûřřéñţ~~~ ĝåmé~~ åĝåîñ~~ fřöm~~ ţĥé~ ƀéĝîññîñĝ~~~~?<byte value="xd"/><byte value="xd"/>Ýéš~ = řéďéåļ~~ ţĥé~ šåmé~~ ĥåñď~~ ŵîţĥöûţ~~~ föřféîţîñĝ~~~~ ţĥé~ éñţřý~~ féé~.<byte value="xd"/>Ñö~ = ďéåļ~~ å ñéŵ~ ĥåñď~~ åñď~ föřféîţ~~~ ţĥé~ éñţřý~~ féé~ föř~ ţĥé~ çûřřéñţ~~~ ĝåmé~~.<byte value="xd"/>Çåñçéļ~~ = řéţûřñ~~ ţö~ ţĥé~ ĝåmé~~ îñ~ přöĝřéšš~~~ ŵîţĥöûţ~~~ řéďéåļîñĝ~~~~ åţ~ åļļ~.<byte value="xd"/><byte value="xd"/><byte value="xd"/><byte value="xd"/>]</translation>
@@ -567,18 +594,18 @@ Try '%1 --help' for more.
             <translation>[Ñéŵ~ Ĝåmé~~ öř~ Šåmé~~ Ďéåļ~~?]</translation>
         </message>
         <message>
-            <location filename="../src/app/game_table_deal.cpp" line="+37" />
+            <location filename="../src/app/deal_sequence.cpp" line="+40" />
             <source>Shuffling the Cards.</source>
             <translation>[Šĥûffļîñĝ~~~~ ţĥé~ Çåřďš~~.]</translation>
         </message>
         <message>
-            <location line="+2" />
+            <location line="+3" />
             <source>  Deducting %1 from your bankroll...</source>
             <extracomment>The second line of the shuffling message; %1 is the entry fee. The leading blanks indent it.</extracomment>
             <translation>  [Ďéďûçţîñĝ~~~~ %1 fřöm~~ ýöûř~~ ƀåñķřöļļ~~~...]</translation>
         </message>
         <message>
-            <location filename="../src/app/game_table_end.cpp" line="+39" />
+            <location filename="../src/app/end_of_game_sequence.cpp" line="+45" />
             <source>No more plays. Game over: the game score %1 is below the %2 entry fee.</source>
             <translation>[Ñö~ möřé~~ pļåýš~~. Ĝåmé~~ övéř~~: ţĥé~ ĝåmé~~ šçöřé~~ %1 îš~ ƀéļöŵ~~ ţĥé~ %2 éñţřý~~ féé~.]</translation>
         </message>
@@ -588,7 +615,7 @@ Try '%1 --help' for more.
             <translation>[Ñö~ möřé~~ pļåýš~~. Ýöû~ ŵöñ~ ŵîţĥ~~ å ĝåmé~~ šçöřé~~ öf~ %1.]</translation>
         </message>
         <message>
-            <location line="+68" />
+            <location line="+63" />
             <source>No more plays.  You Won!!!</source>
             <translation>[Ñö~ möřé~~ pļåýš~~.  Ýöû~ Ŵöñ~!!!]</translation>
         </message>
@@ -598,12 +625,12 @@ Try '%1 --help' for more.
             <translation>[Přépåřîñĝ~~~~ ţö~ çåļçûļåţé~~~~ fîñåļ~~ šçöřé~~ ...]</translation>
         </message>
         <message>
-            <location filename="../src/app/game_table_play.cpp" line="+243" />
+            <location filename="../src/app/play_sequence.cpp" line="+229" />
             <source>The game score has reached the %1 entry fee.</source>
             <translation>[Ţĥé~ ĝåmé~~ šçöřé~~ ĥåš~ řéåçĥéď~~~ ţĥé~ %1 éñţřý~~ féé~.]</translation>
         </message>
         <message>
-            <location filename="../src/app/game_table_timer.cpp" line="+22" />
+            <location filename="../src/app/game_table_timer.cpp" line="+23" />
             <source>  Timer Bonus: NONE  </source>
             <extracomment>The timer panel once the bonus has run out; the blanks keep the text off the panel's edges.</extracomment>
             <translation>  [Ţîméř~~ Ɓöñûš~~: ÑÖÑÉ~~]  </translation>
@@ -615,10 +642,71 @@ Try '%1 --help' for more.
             <translation>  [Ţîméř~~ Ɓöñûš~~: %1]  </translation>
         </message>
         <message>
-            <location filename="../src/app/game_table_resume.cpp" line="+217" />
+            <location filename="../src/app/game_table_resume.cpp" line="+209" />
             <source>The game you left unfinished could not be read back, so a new game is dealt. Its file is kept as %1.</source>
             <extracomment>%1 is the file the kept game was read from, now renamed.</extracomment>
             <translation>[Ţĥé~ ĝåmé~~ ýöû~ ļéfţ~~ ûñfîñîšĥéď~~~~ çöûļď~~ ñöţ~ ƀé~ řéåď~~ ƀåçķ~~, šö~ å ñéŵ~ ĝåmé~~ îš~ ďéåļţ~~. Îţš~ fîļé~~ îš~ ķépţ~~ åš~ %1.]</translation>
+        </message>
+        <message>
+            <location filename="../src/app/play_sequence_announcements.cpp" line="+26" />
+            <source>Play undone: %1. Game score %2.</source>
+            <translation>[Pļåý~~ ûñďöñé~~: %1. Ĝåmé~~ šçöřé~~ %2.]</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>Play undone: joker play. Game score %1.</source>
+            <translation>[Pļåý~~ ûñďöñé~~: ĵöķéř~~ pļåý~~. Ĝåmé~~ šçöřé~~ %1.]</translation>
+        </message>
+        <message>
+            <location filename="../src/app/deal_sequence.cpp" line="+21" />
+            <source>Deal %1, %2 paid. Bankroll %3.</source>
+            <translation>[Ďéåļ~~ %1, %2 påîď~~. Ɓåñķřöļļ~~~ %3.]</translation>
+        </message>
+        <message>
+            <location filename="../src/app/game_table_reading.cpp" line="+21" />
+            <source>Game score %1. Bankroll %2. Timer bonus %3.</source>
+            <translation>[Ĝåmé~~ šçöřé~~ %1. Ɓåñķřöļļ~~~ %2. Ţîméř~~ ƀöñûš~~ %3.]</translation>
+        </message>
+        <message>
+            <location line="+19" />
+            <source>No card framed: an arrow key puts the frame on the board.</source>
+            <translation>[Ñö~ çåřď~~ fřåméď~~: åñ~ åřřöŵ~~ ķéý~ pûţš~~ ţĥé~ fřåmé~~ öñ~ ţĥé~ ƀöåřď~~.]</translation>
+        </message>
+        <message>
+            <location line="+10" />
+            <source>%1, marked</source>
+            <translation>[%1, måřķéď~~]</translation>
+        </message>
+        <message>
+            <location line="+3" />
+            <source>Column %1, top to bottom: %2.</source>
+            <extracomment>%1 is the column's number, %2 its cards from the top down, parted by semicolons.</extracomment>
+            <translation>[Çöļûmñ~~ %1, ţöp~ ţö~ ƀöţţöm~~: %2.]</translation>
+        </message>
+        <message>
+            <location line="+7" />
+            <source>Marked, 1 card marked</source>
+            <translation>[Måřķéď~~, 1 çåřď~~ måřķéď~~]</translation>
+        </message>
+        <message>
+            <location line="+0" />
+            <source>Marked, %1 cards marked</source>
+            <translation>[Måřķéď~~, %1 çåřďš~~ måřķéď~~]</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>Unmarked, no cards marked</source>
+            <translation>[Ûñmåřķéď~~~, ñö~ çåřďš~~ måřķéď~~]</translation>
+        </message>
+        <message>
+            <location line="+3" />
+            <source>Unmarked, 1 card marked</source>
+            <translation>[Ûñmåřķéď~~~, 1 çåřď~~ måřķéď~~]</translation>
+        </message>
+        <message>
+            <location line="+0" />
+            <source>Unmarked, %1 cards marked</source>
+            <translation>[Ûñmåřķéď~~~, %1 çåřďš~~ måřķéď~~]</translation>
         </message>
     </context>
     <context>
@@ -730,7 +818,7 @@ Try '%1 --help' for more.
     <context>
         <name>zandrel::HelpMenu</name>
         <message>
-            <location filename="../src/app/game_menus.cpp" line="+21" />
+            <location filename="../src/app/game_menus.cpp" line="+30" />
             <source>&amp;Contents</source>
             <translation>[&amp;Cöñţéñţš~~~]</translation>
         </message>
@@ -781,7 +869,7 @@ Try '%1 --help' for more.
             <translation>[&amp;Föřŵåřď~~]</translation>
         </message>
         <message>
-            <location line="+46" />
+            <location line="+48" />
             <source>Contents</source>
             <extracomment>The first entry of the Help window's list of pages: the page that lists them all.</extracomment>
             <translation>[Çöñţéñţš~~~]</translation>
@@ -855,9 +943,225 @@ Try '%1 --help' for more.
         </message>
     </context>
     <context>
+        <name>zandrel::HistoryWindow</name>
+        <message>
+            <location filename="../src/scoring/qt/history_window.cpp" line="+37" />
+            <location line="+70" />
+            <source>none</source>
+            <translation>[ñöñé~~]</translation>
+        </message>
+        <message>
+            <location line="-37" />
+            <source>History of %1</source>
+            <extracomment>%1 is the player's name.</extracomment>
+            <translation>[Ĥîšţöřý~~~ öf~ %1]</translation>
+        </message>
+        <message>
+            <location line="+11" />
+            <source>&amp;Games, the latest first:</source>
+            <translation>[&amp;Gåméš~~, ţĥé~ ļåţéšţ~~ fîřšţ~~:]</translation>
+        </message>
+        <message>
+            <location line="+7" />
+            <source>&amp;Play This Deal Again</source>
+            <translation>[&amp;Pļåý~ Ţĥîš~~ Ďéåļ~~ Åĝåîñ~~]</translation>
+        </message>
+        <message>
+            <location line="+3" />
+            <source>&amp;Close</source>
+            <translation>[&amp;Cļöšé~~]</translation>
+        </message>
+        <message>
+            <location line="+13" />
+            <source>Games played</source>
+            <translation>[Ĝåméš~~ pļåýéď~~]</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Games won</source>
+            <translation>[Ĝåméš~~ ŵöñ~]</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>Win rate</source>
+            <extracomment>%1 is a whole number of percent.</extracomment>
+            <translation>[Ŵîñ~ řåţé~~]</translation>
+        </message>
+        <message>
+            <location line="+0" />
+            <source>%1%</source>
+            <translation>[%1%]</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Current winning streak</source>
+            <translation>[Çûřřéñţ~~~ ŵîññîñĝ~~~ šţřéåķ~~]</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Longest winning streak</source>
+            <translation>[Ļöñĝéšţ~~~ ŵîññîñĝ~~~ šţřéåķ~~]</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Best final score</source>
+            <translation>[Ɓéšţ~~ fîñåļ~~ šçöřé~~]</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Average final score</source>
+            <translation>[Åvéřåĝé~~~ fîñåļ~~ šçöřé~~]</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Total won</source>
+            <translation>[Ţöţåļ~~ ŵöñ~]</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Total paid in entry fees</source>
+            <translation>[Ţöţåļ~~ påîď~~ îñ~ éñţřý~~ fééš~~]</translation>
+        </message>
+        <message>
+            <location line="+4" />
+            <source>Figures of your games</source>
+            <translation>[Fîĝûřéš~~~ öf~ ýöûř~~ ĝåméš~~]</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Figure</source>
+            <translation>[Fîĝûřé~~]</translation>
+        </message>
+        <message>
+            <location line="+0" />
+            <source>Value</source>
+            <translation>[Våļûé~~]</translation>
+        </message>
+        <message>
+            <location line="+19" />
+            <location line="+14" />
+            <source>Bankroll after each game</source>
+            <translation>[Ɓåñķřöļļ~~~ åfţéř~~ éåçĥ~~ ĝåmé~~]</translation>
+        </message>
+        <message>
+            <location line="-1" />
+            <source>No game finished yet</source>
+            <translation>[Ñö~ ĝåmé~~ fîñîšĥéď~~~ ýéţ~]</translation>
+        </message>
+        <message>
+            <location line="+6" />
+            <source>Game</source>
+            <translation>[Ĝåmé~~]</translation>
+        </message>
+        <message>
+            <location line="+7" />
+            <source>Bankroll in dollars</source>
+            <translation>[Ɓåñķřöļļ~~~ îñ~ ďöļļåřš~~~]</translation>
+        </message>
+        <message>
+            <location line="+18" />
+            <source>Chart of your bankroll after each game</source>
+            <translation>[Çĥåřţ~~ öf~ ýöûř~~ ƀåñķřöļļ~~~ åfţéř~~ éåçĥ~~ ĝåmé~~]</translation>
+        </message>
+        <message>
+            <location line="+8" />
+            <source>No game has been finished yet, so there is no bankroll to draw.</source>
+            <translation>[Ñö~ ĝåmé~~ ĥåš~ ƀééñ~~ fîñîšĥéď~~~ ýéţ~, šö~ ţĥéřé~~ îš~ ñö~ ƀåñķřöļļ~~~ ţö~ ďřåŵ~~.]</translation>
+        </message>
+        <message>
+            <location line="+4" />
+            <source>One game has been finished so far; the bankroll after it was %1.</source>
+            <extracomment>%1 is the bankroll.</extracomment>
+            <translation>[Öñé~ ĝåmé~~ ĥåš~ ƀééñ~~ fîñîšĥéď~~~ šö~ fåř~; ţĥé~ ƀåñķřöļļ~~~ åfţéř~~ îţ~ ŵåš~ %1.]</translation>
+        </message>
+        <message numerus="yes">
+            <location line="+10" />
+            <source>Over %n games the bankroll went from %1 after the first to %2 after the last. It was highest at %3, after game %4, and lowest at %5, after game %6.</source>
+            <extracomment>%n is the number of games, always two or more; %1 the bankroll after the first game, %2 after the last; %3 the highest bankroll and %4 the game it followed; %5 the lowest and %6 its game.</extracomment>
+            <translation>
+                <numerusform>[Övéř~~ %n ĝåméš~~ ţĥé~ ƀåñķřöļļ~~~ ŵéñţ~~ fřöm~~ %1 åfţéř~~ ţĥé~ fîřšţ~~ ţö~ %2 åfţéř~~ ţĥé~ ļåšţ~~. Îţ~ ŵåš~ ĥîĝĥéšţ~~~ åţ~ %3, åfţéř~~ ĝåmé~~ %4, åñď~ ļöŵéšţ~~ åţ~ %5, åfţéř~~ ĝåmé~~ %6.]</numerusform>
+                <numerusform>[Övéř~~ %n ĝåméš~~ ţĥé~ ƀåñķřöļļ~~~ ŵéñţ~~ fřöm~~ %1 åfţéř~~ ţĥé~ fîřšţ~~ ţö~ %2 åfţéř~~ ţĥé~ ļåšţ~~. Îţ~ ŵåš~ ĥîĝĥéšţ~~~ åţ~ %3, åfţéř~~ ĝåmé~~ %4, åñď~ ļöŵéšţ~~ åţ~ %5, åfţéř~~ ĝåmé~~ %6.]</numerusform>
+            </translation>
+        </message>
+        <message>
+            <location line="+12" />
+            <source>Your games, the latest first</source>
+            <translation>[Ýöûř~~ ĝåméš~~, ţĥé~ ļåţéšţ~~ fîřšţ~~]</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>Press Enter on a game, or click its deal number, to play that deal again.</source>
+            <translation>[Přéšš~~ Éñţéř~~ öñ~ å ĝåmé~~, öř~ çļîçķ~~ îţš~ ďéåļ~~ ñûmƀéř~~, ţö~ pļåý~~ ţĥåţ~~ ďéåļ~~ åĝåîñ~~.]</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Date</source>
+            <translation>[Ďåţé~~]</translation>
+        </message>
+        <message>
+            <location line="+0" />
+            <source>Deal</source>
+            <translation>[Ďéåļ~~]</translation>
+        </message>
+        <message>
+            <location line="+0" />
+            <source>Result</source>
+            <translation>[Řéšûļţ~~]</translation>
+        </message>
+        <message>
+            <location line="+0" />
+            <source>Final score</source>
+            <translation>[Fîñåļ~~ šçöřé~~]</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Bankroll after</source>
+            <translation>[Ɓåñķřöļļ~~~ åfţéř~~]</translation>
+        </message>
+        <message>
+            <location line="+0" />
+            <source>Time</source>
+            <translation>[Ţîmé~~]</translation>
+        </message>
+        <message>
+            <location line="+0" />
+            <source>Hints</source>
+            <translation>[Ĥîñţš~~]</translation>
+        </message>
+        <message>
+            <location line="+15" />
+            <source>Play deal %1 again</source>
+            <extracomment>A deal's number in the list of games; %1 is the number.</extracomment>
+            <translation>[Pļåý~~ ďéåļ~~ %1 åĝåîñ~~]</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>Won</source>
+            <translation>[Ŵöñ~]</translation>
+        </message>
+        <message>
+            <location line="+0" />
+            <source>Lost</source>
+            <translation>[Ļöšţ~~]</translation>
+        </message>
+    </context>
+    <context>
+        <name>zandrel::LiveWinStatus</name>
+        <message>
+            <location filename="../src/app/live_win_status.cpp" line="+112" />
+            <source>This deal can still be won</source>
+            <translation>[Ţĥîš~~ ďéåļ~~ çåñ~ šţîļļ~~ ƀé~ ŵöñ~]</translation>
+        </message>
+        <message>
+            <location line="+3" />
+            <source>No winning line left</source>
+            <translation>[Ñö~ ŵîññîñĝ~~~ ļîñé~~ ļéfţ~~]</translation>
+        </message>
+    </context>
+    <context>
         <name>zandrel::MainWindow</name>
         <message>
-            <location filename="../src/app/main_window.cpp" line="+146" />
+            <location filename="../src/app/main_window.cpp" line="+153" />
             <source>Do you want to forfeit the current game and the %1 entry fee?</source>
             <extracomment>%1 is the entry fee, a dollar amount.</extracomment>
             <translation>[Ďö~ ýöû~ ŵåñţ~~ ţö~ föřféîţ~~~ ţĥé~ çûřřéñţ~~~ ĝåmé~~ åñď~ ţĥé~ %1 éñţřý~~ féé~?]</translation>
@@ -868,9 +1172,19 @@ Try '%1 --help' for more.
             <translation>[Éxîţ~~ Çûřřéñţ~~~ Ĝåmé~~?]</translation>
         </message>
         <message>
-            <location filename="../src/app/main_window_startup.cpp" line="+32" />
+            <location filename="../src/app/main_window_startup.cpp" line="+33" />
             <source>Another copy of Zandrel is using the game's data -- close it and start the game again, or, if you feel no other copy is running, just restart your computer to correct this problem.</source>
             <translation>[Åñöţĥéř~~~ çöpý~~ öf~ Žåñďřéļ~~~ îš~ ûšîñĝ~~ ţĥé~ ĝåmé~~'š ďåţå~~ -- çļöšé~~ îţ~ åñď~ šţåřţ~~ ţĥé~ ĝåmé~~ åĝåîñ~~, öř~, îf~ ýöû~ fééļ~~ ñö~ öţĥéř~~ çöpý~~ îš~ řûññîñĝ~~~, ĵûšţ~~ řéšţåřţ~~~ ýöûř~~ çömpûţéř~~~ ţö~ çöřřéçţ~~~ ţĥîš~~ přöƀļém~~~.]</translation>
+        </message>
+        <message>
+            <location filename="../src/app/main_window_help.cpp" line="+26" />
+            <source>Sound on</source>
+            <translation>[Šöûñď~~ öñ~]</translation>
+        </message>
+        <message>
+            <location line="+0" />
+            <source>Sound off</source>
+            <translation>[Šöûñď~~ öff~]</translation>
         </message>
     </context>
     <context>
@@ -885,17 +1199,17 @@ Try '%1 --help' for more.
     <context>
         <name>zandrel::MenuBar</name>
         <message>
-            <location filename="../src/app/game_menus.cpp" line="-60" />
+            <location filename="../src/app/game_menus.cpp" line="-69" />
             <source>&amp;Game</source>
             <translation>[&amp;Gåmé~]</translation>
         </message>
         <message>
-            <location line="+32" />
+            <location line="+37" />
             <source>&amp;View</source>
             <translation>[&amp;Vîéŵ~]</translation>
         </message>
         <message>
-            <location line="+16" />
+            <location line="+20" />
             <source>&amp;Help</source>
             <translation>[&amp;Héļp~]</translation>
         </message>
@@ -903,7 +1217,7 @@ Try '%1 --help' for more.
     <context>
         <name>zandrel::MessageWindow</name>
         <message>
-            <location filename="../src/rules/qt/message_window.cpp" line="+76" />
+            <location filename="../src/rules/qt/message_window.cpp" line="+118" />
             <source>No more plays.  You won!</source>
             <translation>[Ñö~ möřé~~ pļåýš~~.  Ýöû~ ŵöñ~!]</translation>
         </message>
@@ -916,7 +1230,7 @@ Try '%1 --help' for more.
     <context>
         <name>zandrel::PlayerListFileMenu</name>
         <message>
-            <location filename="../src/players/qt/player_list_window.cpp" line="+139" />
+            <location filename="../src/players/qt/player_list_window.cpp" line="+141" />
             <source>&amp;Add a Player</source>
             <translation>[&amp;Aďď~ å Pļåýéř~~]</translation>
         </message>
@@ -983,7 +1297,7 @@ Try '%1 --help' for more.
     <context>
         <name>zandrel::PlayerMoney</name>
         <message>
-            <location filename="../src/scoring/player_money.cpp" line="+54" />
+            <location filename="../src/players/player_status.cpp" line="+32" />
             <source>Player: %1     Bankroll: %2</source>
             <extracomment>The main window's status line: %1 is the player's name, %2 the bankroll in dollars. The five blanks part the two.</extracomment>
             <translation>[Pļåýéř~~: %1   Ɓåñķřöļļ~~~: %2]</translation>
@@ -1185,18 +1499,18 @@ Try '%1 --help' for more.
     <context>
         <name>zandrel::StatusBar</name>
         <message>
-            <location filename="../src/app/status_bar.cpp" line="+22" />
+            <location filename="../src/app/status_bar.cpp" line="+24" />
             <source>Status bar</source>
             <translation>[Šţåţûš~~ ƀåř~]</translation>
         </message>
         <message>
-            <location line="+7" />
+            <location line="+9" />
             <source>Player</source>
             <translation>[Pļåýéř~~]</translation>
         </message>
         <message>
             <location line="+7" />
-            <location line="+20" />
+            <location line="+21" />
             <source>Game score</source>
             <translation>[Ĝåmé~~ šçöřé~~]</translation>
         </message>
@@ -1225,7 +1539,7 @@ Try '%1 --help' for more.
             <translation>[Ýöû~ måý~ ĝö~ öñ~ pļåýîñĝ~~~: ţĥé~ ĝåmé~~ ķéépš~~ ţĥé~ ĥîĝĥ~~ šçöřéš~~ åñď~ ţřîéš~~ ţö~ šåvé~~ ţĥém~~ åĝåîñ~~ åţ~ évéřý~~ çĥåñĝé~~, ƀûţ~ å ñéŵ~ ĥîĝĥ~~ šçöřé~~ måý~ ƀé~ ĝöñé~~ ŵĥéñ~~ ţĥé~ ĝåmé~~ çļöšéš~~ ƀéföřé~~ ţĥé~ föļďéř~~ ţåķéš~~ îţ~.]</translation>
         </message>
         <message>
-            <location line="+15" />
+            <location line="+22" />
             <source>Zandrel cannot keep its data in the folder<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Reason: %2 (%3).</source>
             <extracomment>%1 is a folder's path, %2 why the system refused (a sentence of its own, no full stop), %3 the file's name. Carriage returns break the lines.</extracomment>
             <translation>[Žåñďřéļ~~~ çåññöţ~~ ķéép~~ îţš~ ďåţå~~ îñ~ ţĥé~ föļďéř~~<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Řéåšöñ~~: %2 (%3).]</translation>
@@ -1253,7 +1567,7 @@ Try '%1 --help' for more.
             <translation>[Ĥîĝĥ~~ Šçöřéš~~ Ñöţ~ Řéåď~~]</translation>
         </message>
         <message numerus="yes">
-            <location line="+20" />
+            <location line="+36" />
             <source>Part of the players file cannot be read as players, so it is set aside and not listed.<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Lines set aside: %n<byte value="xd"/>Line numbers: %2<byte value="xd"/><byte value="xd"/>What is set aside stays in the file exactly as it is: the game does not write over it. Mend it or move it away, then start the game again to see its players.</source>
             <extracomment>%n is how many lines were set aside, %1 the players file's path, %2 the numbers of those lines in the file, such as "3, 7". Carriage returns break the lines.</extracomment>
             <translation>
@@ -1271,11 +1585,27 @@ Try '%1 --help' for more.
             <source>Game Data Not Saved</source>
             <translation>[Ĝåmé~~ Ďåţå~~ Ñöţ~ Šåvéď~~]</translation>
         </message>
+        <message>
+            <location line="-162" />
+            <source>You may go on playing: your bankroll and the high scores are kept as ever. The game tries again at every change to enter the games just played into your history, but they may be missing from it when the game closes before the database takes them.</source>
+            <translation>[Ýöû~ måý~ ĝö~ öñ~ pļåýîñĝ~~~: ýöûř~~ ƀåñķřöļļ~~~ åñď~ ţĥé~ ĥîĝĥ~~ šçöřéš~~ åřé~ ķépţ~~ åš~ évéř~~. Ţĥé~ ĝåmé~~ ţřîéš~~ åĝåîñ~~ åţ~ évéřý~~ çĥåñĝé~~ ţö~ éñţéř~~ ţĥé~ ĝåméš~~ ĵûšţ~~ pļåýéď~~ îñţö~~ ýöûř~~ ĥîšţöřý~~~, ƀûţ~ ţĥéý~~ måý~ ƀé~ mîššîñĝ~~~ fřöm~~ îţ~ ŵĥéñ~~ ţĥé~ ĝåmé~~ çļöšéš~~ ƀéföřé~~ ţĥé~ ďåţåƀåšé~~~ ţåķéš~~ ţĥém~~.]</translation>
+        </message>
+        <message>
+            <location line="+56" />
+            <source>The history of your games could not be read: the database is damaged or not one of this game's.<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>It is set aside exactly as it was, under<byte value="xd"/><byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>and a new history begins with the next game. The players and their bankrolls are not touched.</source>
+            <extracomment>%1 is the history database's path, %2 the path it was moved to. Carriage returns break the lines.</extracomment>
+            <translation>[Ţĥé~ ĥîšţöřý~~~ öf~ ýöûř~~ ĝåméš~~ çöûļď~~ ñöţ~ ƀé~ řéåď~~: ţĥé~ ďåţåƀåšé~~~ îš~ ďåmåĝéď~~~ öř~ ñöţ~ öñé~ öf~ ţĥîš~~ ĝåmé~~'š.<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Îţ~ îš~ šéţ~ åšîďé~~ éxåçţļý~~~ åš~ îţ~ ŵåš~, ûñďéř~~<byte value="xd"/><byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>åñď~ å ñéŵ~ ĥîšţöřý~~~ ƀéĝîñš~~ ŵîţĥ~~ ţĥé~ ñéxţ~~ ĝåmé~~. Ţĥé~ pļåýéřš~~~ åñď~ ţĥéîř~~ ƀåñķřöļļš~~~~ åřé~ ñöţ~ ţöûçĥéď~~~.]</translation>
+        </message>
+        <message>
+            <location line="+7" />
+            <source>History Set Aside</source>
+            <translation>[Ĥîšţöřý~~~ Šéţ~ Åšîďé~~]</translation>
+        </message>
     </context>
     <context>
         <name>zandrel::Toolbar</name>
         <message>
-            <location filename="../src/app/toolbar.cpp" line="+26" />
+            <location filename="../src/app/toolbar.cpp" line="+27" />
             <source>High Scores</source>
             <translation>[Ĥîĝĥ~~ Šçöřéš~~]</translation>
         </message>
@@ -1448,7 +1778,7 @@ Try '%1 --help' for more.
     <context>
         <name>zandrel::ViewMenu</name>
         <message>
-            <location filename="../src/app/game_menus.cpp" line="-13" />
+            <location filename="../src/app/game_menus.cpp" line="-17" />
             <source>Current Game &amp;Stats</source>
             <translation>[Çûřřéñţ~~~ Ĝåmé~~ &amp;Sţåţš~~]</translation>
         </message>
@@ -1467,11 +1797,21 @@ Try '%1 --help' for more.
             <source>&amp;Top Ten Scores</source>
             <translation>[&amp;Töp~ Ţéñ~ Šçöřéš~~]</translation>
         </message>
+        <message>
+            <location line="+3" />
+            <source>H&amp;istory of Your Games...</source>
+            <translation>[Ĥ&amp;išţöřý~~ öf~ Ýöûř~~ Ĝåméš~~...]</translation>
+        </message>
+        <message>
+            <location filename="../src/app/full_screen_command.cpp" line="+14" />
+            <source>&amp;Full Screen</source>
+            <translation>[&amp;Fûļļ~ Šçřééñ~~]</translation>
+        </message>
     </context>
     <context>
         <name>zandrel::frmAbout</name>
         <message>
-            <location filename="../src/shell/qt/about_window.cpp" line="+52" />
+            <location filename="../src/shell/qt/about_window.cpp" line="+51" />
             <source>About %1</source>
             <extracomment>The window's title; %1 is the program's name.</extracomment>
             <translation>[Åƀöûţ~~ %1]</translation>
@@ -1502,13 +1842,13 @@ Try '%1 --help' for more.
     <context>
         <name>zandrel::frmAddPlayer</name>
         <message>
-            <location filename="../src/players/qt/add_player_dialog.cpp" line="+69" />
+            <location filename="../src/players/qt/add_player_dialog.cpp" line="+68" />
             <source>“%1”</source>
             <extracomment>A character refused in a name, quoted as the language quotes; %1 is the character.</extracomment>
             <translation>[“%1”]</translation>
         </message>
         <message>
-            <location line="+17" />
+            <location line="+18" />
             <source>Add Player's Name</source>
             <translation>[Åďď~ Pļåýéř~~'š Ñåmé~~]</translation>
         </message>
@@ -1528,7 +1868,7 @@ Try '%1 --help' for more.
             <translation>[&amp;Cåñçéļ~~]</translation>
         </message>
         <message>
-            <location line="+20" />
+            <location line="+38" />
             <source>Not allowed in a name: %1</source>
             <translation>[Ñöţ~ åļļöŵéď~~~ îñ~ å ñåmé~~: %1]</translation>
         </message>
@@ -1563,7 +1903,7 @@ Try '%1 --help' for more.
             <translation>[Îñ~ ţĥé~ åƀövé~~ éxåmpļé~~~, ýöû~ ŵöûļď~~ ĻÉFŢ~~ çļîçķ~~ öñçé~~ öñ~ éåçĥ~~ öf~ ţĥé~ 10'š, ţĥéñ~~ ŘÎĜĤŢ~~ çļîçķ~~ ţö~ måķé~~ ţĥé~ pļåý~~.  Ţĥé~ 10'š ŵîļļ~~ ƀé~ řémövéď~~~, åñď~ ţĥé~ çåřďš~~ åƀövé~~ ţĥém~~ ŵîļļ~~ ďřöp~~ ďöŵñ~~ ţö~ fîļļ~~ îñ~ ţĥé~ ĥöļéš~~.]</translation>
         </message>
         <message>
-            <location line="+15" />
+            <location line="+20" />
             <source>&amp;Close</source>
             <translation>[&amp;Cļöšé~~]</translation>
         </message>
@@ -1572,11 +1912,16 @@ Try '%1 --help' for more.
             <source>This is only a picture to provide an example.</source>
             <translation>[Ţĥîš~~ îš~ öñļý~~ å pîçţûřé~~~ ţö~ přövîďé~~~ åñ~ éxåmpļé~~~.]</translation>
         </message>
+        <message>
+            <location line="-31" />
+            <source>With the keyboard, you would move the frame onto each of the 10's with the arrow keys and press Space on each, then press Enter to make the play.</source>
+            <translation>[Ŵîţĥ~~ ţĥé~ ķéýƀöåřď~~~, ýöû~ ŵöûļď~~ mövé~~ ţĥé~ fřåmé~~ öñţö~~ éåçĥ~~ öf~ ţĥé~ 10'š ŵîţĥ~~ ţĥé~ åřřöŵ~~ ķéýš~~ åñď~ přéšš~~ Špåçé~~ öñ~ éåçĥ~~, ţĥéñ~~ přéšš~~ Éñţéř~~ ţö~ måķé~~ ţĥé~ pļåý~~.]</translation>
+        </message>
     </context>
     <context>
         <name>zandrel::frmInstructions</name>
         <message>
-            <location filename="../src/shell/qt/instructions_window.cpp" line="+91" />
+            <location filename="../src/shell/qt/instructions_window.cpp" line="+92" />
             <source>Instructions (Quick Start)</source>
             <translation>[Îñšţřûçţîöñš~~~~~ (Qûîçķ~~ Šţåřţ~~)]</translation>
         </message>
@@ -1587,12 +1932,12 @@ Try '%1 --help' for more.
             <translation>[Ďö~ &amp;nöţ~ šĥöŵ~~ ţĥéšé~~ îñšţřûçţîöñš~~~~~ åĝåîñ~~ åţ~ šţåřţûp~~~ föř~ %1]</translation>
         </message>
         <message>
-            <location line="+12" />
+            <location line="+13" />
             <source>The object of the game is to identify poker hands within the deck of cards that has been dealt and evenly spread out face up.  Once a poker hand has been marked to play, the cards that make up the hand are removed, points are awarded, and any cards above them fall down to take their place.  If all the cards in a column are removed, the columns will shift to close the gap.</source>
             <translation>[Ţĥé~ öƀĵéçţ~~ öf~ ţĥé~ ĝåmé~~ îš~ ţö~ îďéñţîfý~~~ pöķéř~~ ĥåñďš~~ ŵîţĥîñ~~ ţĥé~ ďéçķ~~ öf~ çåřďš~~ ţĥåţ~~ ĥåš~ ƀééñ~~ ďéåļţ~~ åñď~ évéñļý~~ špřéåď~~ öûţ~ fåçé~~ ûp~.  Öñçé~~ å pöķéř~~ ĥåñď~~ ĥåš~ ƀééñ~~ måřķéď~~ ţö~ pļåý~~, ţĥé~ çåřďš~~ ţĥåţ~~ måķé~~ ûp~ ţĥé~ ĥåñď~~ åřé~ řémövéď~~~, pöîñţš~~ åřé~ åŵåřďéď~~~, åñď~ åñý~ çåřďš~~ åƀövé~~ ţĥém~~ fåļļ~~ ďöŵñ~~ ţö~ ţåķé~~ ţĥéîř~~ pļåçé~~.  Îf~ åļļ~ ţĥé~ çåřďš~~ îñ~ å çöļûmñ~~ åřé~ řémövéď~~~, ţĥé~ çöļûmñš~~~ ŵîļļ~~ šĥîfţ~~ ţö~ çļöšé~~ ţĥé~ ĝåp~.]</translation>
         </message>
         <message>
-            <location line="+8" />
+            <location line="+14" />
             <source>Click here to view the example screen (again).</source>
             <translation>[Çļîçķ~~ ĥéřé~~ ţö~ vîéŵ~~ ţĥé~ éxåmpļé~~~ šçřééñ~~ (åĝåîñ~~).]</translation>
         </message>
@@ -1612,16 +1957,21 @@ Try '%1 --help' for more.
             <source>&amp;Close</source>
             <translation>[&amp;Cļöšé~~]</translation>
         </message>
+        <message>
+            <location line="-32" />
+            <source>With the keyboard, the arrow keys move a frame from card to card, Space marks or unmarks the framed card and Enter plays the marked cards; S reads the score, M the marked cards and C the framed column.</source>
+            <translation>[Ŵîţĥ~~ ţĥé~ ķéýƀöåřď~~~, ţĥé~ åřřöŵ~~ ķéýš~~ mövé~~ å fřåmé~~ fřöm~~ çåřď~~ ţö~ çåřď~~, Špåçé~~ måřķš~~ öř~ ûñmåřķš~~~ ţĥé~ fřåméď~~ çåřď~~ åñď~ Éñţéř~~ pļåýš~~ ţĥé~ måřķéď~~ çåřďš~~; Š řéåďš~~ ţĥé~ šçöřé~~, M ţĥé~ måřķéď~~ çåřďš~~ åñď~ Ç ţĥé~ fřåméď~~ çöļûmñ~~.]</translation>
+        </message>
     </context>
     <context>
         <name>zandrel::frmPlayerList</name>
         <message>
-            <location filename="../src/players/qt/player_list_window.cpp" line="-62" />
+            <location filename="../src/players/qt/player_list_window.cpp" line="-63" />
             <source>Player List: choose who plays</source>
             <translation>[Pļåýéř~~ Ļîšţ~~: çĥööšé~~ ŵĥö~ pļåýš~~]</translation>
         </message>
         <message>
-            <location line="+93" />
+            <location line="+94" />
             <source>%1 Player List</source>
             <extracomment>The window's heading; %1 is the program's name.</extracomment>
             <translation>[%1 Pļåýéř~~ Ļîšţ~~]</translation>
@@ -1647,7 +1997,7 @@ Try '%1 --help' for more.
             <translation>[&amp;Cļöšé~~ Ŵîñďöŵ~~]</translation>
         </message>
         <message>
-            <location line="+62" />
+            <location line="+63" />
             <source>GAME IN PROGRESS: The following is a list of players and their current scores.  Please note, however, that you may not change players while a game is in progress.</source>
             <translation>[ĜÅMÉ~~ ÎÑ~ PŘÖĜŘÉŠŠ~~~: Ţĥé~ föļļöŵîñĝ~~~~ îš~ å ļîšţ~~ öf~ pļåýéřš~~~ åñď~ ţĥéîř~~ çûřřéñţ~~~ šçöřéš~~.  Pļéåšé~~ ñöţé~~, ĥöŵévéř~~~, ţĥåţ~~ ýöû~ måý~ ñöţ~ çĥåñĝé~~ pļåýéřš~~~ ŵĥîļé~~ å ĝåmé~~ îš~ îñ~ přöĝřéšš~~~.]</translation>
         </message>
@@ -1669,7 +2019,7 @@ Try '%1 --help' for more.
             <translation>[ĜÅMÉ~~ ÎÑ~ PŘÖĜŘÉŠŠ~~~]</translation>
         </message>
         <message>
-            <location line="+13" />
+            <location line="+11" />
             <source>Please select a player from the list, or add a new one using the "File" pull-down menu.</source>
             <extracomment>"File" names this window's File menu.</extracomment>
             <translation>[Pļéåšé~~ šéļéçţ~~ å pļåýéř~~ fřöm~~ ţĥé~ ļîšţ~~, öř~ åďď~ å ñéŵ~ öñé~ ûšîñĝ~~ ţĥé~ "Fîļé~~" pûļļ~~-ďöŵñ~~ méñû~~.]</translation>
@@ -1728,7 +2078,7 @@ Try '%1 --help' for more.
     <context>
         <name>zandrel::frmScoreboard</name>
         <message>
-            <location filename="../src/scoring/qt/scoreboard_window.cpp" line="+129" />
+            <location filename="../src/scoring/qt/scoreboard_window.cpp" line="+135" />
             <source>Final Scoreboard</source>
             <translation>[Fîñåļ~~ Šçöřéƀöåřď~~~~]</translation>
         </message>
@@ -1739,7 +2089,7 @@ Try '%1 --help' for more.
             <translation>[%1 Šçöřéƀöåřď~~~~]</translation>
         </message>
         <message>
-            <location line="+74" />
+            <location line="+75" />
             <source>Game Score  . . . . . . . . . . . . . . . . . . . . . . . . . . . .</source>
             <extracomment>A scoreboard line; the dots lead to the amount on the right: keep the line as wide as the English.</extracomment>
             <translation>[Ĝåmé~~ Šçöřé~~  . . . . . . . . . . . . . . . . . . . . . . . . .]</translation>
@@ -1757,7 +2107,7 @@ Try '%1 --help' for more.
             <translation>[FÎÑÅĻ~~ ŠÇÖŘÉ~~ (Ĝåmé~~ Šçöřé~~ + Ɓöñûšéš~~~) . . .]</translation>
         </message>
         <message>
-            <location line="+25" />
+            <location line="+24" />
             <source>&amp;New Deal</source>
             <extracomment>A button of the scoreboard, whose four buttons' access keys differ from each other.</extracomment>
             <translation>[&amp;Néŵ~ Ďéåļ~~]</translation>
@@ -1778,35 +2128,47 @@ Try '%1 --help' for more.
             <translation>[É&amp;xîţ~ Ĝåmé~~]</translation>
         </message>
         <message>
-            <location line="+138" />
+            <location line="+136" />
             <source>x %1 =</source>
             <extracomment>A scoreboard row reads "count x value = amount"; %1 is the hand's value in dollars.</extracomment>
             <translation>[x %1 =]</translation>
         </message>
         <message>
-            <location line="+93" />
+            <location line="+91" />
             <source>Cards Cleared</source>
             <translation>[Çåřďš~~ Çļéåřéď~~~]</translation>
+        </message>
+        <message>
+            <location line="+27" />
+            <source>%1: %2</source>
+            <extracomment>A scoreboard line as it is read out: %1 its words without the dots, %2 its amount.</extracomment>
+            <translation>[%1: %2]</translation>
         </message>
     </context>
     <context>
         <name>zandrel::frmTitle</name>
         <message>
-            <location filename="../src/shell/qt/title_window.cpp" line="+113" />
+            <location filename="../src/shell/qt/title_window.cpp" line="+122" />
             <source>Welcome to the game Zandrel</source>
             <translation>[Ŵéļçömé~~~ ţö~ ţĥé~ ĝåmé~~ Žåñďřéļ~~~]</translation>
         </message>
         <message>
             <location line="+26" />
             <source>Welcome to the ...</source>
-            <extracomment>The title's greeting; the letter tiles "GAME" and "ZANDREL" follow it below.</extracomment>
+            <extracomment>The title's greeting; the letter tiles of "GAME" and "ZANDREL" follow it below.</extracomment>
             <translation>[Ŵéļçömé~~~ ţö~ ţĥé~ ...]</translation>
+        </message>
+        <message>
+            <location line="-28" />
+            <source>GAME</source>
+            <extracomment>The word the first row of letter tiles spells under the greeting "Welcome to the ...", one tile per letter, in capitals; the second row spells "ZANDREL". Up to 7 letters fit side by side.</extracomment>
+            <translation>[ĜÅMÉ~~]</translation>
         </message>
     </context>
     <context>
         <name>zandrel::frmTopTen</name>
         <message>
-            <location filename="../src/scoring/qt/top_ten_window.cpp" line="+93" />
+            <location filename="../src/scoring/qt/top_ten_window.cpp" line="+95" />
             <source>Top Ten Scores</source>
             <translation>[Ţöp~ Ţéñ~ Šçöřéš~~]</translation>
         </message>
@@ -1833,7 +2195,7 @@ Try '%1 --help' for more.
             <translation>[&amp;Réšéţ~~ Šçöřéš~~]</translation>
         </message>
         <message>
-            <location line="+107" />
+            <location line="+132" />
             <source>Are you sure you want to reset the list of Top Ten High Scores?</source>
             <translation>[Åřé~ ýöû~ šûřé~~ ýöû~ ŵåñţ~~ ţö~ řéšéţ~~ ţĥé~ ļîšţ~~ öf~ Ţöp~ Ţéñ~ Ĥîĝĥ~~ Šçöřéš~~?]</translation>
         </message>
@@ -1841,6 +2203,23 @@ Try '%1 --help' for more.
             <location line="+1" />
             <source>Reset High Scores?</source>
             <translation>[Řéšéţ~~ Ĥîĝĥ~~ Šçöřéš~~?]</translation>
+        </message>
+        <message>
+            <location line="-83" />
+            <source>no one yet</source>
+            <translation>[ñö~ öñé~ ýéţ~]</translation>
+        </message>
+        <message>
+            <location line="+56" />
+            <source>The leader is %1, with %2.</source>
+            <extracomment>Said as the top ten opens on its leader; %1 the leader's name, %2 the score.</extracomment>
+            <translation>[Ţĥé~ ļéåďéř~~ îš~ %1, ŵîţĥ~~ %2.]</translation>
+        </message>
+        <message>
+            <location line="+4" />
+            <source>You are number %1 in the top ten, with %2.</source>
+            <extracomment>Said as the top ten opens on the player's row; %1 is the place (1 to 10), %2 the score.</extracomment>
+            <translation>[Ýöû~ åřé~ ñûmƀéř~~ %1 îñ~ ţĥé~ ţöp~ ţéñ~, ŵîţĥ~~ %2.]</translation>
         </message>
     </context>
 </TS>

@@ -78,7 +78,7 @@ Prueba «%1 --help» para saber más.
         <translation>Buscando la mejor línea...</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+12"/>
         <source>&amp;Show Me</source>
         <translation>&amp;Muéstramelo</translation>
     </message>
@@ -93,17 +93,7 @@ Prueba «%1 --help» para saber más.
         <translation>&amp;Cerrar</translation>
     </message>
     <message>
-        <location line="+28"/>
-        <source>Best score: %1, and no line scores more.</source>
-        <translation>Mejor puntuación: %1; ninguna línea puntúa más.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Best score found in the time allowed: %1.</source>
-        <translation>Mejor puntuación hallada en el tiempo disponible: %1.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+29"/>
         <source>This deal could be won.</source>
         <translation>Este reparto se podía ganar.</translation>
     </message>
@@ -117,11 +107,31 @@ Prueba «%1 --help» para saber más.
         <source>No winning line was found in the time allowed.</source>
         <translation>No se ha hallado ninguna línea ganadora en el tiempo disponible.</translation>
     </message>
+    <message>
+        <location line="+27"/>
+        <source>The best possible score: %1 (yours: %2).</source>
+        <translation>La mejor puntuación posible: %1 (la tuya: %2).</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The best score found: %1 (yours: %2).</source>
+        <translation>La mejor puntuación encontrada: %1 (la tuya: %2).</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Showing the best possible line: %1 (yours: %2).</source>
+        <translation>Se muestra la mejor partida posible: %1 (tu puntuación: %2).</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Showing the best line found: %1 (yours: %2).</source>
+        <translation>Se muestra la mejor partida encontrada: %1 (tu puntuación: %2).</translation>
+    </message>
 </context>
 <context>
     <name>zandrel::BoardSurface</name>
     <message>
-        <location filename="../src/board/qt/board_surface.cpp" line="+27"/>
+        <location filename="../src/board/qt/board_surface.cpp" line="+29"/>
         <source>Game table</source>
         <translation>Mesa de juego</translation>
     </message>
@@ -129,7 +139,7 @@ Prueba «%1 --help» para saber más.
 <context>
     <name>zandrel::BoardTable</name>
     <message>
-        <location filename="../src/board/qt/board_accessibility.cpp" line="+160"/>
+        <location filename="../src/board/qt/board_accessibility.cpp" line="+161"/>
         <source>Board</source>
         <translation>Tablero</translation>
     </message>
@@ -319,7 +329,7 @@ Prueba «%1 --help» para saber más.
 <context>
     <name>zandrel::DataFileError</name>
     <message>
-        <location filename="../src/players/file_result.cpp" line="+20"/>
+        <location filename="../src/common/file_result.cpp" line="+20"/>
         <source>Not a regular file</source>
         <extracomment>Why a data file failed; follows &quot;Reason: &quot;.</extracomment>
         <translation>no es un archivo normal</translation>
@@ -337,10 +347,22 @@ Prueba «%1 --help» para saber más.
         <translation>un registro que el archivo no puede contener</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+11"/>
         <source>Unknown data file error</source>
         <extracomment>Why a data file failed; follows &quot;Reason: &quot;.</extracomment>
         <translation>error desconocido del archivo de datos</translation>
+    </message>
+    <message>
+        <location line="-8"/>
+        <source>Another program is using the history database</source>
+        <extracomment>Why the history database failed; follows &quot;Reason: &quot;.</extracomment>
+        <translation>Otro programa está usando la base de datos del historial</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The history database refused the change</source>
+        <extracomment>Why the history database failed; follows &quot;Reason: &quot;.</extracomment>
+        <translation>La base de datos del historial ha rechazado el cambio</translation>
     </message>
 </context>
 <context>
@@ -411,15 +433,20 @@ Prueba «%1 --help» para saber más.
         <translation>Mostrar definiciones de manos</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+10"/>
         <source>E&amp;xit</source>
         <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <location line="-5"/>
+        <source>Tell Whether the Deal Can Still Be Won</source>
+        <translation>Indicar si el reparto aún se puede ganar</translation>
     </message>
 </context>
 <context>
     <name>zandrel::GameStatsWindow</name>
     <message>
-        <location filename="../src/scoring/qt/game_stats_window.cpp" line="+77"/>
+        <location filename="../src/scoring/qt/game_stats_window.cpp" line="+76"/>
         <source>Game Stats</source>
         <translation>Estadísticas de la partida</translation>
     </message>
@@ -505,12 +532,12 @@ Prueba «%1 --help» para saber más.
 <context>
     <name>zandrel::GameTable</name>
     <message>
-        <location filename="../src/app/game_table.cpp" line="+64"/>
+        <location filename="../src/app/game_table.cpp" line="+52"/>
         <source>Timer bonus</source>
         <translation>Bono de tiempo</translation>
     </message>
     <message>
-        <location filename="../src/app/game_table_announcements.cpp" line="+27"/>
+        <location filename="../src/app/play_sequence_announcements.cpp" line="+30"/>
         <source>%1, %2. Game score %3.</source>
         <translation>%1, %2. Puntuación de la partida: %3.</translation>
     </message>
@@ -530,12 +557,12 @@ Prueba «%1 --help» para saber más.
         <translation>El marco pasa a %1, columna %2, fila %3.</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location filename="../src/app/hand_panel_row.cpp" line="+186"/>
         <source>%1, not made</source>
         <translation>%1, ninguna vez</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>%1, made once</source>
         <translation>%1, una vez</translation>
     </message>
@@ -556,7 +583,7 @@ Prueba «%1 --help» para saber más.
         <translation>¿Abandonar la partida?</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>Would you like to start the current game again from the beginning?<byte value="xd"/><byte value="xd"/>Yes = redeal the same hand without forfeiting the entry fee.<byte value="xd"/>No = deal a new hand and forfeit the entry fee for the current game.<byte value="xd"/>Cancel = return to the game in progress without redealing at all.<byte value="xd"/><byte value="xd"/><byte value="xd"/><byte value="xd"/></source>
         <extracomment>Yes, No and Cancel name the message&apos;s three buttons: use the words your language&apos;s buttons show.</extracomment>
         <translation>¿Quieres empezar otra vez la partida actual desde el principio?<byte value="xd"/><byte value="xd"/>Sí = repartir otra vez las mismas cartas sin perder la cuota de entrada.<byte value="xd"/>No = repartir cartas nuevas y perder la cuota de entrada de la partida actual.<byte value="xd"/>Cancelar = volver a la partida en curso sin repartir nada.<byte value="xd"/><byte value="xd"/><byte value="xd"/><byte value="xd"/></translation>
@@ -567,18 +594,18 @@ Prueba «%1 --help» para saber más.
         <translation>¿Nueva partida o mismo reparto?</translation>
     </message>
     <message>
-        <location filename="../src/app/game_table_deal.cpp" line="+37"/>
+        <location filename="../src/app/deal_sequence.cpp" line="+40"/>
         <source>Shuffling the Cards.</source>
         <translation>Barajando las cartas.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>  Deducting %1 from your bankroll...</source>
         <extracomment>The second line of the shuffling message; %1 is the entry fee. The leading blanks indent it.</extracomment>
         <translation>  Descontando %1 de tu saldo...</translation>
     </message>
     <message>
-        <location filename="../src/app/game_table_end.cpp" line="+39"/>
+        <location filename="../src/app/end_of_game_sequence.cpp" line="+45"/>
         <source>No more plays. Game over: the game score %1 is below the %2 entry fee.</source>
         <translation>No quedan jugadas. Fin de la partida: la puntuación de la partida, %1, no llega a la cuota de entrada de %2.</translation>
     </message>
@@ -588,7 +615,7 @@ Prueba «%1 --help» para saber más.
         <translation>No quedan jugadas. Has ganado con una puntuación de la partida de %1.</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+63"/>
         <source>No more plays.  You Won!!!</source>
         <translation>Se acabó.  ¡¡¡Has ganado!!!</translation>
     </message>
@@ -598,12 +625,12 @@ Prueba «%1 --help» para saber más.
         <translation>Preparando la puntuación final...</translation>
     </message>
     <message>
-        <location filename="../src/app/game_table_play.cpp" line="+243"/>
+        <location filename="../src/app/play_sequence.cpp" line="+229"/>
         <source>The game score has reached the %1 entry fee.</source>
         <translation>La puntuación de la partida ha alcanzado la cuota de entrada de %1.</translation>
     </message>
     <message>
-        <location filename="../src/app/game_table_timer.cpp" line="+22"/>
+        <location filename="../src/app/game_table_timer.cpp" line="+23"/>
         <source>  Timer Bonus: NONE  </source>
         <extracomment>The timer panel once the bonus has run out; the blanks keep the text off the panel&apos;s edges.</extracomment>
         <translation>  Sin bono de tiempo  </translation>
@@ -615,10 +642,71 @@ Prueba «%1 --help» para saber más.
         <translation>  Bono de tiempo: %1  </translation>
     </message>
     <message>
-        <location filename="../src/app/game_table_resume.cpp" line="+217"/>
+        <location filename="../src/app/game_table_resume.cpp" line="+209"/>
         <source>The game you left unfinished could not be read back, so a new game is dealt. Its file is kept as %1.</source>
         <extracomment>%1 is the file the kept game was read from, now renamed.</extracomment>
         <translation>No se pudo volver a leer la partida que dejaste sin terminar, así que se reparte una partida nueva. Su archivo se conserva como %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/play_sequence_announcements.cpp" line="+26"/>
+        <source>Play undone: %1. Game score %2.</source>
+        <translation>Jugada deshecha: %1. Puntuación de la partida: %2.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Play undone: joker play. Game score %1.</source>
+        <translation>Jugada deshecha: jugada de comodín. Puntuación de la partida: %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/deal_sequence.cpp" line="+21"/>
+        <source>Deal %1, %2 paid. Bankroll %3.</source>
+        <translation>Reparto %1, %2 pagados. Saldo: %3.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/game_table_reading.cpp" line="+21"/>
+        <source>Game score %1. Bankroll %2. Timer bonus %3.</source>
+        <translation>Puntuación de la partida: %1. Saldo: %2. Bono de tiempo: %3.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>No card framed: an arrow key puts the frame on the board.</source>
+        <translation>Ninguna carta enmarcada: una tecla de flecha pone el marco en el tablero.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1, marked</source>
+        <translation>%1, marcada</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Column %1, top to bottom: %2.</source>
+        <extracomment>%1 is the column&apos;s number, %2 its cards from the top down, parted by semicolons.</extracomment>
+        <translation>Columna %1, de arriba abajo: %2.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Marked, 1 card marked</source>
+        <translation>Marcada, 1 carta marcada</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Marked, %1 cards marked</source>
+        <translation>Marcada, %1 cartas marcadas</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Unmarked, no cards marked</source>
+        <translation>Desmarcada, ninguna carta marcada</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Unmarked, 1 card marked</source>
+        <translation>Desmarcada, 1 carta marcada</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Unmarked, %1 cards marked</source>
+        <translation>Desmarcada, %1 cartas marcadas</translation>
     </message>
 </context>
 <context>
@@ -730,7 +818,7 @@ Prueba «%1 --help» para saber más.
 <context>
     <name>zandrel::HelpMenu</name>
     <message>
-        <location filename="../src/app/game_menus.cpp" line="+21"/>
+        <location filename="../src/app/game_menus.cpp" line="+30"/>
         <source>&amp;Contents</source>
         <translation>&amp;Contenido</translation>
     </message>
@@ -781,7 +869,7 @@ Prueba «%1 --help» para saber más.
         <translation>A&amp;delante</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+48"/>
         <source>Contents</source>
         <extracomment>The first entry of the Help window&apos;s list of pages: the page that lists them all.</extracomment>
         <translation>Contenido</translation>
@@ -855,9 +943,225 @@ Prueba «%1 --help» para saber más.
     </message>
 </context>
 <context>
+    <name>zandrel::HistoryWindow</name>
+    <message>
+        <location filename="../src/scoring/qt/history_window.cpp" line="+37"/>
+        <location line="+70"/>
+        <source>none</source>
+        <translation>ninguno</translation>
+    </message>
+    <message>
+        <location line="-37"/>
+        <source>History of %1</source>
+        <extracomment>%1 is the player&apos;s name.</extracomment>
+        <translation>Historial de %1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>&amp;Games, the latest first:</source>
+        <translation>&amp;Partidas, la más reciente primero:</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&amp;Play This Deal Again</source>
+        <translation>&amp;Volver a jugar este reparto</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Games played</source>
+        <translation>Partidas jugadas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Games won</source>
+        <translation>Partidas ganadas</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Win rate</source>
+        <extracomment>%1 is a whole number of percent.</extracomment>
+        <translation>Porcentaje de victorias</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1%</source>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Current winning streak</source>
+        <translation>Racha de victorias actual</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Longest winning streak</source>
+        <translation>Racha de victorias más larga</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Best final score</source>
+        <translation>Mejor puntuación final</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Average final score</source>
+        <translation>Puntuación final media</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Total won</source>
+        <translation>Total ganado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Total paid in entry fees</source>
+        <translation>Total pagado en cuotas de entrada</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Figures of your games</source>
+        <translation>Cifras de tus partidas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Figure</source>
+        <translation>Cifra</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Value</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <location line="+14"/>
+        <source>Bankroll after each game</source>
+        <translation>Saldo tras cada partida</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>No game finished yet</source>
+        <translation>Aún no has terminado ninguna partida</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Game</source>
+        <translation>Partida</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Bankroll in dollars</source>
+        <translation>Saldo en dólares</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Chart of your bankroll after each game</source>
+        <translation>Gráfico de tu saldo tras cada partida</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>No game has been finished yet, so there is no bankroll to draw.</source>
+        <translation>Todavía no se ha terminado ninguna partida, así que no hay saldo que dibujar.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>One game has been finished so far; the bankroll after it was %1.</source>
+        <extracomment>%1 is the bankroll.</extracomment>
+        <translation>Hasta ahora se ha terminado una partida; después el saldo era de %1.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+10"/>
+        <source>Over %n games the bankroll went from %1 after the first to %2 after the last. It was highest at %3, after game %4, and lowest at %5, after game %6.</source>
+        <extracomment>%n is the number of games, always two or more; %1 the bankroll after the first game, %2 after the last; %3 the highest bankroll and %4 the game it followed; %5 the lowest and %6 its game.</extracomment>
+        <translation>
+            <numerusform>A lo largo de %n partidas, el saldo pasó de %1 tras la primera a %2 tras la última. Fue máximo, %3, tras la partida %4, y mínimo, %5, tras la partida %6.</numerusform>
+            <numerusform>A lo largo de %n partidas, el saldo pasó de %1 tras la primera a %2 tras la última. Fue máximo, %3, tras la partida %4, y mínimo, %5, tras la partida %6.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Your games, the latest first</source>
+        <translation>Tus partidas, la más reciente primero</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Press Enter on a game, or click its deal number, to play that deal again.</source>
+        <translation>Pulsa Intro sobre una partida, o haz clic en su número de reparto, para volver a jugar ese reparto.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Deal</source>
+        <translation>Reparto</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Result</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Final score</source>
+        <translation>Puntuación final</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bankroll after</source>
+        <translation>Saldo después</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Time</source>
+        <translation>Tiempo</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Hints</source>
+        <translation>Pistas</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Play deal %1 again</source>
+        <extracomment>A deal&apos;s number in the list of games; %1 is the number.</extracomment>
+        <translation>Volver a jugar el reparto %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Won</source>
+        <translation>Ganada</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Lost</source>
+        <translation>Perdida</translation>
+    </message>
+</context>
+<context>
+    <name>zandrel::LiveWinStatus</name>
+    <message>
+        <location filename="../src/app/live_win_status.cpp" line="+112"/>
+        <source>This deal can still be won</source>
+        <translation>Este reparto aún se puede ganar</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>No winning line left</source>
+        <translation>Ya no queda forma de ganar</translation>
+    </message>
+</context>
+<context>
     <name>zandrel::MainWindow</name>
     <message>
-        <location filename="../src/app/main_window.cpp" line="+146"/>
+        <location filename="../src/app/main_window.cpp" line="+153"/>
         <source>Do you want to forfeit the current game and the %1 entry fee?</source>
         <extracomment>%1 is the entry fee, a dollar amount.</extracomment>
         <translation>¿Quieres abandonar la partida actual y la cuota de entrada de %1?</translation>
@@ -868,9 +1172,19 @@ Prueba «%1 --help» para saber más.
         <translation>¿Abandonar la partida actual?</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window_startup.cpp" line="+32"/>
+        <location filename="../src/app/main_window_startup.cpp" line="+33"/>
         <source>Another copy of Zandrel is using the game&apos;s data -- close it and start the game again, or, if you feel no other copy is running, just restart your computer to correct this problem.</source>
         <translation>Otra copia de Zandrel está usando los datos del juego: ciérrala y vuelve a arrancar el juego o, si crees que no hay ninguna otra copia abierta, reinicia el ordenador para resolver el problema.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_help.cpp" line="+26"/>
+        <source>Sound on</source>
+        <translation>Sonido activado</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Sound off</source>
+        <translation>Sonido desactivado</translation>
     </message>
 </context>
 <context>
@@ -885,17 +1199,17 @@ Prueba «%1 --help» para saber más.
 <context>
     <name>zandrel::MenuBar</name>
     <message>
-        <location filename="../src/app/game_menus.cpp" line="-60"/>
+        <location filename="../src/app/game_menus.cpp" line="-69"/>
         <source>&amp;Game</source>
         <translation>&amp;Juego</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+37"/>
         <source>&amp;View</source>
         <translation>&amp;Ver</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+20"/>
         <source>&amp;Help</source>
         <translation>Ay&amp;uda</translation>
     </message>
@@ -903,9 +1217,9 @@ Prueba «%1 --help» para saber más.
 <context>
     <name>zandrel::MessageWindow</name>
     <message>
-        <location filename="../src/rules/qt/message_window.cpp" line="+76"/>
+        <location filename="../src/rules/qt/message_window.cpp" line="+118"/>
         <source>No more plays.  You won!</source>
-        <translation>Sin jugadas.  ¡Has ganado!</translation>
+        <translation>No quedan jugadas.  ¡Has ganado!</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -916,7 +1230,7 @@ Prueba «%1 --help» para saber más.
 <context>
     <name>zandrel::PlayerListFileMenu</name>
     <message>
-        <location filename="../src/players/qt/player_list_window.cpp" line="+139"/>
+        <location filename="../src/players/qt/player_list_window.cpp" line="+141"/>
         <source>&amp;Add a Player</source>
         <translation>&amp;Añadir jugador</translation>
     </message>
@@ -983,7 +1297,7 @@ Prueba «%1 --help» para saber más.
 <context>
     <name>zandrel::PlayerMoney</name>
     <message>
-        <location filename="../src/scoring/player_money.cpp" line="+54"/>
+        <location filename="../src/players/player_status.cpp" line="+32"/>
         <source>Player: %1     Bankroll: %2</source>
         <extracomment>The main window&apos;s status line: %1 is the player&apos;s name, %2 the bankroll in dollars. The five blanks part the two.</extracomment>
         <translation>Jugador: %1     Saldo: %2</translation>
@@ -1185,18 +1499,18 @@ Prueba «%1 --help» para saber más.
 <context>
     <name>zandrel::StatusBar</name>
     <message>
-        <location filename="../src/app/status_bar.cpp" line="+22"/>
+        <location filename="../src/app/status_bar.cpp" line="+24"/>
         <source>Status bar</source>
         <translation>Barra de estado</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>Player</source>
         <translation>Jugador</translation>
     </message>
     <message>
         <location line="+7"/>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>Game score</source>
         <translation>Puntuación de la partida</translation>
     </message>
@@ -1225,7 +1539,7 @@ Prueba «%1 --help» para saber más.
         <translation>Puedes seguir jugando: el juego conserva las mejores puntuaciones e intenta guardarlas de nuevo con cada cambio, pero una nueva mejor puntuación puede perderse si el juego se cierra antes de que la carpeta la acepte.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+22"/>
         <source>Zandrel cannot keep its data in the folder<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Reason: %2 (%3).</source>
         <extracomment>%1 is a folder&apos;s path, %2 why the system refused (a sentence of its own, no full stop), %3 the file&apos;s name. Carriage returns break the lines.</extracomment>
         <translation>Zandrel no puede guardar sus datos en la carpeta<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Motivo: %2 (%3).</translation>
@@ -1253,7 +1567,7 @@ Prueba «%1 --help» para saber más.
         <translation>Mejores puntuaciones no leídas</translation>
     </message>
     <message numerus="yes">
-        <location line="+20"/>
+        <location line="+36"/>
         <source>Part of the players file cannot be read as players, so it is set aside and not listed.<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Lines set aside: %n<byte value="xd"/>Line numbers: %2<byte value="xd"/><byte value="xd"/>What is set aside stays in the file exactly as it is: the game does not write over it. Mend it or move it away, then start the game again to see its players.</source>
         <extracomment>%n is how many lines were set aside, %1 the players file&apos;s path, %2 the numbers of those lines in the file, such as &quot;3, 7&quot;. Carriage returns break the lines.</extracomment>
         <translation>
@@ -1271,11 +1585,27 @@ Prueba «%1 --help» para saber más.
         <source>Game Data Not Saved</source>
         <translation>Datos del juego no guardados</translation>
     </message>
+    <message>
+        <location line="-162"/>
+        <source>You may go on playing: your bankroll and the high scores are kept as ever. The game tries again at every change to enter the games just played into your history, but they may be missing from it when the game closes before the database takes them.</source>
+        <translation>Puedes seguir jugando: tu saldo y los diez mejores se conservan como siempre. El juego vuelve a intentar, con cada cambio, anotar en tu historial las partidas recién jugadas, pero pueden faltar en él si el juego se cierra antes de que la base de datos las reciba.</translation>
+    </message>
+    <message>
+        <location line="+56"/>
+        <source>The history of your games could not be read: the database is damaged or not one of this game&apos;s.<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>It is set aside exactly as it was, under<byte value="xd"/><byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>and a new history begins with the next game. The players and their bankrolls are not touched.</source>
+        <extracomment>%1 is the history database&apos;s path, %2 the path it was moved to. Carriage returns break the lines.</extracomment>
+        <translation>No se ha podido leer el historial de tus partidas: la base de datos está dañada o no es de este juego.<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Se aparta tal como estaba, con el nombre<byte value="xd"/><byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>y con la próxima partida empieza un historial nuevo. Los jugadores y sus saldos no se tocan.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>History Set Aside</source>
+        <translation>Historial apartado</translation>
+    </message>
 </context>
 <context>
     <name>zandrel::Toolbar</name>
     <message>
-        <location filename="../src/app/toolbar.cpp" line="+26"/>
+        <location filename="../src/app/toolbar.cpp" line="+27"/>
         <source>High Scores</source>
         <translation>Mejores puntuaciones</translation>
     </message>
@@ -1448,7 +1778,7 @@ Prueba «%1 --help» para saber más.
 <context>
     <name>zandrel::ViewMenu</name>
     <message>
-        <location filename="../src/app/game_menus.cpp" line="-13"/>
+        <location filename="../src/app/game_menus.cpp" line="-17"/>
         <source>Current Game &amp;Stats</source>
         <translation>&amp;Estadísticas de la partida</translation>
     </message>
@@ -1467,11 +1797,21 @@ Prueba «%1 --help» para saber más.
         <source>&amp;Top Ten Scores</source>
         <translation>Los &amp;diez mejores</translation>
     </message>
+    <message>
+        <location line="+3"/>
+        <source>H&amp;istory of Your Games...</source>
+        <translation>&amp;Historial de tus partidas...</translation>
+    </message>
+    <message>
+        <location filename="../src/app/full_screen_command.cpp" line="+14"/>
+        <source>&amp;Full Screen</source>
+        <translation>Pantalla &amp;completa</translation>
+    </message>
 </context>
 <context>
     <name>zandrel::frmAbout</name>
     <message>
-        <location filename="../src/shell/qt/about_window.cpp" line="+52"/>
+        <location filename="../src/shell/qt/about_window.cpp" line="+51"/>
         <source>About %1</source>
         <extracomment>The window&apos;s title; %1 is the program&apos;s name.</extracomment>
         <translation>Acerca de %1</translation>
@@ -1502,13 +1842,13 @@ Prueba «%1 --help» para saber más.
 <context>
     <name>zandrel::frmAddPlayer</name>
     <message>
-        <location filename="../src/players/qt/add_player_dialog.cpp" line="+69"/>
+        <location filename="../src/players/qt/add_player_dialog.cpp" line="+68"/>
         <source>“%1”</source>
         <extracomment>A character refused in a name, quoted as the language quotes; %1 is the character.</extracomment>
         <translation>«%1»</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Add Player&apos;s Name</source>
         <translation>Nombre del nuevo jugador</translation>
     </message>
@@ -1528,7 +1868,7 @@ Prueba «%1 --help» para saber más.
         <translation>&amp;Cancelar</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+38"/>
         <source>Not allowed in a name: %1</source>
         <translation>No se admite en un nombre: %1</translation>
     </message>
@@ -1563,7 +1903,7 @@ Prueba «%1 --help» para saber más.
         <translation>En este ejemplo, harías clic IZQUIERDO una vez en cada uno de los dieces y luego clic DERECHO para hacer la jugada.  Los dieces se retiran y las cartas que tienen encima caen para llenar los huecos.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+20"/>
         <source>&amp;Close</source>
         <translation>&amp;Cerrar</translation>
     </message>
@@ -1572,11 +1912,16 @@ Prueba «%1 --help» para saber más.
         <source>This is only a picture to provide an example.</source>
         <translation>Esto es solo una imagen de ejemplo.</translation>
     </message>
+    <message>
+        <location line="-31"/>
+        <source>With the keyboard, you would move the frame onto each of the 10&apos;s with the arrow keys and press Space on each, then press Enter to make the play.</source>
+        <translation>Con el teclado, llevarías el marco a cada uno de los dieces con las teclas de flecha y pulsarías Espacio en cada uno; luego pulsarías Intro para hacer la jugada.</translation>
+    </message>
 </context>
 <context>
     <name>zandrel::frmInstructions</name>
     <message>
-        <location filename="../src/shell/qt/instructions_window.cpp" line="+91"/>
+        <location filename="../src/shell/qt/instructions_window.cpp" line="+92"/>
         <source>Instructions (Quick Start)</source>
         <translation>Instrucciones (Guía rápida)</translation>
     </message>
@@ -1587,12 +1932,12 @@ Prueba «%1 --help» para saber más.
         <translation>&amp;No volver a mostrar estas instrucciones a %1 al empezar</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>The object of the game is to identify poker hands within the deck of cards that has been dealt and evenly spread out face up.  Once a poker hand has been marked to play, the cards that make up the hand are removed, points are awarded, and any cards above them fall down to take their place.  If all the cards in a column are removed, the columns will shift to close the gap.</source>
         <translation>El objetivo del juego es encontrar manos de póquer entre las cartas repartidas boca arriba.  Cuando juegas una mano de póquer marcada, sus cartas se retiran, ganas puntos y las cartas que tenían encima caen para ocupar su lugar.  Si se retiran todas las cartas de una columna, las columnas se desplazan para cerrar el hueco.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+14"/>
         <source>Click here to view the example screen (again).</source>
         <translation>Haz clic aquí para ver (otra vez) la pantalla de ejemplo.</translation>
     </message>
@@ -1612,16 +1957,21 @@ Prueba «%1 --help» para saber más.
         <source>&amp;Close</source>
         <translation>&amp;Cerrar</translation>
     </message>
+    <message>
+        <location line="-32"/>
+        <source>With the keyboard, the arrow keys move a frame from card to card, Space marks or unmarks the framed card and Enter plays the marked cards; S reads the score, M the marked cards and C the framed column.</source>
+        <translation>Con el teclado, las teclas de flecha mueven un marco de una carta a otra, Espacio marca o desmarca la carta enmarcada e Intro juega las cartas marcadas; S lee la puntuación, M las cartas marcadas y C la columna del marco.</translation>
+    </message>
 </context>
 <context>
     <name>zandrel::frmPlayerList</name>
     <message>
-        <location filename="../src/players/qt/player_list_window.cpp" line="-62"/>
+        <location filename="../src/players/qt/player_list_window.cpp" line="-63"/>
         <source>Player List: choose who plays</source>
         <translation>Lista de jugadores: elige quién juega</translation>
     </message>
     <message>
-        <location line="+93"/>
+        <location line="+94"/>
         <source>%1 Player List</source>
         <extracomment>The window&apos;s heading; %1 is the program&apos;s name.</extracomment>
         <translation>Jugadores de %1</translation>
@@ -1647,7 +1997,7 @@ Prueba «%1 --help» para saber más.
         <translation>&amp;Cerrar ventana</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+63"/>
         <source>GAME IN PROGRESS: The following is a list of players and their current scores.  Please note, however, that you may not change players while a game is in progress.</source>
         <translation>PARTIDA EN CURSO: Esta es la lista de jugadores con sus puntuaciones actuales.  Pero ten en cuenta que no puedes cambiar de jugador mientras haya una partida en curso.</translation>
     </message>
@@ -1669,7 +2019,7 @@ Prueba «%1 --help» para saber más.
         <translation>PARTIDA EN CURSO</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+11"/>
         <source>Please select a player from the list, or add a new one using the &quot;File&quot; pull-down menu.</source>
         <extracomment>&quot;File&quot; names this window&apos;s File menu.</extracomment>
         <translation>Elige un jugador de la lista o añade uno nuevo con el menú «Archivo».</translation>
@@ -1728,7 +2078,7 @@ Prueba «%1 --help» para saber más.
 <context>
     <name>zandrel::frmScoreboard</name>
     <message>
-        <location filename="../src/scoring/qt/scoreboard_window.cpp" line="+129"/>
+        <location filename="../src/scoring/qt/scoreboard_window.cpp" line="+135"/>
         <source>Final Scoreboard</source>
         <translation>Marcador final</translation>
     </message>
@@ -1739,7 +2089,7 @@ Prueba «%1 --help» para saber más.
         <translation>Marcador de %1</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+75"/>
         <source>Game Score  . . . . . . . . . . . . . . . . . . . . . . . . . . . .</source>
         <extracomment>A scoreboard line; the dots lead to the amount on the right: keep the line as wide as the English.</extracomment>
         <translation>Puntuación de la partida . . . . . . . . . . . . . . . . . .</translation>
@@ -1757,7 +2107,7 @@ Prueba «%1 --help» para saber más.
         <translation>PUNTUACIÓN FINAL (Partida + Bonos) . . . . . . .</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+24"/>
         <source>&amp;New Deal</source>
         <extracomment>A button of the scoreboard, whose four buttons&apos; access keys differ from each other.</extracomment>
         <translation>&amp;Nuevo reparto</translation>
@@ -1778,35 +2128,47 @@ Prueba «%1 --help» para saber más.
         <translation>&amp;Salir del juego</translation>
     </message>
     <message>
-        <location line="+138"/>
+        <location line="+136"/>
         <source>x %1 =</source>
         <extracomment>A scoreboard row reads &quot;count x value = amount&quot;; %1 is the hand&apos;s value in dollars.</extracomment>
         <translation>x %1 =</translation>
     </message>
     <message>
-        <location line="+93"/>
+        <location line="+91"/>
         <source>Cards Cleared</source>
         <translation>Tablero despejado</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>%1: %2</source>
+        <extracomment>A scoreboard line as it is read out: %1 its words without the dots, %2 its amount.</extracomment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
     <name>zandrel::frmTitle</name>
     <message>
-        <location filename="../src/shell/qt/title_window.cpp" line="+113"/>
+        <location filename="../src/shell/qt/title_window.cpp" line="+122"/>
         <source>Welcome to the game Zandrel</source>
         <translation>Bienvenido al juego Zandrel</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Welcome to the ...</source>
-        <extracomment>The title&apos;s greeting; the letter tiles &quot;GAME&quot; and &quot;ZANDREL&quot; follow it below.</extracomment>
+        <extracomment>The title&apos;s greeting; the letter tiles of &quot;GAME&quot; and &quot;ZANDREL&quot; follow it below.</extracomment>
         <translation>Bienvenido al ...</translation>
+    </message>
+    <message>
+        <location line="-28"/>
+        <source>GAME</source>
+        <extracomment>The word the first row of letter tiles spells under the greeting &quot;Welcome to the ...&quot;, one tile per letter, in capitals; the second row spells &quot;ZANDREL&quot;. Up to 7 letters fit side by side.</extracomment>
+        <translation>JUEGO</translation>
     </message>
 </context>
 <context>
     <name>zandrel::frmTopTen</name>
     <message>
-        <location filename="../src/scoring/qt/top_ten_window.cpp" line="+93"/>
+        <location filename="../src/scoring/qt/top_ten_window.cpp" line="+95"/>
         <source>Top Ten Scores</source>
         <translation>Los diez mejores</translation>
     </message>
@@ -1833,7 +2195,7 @@ Prueba «%1 --help» para saber más.
         <translation>&amp;Reiniciar lista</translation>
     </message>
     <message>
-        <location line="+107"/>
+        <location line="+132"/>
         <source>Are you sure you want to reset the list of Top Ten High Scores?</source>
         <translation>¿Seguro que quieres reiniciar la lista de los diez mejores?</translation>
     </message>
@@ -1841,6 +2203,23 @@ Prueba «%1 --help» para saber más.
         <location line="+1"/>
         <source>Reset High Scores?</source>
         <translation>¿Reiniciar las mejores puntuaciones?</translation>
+    </message>
+    <message>
+        <location line="-83"/>
+        <source>no one yet</source>
+        <translation>nadie todavía</translation>
+    </message>
+    <message>
+        <location line="+56"/>
+        <source>The leader is %1, with %2.</source>
+        <extracomment>Said as the top ten opens on its leader; %1 the leader&apos;s name, %2 the score.</extracomment>
+        <translation>En cabeza va %1, con %2.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>You are number %1 in the top ten, with %2.</source>
+        <extracomment>Said as the top ten opens on the player&apos;s row; %1 is the place (1 to 10), %2 the score.</extracomment>
+        <translation>Eres el número %1 de los diez mejores, con %2.</translation>
     </message>
 </context>
 </TS>

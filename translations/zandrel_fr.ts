@@ -78,7 +78,7 @@ Essayez « %1 --help » pour en savoir plus.
         <translation>Recherche de la meilleure suite...</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+12"/>
         <source>&amp;Show Me</source>
         <translation>&amp;Montrez-moi</translation>
     </message>
@@ -93,17 +93,7 @@ Essayez « %1 --help » pour en savoir plus.
         <translation>&amp;Fermer</translation>
     </message>
     <message>
-        <location line="+28"/>
-        <source>Best score: %1, and no line scores more.</source>
-        <translation>Meilleur score&#xa0;: %1, impossible de faire mieux.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Best score found in the time allowed: %1.</source>
-        <translation>Meilleur score trouvé dans le temps imparti&#xa0;: %1.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+29"/>
         <source>This deal could be won.</source>
         <translation>Cette donne pouvait être gagnée.</translation>
     </message>
@@ -117,11 +107,31 @@ Essayez « %1 --help » pour en savoir plus.
         <source>No winning line was found in the time allowed.</source>
         <translation>Aucune suite gagnante n&apos;a été trouvée dans le temps imparti.</translation>
     </message>
+    <message>
+        <location line="+27"/>
+        <source>The best possible score: %1 (yours: %2).</source>
+        <translation>Le meilleur score possible&#xa0;: %1 (le vôtre&#xa0;: %2).</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The best score found: %1 (yours: %2).</source>
+        <translation>Le meilleur score trouvé&#xa0;: %1 (le vôtre&#xa0;: %2).</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Showing the best possible line: %1 (yours: %2).</source>
+        <translation>Voici la meilleure partie possible&#xa0;: %1 (votre score&#xa0;: %2).</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Showing the best line found: %1 (yours: %2).</source>
+        <translation>Voici la meilleure partie trouvée&#xa0;: %1 (votre score&#xa0;: %2).</translation>
+    </message>
 </context>
 <context>
     <name>zandrel::BoardSurface</name>
     <message>
-        <location filename="../src/board/qt/board_surface.cpp" line="+27"/>
+        <location filename="../src/board/qt/board_surface.cpp" line="+29"/>
         <source>Game table</source>
         <translation>Table de jeu</translation>
     </message>
@@ -129,7 +139,7 @@ Essayez « %1 --help » pour en savoir plus.
 <context>
     <name>zandrel::BoardTable</name>
     <message>
-        <location filename="../src/board/qt/board_accessibility.cpp" line="+160"/>
+        <location filename="../src/board/qt/board_accessibility.cpp" line="+161"/>
         <source>Board</source>
         <translation>Plateau</translation>
     </message>
@@ -319,7 +329,7 @@ Essayez « %1 --help » pour en savoir plus.
 <context>
     <name>zandrel::DataFileError</name>
     <message>
-        <location filename="../src/players/file_result.cpp" line="+20"/>
+        <location filename="../src/common/file_result.cpp" line="+20"/>
         <source>Not a regular file</source>
         <extracomment>Why a data file failed; follows &quot;Reason: &quot;.</extracomment>
         <translation>Pas un fichier ordinaire</translation>
@@ -337,10 +347,22 @@ Essayez « %1 --help » pour en savoir plus.
         <translation>Un enregistrement que le fichier ne peut pas contenir</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+11"/>
         <source>Unknown data file error</source>
         <extracomment>Why a data file failed; follows &quot;Reason: &quot;.</extracomment>
         <translation>Erreur inconnue de fichier de données</translation>
+    </message>
+    <message>
+        <location line="-8"/>
+        <source>Another program is using the history database</source>
+        <extracomment>Why the history database failed; follows &quot;Reason: &quot;.</extracomment>
+        <translation>Un autre programme utilise la base de données de l&apos;historique</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The history database refused the change</source>
+        <extracomment>Why the history database failed; follows &quot;Reason: &quot;.</extracomment>
+        <translation>La base de données de l&apos;historique a refusé la modification</translation>
     </message>
 </context>
 <context>
@@ -411,15 +433,20 @@ Essayez « %1 --help » pour en savoir plus.
         <translation>Infobulles des mains</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+10"/>
         <source>E&amp;xit</source>
         <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <location line="-5"/>
+        <source>Tell Whether the Deal Can Still Be Won</source>
+        <translation>Indiquer si la donne peut encore être gagnée</translation>
     </message>
 </context>
 <context>
     <name>zandrel::GameStatsWindow</name>
     <message>
-        <location filename="../src/scoring/qt/game_stats_window.cpp" line="+77"/>
+        <location filename="../src/scoring/qt/game_stats_window.cpp" line="+76"/>
         <source>Game Stats</source>
         <translation>Statistiques</translation>
     </message>
@@ -505,12 +532,12 @@ Essayez « %1 --help » pour en savoir plus.
 <context>
     <name>zandrel::GameTable</name>
     <message>
-        <location filename="../src/app/game_table.cpp" line="+64"/>
+        <location filename="../src/app/game_table.cpp" line="+52"/>
         <source>Timer bonus</source>
         <translation>Bonus chrono</translation>
     </message>
     <message>
-        <location filename="../src/app/game_table_announcements.cpp" line="+27"/>
+        <location filename="../src/app/play_sequence_announcements.cpp" line="+30"/>
         <source>%1, %2. Game score %3.</source>
         <translation>%1, %2. Score de la partie %3.</translation>
     </message>
@@ -530,12 +557,12 @@ Essayez « %1 --help » pour en savoir plus.
         <translation>Cadre déplacé sur %1, colonne %2, rangée %3.</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location filename="../src/app/hand_panel_row.cpp" line="+186"/>
         <source>%1, not made</source>
         <translation>%1, pas encore faite</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>%1, made once</source>
         <translation>%1, faite une fois</translation>
     </message>
@@ -556,7 +583,7 @@ Essayez « %1 --help » pour en savoir plus.
         <translation>Abandonner la partie&#xa0;?</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>Would you like to start the current game again from the beginning?<byte value="xd"/><byte value="xd"/>Yes = redeal the same hand without forfeiting the entry fee.<byte value="xd"/>No = deal a new hand and forfeit the entry fee for the current game.<byte value="xd"/>Cancel = return to the game in progress without redealing at all.<byte value="xd"/><byte value="xd"/><byte value="xd"/><byte value="xd"/></source>
         <extracomment>Yes, No and Cancel name the message&apos;s three buttons: use the words your language&apos;s buttons show.</extracomment>
         <translation>Voulez-vous recommencer la partie en cours depuis le début&#xa0;?<byte value="xd"/><byte value="xd"/>Oui = redistribuer la même donne sans perdre le droit d&apos;entrée.<byte value="xd"/>Non = distribuer une nouvelle donne et perdre le droit d&apos;entrée de la partie en cours.<byte value="xd"/>Annuler = revenir à la partie en cours sans rien redistribuer.<byte value="xd"/><byte value="xd"/><byte value="xd"/><byte value="xd"/></translation>
@@ -567,18 +594,18 @@ Essayez « %1 --help » pour en savoir plus.
         <translation>Nouvelle partie ou même donne&#xa0;?</translation>
     </message>
     <message>
-        <location filename="../src/app/game_table_deal.cpp" line="+37"/>
+        <location filename="../src/app/deal_sequence.cpp" line="+40"/>
         <source>Shuffling the Cards.</source>
         <translation>Mélange des cartes.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>  Deducting %1 from your bankroll...</source>
         <extracomment>The second line of the shuffling message; %1 is the entry fee. The leading blanks indent it.</extracomment>
         <translation>  Retrait de %1 de votre cagnotte...</translation>
     </message>
     <message>
-        <location filename="../src/app/game_table_end.cpp" line="+39"/>
+        <location filename="../src/app/end_of_game_sequence.cpp" line="+45"/>
         <source>No more plays. Game over: the game score %1 is below the %2 entry fee.</source>
         <translation>Plus aucun coup. Partie terminée&#xa0;: le score de la partie, %1, est inférieur au droit d&apos;entrée de %2.</translation>
     </message>
@@ -588,7 +615,7 @@ Essayez « %1 --help » pour en savoir plus.
         <translation>Plus aucun coup. Vous avez gagné avec un score de %1.</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+63"/>
         <source>No more plays.  You Won!!!</source>
         <translation>Plus aucun coup.  Vous avez gagné&#xa0;!!!</translation>
     </message>
@@ -598,12 +625,12 @@ Essayez « %1 --help » pour en savoir plus.
         <translation>Préparation du calcul du score final...</translation>
     </message>
     <message>
-        <location filename="../src/app/game_table_play.cpp" line="+243"/>
+        <location filename="../src/app/play_sequence.cpp" line="+229"/>
         <source>The game score has reached the %1 entry fee.</source>
         <translation>Le score de la partie a atteint le droit d&apos;entrée de %1.</translation>
     </message>
     <message>
-        <location filename="../src/app/game_table_timer.cpp" line="+22"/>
+        <location filename="../src/app/game_table_timer.cpp" line="+23"/>
         <source>  Timer Bonus: NONE  </source>
         <extracomment>The timer panel once the bonus has run out; the blanks keep the text off the panel&apos;s edges.</extracomment>
         <translation>  Bonus chrono&#xa0;: AUCUN  </translation>
@@ -615,10 +642,71 @@ Essayez « %1 --help » pour en savoir plus.
         <translation>  Bonus chrono&#xa0;: %1  </translation>
     </message>
     <message>
-        <location filename="../src/app/game_table_resume.cpp" line="+217"/>
+        <location filename="../src/app/game_table_resume.cpp" line="+209"/>
         <source>The game you left unfinished could not be read back, so a new game is dealt. Its file is kept as %1.</source>
         <extracomment>%1 is the file the kept game was read from, now renamed.</extracomment>
         <translation>La partie que vous aviez laissée inachevée n&apos;a pas pu être relue : une nouvelle partie est donc distribuée. Son fichier est conservé sous le nom %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/play_sequence_announcements.cpp" line="+26"/>
+        <source>Play undone: %1. Game score %2.</source>
+        <translation>Coup annulé&#xa0;: %1. Score de la partie %2.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Play undone: joker play. Game score %1.</source>
+        <translation>Coup annulé&#xa0;: coup de joker. Score de la partie %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/deal_sequence.cpp" line="+21"/>
+        <source>Deal %1, %2 paid. Bankroll %3.</source>
+        <translation>Donne %1, %2 payés. Cagnotte %3.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/game_table_reading.cpp" line="+21"/>
+        <source>Game score %1. Bankroll %2. Timer bonus %3.</source>
+        <translation>Score de la partie %1. Cagnotte %2. Bonus chrono %3.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>No card framed: an arrow key puts the frame on the board.</source>
+        <translation>Aucune carte encadrée&#xa0;: une touche fléchée place le cadre sur le plateau.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1, marked</source>
+        <translation>%1, marquée</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Column %1, top to bottom: %2.</source>
+        <extracomment>%1 is the column&apos;s number, %2 its cards from the top down, parted by semicolons.</extracomment>
+        <translation>Colonne %1, de haut en bas&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Marked, 1 card marked</source>
+        <translation>Marquée, 1 carte marquée</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Marked, %1 cards marked</source>
+        <translation>Marquée, %1 cartes marquées</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Unmarked, no cards marked</source>
+        <translation>Démarquée, aucune carte marquée</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Unmarked, 1 card marked</source>
+        <translation>Démarquée, 1 carte marquée</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Unmarked, %1 cards marked</source>
+        <translation>Démarquée, %1 cartes marquées</translation>
     </message>
 </context>
 <context>
@@ -730,7 +818,7 @@ Essayez « %1 --help » pour en savoir plus.
 <context>
     <name>zandrel::HelpMenu</name>
     <message>
-        <location filename="../src/app/game_menus.cpp" line="+21"/>
+        <location filename="../src/app/game_menus.cpp" line="+30"/>
         <source>&amp;Contents</source>
         <translation>&amp;Sommaire</translation>
     </message>
@@ -781,7 +869,7 @@ Essayez « %1 --help » pour en savoir plus.
         <translation>Sui&amp;vant</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+48"/>
         <source>Contents</source>
         <extracomment>The first entry of the Help window&apos;s list of pages: the page that lists them all.</extracomment>
         <translation>Sommaire</translation>
@@ -855,9 +943,225 @@ Essayez « %1 --help » pour en savoir plus.
     </message>
 </context>
 <context>
+    <name>zandrel::HistoryWindow</name>
+    <message>
+        <location filename="../src/scoring/qt/history_window.cpp" line="+37"/>
+        <location line="+70"/>
+        <source>none</source>
+        <translation>aucun</translation>
+    </message>
+    <message>
+        <location line="-37"/>
+        <source>History of %1</source>
+        <extracomment>%1 is the player&apos;s name.</extracomment>
+        <translation>Historique de %1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>&amp;Games, the latest first:</source>
+        <translation>&amp;Parties, la dernière en tête&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&amp;Play This Deal Again</source>
+        <translation>&amp;Rejouer cette donne</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Games played</source>
+        <translation>Parties jouées</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Games won</source>
+        <translation>Parties gagnées</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Win rate</source>
+        <extracomment>%1 is a whole number of percent.</extracomment>
+        <translation>Taux de victoire</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1%</source>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Current winning streak</source>
+        <translation>Série de victoires en cours</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Longest winning streak</source>
+        <translation>Plus longue série de victoires</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Best final score</source>
+        <translation>Meilleur score final</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Average final score</source>
+        <translation>Score final moyen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Total won</source>
+        <translation>Total gagné</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Total paid in entry fees</source>
+        <translation>Total des droits d&apos;entrée payés</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Figures of your games</source>
+        <translation>Chiffres de vos parties</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Figure</source>
+        <translation>Chiffre</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Value</source>
+        <translation>Valeur</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <location line="+14"/>
+        <source>Bankroll after each game</source>
+        <translation>Cagnotte après chaque partie</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>No game finished yet</source>
+        <translation>Aucune partie terminée pour l&apos;instant</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Game</source>
+        <translation>Partie</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Bankroll in dollars</source>
+        <translation>Cagnotte en dollars</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Chart of your bankroll after each game</source>
+        <translation>Graphique de votre cagnotte après chaque partie</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>No game has been finished yet, so there is no bankroll to draw.</source>
+        <translation>Aucune partie n&apos;a encore été terminée, il n&apos;y a donc pas de cagnotte à tracer.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>One game has been finished so far; the bankroll after it was %1.</source>
+        <extracomment>%1 is the bankroll.</extracomment>
+        <translation>Une seule partie a été terminée jusqu&apos;ici&#xa0;; après elle, la cagnotte était de %1.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+10"/>
+        <source>Over %n games the bankroll went from %1 after the first to %2 after the last. It was highest at %3, after game %4, and lowest at %5, after game %6.</source>
+        <extracomment>%n is the number of games, always two or more; %1 the bankroll after the first game, %2 after the last; %3 the highest bankroll and %4 the game it followed; %5 the lowest and %6 its game.</extracomment>
+        <translation>
+            <numerusform>Sur %n parties, la cagnotte est passée de %1 après la première à %2 après la dernière. Elle a atteint son maximum, %3, après la partie %4, et son minimum, %5, après la partie %6.</numerusform>
+            <numerusform>Sur %n parties, la cagnotte est passée de %1 après la première à %2 après la dernière. Elle a atteint son maximum, %3, après la partie %4, et son minimum, %5, après la partie %6.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Your games, the latest first</source>
+        <translation>Vos parties, la plus récente en premier</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Press Enter on a game, or click its deal number, to play that deal again.</source>
+        <translation>Appuyez sur Entrée sur une partie, ou cliquez sur son numéro de donne, pour rejouer cette donne.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Deal</source>
+        <translation>Donne</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Result</source>
+        <translation>Résultat</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Final score</source>
+        <translation>Score final</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bankroll after</source>
+        <translation>Cagnotte ensuite</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Time</source>
+        <translation>Temps</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Hints</source>
+        <translation>Indices</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Play deal %1 again</source>
+        <extracomment>A deal&apos;s number in the list of games; %1 is the number.</extracomment>
+        <translation>Rejouer la donne %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Won</source>
+        <translation>Gagnée</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Lost</source>
+        <translation>Perdue</translation>
+    </message>
+</context>
+<context>
+    <name>zandrel::LiveWinStatus</name>
+    <message>
+        <location filename="../src/app/live_win_status.cpp" line="+112"/>
+        <source>This deal can still be won</source>
+        <translation>Cette donne peut encore être gagnée</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>No winning line left</source>
+        <translation>Plus aucune façon de gagner</translation>
+    </message>
+</context>
+<context>
     <name>zandrel::MainWindow</name>
     <message>
-        <location filename="../src/app/main_window.cpp" line="+146"/>
+        <location filename="../src/app/main_window.cpp" line="+153"/>
         <source>Do you want to forfeit the current game and the %1 entry fee?</source>
         <extracomment>%1 is the entry fee, a dollar amount.</extracomment>
         <translation>Voulez-vous abandonner la partie en cours et le droit d&apos;entrée de %1&#xa0;?</translation>
@@ -868,9 +1172,19 @@ Essayez « %1 --help » pour en savoir plus.
         <translation>Quitter la partie en cours&#xa0;?</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window_startup.cpp" line="+32"/>
+        <location filename="../src/app/main_window_startup.cpp" line="+33"/>
         <source>Another copy of Zandrel is using the game&apos;s data -- close it and start the game again, or, if you feel no other copy is running, just restart your computer to correct this problem.</source>
         <translation>Une autre copie de Zandrel utilise les données du jeu&#xa0;: fermez-la et relancez le jeu ou, si vous pensez qu&apos;aucune autre copie n&apos;est ouverte, redémarrez simplement votre ordinateur pour corriger ce problème.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_help.cpp" line="+26"/>
+        <source>Sound on</source>
+        <translation>Son activé</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Sound off</source>
+        <translation>Son désactivé</translation>
     </message>
 </context>
 <context>
@@ -885,17 +1199,17 @@ Essayez « %1 --help » pour en savoir plus.
 <context>
     <name>zandrel::MenuBar</name>
     <message>
-        <location filename="../src/app/game_menus.cpp" line="-60"/>
+        <location filename="../src/app/game_menus.cpp" line="-69"/>
         <source>&amp;Game</source>
         <translation>&amp;Partie</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+37"/>
         <source>&amp;View</source>
         <translation>&amp;Affichage</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+20"/>
         <source>&amp;Help</source>
         <translation>Ai&amp;de</translation>
     </message>
@@ -903,7 +1217,7 @@ Essayez « %1 --help » pour en savoir plus.
 <context>
     <name>zandrel::MessageWindow</name>
     <message>
-        <location filename="../src/rules/qt/message_window.cpp" line="+76"/>
+        <location filename="../src/rules/qt/message_window.cpp" line="+118"/>
         <source>No more plays.  You won!</source>
         <translation>Plus aucun coup.  Vous avez gagné&#xa0;!</translation>
     </message>
@@ -916,7 +1230,7 @@ Essayez « %1 --help » pour en savoir plus.
 <context>
     <name>zandrel::PlayerListFileMenu</name>
     <message>
-        <location filename="../src/players/qt/player_list_window.cpp" line="+139"/>
+        <location filename="../src/players/qt/player_list_window.cpp" line="+141"/>
         <source>&amp;Add a Player</source>
         <translation>&amp;Ajouter un joueur</translation>
     </message>
@@ -983,7 +1297,7 @@ Essayez « %1 --help » pour en savoir plus.
 <context>
     <name>zandrel::PlayerMoney</name>
     <message>
-        <location filename="../src/scoring/player_money.cpp" line="+54"/>
+        <location filename="../src/players/player_status.cpp" line="+32"/>
         <source>Player: %1     Bankroll: %2</source>
         <extracomment>The main window&apos;s status line: %1 is the player&apos;s name, %2 the bankroll in dollars. The five blanks part the two.</extracomment>
         <translation>Joueur&#xa0;: %1     Cagnotte&#xa0;: %2</translation>
@@ -1172,8 +1486,8 @@ Essayez « %1 --help » pour en savoir plus.
         <source>NOTE: %1 version %2 was compiled on %3 and, therefore, is %4 days old.<byte value="xd"/><byte value="xd"/>Would you like to check for a more recent version now?</source>
         <extracomment>%1 is the program&apos;s name, %2 its version number, %3 the date it was built, %4 how many days ago that was (always 181 or more). Carriage returns break the lines.</extracomment>
         <translation>
-            <numerusform>NOTE&#xa0;: %1 version %2 a été compilé le %3&#xa0;; il a donc %4 jour.<byte value="xd"/><byte value="xd"/>Voulez-vous rechercher une version plus récente maintenant&#xa0;?</numerusform>
-            <numerusform>NOTE&#xa0;: %1 version %2 a été compilé le %3&#xa0;; il a donc %4 jours.<byte value="xd"/><byte value="xd"/>Voulez-vous rechercher une version plus récente maintenant&#xa0;?</numerusform>
+            <numerusform>NOTE&#xa0;: la version %2 de %1 a été compilée le %3&#xa0;; elle a donc %4 jour.<byte value="xd"/><byte value="xd"/>Voulez-vous rechercher une version plus récente maintenant&#xa0;?</numerusform>
+            <numerusform>NOTE&#xa0;: la version %2 de %1 a été compilée le %3&#xa0;; elle a donc %4 jours.<byte value="xd"/><byte value="xd"/>Voulez-vous rechercher une version plus récente maintenant&#xa0;?</numerusform>
         </translation>
     </message>
     <message>
@@ -1185,18 +1499,18 @@ Essayez « %1 --help » pour en savoir plus.
 <context>
     <name>zandrel::StatusBar</name>
     <message>
-        <location filename="../src/app/status_bar.cpp" line="+22"/>
+        <location filename="../src/app/status_bar.cpp" line="+24"/>
         <source>Status bar</source>
         <translation>Barre d&apos;état</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>Player</source>
         <translation>Joueur</translation>
     </message>
     <message>
         <location line="+7"/>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>Game score</source>
         <translation>Score de la partie</translation>
     </message>
@@ -1225,7 +1539,7 @@ Essayez « %1 --help » pour en savoir plus.
         <translation>Vous pouvez continuer à jouer&#xa0;: le jeu garde les meilleurs scores et tente de les enregistrer de nouveau à chaque changement, mais un nouveau meilleur score peut disparaître si le jeu se ferme avant que le dossier ne l&apos;ait reçu.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+22"/>
         <source>Zandrel cannot keep its data in the folder<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Reason: %2 (%3).</source>
         <extracomment>%1 is a folder&apos;s path, %2 why the system refused (a sentence of its own, no full stop), %3 the file&apos;s name. Carriage returns break the lines.</extracomment>
         <translation>Zandrel ne peut pas ranger ses données dans le dossier<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Raison&#xa0;: %2 (%3).</translation>
@@ -1253,7 +1567,7 @@ Essayez « %1 --help » pour en savoir plus.
         <translation>Palmarès non lu</translation>
     </message>
     <message numerus="yes">
-        <location line="+20"/>
+        <location line="+36"/>
         <source>Part of the players file cannot be read as players, so it is set aside and not listed.<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Lines set aside: %n<byte value="xd"/>Line numbers: %2<byte value="xd"/><byte value="xd"/>What is set aside stays in the file exactly as it is: the game does not write over it. Mend it or move it away, then start the game again to see its players.</source>
         <extracomment>%n is how many lines were set aside, %1 the players file&apos;s path, %2 the numbers of those lines in the file, such as &quot;3, 7&quot;. Carriage returns break the lines.</extracomment>
         <translation>
@@ -1271,11 +1585,27 @@ Essayez « %1 --help » pour en savoir plus.
         <source>Game Data Not Saved</source>
         <translation>Données du jeu non enregistrées</translation>
     </message>
+    <message>
+        <location line="-162"/>
+        <source>You may go on playing: your bankroll and the high scores are kept as ever. The game tries again at every change to enter the games just played into your history, but they may be missing from it when the game closes before the database takes them.</source>
+        <translation>Vous pouvez continuer à jouer&#xa0;: votre cagnotte et le palmarès sont conservés comme toujours. Le jeu essaie de nouveau, à chaque changement, d&apos;inscrire les parties qui viennent d&apos;être jouées dans votre historique, mais elles peuvent y manquer si le jeu se ferme avant que la base de données ne les ait reçues.</translation>
+    </message>
+    <message>
+        <location line="+56"/>
+        <source>The history of your games could not be read: the database is damaged or not one of this game&apos;s.<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>It is set aside exactly as it was, under<byte value="xd"/><byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>and a new history begins with the next game. The players and their bankrolls are not touched.</source>
+        <extracomment>%1 is the history database&apos;s path, %2 the path it was moved to. Carriage returns break the lines.</extracomment>
+        <translation>L&apos;historique de vos parties n&apos;a pas pu être lu&#xa0;: la base de données est endommagée ou n&apos;appartient pas à ce jeu.<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Elle est mise de côté telle quelle, sous le nom<byte value="xd"/><byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>et un nouvel historique commence avec la prochaine partie. Les joueurs et leurs cagnottes ne sont pas touchés.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>History Set Aside</source>
+        <translation>Historique mis de côté</translation>
+    </message>
 </context>
 <context>
     <name>zandrel::Toolbar</name>
     <message>
-        <location filename="../src/app/toolbar.cpp" line="+26"/>
+        <location filename="../src/app/toolbar.cpp" line="+27"/>
         <source>High Scores</source>
         <translation>Palmarès</translation>
     </message>
@@ -1436,19 +1766,19 @@ Essayez « %1 --help » pour en savoir plus.
         <location line="+55"/>
         <source>You current have %1 version %2</source>
         <extracomment>Opens the message that follows a check for updates from the menu: %1 is the program&apos;s name, %2 its version number. Means the same as &quot;You currently have %1 version %2&quot;.</extracomment>
-        <translation>Vous avez actuellement %1 version %2</translation>
+        <translation>Vous avez actuellement la version %2 de %1</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>You currently have %1 version %2</source>
         <extracomment>Opens the message that follows a check for updates offered at start: %1 is the program&apos;s name, %2 its version number.</extracomment>
-        <translation>Vous avez actuellement %1 version %2</translation>
+        <translation>Vous avez actuellement la version %2 de %1</translation>
     </message>
 </context>
 <context>
     <name>zandrel::ViewMenu</name>
     <message>
-        <location filename="../src/app/game_menus.cpp" line="-13"/>
+        <location filename="../src/app/game_menus.cpp" line="-17"/>
         <source>Current Game &amp;Stats</source>
         <translation>&amp;Statistiques de la partie</translation>
     </message>
@@ -1467,11 +1797,21 @@ Essayez « %1 --help » pour en savoir plus.
         <source>&amp;Top Ten Scores</source>
         <translation>&amp;Palmarès</translation>
     </message>
+    <message>
+        <location line="+3"/>
+        <source>H&amp;istory of Your Games...</source>
+        <translation>&amp;Historique de vos parties...</translation>
+    </message>
+    <message>
+        <location filename="../src/app/full_screen_command.cpp" line="+14"/>
+        <source>&amp;Full Screen</source>
+        <translation>&amp;Mode plein écran</translation>
+    </message>
 </context>
 <context>
     <name>zandrel::frmAbout</name>
     <message>
-        <location filename="../src/shell/qt/about_window.cpp" line="+52"/>
+        <location filename="../src/shell/qt/about_window.cpp" line="+51"/>
         <source>About %1</source>
         <extracomment>The window&apos;s title; %1 is the program&apos;s name.</extracomment>
         <translation>À propos de %1</translation>
@@ -1502,13 +1842,13 @@ Essayez « %1 --help » pour en savoir plus.
 <context>
     <name>zandrel::frmAddPlayer</name>
     <message>
-        <location filename="../src/players/qt/add_player_dialog.cpp" line="+69"/>
+        <location filename="../src/players/qt/add_player_dialog.cpp" line="+68"/>
         <source>“%1”</source>
         <extracomment>A character refused in a name, quoted as the language quotes; %1 is the character.</extracomment>
         <translation>«&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Add Player&apos;s Name</source>
         <translation>Nom du nouveau joueur</translation>
     </message>
@@ -1528,7 +1868,7 @@ Essayez « %1 --help » pour en savoir plus.
         <translation>&amp;Annuler</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+38"/>
         <source>Not allowed in a name: %1</source>
         <translation>Interdit dans un nom&#xa0;: %1</translation>
     </message>
@@ -1563,7 +1903,7 @@ Essayez « %1 --help » pour en savoir plus.
         <translation>Dans l&apos;exemple ci-dessus, vous feriez un clic GAUCHE sur chacun des 10, puis un clic DROIT pour jouer le coup. Les 10 seront retirés, et les cartes au-dessus descendront pour combler les trous.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+20"/>
         <source>&amp;Close</source>
         <translation>&amp;Fermer</translation>
     </message>
@@ -1572,11 +1912,16 @@ Essayez « %1 --help » pour en savoir plus.
         <source>This is only a picture to provide an example.</source>
         <translation>Ceci n&apos;est qu&apos;une image, pour servir d&apos;exemple.</translation>
     </message>
+    <message>
+        <location line="-31"/>
+        <source>With the keyboard, you would move the frame onto each of the 10&apos;s with the arrow keys and press Space on each, then press Enter to make the play.</source>
+        <translation>Au clavier, vous amèneriez le cadre sur chacun des 10 avec les touches fléchées et appuieriez sur Espace sur chacun, puis sur Entrée pour jouer le coup.</translation>
+    </message>
 </context>
 <context>
     <name>zandrel::frmInstructions</name>
     <message>
-        <location filename="../src/shell/qt/instructions_window.cpp" line="+91"/>
+        <location filename="../src/shell/qt/instructions_window.cpp" line="+92"/>
         <source>Instructions (Quick Start)</source>
         <translation>Instructions (démarrage rapide)</translation>
     </message>
@@ -1587,12 +1932,12 @@ Essayez « %1 --help » pour en savoir plus.
         <translation>Ne &amp;plus afficher ces instructions au démarrage pour %1</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>The object of the game is to identify poker hands within the deck of cards that has been dealt and evenly spread out face up.  Once a poker hand has been marked to play, the cards that make up the hand are removed, points are awarded, and any cards above them fall down to take their place.  If all the cards in a column are removed, the columns will shift to close the gap.</source>
         <translation>Le but du jeu est de repérer des mains de poker parmi les cartes distribuées et étalées face visible. Une fois qu&apos;une main de poker a été marquée et jouée, ses cartes sont retirées, des points sont attribués, et les cartes situées au-dessus descendent prendre leur place. Si toutes les cartes d&apos;une colonne sont retirées, les colonnes se décalent pour combler le vide.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+14"/>
         <source>Click here to view the example screen (again).</source>
         <translation>Cliquez ici pour (re)voir l&apos;écran d&apos;exemple.</translation>
     </message>
@@ -1612,16 +1957,21 @@ Essayez « %1 --help » pour en savoir plus.
         <source>&amp;Close</source>
         <translation>&amp;Fermer</translation>
     </message>
+    <message>
+        <location line="-32"/>
+        <source>With the keyboard, the arrow keys move a frame from card to card, Space marks or unmarks the framed card and Enter plays the marked cards; S reads the score, M the marked cards and C the framed column.</source>
+        <translation>Au clavier, les touches fléchées déplacent un cadre de carte en carte, Espace marque ou démarque la carte encadrée et Entrée joue les cartes marquées&#xa0;; S lit le score, M les cartes marquées et C la colonne du cadre.</translation>
+    </message>
 </context>
 <context>
     <name>zandrel::frmPlayerList</name>
     <message>
-        <location filename="../src/players/qt/player_list_window.cpp" line="-62"/>
+        <location filename="../src/players/qt/player_list_window.cpp" line="-63"/>
         <source>Player List: choose who plays</source>
         <translation>Liste des joueurs&#xa0;: choisissez qui joue</translation>
     </message>
     <message>
-        <location line="+93"/>
+        <location line="+94"/>
         <source>%1 Player List</source>
         <extracomment>The window&apos;s heading; %1 is the program&apos;s name.</extracomment>
         <translation>Joueurs de %1</translation>
@@ -1647,7 +1997,7 @@ Essayez « %1 --help » pour en savoir plus.
         <translation>Fer&amp;mer</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+63"/>
         <source>GAME IN PROGRESS: The following is a list of players and their current scores.  Please note, however, that you may not change players while a game is in progress.</source>
         <translation>PARTIE EN COURS&#xa0;: voici la liste des joueurs et de leurs scores actuels. Notez cependant que vous ne pouvez pas changer de joueur pendant une partie.</translation>
     </message>
@@ -1669,7 +2019,7 @@ Essayez « %1 --help » pour en savoir plus.
         <translation>PARTIE EN COURS</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+11"/>
         <source>Please select a player from the list, or add a new one using the &quot;File&quot; pull-down menu.</source>
         <extracomment>&quot;File&quot; names this window&apos;s File menu.</extracomment>
         <translation>Veuillez choisir un joueur dans la liste, ou en ajouter un avec le menu «&#xa0;Fichier&#xa0;».</translation>
@@ -1728,7 +2078,7 @@ Essayez « %1 --help » pour en savoir plus.
 <context>
     <name>zandrel::frmScoreboard</name>
     <message>
-        <location filename="../src/scoring/qt/scoreboard_window.cpp" line="+129"/>
+        <location filename="../src/scoring/qt/scoreboard_window.cpp" line="+135"/>
         <source>Final Scoreboard</source>
         <translation>Tableau final des scores</translation>
     </message>
@@ -1739,7 +2089,7 @@ Essayez « %1 --help » pour en savoir plus.
         <translation>Scores de %1</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+75"/>
         <source>Game Score  . . . . . . . . . . . . . . . . . . . . . . . . . . . .</source>
         <extracomment>A scoreboard line; the dots lead to the amount on the right: keep the line as wide as the English.</extracomment>
         <translation>Score de la partie . . . . . . . . . . . . . . . . . . . . . . . .</translation>
@@ -1757,7 +2107,7 @@ Essayez « %1 --help » pour en savoir plus.
         <translation>SCORE FINAL (Score + Bonus) . . . . . . . . . . . . . .</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+24"/>
         <source>&amp;New Deal</source>
         <extracomment>A button of the scoreboard, whose four buttons&apos; access keys differ from each other.</extracomment>
         <translation>&amp;Nouvelle donne</translation>
@@ -1778,35 +2128,47 @@ Essayez « %1 --help » pour en savoir plus.
         <translation>&amp;Quitter le jeu</translation>
     </message>
     <message>
-        <location line="+138"/>
+        <location line="+136"/>
         <source>x %1 =</source>
         <extracomment>A scoreboard row reads &quot;count x value = amount&quot;; %1 is the hand&apos;s value in dollars.</extracomment>
         <translation>x %1 =</translation>
     </message>
     <message>
-        <location line="+93"/>
+        <location line="+91"/>
         <source>Cards Cleared</source>
         <translation>Plateau nettoyé</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>%1: %2</source>
+        <extracomment>A scoreboard line as it is read out: %1 its words without the dots, %2 its amount.</extracomment>
+        <translation>%1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
     <name>zandrel::frmTitle</name>
     <message>
-        <location filename="../src/shell/qt/title_window.cpp" line="+113"/>
+        <location filename="../src/shell/qt/title_window.cpp" line="+122"/>
         <source>Welcome to the game Zandrel</source>
         <translation>Bienvenue dans le jeu Zandrel</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Welcome to the ...</source>
-        <extracomment>The title&apos;s greeting; the letter tiles &quot;GAME&quot; and &quot;ZANDREL&quot; follow it below.</extracomment>
+        <extracomment>The title&apos;s greeting; the letter tiles of &quot;GAME&quot; and &quot;ZANDREL&quot; follow it below.</extracomment>
         <translation>Bienvenue dans le...</translation>
+    </message>
+    <message>
+        <location line="-28"/>
+        <source>GAME</source>
+        <extracomment>The word the first row of letter tiles spells under the greeting &quot;Welcome to the ...&quot;, one tile per letter, in capitals; the second row spells &quot;ZANDREL&quot;. Up to 7 letters fit side by side.</extracomment>
+        <translation>JEU</translation>
     </message>
 </context>
 <context>
     <name>zandrel::frmTopTen</name>
     <message>
-        <location filename="../src/scoring/qt/top_ten_window.cpp" line="+93"/>
+        <location filename="../src/scoring/qt/top_ten_window.cpp" line="+95"/>
         <source>Top Ten Scores</source>
         <translation>Palmarès</translation>
     </message>
@@ -1833,7 +2195,7 @@ Essayez « %1 --help » pour en savoir plus.
         <translation>&amp;Réinitialiser</translation>
     </message>
     <message>
-        <location line="+107"/>
+        <location line="+132"/>
         <source>Are you sure you want to reset the list of Top Ten High Scores?</source>
         <translation>Voulez-vous vraiment réinitialiser le palmarès des meilleurs scores&#xa0;?</translation>
     </message>
@@ -1841,6 +2203,23 @@ Essayez « %1 --help » pour en savoir plus.
         <location line="+1"/>
         <source>Reset High Scores?</source>
         <translation>Réinitialiser le palmarès&#xa0;?</translation>
+    </message>
+    <message>
+        <location line="-83"/>
+        <source>no one yet</source>
+        <translation>personne encore</translation>
+    </message>
+    <message>
+        <location line="+56"/>
+        <source>The leader is %1, with %2.</source>
+        <extracomment>Said as the top ten opens on its leader; %1 the leader&apos;s name, %2 the score.</extracomment>
+        <translation>En tête&#xa0;: %1, avec %2.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>You are number %1 in the top ten, with %2.</source>
+        <extracomment>Said as the top ten opens on the player&apos;s row; %1 is the place (1 to 10), %2 the score.</extracomment>
+        <translation>Vous êtes numéro %1 du palmarès, avec %2.</translation>
     </message>
 </context>
 </TS>

@@ -78,7 +78,7 @@ Prova «%1 --help» per saperne di più.
         <translation>Cerco la sequenza migliore...</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+12"/>
         <source>&amp;Show Me</source>
         <translation>&amp;Mostrami</translation>
     </message>
@@ -93,17 +93,7 @@ Prova «%1 --help» per saperne di più.
         <translation>&amp;Chiudi</translation>
     </message>
     <message>
-        <location line="+28"/>
-        <source>Best score: %1, and no line scores more.</source>
-        <translation>Miglior punteggio: %1, e nessuna sequenza fa di più.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Best score found in the time allowed: %1.</source>
-        <translation>Miglior punteggio trovato nel tempo concesso: %1.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+29"/>
         <source>This deal could be won.</source>
         <translation>Questa smazzata si poteva vincere.</translation>
     </message>
@@ -117,11 +107,31 @@ Prova «%1 --help» per saperne di più.
         <source>No winning line was found in the time allowed.</source>
         <translation>Nel tempo concesso non è stata trovata nessuna sequenza vincente.</translation>
     </message>
+    <message>
+        <location line="+27"/>
+        <source>The best possible score: %1 (yours: %2).</source>
+        <translation>Il miglior punteggio possibile: %1 (il tuo: %2).</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The best score found: %1 (yours: %2).</source>
+        <translation>Il miglior punteggio trovato: %1 (il tuo: %2).</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Showing the best possible line: %1 (yours: %2).</source>
+        <translation>Ecco la migliore partita possibile: %1 (il tuo punteggio: %2).</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Showing the best line found: %1 (yours: %2).</source>
+        <translation>Ecco la migliore partita trovata: %1 (il tuo punteggio: %2).</translation>
+    </message>
 </context>
 <context>
     <name>zandrel::BoardSurface</name>
     <message>
-        <location filename="../src/board/qt/board_surface.cpp" line="+27"/>
+        <location filename="../src/board/qt/board_surface.cpp" line="+29"/>
         <source>Game table</source>
         <translation>Tavolo di gioco</translation>
     </message>
@@ -129,7 +139,7 @@ Prova «%1 --help» per saperne di più.
 <context>
     <name>zandrel::BoardTable</name>
     <message>
-        <location filename="../src/board/qt/board_accessibility.cpp" line="+160"/>
+        <location filename="../src/board/qt/board_accessibility.cpp" line="+161"/>
         <source>Board</source>
         <translation>Tavolo</translation>
     </message>
@@ -319,7 +329,7 @@ Prova «%1 --help» per saperne di più.
 <context>
     <name>zandrel::DataFileError</name>
     <message>
-        <location filename="../src/players/file_result.cpp" line="+20"/>
+        <location filename="../src/common/file_result.cpp" line="+20"/>
         <source>Not a regular file</source>
         <extracomment>Why a data file failed; follows &quot;Reason: &quot;.</extracomment>
         <translation>Non è un file normale</translation>
@@ -337,10 +347,22 @@ Prova «%1 --help» per saperne di più.
         <translation>Un dato che il file non può contenere</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+11"/>
         <source>Unknown data file error</source>
         <extracomment>Why a data file failed; follows &quot;Reason: &quot;.</extracomment>
         <translation>Errore sconosciuto del file di dati</translation>
+    </message>
+    <message>
+        <location line="-8"/>
+        <source>Another program is using the history database</source>
+        <extracomment>Why the history database failed; follows &quot;Reason: &quot;.</extracomment>
+        <translation>Un altro programma sta usando il database dello storico</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The history database refused the change</source>
+        <extracomment>Why the history database failed; follows &quot;Reason: &quot;.</extracomment>
+        <translation>Il database dello storico ha rifiutato la modifica</translation>
     </message>
 </context>
 <context>
@@ -411,15 +433,20 @@ Prova «%1 --help» per saperne di più.
         <translation>Mostra definizioni delle mani</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+10"/>
         <source>E&amp;xit</source>
         <translation>&amp;Esci</translation>
+    </message>
+    <message>
+        <location line="-5"/>
+        <source>Tell Whether the Deal Can Still Be Won</source>
+        <translation>Indica se la smazzata si può ancora vincere</translation>
     </message>
 </context>
 <context>
     <name>zandrel::GameStatsWindow</name>
     <message>
-        <location filename="../src/scoring/qt/game_stats_window.cpp" line="+77"/>
+        <location filename="../src/scoring/qt/game_stats_window.cpp" line="+76"/>
         <source>Game Stats</source>
         <translation>Statistiche partita</translation>
     </message>
@@ -489,7 +516,7 @@ Prova «%1 --help» per saperne di più.
         <location line="+2"/>
         <source>Sorry, no more plays.  Entry fee lost: %1</source>
         <extracomment>%1 is the entry fee in dollars.</extracomment>
-        <translation>Spiacente, niente più giocate.  Quota persa: %1</translation>
+        <translation>Spiacente, niente più giocate.  Quota d&apos;ingresso persa: %1</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -505,12 +532,12 @@ Prova «%1 --help» per saperne di più.
 <context>
     <name>zandrel::GameTable</name>
     <message>
-        <location filename="../src/app/game_table.cpp" line="+64"/>
+        <location filename="../src/app/game_table.cpp" line="+52"/>
         <source>Timer bonus</source>
         <translation>Bonus tempo</translation>
     </message>
     <message>
-        <location filename="../src/app/game_table_announcements.cpp" line="+27"/>
+        <location filename="../src/app/play_sequence_announcements.cpp" line="+30"/>
         <source>%1, %2. Game score %3.</source>
         <translation>%1, %2. Punteggio della partita %3.</translation>
     </message>
@@ -530,12 +557,12 @@ Prova «%1 --help» per saperne di più.
         <translation>Cornice spostata su %1, colonna %2, riga %3.</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location filename="../src/app/hand_panel_row.cpp" line="+186"/>
         <source>%1, not made</source>
         <translation>%1, non fatta</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>%1, made once</source>
         <translation>%1, fatta una volta</translation>
     </message>
@@ -556,7 +583,7 @@ Prova «%1 --help» per saperne di più.
         <translation>Abbandonare la partita?</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>Would you like to start the current game again from the beginning?<byte value="xd"/><byte value="xd"/>Yes = redeal the same hand without forfeiting the entry fee.<byte value="xd"/>No = deal a new hand and forfeit the entry fee for the current game.<byte value="xd"/>Cancel = return to the game in progress without redealing at all.<byte value="xd"/><byte value="xd"/><byte value="xd"/><byte value="xd"/></source>
         <extracomment>Yes, No and Cancel name the message&apos;s three buttons: use the words your language&apos;s buttons show.</extracomment>
         <translation>Vuoi ricominciare da capo la partita in corso?<byte value="xd"/><byte value="xd"/>Sì = distribuisci di nuovo la stessa smazzata senza perdere la quota d&apos;ingresso.<byte value="xd"/>No = distribuisci una nuova smazzata e perdi la quota d&apos;ingresso della partita in corso.<byte value="xd"/>Annulla = torna alla partita in corso senza distribuire di nuovo.<byte value="xd"/><byte value="xd"/><byte value="xd"/><byte value="xd"/></translation>
@@ -567,18 +594,18 @@ Prova «%1 --help» per saperne di più.
         <translation>Nuova partita o stessa smazzata?</translation>
     </message>
     <message>
-        <location filename="../src/app/game_table_deal.cpp" line="+37"/>
+        <location filename="../src/app/deal_sequence.cpp" line="+40"/>
         <source>Shuffling the Cards.</source>
         <translation>Mescolo le carte.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>  Deducting %1 from your bankroll...</source>
         <extracomment>The second line of the shuffling message; %1 is the entry fee. The leading blanks indent it.</extracomment>
         <translation>  Tolgo %1 dalla tua cassa...</translation>
     </message>
     <message>
-        <location filename="../src/app/game_table_end.cpp" line="+39"/>
+        <location filename="../src/app/end_of_game_sequence.cpp" line="+45"/>
         <source>No more plays. Game over: the game score %1 is below the %2 entry fee.</source>
         <translation>Niente più giocate. Partita finita: il punteggio della partita, %1, è sotto la quota d&apos;ingresso di %2.</translation>
     </message>
@@ -588,7 +615,7 @@ Prova «%1 --help» per saperne di più.
         <translation>Niente più giocate. Hai vinto con un punteggio di %1.</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+63"/>
         <source>No more plays.  You Won!!!</source>
         <translation>Niente più giocate.  Hai vinto!!!</translation>
     </message>
@@ -598,12 +625,12 @@ Prova «%1 --help» per saperne di più.
         <translation>Preparo il calcolo del punteggio finale ...</translation>
     </message>
     <message>
-        <location filename="../src/app/game_table_play.cpp" line="+243"/>
+        <location filename="../src/app/play_sequence.cpp" line="+229"/>
         <source>The game score has reached the %1 entry fee.</source>
         <translation>Il punteggio della partita ha raggiunto la quota d&apos;ingresso di %1.</translation>
     </message>
     <message>
-        <location filename="../src/app/game_table_timer.cpp" line="+22"/>
+        <location filename="../src/app/game_table_timer.cpp" line="+23"/>
         <source>  Timer Bonus: NONE  </source>
         <extracomment>The timer panel once the bonus has run out; the blanks keep the text off the panel&apos;s edges.</extracomment>
         <translation>  Bonus tempo: NESSUNO  </translation>
@@ -615,10 +642,71 @@ Prova «%1 --help» per saperne di più.
         <translation>  Bonus tempo: %1  </translation>
     </message>
     <message>
-        <location filename="../src/app/game_table_resume.cpp" line="+217"/>
+        <location filename="../src/app/game_table_resume.cpp" line="+209"/>
         <source>The game you left unfinished could not be read back, so a new game is dealt. Its file is kept as %1.</source>
         <extracomment>%1 is the file the kept game was read from, now renamed.</extracomment>
         <translation>Non è stato possibile rileggere la partita lasciata a metà, quindi viene distribuita una nuova partita. Il suo file è conservato come %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/play_sequence_announcements.cpp" line="+26"/>
+        <source>Play undone: %1. Game score %2.</source>
+        <translation>Giocata annullata: %1. Punteggio della partita %2.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Play undone: joker play. Game score %1.</source>
+        <translation>Giocata annullata: giocata col jolly. Punteggio della partita %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/deal_sequence.cpp" line="+21"/>
+        <source>Deal %1, %2 paid. Bankroll %3.</source>
+        <translation>Smazzata %1, %2 pagati. Cassa %3.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/game_table_reading.cpp" line="+21"/>
+        <source>Game score %1. Bankroll %2. Timer bonus %3.</source>
+        <translation>Punteggio della partita %1. Cassa %2. Bonus tempo %3.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>No card framed: an arrow key puts the frame on the board.</source>
+        <translation>Nessuna carta nella cornice: un tasto freccia mette la cornice sul tavolo.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1, marked</source>
+        <translation>%1, segnata</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Column %1, top to bottom: %2.</source>
+        <extracomment>%1 is the column&apos;s number, %2 its cards from the top down, parted by semicolons.</extracomment>
+        <translation>Colonna %1, dall&apos;alto in basso: %2.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Marked, 1 card marked</source>
+        <translation>Segnata, 1 carta segnata</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Marked, %1 cards marked</source>
+        <translation>Segnata, %1 carte segnate</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Unmarked, no cards marked</source>
+        <translation>Segno tolto, nessuna carta segnata</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Unmarked, 1 card marked</source>
+        <translation>Segno tolto, 1 carta segnata</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Unmarked, %1 cards marked</source>
+        <translation>Segno tolto, %1 carte segnate</translation>
     </message>
 </context>
 <context>
@@ -730,7 +818,7 @@ Prova «%1 --help» per saperne di più.
 <context>
     <name>zandrel::HelpMenu</name>
     <message>
-        <location filename="../src/app/game_menus.cpp" line="+21"/>
+        <location filename="../src/app/game_menus.cpp" line="+30"/>
         <source>&amp;Contents</source>
         <translation>&amp;Sommario</translation>
     </message>
@@ -781,7 +869,7 @@ Prova «%1 --help» per saperne di più.
         <translation>&amp;Avanti</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+48"/>
         <source>Contents</source>
         <extracomment>The first entry of the Help window&apos;s list of pages: the page that lists them all.</extracomment>
         <translation>Sommario</translation>
@@ -855,9 +943,225 @@ Prova «%1 --help» per saperne di più.
     </message>
 </context>
 <context>
+    <name>zandrel::HistoryWindow</name>
+    <message>
+        <location filename="../src/scoring/qt/history_window.cpp" line="+37"/>
+        <location line="+70"/>
+        <source>none</source>
+        <translation>nessuno</translation>
+    </message>
+    <message>
+        <location line="-37"/>
+        <source>History of %1</source>
+        <extracomment>%1 is the player&apos;s name.</extracomment>
+        <translation>Storico di %1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>&amp;Games, the latest first:</source>
+        <translation>&amp;Partite, dalla più recente:</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&amp;Play This Deal Again</source>
+        <translation>&amp;Rigioca questa smazzata</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Close</source>
+        <translation>&amp;Chiudi</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Games played</source>
+        <translation>Partite giocate</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Games won</source>
+        <translation>Partite vinte</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Win rate</source>
+        <extracomment>%1 is a whole number of percent.</extracomment>
+        <translation>Percentuale di vittorie</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Current winning streak</source>
+        <translation>Serie di vittorie in corso</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Longest winning streak</source>
+        <translation>Serie di vittorie più lunga</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Best final score</source>
+        <translation>Miglior punteggio finale</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Average final score</source>
+        <translation>Punteggio finale medio</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Total won</source>
+        <translation>Totale vinto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Total paid in entry fees</source>
+        <translation>Totale pagato in quote d&apos;ingresso</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Figures of your games</source>
+        <translation>Cifre delle tue partite</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Figure</source>
+        <translation>Voce</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Value</source>
+        <translation>Valore</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <location line="+14"/>
+        <source>Bankroll after each game</source>
+        <translation>Cassa dopo ogni partita</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>No game finished yet</source>
+        <translation>Nessuna partita ancora finita</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Game</source>
+        <translation>Partita</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Bankroll in dollars</source>
+        <translation>Cassa in dollari</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Chart of your bankroll after each game</source>
+        <translation>Grafico della tua cassa dopo ogni partita</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>No game has been finished yet, so there is no bankroll to draw.</source>
+        <translation>Non è ancora stata finita nessuna partita, quindi non c&apos;è nessuna cassa da disegnare.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>One game has been finished so far; the bankroll after it was %1.</source>
+        <extracomment>%1 is the bankroll.</extracomment>
+        <translation>Finora è stata finita una partita; dopo di essa la cassa era di %1.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+10"/>
+        <source>Over %n games the bankroll went from %1 after the first to %2 after the last. It was highest at %3, after game %4, and lowest at %5, after game %6.</source>
+        <extracomment>%n is the number of games, always two or more; %1 the bankroll after the first game, %2 after the last; %3 the highest bankroll and %4 the game it followed; %5 the lowest and %6 its game.</extracomment>
+        <translation>
+            <numerusform>In %n partite la cassa è passata da %1 dopo la prima a %2 dopo l&apos;ultima. È stata più alta, %3, dopo la partita %4, e più bassa, %5, dopo la partita %6.</numerusform>
+            <numerusform>In %n partite la cassa è passata da %1 dopo la prima a %2 dopo l&apos;ultima. È stata più alta, %3, dopo la partita %4, e più bassa, %5, dopo la partita %6.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Your games, the latest first</source>
+        <translation>Le tue partite, dalla più recente</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Press Enter on a game, or click its deal number, to play that deal again.</source>
+        <translation>Premi Invio su una partita, o fai clic sul suo numero di smazzata, per rigiocare quella smazzata.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Deal</source>
+        <translation>Smazzata</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Result</source>
+        <translation>Esito</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Final score</source>
+        <translation>Punteggio finale</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bankroll after</source>
+        <translation>Cassa dopo</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Time</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Hints</source>
+        <translation>Suggerimenti</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Play deal %1 again</source>
+        <extracomment>A deal&apos;s number in the list of games; %1 is the number.</extracomment>
+        <translation>Rigioca la smazzata %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Won</source>
+        <translation>Vinta</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Lost</source>
+        <translation>Persa</translation>
+    </message>
+</context>
+<context>
+    <name>zandrel::LiveWinStatus</name>
+    <message>
+        <location filename="../src/app/live_win_status.cpp" line="+112"/>
+        <source>This deal can still be won</source>
+        <translation>Questa smazzata si può ancora vincere</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>No winning line left</source>
+        <translation>Non resta alcun modo di vincere</translation>
+    </message>
+</context>
+<context>
     <name>zandrel::MainWindow</name>
     <message>
-        <location filename="../src/app/main_window.cpp" line="+146"/>
+        <location filename="../src/app/main_window.cpp" line="+153"/>
         <source>Do you want to forfeit the current game and the %1 entry fee?</source>
         <extracomment>%1 is the entry fee, a dollar amount.</extracomment>
         <translation>Vuoi abbandonare la partita in corso e la quota d&apos;ingresso di %1?</translation>
@@ -868,9 +1172,19 @@ Prova «%1 --help» per saperne di più.
         <translation>Abbandonare la partita?</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window_startup.cpp" line="+32"/>
+        <location filename="../src/app/main_window_startup.cpp" line="+33"/>
         <source>Another copy of Zandrel is using the game&apos;s data -- close it and start the game again, or, if you feel no other copy is running, just restart your computer to correct this problem.</source>
         <translation>Un&apos;altra copia di Zandrel sta usando i dati del gioco -- chiudila e avvia di nuovo il gioco, oppure, se pensi che non ci sia nessun&apos;altra copia aperta, riavvia il computer per risolvere il problema.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_help.cpp" line="+26"/>
+        <source>Sound on</source>
+        <translation>Suoni attivati</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Sound off</source>
+        <translation>Suoni disattivati</translation>
     </message>
 </context>
 <context>
@@ -885,17 +1199,17 @@ Prova «%1 --help» per saperne di più.
 <context>
     <name>zandrel::MenuBar</name>
     <message>
-        <location filename="../src/app/game_menus.cpp" line="-60"/>
+        <location filename="../src/app/game_menus.cpp" line="-69"/>
         <source>&amp;Game</source>
         <translation>&amp;Partita</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+37"/>
         <source>&amp;View</source>
         <translation>&amp;Visualizza</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+20"/>
         <source>&amp;Help</source>
         <translation>&amp;Aiuto</translation>
     </message>
@@ -903,7 +1217,7 @@ Prova «%1 --help» per saperne di più.
 <context>
     <name>zandrel::MessageWindow</name>
     <message>
-        <location filename="../src/rules/qt/message_window.cpp" line="+76"/>
+        <location filename="../src/rules/qt/message_window.cpp" line="+118"/>
         <source>No more plays.  You won!</source>
         <translation>Niente più giocate.  Hai vinto!</translation>
     </message>
@@ -916,7 +1230,7 @@ Prova «%1 --help» per saperne di più.
 <context>
     <name>zandrel::PlayerListFileMenu</name>
     <message>
-        <location filename="../src/players/qt/player_list_window.cpp" line="+139"/>
+        <location filename="../src/players/qt/player_list_window.cpp" line="+141"/>
         <source>&amp;Add a Player</source>
         <translation>&amp;Aggiungi giocatore</translation>
     </message>
@@ -983,7 +1297,7 @@ Prova «%1 --help» per saperne di più.
 <context>
     <name>zandrel::PlayerMoney</name>
     <message>
-        <location filename="../src/scoring/player_money.cpp" line="+54"/>
+        <location filename="../src/players/player_status.cpp" line="+32"/>
         <source>Player: %1     Bankroll: %2</source>
         <extracomment>The main window&apos;s status line: %1 is the player&apos;s name, %2 the bankroll in dollars. The five blanks part the two.</extracomment>
         <translation>Giocatore: %1     Cassa: %2</translation>
@@ -1185,18 +1499,18 @@ Prova «%1 --help» per saperne di più.
 <context>
     <name>zandrel::StatusBar</name>
     <message>
-        <location filename="../src/app/status_bar.cpp" line="+22"/>
+        <location filename="../src/app/status_bar.cpp" line="+24"/>
         <source>Status bar</source>
         <translation>Barra di stato</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>Player</source>
         <translation>Giocatore</translation>
     </message>
     <message>
         <location line="+7"/>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>Game score</source>
         <translation>Punteggio della partita</translation>
     </message>
@@ -1225,7 +1539,7 @@ Prova «%1 --help» per saperne di più.
         <translation>Puoi continuare a giocare: il gioco tiene i migliori punteggi e prova a salvarli di nuovo a ogni cambiamento, ma un nuovo punteggio in classifica potrebbe andare perduto se il gioco si chiude prima che la cartella lo accetti.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+22"/>
         <source>Zandrel cannot keep its data in the folder<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Reason: %2 (%3).</source>
         <extracomment>%1 is a folder&apos;s path, %2 why the system refused (a sentence of its own, no full stop), %3 the file&apos;s name. Carriage returns break the lines.</extracomment>
         <translation>Zandrel non può tenere i suoi dati nella cartella<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Motivo: %2 (%3).</translation>
@@ -1253,7 +1567,7 @@ Prova «%1 --help» per saperne di più.
         <translation>Classifica non letta</translation>
     </message>
     <message numerus="yes">
-        <location line="+20"/>
+        <location line="+36"/>
         <source>Part of the players file cannot be read as players, so it is set aside and not listed.<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Lines set aside: %n<byte value="xd"/>Line numbers: %2<byte value="xd"/><byte value="xd"/>What is set aside stays in the file exactly as it is: the game does not write over it. Mend it or move it away, then start the game again to see its players.</source>
         <extracomment>%n is how many lines were set aside, %1 the players file&apos;s path, %2 the numbers of those lines in the file, such as &quot;3, 7&quot;. Carriage returns break the lines.</extracomment>
         <translation>
@@ -1271,11 +1585,27 @@ Prova «%1 --help» per saperne di più.
         <source>Game Data Not Saved</source>
         <translation>Dati di gioco non salvati</translation>
     </message>
+    <message>
+        <location line="-162"/>
+        <source>You may go on playing: your bankroll and the high scores are kept as ever. The game tries again at every change to enter the games just played into your history, but they may be missing from it when the game closes before the database takes them.</source>
+        <translation>Puoi continuare a giocare: la tua cassa e la classifica restano conservate come sempre. Il gioco riprova a ogni modifica a registrare nel tuo storico le partite appena giocate, ma potrebbero mancarvi se il gioco si chiude prima che il database le abbia accolte.</translation>
+    </message>
+    <message>
+        <location line="+56"/>
+        <source>The history of your games could not be read: the database is damaged or not one of this game&apos;s.<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>It is set aside exactly as it was, under<byte value="xd"/><byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>and a new history begins with the next game. The players and their bankrolls are not touched.</source>
+        <extracomment>%1 is the history database&apos;s path, %2 the path it was moved to. Carriage returns break the lines.</extracomment>
+        <translation>Non è stato possibile leggere lo storico delle tue partite: il database è danneggiato o non appartiene a questo gioco.<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Viene messo da parte così com&apos;era, con il nome<byte value="xd"/><byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>e con la prossima partita comincia un nuovo storico. I giocatori e le loro casse non vengono toccati.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>History Set Aside</source>
+        <translation>Storico messo da parte</translation>
+    </message>
 </context>
 <context>
     <name>zandrel::Toolbar</name>
     <message>
-        <location filename="../src/app/toolbar.cpp" line="+26"/>
+        <location filename="../src/app/toolbar.cpp" line="+27"/>
         <source>High Scores</source>
         <translation>Classifica</translation>
     </message>
@@ -1448,7 +1778,7 @@ Prova «%1 --help» per saperne di più.
 <context>
     <name>zandrel::ViewMenu</name>
     <message>
-        <location filename="../src/app/game_menus.cpp" line="-13"/>
+        <location filename="../src/app/game_menus.cpp" line="-17"/>
         <source>Current Game &amp;Stats</source>
         <translation>Statistiche &amp;partita</translation>
     </message>
@@ -1467,11 +1797,21 @@ Prova «%1 --help» per saperne di più.
         <source>&amp;Top Ten Scores</source>
         <translation>&amp;Classifica</translation>
     </message>
+    <message>
+        <location line="+3"/>
+        <source>H&amp;istory of Your Games...</source>
+        <translation>S&amp;torico delle tue partite...</translation>
+    </message>
+    <message>
+        <location filename="../src/app/full_screen_command.cpp" line="+14"/>
+        <source>&amp;Full Screen</source>
+        <translation>Schermo &amp;intero</translation>
+    </message>
 </context>
 <context>
     <name>zandrel::frmAbout</name>
     <message>
-        <location filename="../src/shell/qt/about_window.cpp" line="+52"/>
+        <location filename="../src/shell/qt/about_window.cpp" line="+51"/>
         <source>About %1</source>
         <extracomment>The window&apos;s title; %1 is the program&apos;s name.</extracomment>
         <translation>Informazioni su %1</translation>
@@ -1502,13 +1842,13 @@ Prova «%1 --help» per saperne di più.
 <context>
     <name>zandrel::frmAddPlayer</name>
     <message>
-        <location filename="../src/players/qt/add_player_dialog.cpp" line="+69"/>
+        <location filename="../src/players/qt/add_player_dialog.cpp" line="+68"/>
         <source>“%1”</source>
         <extracomment>A character refused in a name, quoted as the language quotes; %1 is the character.</extracomment>
         <translation>«%1»</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Add Player&apos;s Name</source>
         <translation>Nuovo giocatore</translation>
     </message>
@@ -1528,7 +1868,7 @@ Prova «%1 --help» per saperne di più.
         <translation>&amp;Annulla</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+38"/>
         <source>Not allowed in a name: %1</source>
         <translation>Non ammesso in un nome: %1</translation>
     </message>
@@ -1541,7 +1881,7 @@ Prova «%1 --help» per saperne di più.
         <location line="+45"/>
         <source>A player by the name of  %1 already exists.</source>
         <extracomment>%1 is the player&apos;s name.</extracomment>
-        <translation>Esiste già un giocatore di nome  %1.</translation>
+        <translation>Esiste già un giocatore di nome %1.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1563,7 +1903,7 @@ Prova «%1 --help» per saperne di più.
         <translation>Nell&apos;esempio qui sopra, fai clic una volta con il tasto SINISTRO su ciascuno dei 10, poi fai clic con il tasto DESTRO per giocarli.  I 10 vengono rimossi e le carte sopra di loro scendono a riempire i buchi.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+20"/>
         <source>&amp;Close</source>
         <translation>&amp;Chiudi</translation>
     </message>
@@ -1572,11 +1912,16 @@ Prova «%1 --help» per saperne di più.
         <source>This is only a picture to provide an example.</source>
         <translation>Questa è solo un&apos;immagine di esempio.</translation>
     </message>
+    <message>
+        <location line="-31"/>
+        <source>With the keyboard, you would move the frame onto each of the 10&apos;s with the arrow keys and press Space on each, then press Enter to make the play.</source>
+        <translation>Con la tastiera, porteresti la cornice su ciascuno dei 10 con i tasti freccia e premeresti Spazio su ognuno, poi Invio per fare la giocata.</translation>
+    </message>
 </context>
 <context>
     <name>zandrel::frmInstructions</name>
     <message>
-        <location filename="../src/shell/qt/instructions_window.cpp" line="+91"/>
+        <location filename="../src/shell/qt/instructions_window.cpp" line="+92"/>
         <source>Instructions (Quick Start)</source>
         <translation>Istruzioni (Guida rapida)</translation>
     </message>
@@ -1587,12 +1932,12 @@ Prova «%1 --help» per saperne di più.
         <translation>&amp;Non mostrare più queste istruzioni all&apos;avvio per %1</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>The object of the game is to identify poker hands within the deck of cards that has been dealt and evenly spread out face up.  Once a poker hand has been marked to play, the cards that make up the hand are removed, points are awarded, and any cards above them fall down to take their place.  If all the cards in a column are removed, the columns will shift to close the gap.</source>
         <translation>Lo scopo del gioco è trovare mani di poker tra le carte distribuite e disposte scoperte.  Quando una mano di poker è stata segnata e giocata, le sue carte vengono rimosse, si guadagnano punti e le carte sopra di loro scendono a prenderne il posto.  Se tutte le carte di una colonna vengono rimosse, le colonne si spostano per chiudere il vuoto.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+14"/>
         <source>Click here to view the example screen (again).</source>
         <translation>Fai clic qui per vedere (di nuovo) l&apos;esempio.</translation>
     </message>
@@ -1612,16 +1957,21 @@ Prova «%1 --help» per saperne di più.
         <source>&amp;Close</source>
         <translation>&amp;Chiudi</translation>
     </message>
+    <message>
+        <location line="-32"/>
+        <source>With the keyboard, the arrow keys move a frame from card to card, Space marks or unmarks the framed card and Enter plays the marked cards; S reads the score, M the marked cards and C the framed column.</source>
+        <translation>Con la tastiera, i tasti freccia spostano una cornice da una carta all&apos;altra, Spazio segna o toglie il segno alla carta nella cornice e Invio gioca le carte segnate; S legge il punteggio, M le carte segnate e C la colonna della cornice.</translation>
+    </message>
 </context>
 <context>
     <name>zandrel::frmPlayerList</name>
     <message>
-        <location filename="../src/players/qt/player_list_window.cpp" line="-62"/>
+        <location filename="../src/players/qt/player_list_window.cpp" line="-63"/>
         <source>Player List: choose who plays</source>
         <translation>Elenco giocatori: scegli chi gioca</translation>
     </message>
     <message>
-        <location line="+93"/>
+        <location line="+94"/>
         <source>%1 Player List</source>
         <extracomment>The window&apos;s heading; %1 is the program&apos;s name.</extracomment>
         <translation>Giocatori di %1</translation>
@@ -1647,7 +1997,7 @@ Prova «%1 --help» per saperne di più.
         <translation>&amp;Chiudi finestra</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+63"/>
         <source>GAME IN PROGRESS: The following is a list of players and their current scores.  Please note, however, that you may not change players while a game is in progress.</source>
         <translation>PARTITA IN CORSO: ecco l&apos;elenco dei giocatori con i loro punteggi attuali.  Nota però che non puoi cambiare giocatore mentre una partita è in corso.</translation>
     </message>
@@ -1669,7 +2019,7 @@ Prova «%1 --help» per saperne di più.
         <translation>PARTITA IN CORSO</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+11"/>
         <source>Please select a player from the list, or add a new one using the &quot;File&quot; pull-down menu.</source>
         <extracomment>&quot;File&quot; names this window&apos;s File menu.</extracomment>
         <translation>Scegli un giocatore dall&apos;elenco, oppure aggiungine uno nuovo con il menu a discesa &quot;File&quot;.</translation>
@@ -1728,7 +2078,7 @@ Prova «%1 --help» per saperne di più.
 <context>
     <name>zandrel::frmScoreboard</name>
     <message>
-        <location filename="../src/scoring/qt/scoreboard_window.cpp" line="+129"/>
+        <location filename="../src/scoring/qt/scoreboard_window.cpp" line="+135"/>
         <source>Final Scoreboard</source>
         <translation>Tabellone finale</translation>
     </message>
@@ -1739,7 +2089,7 @@ Prova «%1 --help» per saperne di più.
         <translation>Tabellone di %1</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+75"/>
         <source>Game Score  . . . . . . . . . . . . . . . . . . . . . . . . . . . .</source>
         <extracomment>A scoreboard line; the dots lead to the amount on the right: keep the line as wide as the English.</extracomment>
         <translation>Punteggio partita . . . . . . . . . . . . . . . . . . . . . . . .</translation>
@@ -1757,7 +2107,7 @@ Prova «%1 --help» per saperne di più.
         <translation>PUNTEGGIO FINALE (Partita + Bonus) . . . . . . . .</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+24"/>
         <source>&amp;New Deal</source>
         <extracomment>A button of the scoreboard, whose four buttons&apos; access keys differ from each other.</extracomment>
         <translation>&amp;Nuova smazzata</translation>
@@ -1778,35 +2128,47 @@ Prova «%1 --help» per saperne di più.
         <translation>&amp;Esci dal gioco</translation>
     </message>
     <message>
-        <location line="+138"/>
+        <location line="+136"/>
         <source>x %1 =</source>
         <extracomment>A scoreboard row reads &quot;count x value = amount&quot;; %1 is the hand&apos;s value in dollars.</extracomment>
         <translation>x %1 =</translation>
     </message>
     <message>
-        <location line="+93"/>
+        <location line="+91"/>
         <source>Cards Cleared</source>
         <translation>Tavolo ripulito</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>%1: %2</source>
+        <extracomment>A scoreboard line as it is read out: %1 its words without the dots, %2 its amount.</extracomment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
     <name>zandrel::frmTitle</name>
     <message>
-        <location filename="../src/shell/qt/title_window.cpp" line="+113"/>
+        <location filename="../src/shell/qt/title_window.cpp" line="+122"/>
         <source>Welcome to the game Zandrel</source>
         <translation>Benvenuto nel gioco Zandrel</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Welcome to the ...</source>
-        <extracomment>The title&apos;s greeting; the letter tiles &quot;GAME&quot; and &quot;ZANDREL&quot; follow it below.</extracomment>
+        <extracomment>The title&apos;s greeting; the letter tiles of &quot;GAME&quot; and &quot;ZANDREL&quot; follow it below.</extracomment>
         <translation>Benvenuto nel ...</translation>
+    </message>
+    <message>
+        <location line="-28"/>
+        <source>GAME</source>
+        <extracomment>The word the first row of letter tiles spells under the greeting &quot;Welcome to the ...&quot;, one tile per letter, in capitals; the second row spells &quot;ZANDREL&quot;. Up to 7 letters fit side by side.</extracomment>
+        <translation>GIOCO</translation>
     </message>
 </context>
 <context>
     <name>zandrel::frmTopTen</name>
     <message>
-        <location filename="../src/scoring/qt/top_ten_window.cpp" line="+93"/>
+        <location filename="../src/scoring/qt/top_ten_window.cpp" line="+95"/>
         <source>Top Ten Scores</source>
         <translation>Classifica</translation>
     </message>
@@ -1833,7 +2195,7 @@ Prova «%1 --help» per saperne di più.
         <translation>&amp;Azzera punteggi</translation>
     </message>
     <message>
-        <location line="+107"/>
+        <location line="+132"/>
         <source>Are you sure you want to reset the list of Top Ten High Scores?</source>
         <translation>Vuoi davvero azzerare la classifica dei migliori punteggi?</translation>
     </message>
@@ -1841,6 +2203,23 @@ Prova «%1 --help» per saperne di più.
         <location line="+1"/>
         <source>Reset High Scores?</source>
         <translation>Azzerare la classifica?</translation>
+    </message>
+    <message>
+        <location line="-83"/>
+        <source>no one yet</source>
+        <translation>ancora nessuno</translation>
+    </message>
+    <message>
+        <location line="+56"/>
+        <source>The leader is %1, with %2.</source>
+        <extracomment>Said as the top ten opens on its leader; %1 the leader&apos;s name, %2 the score.</extracomment>
+        <translation>In testa c&apos;è %1, con %2.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>You are number %1 in the top ten, with %2.</source>
+        <extracomment>Said as the top ten opens on the player&apos;s row; %1 is the place (1 to 10), %2 the score.</extracomment>
+        <translation>Sei il numero %1 in classifica, con %2.</translation>
     </message>
 </context>
 </TS>

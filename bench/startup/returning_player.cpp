@@ -13,12 +13,12 @@
 #include <cstring>
 
 #include "app/main_window.h"
+#include "common/random_source.h"
 #include "players/folders.h"
 #include "players/players_file.h"
 #include "shell/first_start.h"
 #include "shell/qt/qt_desktop_launcher.h"
 #include "shell/qt/qt_effects.h"
-#include "shell/random_source.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <string>
 #include <string_view>
 
+#include "common/random_source.h"
 #include "fuzz_check.h"
 #include "players/record_key.h"
-#include "shell/random_source.h"
 
 namespace {
 

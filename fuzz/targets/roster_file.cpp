@@ -9,12 +9,12 @@
 #include <string_view>
 #include <vector>
 
+#include "common/durable_file.h"
+#include "common/text_lines.h"
 #include "fuzz_check.h"
-#include "players/durable_file.h"
 #include "players/plain_record.h"
 #include "players/player_entry.h"
 #include "players/players_file.h"
-#include "players/text_lines.h"
 #include "scratch_folder.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "common/durable_file.h"
 #include "fuzz_check.h"
-#include "players/durable_file.h"
 #include "scoring/top_ten.h"
 #include "scratch_folder.h"
 
@@ -86,7 +86,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                    "a saved name reads back the same");
     }
     FUZZ_CHECK(SaveTopTen(folder, again), "the list saves again");
-    FUZZ_CHECK(Bytes(file) == saved,
-               "saving what was read back writes the same bytes");
+    FUZZ_CHECK(Bytes(file) == saved, "saving what was read back writes the same bytes");
     return 0;
 }

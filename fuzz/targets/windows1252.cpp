@@ -3,7 +3,7 @@
 // every character of the set survives the trip out and back; text that converts
 // into the set gives back exactly that text, so malformed UTF-8 never slips in
 // as some other name.
-#include "players/windows1252.h"
+#include "common/windows1252.h"
 
 #include <cstddef>
 #include <cstdint>

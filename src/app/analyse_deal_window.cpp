@@ -68,6 +68,14 @@ AnalyseDealWindow::AnalyseDealWindow(QWidget& owner, DealAnalysis analysis,
                 tr("Your score without the timer bonus: %1").arg(MoneyText(analysis_.yourScore)));
     lblBestScore = AddLine(this, layout, "lblBestScore", tr("Looking for the best line..."));
     lblCouldWin = AddLine(this, layout, "lblCouldWin", QString());
+    lblShowing = AddLine(this, layout, "lblShowing", QString());
+    // Its line is kept while it is hidden, so the window keeps the size it was placed
+    // by and hides no more of the board once a line is shown.
+    QSizePolicy keepRoom = lblShowing->sizePolicy();
+    keepRoom.setRetainSizeWhenHidden(true);
+    lblShowing->setSizePolicy(keepRoom);
+    lblShowing->setMinimumHeight(lblShowing->fontMetrics().lineSpacing());
+    lblShowing->hide();
     layout->addSpacing(6);
     auto* buttons = new QHBoxLayout;
     btnShowMe = AddButton(this, buttons, "btnShowMe", tr("&Show Me"));
@@ -98,10 +106,7 @@ void AnalyseDealWindow::ShowResult() {
         return;
     }
     solved_ = true;
-    const QString best = MoneyText(result_.bestScore);
-    SetLine(lblBestScore, result_.exact
-                              ? tr("Best score: %1, and no line scores more.").arg(best)
-                              : tr("Best score found in the time allowed: %1.").arg(best));
+    SetLine(lblBestScore, BestScoreText(true));
     switch (result_.winnable) {
         case Winnable::Yes:
             SetLine(lblCouldWin, tr("This deal could be won."));
@@ -114,6 +119,34 @@ void AnalyseDealWindow::ShowResult() {
             break;
     }
     btnShowMe->setEnabled(!result_.line.empty());
+    WidenForResults();
+}
+
+// Each result stands on a line of its own where the window can widen for it, up to half again
+// its width: a language whose result is a little longer leaves no amount alone on a line.
+void AnalyseDealWindow::WidenForResults() {
+    int widest = 0;
+    for (const QLabel* line : {lblYourScore, lblBestScore, lblCouldWin}) {
+        widest = qMax(widest, line->fontMetrics().horizontalAdvance(line->text()));
+    }
+    const QMargins margins = layout()->contentsMargins();
+    const int needed = widest + margins.left() + margins.right() + 2;
+    if (needed > width()) {
+        resize(qMin(needed, minimumWidth() * 3 / 2), height());
+    }
+}
+
+// Proven or only found, with the player's own score beside it, in the result and
+// again while its line is shown.
+QString AnalyseDealWindow::BestScoreText(bool found) const {
+    const QString best = MoneyText(result_.bestScore);
+    const QString yours = MoneyText(analysis_.yourScore);
+    if (found) {
+        return result_.proven ? tr("The best possible score: %1 (yours: %2).").arg(best, yours)
+                              : tr("The best score found: %1 (yours: %2).").arg(best, yours);
+    }
+    return result_.proven ? tr("Showing the best possible line: %1 (yours: %2).").arg(best, yours)
+                          : tr("Showing the best line found: %1 (yours: %2).").arg(best, yours);
 }
 
 void AnalyseDealWindow::ShowMe() {
@@ -121,11 +154,14 @@ void AnalyseDealWindow::ShowMe() {
         return;
     }
     showing_ = true;
+    SetLine(lblShowing, BestScoreText(false));
+    lblShowing->show();
     stopRequested_ = false;
     btnShowMe->setEnabled(false);
     btnStop->setEnabled(true);
     showLine_(analysis_.start, result_.line, [this] { return stopRequested_; });
     showing_ = false;
+    lblShowing->hide();
     btnStop->setEnabled(false);
     btnShowMe->setEnabled(isVisible());
 }

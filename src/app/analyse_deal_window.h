@@ -28,7 +28,8 @@ using ShowLineOnBoard = std::function<void(const Board& start, const std::vector
                                            const std::function<bool()>& stopRequested)>;
 
 // frmAnalyseDeal: the player's score, the best score the solver finds for the
-// deal and whether the deal could be won, with "Show Me" to watch the best line
+// deal (the best possible where it is proven, otherwise the best found) and
+// whether the deal could be won, with "Show Me" to watch the best line
 // played on the board. The solver works on a thread of its own, so the window
 // never waits for it; closing the window stops the solver and any showing.
 class AnalyseDealWindow : public QDialog {
@@ -54,6 +55,8 @@ class AnalyseDealWindow : public QDialog {
 
   private:
     void ShowResult();
+    void WidenForResults();
+    QString BestScoreText(bool found) const;
     void ShowMe();
     void StopEverything();
 
@@ -71,6 +74,7 @@ class AnalyseDealWindow : public QDialog {
     QLabel* lblYourScore = nullptr;
     QLabel* lblBestScore = nullptr;
     QLabel* lblCouldWin = nullptr;
+    QLabel* lblShowing = nullptr;
     QPushButton* btnShowMe = nullptr;
     QPushButton* btnStop = nullptr;
     QPushButton* btnClose = nullptr;

@@ -54,6 +54,11 @@ GameMenus::GameMenus(QMenuBar& bar) {
                 QCoreApplication::translate("zandrel::GameMenu", "Use Hand Definition Pop-ups"));
     MenuFileUseHandPopups->setCheckable(true);
     MenuFileUseHandPopups->setChecked(true);
+    MenuFileLiveStatus = AddItem(
+        MenuGame, "MenuFileLiveStatus",
+        QCoreApplication::translate("zandrel::GameMenu", "Tell Whether the Deal Can Still Be Won"));
+    MenuFileLiveStatus->setCheckable(true);
+    MenuFileLiveStatus->setChecked(true);
     MenuGame->addSeparator();
     MenuFileExit = AddItem(MenuGame, "MenuFileExit",
                            QCoreApplication::translate("zandrel::GameMenu", "E&xit"));
@@ -73,6 +78,10 @@ GameMenus::GameMenus(QMenuBar& bar) {
     MenuViewTopTenScores =
         AddItem(MenuView, "MenuViewTopTenScores",
                 QCoreApplication::translate("zandrel::ViewMenu", "&Top Ten Scores"));
+    MenuViewHistory =
+        AddItem(MenuView, "MenuViewHistory",
+                QCoreApplication::translate("zandrel::ViewMenu", "H&istory of Your Games..."),
+                QKeySequence("Ctrl+I"));
 
     MenuHelp = AddMenu(bar, "MenuHelp", QCoreApplication::translate("zandrel::MenuBar", "&Help"));
     MenuHelpContents =

@@ -27,11 +27,13 @@ class GameMenus {
     QAction* MenuFileUndo = nullptr;
     QAction* MenuFileRefreshScreen = nullptr;
     QAction* MenuFileUseHandPopups = nullptr;
+    QAction* MenuFileLiveStatus = nullptr;
     QAction* MenuFileExit = nullptr;
     QAction* MenuViewGameStats = nullptr;
     QAction* MenuViewHint = nullptr;
     QAction* MenuViewPlayerList = nullptr;
     QAction* MenuViewTopTenScores = nullptr;
+    QAction* MenuViewHistory = nullptr;
     QAction* MenuHelpContents = nullptr;
     QAction* MenuHelpOverview = nullptr;
     QAction* MenuCheckForUpdates = nullptr;

@@ -1,13 +1,15 @@
 #include "app/game_table.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QPainter>
-#include <QScreen>
 #include <QTimer>
 
 #include "app/command_state.h"
 #include "app/deal_again_line.h"
+#include "app/deal_sequence.h"
+#include "app/end_of_game_sequence.h"
+#include "app/hand_panel_row.h"
+#include "app/play_sequence.h"
 #include "app/status_bar.h"
 #include "app/toolbar.h"
 #include "board/qt/board_painter.h"
@@ -15,38 +17,24 @@
 #include "board/qt/keyboard_play.h"
 #include "board/qt/mark_picture.h"
 #include "board/row_fit.h"
-#include "common/rounding.h"
 #include "players/player_record.h"
 #include "rules/qt/hand_definition_panel.h"
-#include "scoring/hand_kind.h"
-#include "scoring/money.h"
-#include "scoring/player_money.h"
 #include "ui/announcer.h"
 #include "ui/colors.h"
 #include "ui/panel_3d.h"
+#include "ui/scaled_controls.h"
 #include "ui/twips.h"
-#include "ui/window_text.h"
 
 namespace zandrel {
 
-namespace {
-
-QString Indexed(const char* name, int index) {
-    return QString("%1(%2)").arg(name).arg(index);
-}
-
-QFont HandPanelFont(const QFont& windowFont) {
-    // Slightly smaller than the window's own font so "Straight Flush" fits on one line.
-    QFont font = windowFont;
-    font.setPointSizeF(7.5);
-    return font;
-}
-
-}  // namespace
-
 GameTable::GameTable(GameTableContext context)
-    : QObject(&context.window), context_(std::move(context)) {
+    : QObject(&context.window),
+      context_(std::move(context)),
+      sounds_(context_.effects, [&player = context_.player] { return player.gblSoundOn; }) {
     BuildControls();
+    deal_ = std::make_unique<DealSequence>(*this);
+    play_ = std::make_unique<PlaySequence>(*this);
+    end_ = std::make_unique<EndOfGameSequence>(*this);
     ConnectPlay();
     ConnectKeyboard();
 }
@@ -65,17 +53,7 @@ void GameTable::BuildControls() {
     lblTimer->setCaption(TimerBonusCaption(ScoringConstants::gblTimerBonusStart));
     lblTimer->hide();
 
-    for (int k = 0; k < kHandKinds; ++k) {
-        lblHand[k] = new Panel3D(&surface, Indexed("lblHand", k));
-        lblHand[k]->resize(TwipsToPixels(1215), TwipsToPixels(525));
-        lblHand[k]->setBackColor(BgrColor(palette::kHandResting));
-        lblHand[k]->setBevelWidth(2);
-        lblHand[k]->setFont(HandPanelFont(context_.window.font()));
-        const QString name = QString::fromStdString(ShownHandName(k));
-        lblHand[k]->setCaption(name + "\r" + MoneyText(kHandTable[k].points));
-        lblHand[k]->setAccessibleName(name);
-        lblHand[k]->hide();
-    }
+    hands_ = new HandPanelRow(surface, context_.window.font(), context_.effects);
 
     pic_covercards = new QWidget(&surface);
     pic_covercards->setObjectName("pic_covercards");
@@ -96,6 +74,7 @@ void GameTable::BuildControls() {
 
     pnlHandDefinition = new HandDefinitionPanel(&surface);
     lblDealAgain = new DealAgainLine(surface);
+    surface.controls().PlacesItself(*lblDealAgain);
 
     announcer_ = new Announcer(context_.window);
 
@@ -110,28 +89,22 @@ void GameTable::LayOut(int windowWidthTwips) {
     const int statusTop = context_.status.Top();
     const int statusHeight = context_.status.Height();
 
-    pic_covercards->setGeometry(0, titleHeight, surface.width(), statusTop - titleHeight);
+    const QSize table = surface.layoutSize();
+    pic_covercards->setGeometry(0, titleHeight, table.width(), statusTop - titleHeight);
 
-    board_.gblClientWidth = surface.width();
-    board_.gblClientHeight = surface.height();
+    board_.gblClientWidth = table.width();
+    board_.gblClientHeight = table.height();
     board_.gblNumCols = 8;
     board_.gblNumRows = 7;
     board_.gblRowOffset = FittingRowOffset(
         smallScreen_ ? kSmallScreenRowOffset : kRowOffset,
-        ColumnStackRoom(surface.height(), titleHeight, statusHeight, lblHand[0]->height()),
+        ColumnStackRoom(table.height(), titleHeight, statusHeight, hands_->Height()),
         board_.gblCardHeight, board_.gblNumRows);
     pic_ClearCards->resize(pic_ClearCards->width(), (board_.gblNumRows - 1) * board_.gblRowOffset +
                                                         board_.gblCardHeight + 5);
     board_.gblSelectedCount = 0;
 
-    const int handWidth = lblHand[0]->width();
-    const int gap = static_cast<int>(RoundHalfEven((surface.width() - 9.0 * handWidth) / 10.0));
-    const int handTop = static_cast<int>(
-        RoundHalfEven(surface.height() - (statusHeight + 1.25 * lblHand[0]->height())));
-    lblHand[0]->move(windowWidthTwips > 10999 ? gap : -10, handTop);
-    for (int i = 1; i < kHandKinds; ++i) {
-        lblHand[i]->move(lblHand[i - 1]->x() + gap + lblHand[i]->width(), handTop);
-    }
+    hands_->LayOut(windowWidthTwips, table.width(), table.height(), statusHeight);
 
     const int timerTop = (titleHeight - lblTimer->height()) / 2;
     lblTimer->move(windowWidthTwips > 10999
@@ -167,7 +140,7 @@ void GameTable::RepaintWholeWindow() {
 
 // Drawn when first needed, and again after a move to a screen of another density.
 const QPixmap& GameTable::MarkPicture() {
-    const qreal ratio = context_.surface.devicePixelRatioF();
+    const qreal ratio = context_.surface.PictureRatio();
     if (markPicture_.isNull() || !qFuzzyCompare(markPicture_.devicePixelRatio(), ratio)) {
         markPicture_ = MakeMarkPicture(ratio);
     }
@@ -175,11 +148,7 @@ const QPixmap& GameTable::MarkPicture() {
 }
 
 void GameTable::ShowDealAgainWhenOver() {
-    lblDealAgain->setVisible(!board_.gblGameInProgress && dealsLaid_ > 0);
-}
-
-bool GameTable::SoundOn() const {
-    return context_.player.gblSoundOn;
+    lblDealAgain->setVisible(!board_.gblGameInProgress && AnyDealLaid());
 }
 
 void GameTable::PumpEvents() {
@@ -188,19 +157,50 @@ void GameTable::PumpEvents() {
 
 void GameTable::ShowScore() {
     context_.status.ShowScore(tally_.gblGameScore);
-    DescribeHandPanels();
+    hands_->Describe(tally_);
 }
 
-void GameTable::ChargeEntryFee() {
-    KeepUnfinishedGame(GameStage::FeePaid);
-    zandrel::ChargeEntryFee(context_.player);
-    context_.savePlayerRecord();
-    context_.status.ShowPlayerStatus(context_.player);
+void GameTable::StartNewDeal() {
+    deal_->StartNewDeal();
+}
+
+void GameTable::DealBoard() {
+    deal_->DealBoard();
+}
+
+bool GameTable::CheckForEndOfGame(const QString& playLine) {
+    return end_->CheckForEndOfGame(playLine);
+}
+
+void GameTable::ChooseNextDeal(DealNumber number) {
+    deal_->Choose(number);
+}
+
+void GameTable::HurryNextShuffle() {
+    deal_->HurryNextShuffle();
+}
+
+bool GameTable::AnyDealLaid() const {
+    return deal_->DealsLaid() > 0;
+}
+
+void GameTable::HideDealAgain() {
+    lblDealAgain->hide();
+}
+
+void GameTable::ForgetKeptInputs() {
+    kept_.Clear();
+    play_->ForgetMarksChanged();
 }
 
 void GameTable::SetUndoEnabled(bool enabled) {
     undoAvailable_ = enabled;
     context_.commands.Apply(enabled ? CommandMoment::PlayAccepted : CommandMoment::UndoDone);
+}
+
+void GameTable::ApplyDealStarts() {
+    undoAvailable_ = false;
+    context_.commands.Apply(CommandMoment::DealStarts);
 }
 
 void GameTable::CoverBoard() {
@@ -212,21 +212,8 @@ void GameTable::UncoverBoard() {
     pic_covercards->hide();
 }
 
-namespace {
-
-QRect AvailableScreen(const QWidget& window) {
-    const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
-    return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
-}
-
-}  // namespace
-
 int GameTable::WindowWidthTwips() const {
-    return PixelsToTwips(context_.window.width());
-}
-
-int GameTable::ScreenWidthTwips() const {
-    return PixelsToTwips(AvailableScreen(context_.window).width());
+    return PixelsToTwips(context_.surface.layoutSize().width());
 }
 
 GameTable::BusyScope::BusyScope(GameTable& table) : table_(table) {

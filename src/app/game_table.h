@@ -4,19 +4,17 @@
 #include <QPixmap>
 #include <QPoint>
 #include <QString>
-#include <array>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "board/board.h"
 #include "board/kept_inputs.h"
-#include "board/removal.h"
+#include "common/sound_aware_effects.h"
 #include "players/storage_problem_reporter.h"
-#include "rules/play_state.h"
-#include "rules/undo_snapshot.h"
 #include "rules/unfinished_game.h"
 #include "scoring/game_tally.h"
 #include "scoring/won_game.h"
@@ -31,18 +29,21 @@ class Announcer;
 class BoardSurface;
 class CommandState;
 class DealAgainLine;
+class DealSequence;
+class EndOfGameSequence;
 class Effects;
+class GameHistoryDatabase;
 class HandDefinitionPanel;
+class HandPanelRow;
 class KeyboardPlay;
 class Panel3D;
 class PlayersFile;
+class PlaySequence;
 class RandomSource;
 class StatusBar;
 class Toolbar;
 class WindowMotion;
-class PlayInProgress;
 struct Judgement;
-struct PlayReport;
 struct PlayerRecord;
 struct TopTenList;
 
@@ -72,12 +73,17 @@ struct GameTableContext {
     // Opens the quick start for a player who seems stuck, without the question
     // of showing it at start-up.
     std::function<void()> openQuickStartAfterFailures;
+    // Where every finished game is entered.
+    GameHistoryDatabase& history;
 };
 
-// The board and its play sequences: the deal, marking and playing cards,
-// removal and column closing, hints, undo, the game clock and the end of a
-// game. Every sequence pumps events, so each runs under the busy guard: while
-// one runs, further clicks, keys and commands change nothing.
+// The board, the tally and the busy guard, and the sequences that run on them.
+// The deal, marking and playing cards (with undo) and the end of a game are
+// classes of their own, and so is the row of hand panels; the table runs the
+// hint, the clock, the commands, the cover over the board, the kept inputs and
+// the replay of an analysed line. Every sequence pumps events, so each runs
+// under the busy guard: while one runs, further clicks, keys and commands change
+// nothing.
 class GameTable : public QObject {
     Q_OBJECT
   public:
@@ -91,13 +97,22 @@ class GameTable : public QObject {
     // yet credited. False when no game goes on from it: a new deal is then due.
     bool ResumeUnfinishedGame();
     // The number the next fresh deal is shuffled from.
-    void ChooseNextDeal(DealNumber number) { chosenDeal_ = number; }
+    void ChooseNextDeal(DealNumber number);
     // The next shuffling message is skipped from its start: the player skipped
     // the show just before it.
-    void HurryNextShuffle() { hurryShuffle_ = true; }
+    void HurryNextShuffle();
     // The game as it is now kept for the next start, unless a sequence is under
     // way: then the file already holds it as its last completed step left it.
     void KeepGameBeforeEnd();
+    // Writes the game in progress beside the roster, or removes the file once
+    // the game is over. Called only between completed steps: the end of the
+    // outermost busy guard, the fee just before it is charged, a win just before
+    // it is credited.
+    void KeepUnfinishedGame(GameStage stage = GameStage::InPlay);
+    // A line said at once, whatever has the focus (the sound switched, say).
+    void Announce(const QString& line);
+    // Said as a card is marked or unmarked: what it did and how many are marked.
+    void RemarkMarks(bool marked);
     // Clears the board to its background and draws every card and mark again.
     void RepaintWholeWindow();
     // The hand panels, the timer and the cover, for a board between the toolbar
@@ -112,8 +127,9 @@ class GameTable : public QObject {
     // pointer; a release marks, unmarks or plays.
     void HandlePress(QPoint at);
     void HandleRelease(Qt::MouseButton button);
-    void CountFailedPlay();
-    void CheckForEndOfGame();
+    // Ends the game when no play is left, saying `playLine` with the ending;
+    // false, with nothing said, while a play is left.
+    bool CheckForEndOfGame(const QString& playLine);
 
     void RunHint();
     void RunUndo();
@@ -122,7 +138,8 @@ class GameTable : public QObject {
     void RunRestart();
     // "Choose Deal...": the deal of a number the player types, paid like any new
     // deal; a game in progress is forfeited only when the player agrees.
-    void RunChooseDeal();
+    // `offered` stands in the box instead of the deal on the board.
+    void RunChooseDeal(std::optional<DealNumber> offered = std::nullopt);
     // "Analyse Deal...": once a game is over, how it compares with the best line
     // the solver finds for the deal, which the player may watch played.
     void RunAnalyseDeal();
@@ -151,14 +168,42 @@ class GameTable : public QObject {
     void StopClock();
 
     bool Busy() const { return busy_ > 0; }
-    bool AnyDealLaid() const { return dealsLaid_ > 0; }
-    int FailedPlayCount() const { return failedPlayCount_; }
+    bool AnyDealLaid() const;
+    int FailedPlayCount() const;
 
     Board& board() { return board_; }
     KeyboardPlay& keyboard() { return *keyboard_; }
     Announcer& announcer() { return *announcer_; }
     GameTally& tally() { return tally_; }
     BoardSurface& surface() { return context_.surface; }
+
+    // What the table's sequences share: the seams, the panels, the score and
+    // clock on show, and the kept inputs.
+    GameTableContext& context() { return context_; }
+    HandPanelRow& hands() { return *hands_; }
+    // The seam's effects, knowing whether the player's sound is on.
+    SoundAwareEffects& sounds() { return sounds_; }
+    static void PumpEvents();
+    // The status bar's score and the hand panels' descriptions, from the tally.
+    void ShowScore();
+    void HideDealAgain();
+    // The line that says how to deal again shows on the board of a game that is
+    // over, and nowhere else.
+    void ShowDealAgainWhenOver();
+    // Clicks and keys kept for a board that is about to be dealt anew mean nothing.
+    void ForgetKeptInputs();
+    void HideClock();
+    // The timer panel shown with the whole bonus, the clock stopped until a card leaves.
+    void ShowFullClock();
+    int WindowWidthTwips() const;
+    // A click or key that came while a sequence ran, stamped with the deal it was aimed at.
+    void Keep(KeptInput input);
+    // Undo on after an accepted play, off once it is taken back.
+    void SetUndoEnabled(bool enabled);
+    // The commands of a deal about to be laid: no play yet to take back.
+    void ApplyDealStarts();
+    // The ring laid over a marked card, at the surface's density.
+    const QPixmap& MarkPicture();
 
     // Holds the table busy for as long as it lives. The outermost guard shows
     // the busy pointer over the window; when it ends, the clicks and keys that
@@ -174,15 +219,18 @@ class GameTable : public QObject {
         GameTable& table_;
     };
 
+    // Enters the game just ended into the player's history: `won` once its win is
+    // credited, none for a lost game.
+    void RecordFinishedGame(const std::optional<WonGame>& won);
+
   signals:
     // A deal is on the board: a fresh one, a numbered one or the same one again.
     void dealLaid(DealNumber number);
+    // A play or an undo has changed the cards on the board.
+    void positionChanged();
 
   private:
     void BuildControls();
-    // Writes the game in progress beside the roster, or removes the file once
-    // the game is over. Called only between completed steps.
-    void KeepUnfinishedGame(GameStage stage = GameStage::InPlay);
     void ForgetKeptGame(const std::filesystem::path& file);
     void LayOutResumedGame(UnfinishedGame& game);
     void TellGameSetAside(const std::filesystem::path& file);
@@ -196,107 +244,38 @@ class GameTable : public QObject {
     void ConnectPlay();
     // The arrow keys, Space and Enter on the board, through the mouse's paths.
     void ConnectKeyboard();
-    // The ring laid over a marked card, at the surface's density.
-    const QPixmap& MarkPicture();
-    bool SoundOn() const;
-    void PumpEvents();
-    void ShowScore();
-    void ChargeEntryFee();
-    void RunShuffleAnimation();
-    void DealCardsOntoBoard();
-    void RippleHandPanels();
-    void MarkCard(CardId card);
-    void UnmarkCard(CardId card);
-    void RefuseSixthCard();
-    // A refused play shown and said as well as heard: the marked cards flash on
-    // the board and the reason the rules gave is announced.
-    void ShowRefusal(const char* reason);
-    // What an accepted play made, the columns it closed and where the frame went.
-    QString PlayAnnouncement(int handLabel, const PlayReport& report, CardId framedBefore) const;
-    // Each hand panel says whether its hand was made and how often.
-    void DescribeHandPanels();
-    // False when the judge refused the marked cards as a hand.
-    bool PlayMarkedCards();
-    // An accepted play begun: the royal flush's ding, the tally, the score shown.
-    PlayInProgress BeginPlay(const Judgement& judgement);
-    // A refusal heard: the note on jokers where it belongs, the error sound and a
-    // failed action counted.
-    void RefusePlay();
-    // The step after every evaluation: the note on jokers for a joker among three
-    // or more cards, its reading time charged to the clock.
-    void AfterPlayEvaluation();
-    // The played cards leave the board one by one as the player watches.
-    void RemoveMarkedCards(PlayInProgress& play, bool pumpAfterEach);
-    void ShowRemovalOnScreen(const CardRemoval& removal);
-    void SlideColumnsLeft(const ColumnClosing& closing);
-    // The emptied columns close up, the board is shown again and the hand's panel flashes.
-    void TidyBoardAfterPlay(PlayInProgress& play);
-    void ResetHandPanel(int k);
-    void FlashHandPanel(int k);
-    void ShowScoreNeededReached();
-    void EndLostGame();
-    void PlayWinSequence();
-    // Credits a won game's final score and enters its top-ten row, both saved
-    // at once, before anything is shown of the win.
-    WonGame SettleWin();
-    // The final scoreboard of a won game; a New Deal chosen there is remembered.
-    void ShowFinalScoreboard(const WonGame& won);
-    void RunCardCascade();
-    // The line that says how to deal again shows on the board of a game that is
-    // over, and nowhere else.
-    void ShowDealAgainWhenOver();
-    // Undo on after an accepted play, off once it is taken back.
-    void SetUndoEnabled(bool enabled);
-    // A click or key that came while a sequence ran, stamped with the deal it was aimed at.
-    void Keep(KeptInput input);
+    // S reads the game score, the bankroll and the timer bonus, M the marked
+    // cards and C the framed card's column: true when the key was one of them.
+    bool ReadAloud(int key);
+    QString ColumnReading() const;
     void SequenceEnded();
     void ApplyKept(const KeptInput& input);
-    QRect ColumnArea(int column) const;
-    QColor EraseColor() const;
-    int WindowWidthTwips() const;
-    int ScreenWidthTwips() const;
 
     GameTableContext context_;
+    SoundAwareEffects sounds_;
+    std::unique_ptr<DealSequence> deal_;
+    std::unique_ptr<PlaySequence> play_;
+    std::unique_ptr<EndOfGameSequence> end_;
 
     Board board_;
     GameTally tally_;
-    PlayState play_;
-    UndoSnapshot undo_;
 
     QPixmap markPicture_;
     KeyboardPlay* keyboard_ = nullptr;
     Announcer* announcer_ = nullptr;
-    // What the play just made says, until it is announced.
-    QString playLine_;
-    std::array<QPixmap, Board::kSlots> pic_save{};
     Panel3D* lblTimer = nullptr;
-    std::array<Panel3D*, 9> lblHand{};
+    HandPanelRow* hands_ = nullptr;
     QWidget* pic_covercards = nullptr;
     QWidget* pic_ClearCards = nullptr;
     HandDefinitionPanel* pnlHandDefinition = nullptr;
     DealAgainLine* lblDealAgain = nullptr;
     QTimer* Timer1 = nullptr;
 
-    CardId PressedCard = kNoCard;
-    QPoint pressedAt_;
-    int failedPlayCount_ = 0;
-    bool gblNewDealRequested = false;
-    // The number the next fresh deal is shuffled from, when the player chose one.
-    std::optional<DealNumber> chosenDeal_;
-    // What the last finished game scored without the timer bonus, for its analysis.
-    std::optional<std::int32_t> finishedScore_;
     int busy_ = 0;
     int gameWindowsOpen_ = 0;
-    // Counts deals, so that a click that waited through a sequence is dropped
-    // when a new deal has laid other cards where it landed.
-    int dealsLaid_ = 0;
     bool smallScreen_ = false;
     KeptInputs kept_;
-    // A card was marked or unmarked since the last play was judged: only then
-    // may a kept play be made.
-    bool marksChangedSincePlay_ = false;
     bool undoAvailable_ = false;
-    bool hurryShuffle_ = false;
     // The text of the game last written, so that a step that changed nothing
     // is not written again.
     std::string keptGame_;

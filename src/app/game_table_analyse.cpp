@@ -1,17 +1,15 @@
 #include <QRect>
-#include <array>
 #include <vector>
 
 #include "app/analyse_deal_window.h"
+#include "app/end_of_game_sequence.h"
 #include "app/game_table.h"
+#include "app/hand_panel_row.h"
+#include "app/play_sequence.h"
 #include "board/deal.h"
 #include "board/qt/board_surface.h"
-#include "board/selection.h"
-#include "rules/apply_play.h"
+#include "common/effects.h"
 #include "rules/judge.h"
-#include "shell/effects.h"
-#include "ui/colors.h"
-#include "ui/panel_3d.h"
 
 namespace zandrel {
 
@@ -24,21 +22,22 @@ constexpr float kAfterPlay = 0.6f;
 
 // Where the screen shows the cards of `start` and the hand panels, which a line shown
 // from it plays over.
-std::vector<QRect> PlayAreasOnScreen(const Board& start, const QWidget& surface,
-                                     const std::array<Panel3D*, 9>& panels) {
+std::vector<QRect> PlayAreasOnScreen(const Board& start, const BoardSurface& surface,
+                                     const HandPanelRow& hands) {
     std::vector<QRect> areas;
     for (int c = 1; c <= start.gblNumCols; ++c) {
         for (int r = 1; r <= start.gblNumRows; ++r) {
             const CardId k = start.BoardGrid[c][r];
             if (k != kNoCard) {
-                areas.emplace_back(
-                    surface.mapToGlobal(QPoint(start.cards.GetCardX(k), start.cards.GetCardY(k))),
-                    QSize(start.gblCardWidth, start.gblCardHeight));
+                const QRect shown = surface.transform().ToWindow(
+                    QRect(start.cards.GetCardX(k), start.cards.GetCardY(k), start.gblCardWidth,
+                          start.gblCardHeight));
+                areas.emplace_back(surface.mapToGlobal(shown.topLeft()), shown.size());
             }
         }
     }
-    for (const Panel3D* panel : panels) {
-        areas.emplace_back(panel->mapToGlobal(QPoint(0, 0)), panel->size());
+    for (const QRect& panel : hands.AreasOnScreen()) {
+        areas.push_back(panel);
     }
     return areas;
 }
@@ -46,16 +45,17 @@ std::vector<QRect> PlayAreasOnScreen(const Board& start, const QWidget& surface,
 
 void GameTable::RunAnalyseDeal() {
     BusyScope busy(*this);
-    if (board_.gblGameInProgress || !finishedScore_) {
+    const std::optional<std::int32_t> finishedScore = end_->FinishedScore();
+    if (board_.gblGameInProgress || !finishedScore) {
         return;
     }
     const Board dealt = DealAsLaid();
-    AnalyseDealWindow window(context_.window, {dealt, *finishedScore_},
+    AnalyseDealWindow window(context_.window, {dealt, *finishedScore},
                              [this](const Board& start, const std::vector<Judgement>& line,
                                     const std::function<bool()>& stopRequested) {
                                  ShowLine(start, line, stopRequested);
                              });
-    window.KeepClearOf(PlayAreasOnScreen(dealt, context_.surface, lblHand));
+    window.KeepClearOf(PlayAreasOnScreen(dealt, context_.surface, *hands_));
     OpenGameWindow(window);
 }
 
@@ -78,10 +78,8 @@ void GameTable::ShowLine(const Board& start, const std::vector<Judgement>& line,
     board_.gblGameInProgress = true;
     ResetGameTally(tally_);
     ShowScore();
-    for (Panel3D* panel : lblHand) {
-        panel->setBackColor(BgrColor(palette::kHandResting));
-        panel->show();
-    }
+    hands_->RestAll();
+    hands_->ShowAll();
     RepaintWholeWindow();
     for (const Judgement& play : line) {
         if (stopRequested()) {
@@ -95,16 +93,14 @@ void GameTable::ShowLine(const Board& start, const std::vector<Judgement>& line,
     tally_ = finished;
     RepaintWholeWindow();
     ShowScore();
-    for (Panel3D* panel : lblHand) {
-        panel->hide();
-    }
+    hands_->HideAll();
     kept_.Clear();
     ShowDealAgainWhenOver();
 }
 
 void GameTable::ShowPlay(const Judgement& play, const std::function<bool()>& stopRequested) {
     for (int i = 0; i < play.size; ++i) {
-        MarkCard(play.cards[i]);
+        play_->MarkCard(play.cards[i]);
         context_.effects.WaitSeconds(kAfterMark);
         PumpEvents();
         if (stopRequested()) {
@@ -116,15 +112,10 @@ void GameTable::ShowPlay(const Judgement& play, const std::function<bool()>& sto
     if (stopRequested()) {
         return;
     }
-    const Judgement judgement = Judge(board_, board_.Selection);
-    TakeJudgement(play_, judgement);
     // The solver's lines are made of plays the rules accept.
-    if (play_.gblPlayValid == 0) {
+    if (!play_->PlayShownMarks()) {
         return;
     }
-    PlayInProgress played = BeginPlay(judgement);
-    RemoveMarkedCards(played, true);
-    TidyBoardAfterPlay(played);
     context_.effects.WaitSeconds(kAfterPlay);
     PumpEvents();
 }

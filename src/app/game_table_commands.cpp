@@ -1,8 +1,8 @@
 #include "app/game_table.h"
 #include "board/qt/board_surface.h"
-#include "scoring/money.h"
+#include "common/effects.h"
+#include "common/money.h"
 #include "ui/window_text.h"
-#include "shell/effects.h"
 
 namespace zandrel {
 
@@ -38,7 +38,8 @@ void GameTable::RunRestart() {
         StartNewDeal();
         return;
     }
-    //: Yes, No and Cancel name the message's three buttons: use the words your language's buttons show.
+    //: Yes, No and Cancel name the message's three buttons: use the words your language's buttons
+    //: show.
     const MessageRequest question =
         Question(tr("Would you like to start the current game again from the beginning?\r\r"
                     "Yes = redeal the same hand without forfeiting the entry fee.\r"

@@ -1,18 +1,23 @@
 #include <QTimer>
+#include <ctime>
 
 #include "app/command_state.h"
+#include "app/deal_sequence.h"
 #include "app/game_table.h"
+#include "app/hand_panel_row.h"
+#include "app/play_sequence.h"
 #include "app/status_bar.h"
 #include "app/toolbar.h"
 #include "board/deal.h"
 #include "board/qt/board_surface.h"
 #include "board/qt/keyboard_play.h"
-#include "board/qt/mark_picture.h"
 #include "board/selection.h"
+#include "common/effects.h"
 #include "players/player_record.h"
-#include "players/unfinished_game_file.h"
+#include "rules/unfinished_game_file.h"
+#include "scoring/game_record.h"
 #include "scoring/player_money.h"
-#include "shell/effects.h"
+#include "scoring/qt/game_history_database.h"
 #include "ui/colors.h"
 #include "ui/panel_3d.h"
 
@@ -67,13 +72,14 @@ void GameTable::KeepUnfinishedGame(GameStage stage) {
     }
     game.gamesPlayed = player.gblGamesPlayed;
     game.bankroll = player.gblBankroll;
-    game.chosenDeal = chosenDeal_.value_or(0);
+    game.chosenDeal = deal_->Chosen().value_or(0);
     game.board = board_;
     game.tally = tally_;
-    game.undo = undo_;
+    const KeptPlays plays = play_->Kept();
+    game.undo = plays.undo;
     game.undoAvailable = undoAvailable_;
-    game.lastHandLabel = static_cast<std::int16_t>(play_.LastHandLabel);
-    game.failedPlays = failedPlayCount_;
+    game.lastHandLabel = plays.lastHandLabel;
+    game.failedPlays = plays.failedPlays;
     std::string text = EncodeUnfinishedGame(game);
     // A step that changed nothing (a command that only looked) costs no write.
     if (text == keptGame_) {
@@ -121,10 +127,15 @@ bool GameTable::ResumeUnfinishedGame() {
             TellGameSetAside(aside);
             return false;
         }
-        case Reconciled::CreditWin:
-            KeepWonGame(game.tally, game.board.gblCardsOnBoard, context_.player, context_.roster,
-                        context_.topTen, context_.dataFolder, &context_.storage);
+        case Reconciled::CreditWin: {
+            const WonGame won = KeepWonGame(game.tally, game.board.gblCardsOnBoard, context_.player,
+                                            context_.roster, context_.topTen, context_.dataFolder,
+                                            &context_.storage);
+            context_.history.Record(RecordOfFinishedGame(
+                context_.player, game.board.dealNumber, game.tally, game.board.gblCardsOnBoard, won,
+                static_cast<std::int64_t>(std::time(nullptr))));
             context_.status.ShowPlayerStatus(context_.player);
+        }
             [[fallthrough]];
         case Reconciled::AlreadyCredited:
             ForgetKeptGame(file);
@@ -140,7 +151,7 @@ bool GameTable::ResumeUnfinishedGame() {
     if (game.stage == GameStage::FeePaid) {
         // Paid for and not yet dealt: the deal it paid for, free.
         if (game.chosenDeal != 0) {
-            chosenDeal_ = game.chosenDeal;
+            deal_->Choose(game.chosenDeal);
         }
         board_.gblSameDeal = false;
         context_.status.Reveal();
@@ -157,7 +168,7 @@ void GameTable::LayOutResumedGame(UnfinishedGame& game) {
     board.gblClientHeight = board_.gblClientHeight;
     const int keptLeft = board.gblBoardLeft;
     const int keptTop = board.gblBoardTop;
-    CenterBoard(board, context_.toolbar.Height(), context_.status.Height(), lblHand[0]->height());
+    CenterBoard(board, context_.toolbar.Height(), context_.status.Height(), hands_->LaidHeight());
     ShiftBoard(board, game.undo, board.gblBoardLeft - keptLeft, board.gblBoardTop - keptTop);
     // The marks are laid again one by one once the cards are drawn, each over
     // the picture it hides, as a click lays them.
@@ -169,44 +180,25 @@ void GameTable::LayOutResumedGame(UnfinishedGame& game) {
         }
     }
 
-    ++dealsLaid_;
-    kept_.Clear();
-    marksChangedSincePlay_ = false;
+    deal_->CountDealLaid();
+    ForgetKeptInputs();
     board_ = board;
     tally_ = game.tally;
-    undo_ = game.undo;
-    play_ = PlayState{};
-    play_.LastHandLabel = game.lastHandLabel;
-    failedPlayCount_ = game.failedPlays;
     keyboard_->Reset();
 
-    context_.commands.Apply(CommandMoment::DealStarts);
+    ApplyDealStarts();
     context_.commands.Apply(CommandMoment::DealEnds);
     SetUndoEnabled(game.undoAvailable);
     context_.status.Reveal();
     ShowScore();
     context_.status.ShowScoreReached(tally_.gblScoreNeededReached);
     context_.status.ShowPlayerStatus(context_.player);
-    for (int kind = 0; kind < kHandKinds; ++kind) {
-        lblHand[kind]->setBackColor(
-            BgrColor(tally_.gblHandCount[kind] > 0 ? palette::kYellow : palette::kHandResting));
-        lblHand[kind]->show();
-    }
+    hands_->ShowLit(tally_);
     lblTimer->setCaption(TimerBonusCaption(TimerBonus(tally_)));
     lblTimer->show();
     context_.toolbar.ShowButtonsOneByOne([] {});
     RepaintWholeWindow();
-    for (const CardId k : marked) {
-        if (k == kNoCard) {
-            continue;
-        }
-        const int slot = zandrel::MarkCard(board_, k);
-        const QPoint at(board_.cards.GetCardX(k) + kMarkOffsetX,
-                        board_.cards.GetCardY(k) + kMarkOffsetY);
-        pic_save[slot] = context_.surface.Grab(QRect(at, QSize(kMarkSavedWidth, kMarkSavedHeight)));
-        context_.surface.DrawPicture(MarkPicture(), at);
-    }
-    context_.surface.TellBoardChanged();
+    play_->TakeBack(KeptPlays{game.undo, game.lastHandLabel, game.failedPlays}, marked);
     emit dealLaid(board_.dealNumber);
     ApplyTimerStartRule();
 }

@@ -2,11 +2,11 @@
 #include <QTimer>
 
 #include "app/game_table.h"
-#include "scoring/money.h"
-#include "ui/window_text.h"
+#include "common/effects.h"
+#include "common/money.h"
 #include "scoring/qt/game_stats_window.h"
-#include "shell/effects.h"
 #include "ui/panel_3d.h"
+#include "ui/window_text.h"
 
 namespace zandrel {
 
@@ -18,7 +18,8 @@ void GameTable::TimerTick() {
 
 QString GameTable::TimerBonusCaption(int bonus) {
     if (bonus <= 0) {
-        //: The timer panel once the bonus has run out; the blanks keep the text off the panel's edges.
+        //: The timer panel once the bonus has run out; the blanks keep the text off the panel's
+        //: edges.
         return tr("  Timer Bonus: NONE  ");
     }
     //: The timer panel; %1 is a dollar amount. The blanks keep the text off the panel's edges.
@@ -33,6 +34,16 @@ void GameTable::ApplyTimerStartRule() {
 }
 
 void GameTable::StopClock() {
+    Timer1->stop();
+}
+
+void GameTable::HideClock() {
+    lblTimer->hide();
+}
+
+void GameTable::ShowFullClock() {
+    lblTimer->setCaption(TimerBonusCaption(ScoringConstants::gblTimerBonusStart));
+    lblTimer->show();
     Timer1->stop();
 }
 
@@ -56,7 +67,7 @@ void GameTable::OpenGameWindow(QDialog& window) {
 
 void GameTable::RunGameStats(bool paused) {
     BusyScope busy(*this);
-    GameStatsWindow stats(context_.window, context_.motion, context_.effects, SoundOn(),
+    GameStatsWindow stats(context_.window, context_.motion, context_.effects, sounds_.SoundOn(),
                           {board_.gblGameInProgress, board_.gblCardsOnBoard, tally_.gblGameScore,
                            CountDifferentHands(tally_)},
                           {});

@@ -8,19 +8,24 @@
 #include <QPainter>
 
 #include "app/command_state.h"
+#include "app/board_focus_keeper.h"
+#include "app/full_screen_command.h"
 #include "app/game_menus.h"
 #include "app/game_table.h"
 #include "app/status_bar.h"
 #include "app/toolbar.h"
+#include "app/window_settings.h"
 #include "board/card_library/qt/card_faces.h"
 #include "board/qt/board_surface.h"
+#include "common/effects.h"
+#include "common/money.h"
 #include "players/player_saves.h"
 #include "players/players_file.h"
-#include "scoring/money.h"
-#include "shell/effects.h"
+#include "scoring/qt/game_history_database.h"
 #include "shell/qt/help_window.h"
 #include "shell/qt/update_commands.h"
 #include "ui/colors.h"
+#include "ui/modal_minimise_guard.h"
 #include "ui/window_text.h"
 
 namespace zandrel {
@@ -68,13 +73,13 @@ MainWindow::MainWindow(MainWindowServices services, QWidget* parent)
     setObjectName("frmMain");
     setWindowTitle("Zandrel");
     setFont(WindowFont());
-    // A fixed single border with no maximise box: the board is laid out for one size only.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
     menus_ = std::make_unique<GameMenus>(*menuBar());
+    fullScreen_ = new FullScreenCommand(*this, *menus_->MenuView);
+    new ModalMinimiseGuard(this);
     commands_ = std::make_unique<CommandState>(*menus_);
     help_ = std::make_unique<HelpSystem>(services_.appFolder, services_.effects);
+    history_ = std::make_unique<GameHistoryDatabase>(
+        (services_.dataFolder + "history.sqlite").toStdString(), storage_, services_.effects);
     BuildControls();
     ConnectCommands();
 }
@@ -115,8 +120,10 @@ void MainWindow::BuildControls() {
         new GameTable({services_.effects, services_.random, motion_, *this, *surface_, *commands_,
                        *toolbar_, *status_, player_, *roster_, topTen_,
                        services_.dataFolder.toStdString(), storage_, [this] { SavePlayerRecord(); },
-                       [this] { CloseFromGame(); }, [this] { RunQuickStart(true); }});
+                       [this] { CloseFromGame(); }, [this] { RunQuickStart(true); }, *history_});
     BuildPreferences();
+    new BoardFocusKeeper(*this, *menuBar(), *surface_);
+    BuildLiveStatus();
 
     connect(surface_, &BoardSurface::mouseMoved, toolbar_, &Toolbar::HideCaption);
 }
@@ -153,6 +160,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         }
     }
     event->accept();
+    WindowSettings(services_.dataFolder).Save(*this);
     services_.endProgram();
 }
 
@@ -162,8 +170,8 @@ void MainWindow::changeEvent(QEvent* event) {
         table_->RepaintWholeWindow();
     }
     if (event->type() == QEvent::WindowStateChange) {
-        if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
-            RestoreSize();
+        if (fullScreen_ != nullptr) {
+            fullScreen_->FollowWindowState();
         }
         // A minimised board cannot be seen, so its clock does not run.
         if (isMinimized()) {

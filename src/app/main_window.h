@@ -12,7 +12,7 @@
 #include "players/qt/player_windows_context.h"
 #include "scoring/qt/top_ten_window.h"
 #include "scoring/top_ten.h"
-#include "shell/qt/window_motion.h"
+#include "ui/window_motion.h"
 
 class QLabel;
 
@@ -23,10 +23,13 @@ class CardFaces;
 class CommandState;
 class DesktopLauncher;
 class Effects;
+class GameHistoryDatabase;
+class FullScreenCommand;
 class GameMenus;
 class GameTable;
 class HelpSystem;
 class PlayerPreferences;
+class LiveWinStatus;
 class PlayersFile;
 class RandomSource;
 class StatusBar;
@@ -82,6 +85,9 @@ class MainWindow : public QMainWindow {
     void RunAbout();
     // The top ten from the View menu and toolbar button 0.
     void RunTopTen();
+    // The current player's finished games, from the View menu; a deal picked there
+    // is offered through Choose Deal.
+    void RunHistory();
 
     GameTable& table() { return *table_; }
     Board& board();
@@ -101,8 +107,15 @@ class MainWindow : public QMainWindow {
     void ConnectCommands();
     void ConnectCommand(QAction* action, std::function<void()> command);
     void ChooseScreenSize();
-    void HoldWindowSize();
-    void RestoreSize();
+    // Lays the status bar and the gold strips along the table's edges.
+    void LayOutTableEdges();
+    // On a small screen of high density the table keeps its designed layout, scaled
+    // down into the window, when its text stays as large as a screen of ratio 1
+    // shows it; on other small screens it is laid out for the room there is.
+    bool DesignedTableScaledDown() const;
+    // The size the table is laid out for: the client area of the window at the size
+    // the window opens at on this screen, less the menu bar.
+    QSize TableLayoutSize() const;
     // Ends the program through the closing rules even in the middle of a sequence.
     void CloseFromGame();
     // Writes the current player's money and preferences back to the roster.
@@ -114,12 +127,12 @@ class MainWindow : public QMainWindow {
     PlayerWindowsContext PlayerWindows();
     PlayerListHooks PlayerHooks();
     void BuildPreferences();
+    void BuildLiveStatus();
     void ConnectHelpCommands();
     void ShowQuickStart(QWidget& owner, bool hideDoNotShow);
     void ShowAbout(QWidget& owner);
     // The top ten as the current player sees it now.
     TopTenContext TopTenView();
-    QSize WantedSize() const;
     QMargins FrameMargins() const;
     QRect FittedGeometry() const;
     void FitToScreen();
@@ -138,6 +151,7 @@ class MainWindow : public QMainWindow {
     TopTenList topTen_;
     // Declared before the windows that hand their writes to it.
     StorageProblemReporter storage_{services_.effects};
+    std::unique_ptr<GameHistoryDatabase> history_;
 
     BoardSurface* surface_ = nullptr;
     std::unique_ptr<GameMenus> menus_;
@@ -147,10 +161,14 @@ class MainWindow : public QMainWindow {
     std::array<QLabel*, 2> lblFilledStatus{};
     GameTable* table_ = nullptr;
     std::unique_ptr<HelpSystem> help_;
+    FullScreenCommand* fullScreen_ = nullptr;
     PlayerPreferences* preferences_ = nullptr;
+    LiveWinStatus* liveStatus_ = nullptr;
 
     bool closingFromGame_ = false;
     QMargins fittedFrame_;
+    // The window came back to where the player last left it, not to where it opens first.
+    bool placeRestored_ = false;
 };
 
 }  // namespace zandrel

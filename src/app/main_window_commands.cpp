@@ -24,6 +24,7 @@ void MainWindow::ConnectCommands() {
     ConnectCommand(m.MenuCheckForUpdates, [this] { CheckForUpdates(); });
     ConnectHelpCommands();
     ConnectCommand(m.MenuViewTopTenScores, [this] { RunTopTen(); });
+    ConnectCommand(m.MenuViewHistory, [this] { RunHistory(); });
 
     connect(&table, &GameTable::dealLaid, this,
             [this](DealNumber number) { setWindowTitle(DealCaption("Zandrel", number)); });

@@ -5,8 +5,8 @@
 #include "app/game_table.h"
 #include "app/main_window.h"
 #include "app/toolbar.h"
+#include "common/effects.h"
 #include "players/qt/player_preferences.h"
-#include "shell/effects.h"
 #include "shell/help_topics.h"
 #include "shell/qt/about_window.h"
 #include "shell/qt/help_window.h"
@@ -21,6 +21,10 @@ void MainWindow::BuildPreferences() {
     hooks.busy = [this] { return Busy(); };
     preferences_ = new PlayerPreferences(*toolbar_->chkSound, *menus_->MenuFileUseHandPopups,
                                          player_, services_.effects, std::move(hooks));
+    // The box takes no focus, so its state is said when Alt+S changes it.
+    connect(toolbar_->chkSound, &QCheckBox::toggled, this, [this](bool on) {
+        table_->Announce(on ? tr("Sound on") : tr("Sound off"));
+    });
 }
 
 void MainWindow::ConnectHelpCommands() {

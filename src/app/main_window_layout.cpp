@@ -2,6 +2,7 @@
 #include <QLabel>
 #include <QScreen>
 #include <QTimer>
+#include <algorithm>
 
 #include "app/command_state.h"
 #include "app/game_table.h"
@@ -9,7 +10,9 @@
 #include "app/status_bar.h"
 #include "app/toolbar.h"
 #include "app/window_placement.h"
+#include "app/window_settings.h"
 #include "board/qt/board_surface.h"
+#include "ui/scaled_controls.h"
 #include "ui/twips.h"
 
 namespace zandrel {
@@ -40,13 +43,27 @@ QRect MainWindow::FittedGeometry() const {
                            PixelsToTwips(screen.width()) > kWideScreenTwips);
 }
 
-QSize MainWindow::WantedSize() const {
-    return FittedGeometry().size();
+bool MainWindow::DesignedTableScaledDown() const {
+    const QRect room = AvailableScreen(*this).marginsRemoved(FrameMargins());
+    const QSize designed(TwipsToPixels(kWindowWidthTwips), TwipsToPixels(kWindowHeightTwips));
+    const qreal scale = std::min(static_cast<qreal>(room.width()) / designed.width(),
+                                 static_cast<qreal>(room.height()) / designed.height());
+    return scale < 1 && scale * devicePixelRatioF() >= 1;
+}
+
+QSize MainWindow::TableLayoutSize() const {
+    const int menuHeight = height() - surface_->height();
+    const QSize window = DesignedTableScaledDown() ? QSize(TwipsToPixels(kWindowWidthTwips),
+                                                           TwipsToPixels(kWindowHeightTwips))
+                                                   : FittedGeometry().size();
+    return window - QSize(0, menuHeight);
 }
 
 void MainWindow::ChooseScreenSize() {
     const QRect screen = AvailableScreen(*this);
-    table_->UseScreenSize(PixelsToTwips(screen.width()) < kSmallScreenTwips);
+    table_->UseScreenSize(!DesignedTableScaledDown() &&
+                          PixelsToTwips(screen.width()) < kSmallScreenTwips);
+    placeRestored_ = WindowSettings(services_.dataFolder).Restore(*this);
     FitToScreen();
 }
 
@@ -55,13 +72,16 @@ void MainWindow::ChooseScreenSize() {
 void MainWindow::FitToScreen() {
     fittedFrame_ = FrameMargins();
     const QRect fitted = FittedGeometry();
-    // The window manager then offers neither a border to drag nor a maximise box.
-    setFixedSize(fitted.size());
-    setGeometry(fitted);
+    // The table never shrinks below the size it is laid out for, so no text on it
+    // is ever smaller than designed.
+    setMinimumSize(fitted.size());
+    if (!placeRestored_) {
+        setGeometry(fitted);
+    }
 }
 
 void MainWindow::FollowFrame() {
-    if (FrameMargins() == fittedFrame_ || table_->AnyDealLaid() || table_->Busy()) {
+    if (FrameMargins() == fittedFrame_ || table_->AnyDealLaid()) {
         return;
     }
     FitToScreen();
@@ -69,17 +89,26 @@ void MainWindow::FollowFrame() {
 }
 
 void MainWindow::LayoutMainWindow() {
-    const int w = PixelsToTwips(width());
-    HoldWindowSize();
-    commands_->Apply(CommandMoment::StartUp);
-    toolbar_->LayOut(w);
-    table_->LayOut(w);
+    surface_->SetLayoutSize(TableLayoutSize());
+    const int w = PixelsToTwips(surface_->layoutSize().width());
+    surface_->controls().LayOutUnscaled([this, w] {
+        LayOutTableEdges();
+        commands_->Apply(CommandMoment::StartUp);
+        toolbar_->LayOut(w);
+        table_->LayOut(w);
+    });
+    table_->RepaintWholeWindow();
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
+    if (!isMinimized() && status_ != nullptr && table_ != nullptr) {
+        surface_->controls().LayOutUnscaled([this] { LayOutTableEdges(); });
+        // The surface dropped what it showed with its old size: the board is drawn
+        // again at the new scale before anything is shown.
+        table_->RepaintWholeWindow();
+    }
     table_->ApplyTimerStartRule();
-    HoldWindowSize();
     QTimer::singleShot(0, this, &MainWindow::FollowFrame);
 }
 
@@ -88,31 +117,11 @@ void MainWindow::moveEvent(QMoveEvent* event) {
     QTimer::singleShot(0, this, &MainWindow::FollowFrame);
 }
 
-// Keeps the controls that hang on the window's edges in place whenever the
-// client area changes size, brings the window back to its one size, and draws
-// the board again: resizing the surface left only its background.
-void MainWindow::HoldWindowSize() {
-    if (isMinimized() || status_ == nullptr) {
-        return;
-    }
-    status_->LayOut(surface_->width(), surface_->height());
-    lblFilledStatus[0]->setGeometry(0, toolbar_->Height(), surface_->width(), 4);
-    lblFilledStatus[1]->setGeometry(0, status_->Top() - 4, surface_->width(), 4);
-    table_->RepaintWholeWindow();
-    if (size() != WantedSize()) {
-        // Resizing from inside a resize is not honoured; spring back once this one is done.
-        QTimer::singleShot(0, this, &MainWindow::RestoreSize);
-    }
-}
-
-void MainWindow::RestoreSize() {
-    const Qt::WindowStates grown = Qt::WindowMaximized | Qt::WindowFullScreen;
-    if (windowState() & grown) {
-        setWindowState(windowState() & ~grown);
-    }
-    if (!isMinimized() && size() != WantedSize()) {
-        resize(WantedSize());
-    }
+void MainWindow::LayOutTableEdges() {
+    const QSize table = surface_->layoutSize();
+    status_->LayOut(table.width(), table.height());
+    lblFilledStatus[0]->setGeometry(0, toolbar_->Height(), table.width(), 4);
+    lblFilledStatus[1]->setGeometry(0, status_->Top() - 4, table.width(), 4);
 }
 
 }  // namespace zandrel

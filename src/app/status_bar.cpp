@@ -2,12 +2,14 @@
 
 #include <QCoreApplication>
 
-#include "scoring/money.h"
-#include "ui/window_text.h"
-#include "scoring/player_money.h"
+#include "common/money.h"
+#include "players/player_status.h"
 #include "ui/colors.h"
 #include "ui/panel_3d.h"
+#include "ui/panel_3d_accessible.h"
+#include "ui/scaled_controls.h"
 #include "ui/twips.h"
+#include "ui/window_text.h"
 
 namespace zandrel {
 
@@ -20,6 +22,8 @@ StatusBar::StatusBar(QWidget& parent) {
     Panel3D1->setBackColor(BgrColor(palette::kLightGrey));
     Panel3D1->setBevelWidth(2);
     Panel3D1->setAccessibleName(QCoreApplication::translate("zandrel::StatusBar", "Status bar"));
+    // So that a screen reader's own key for the status bar finds it.
+    SetPanelRole(*Panel3D1, QAccessible::StatusBar);
 
     c_PlayerStatus = new Panel3D(Panel3D1, "c_PlayerStatus");
     c_PlayerStatus->resize(TwipsToPixels(7680), TwipsToPixels(360));
@@ -44,7 +48,8 @@ void StatusBar::ShowPlayerStatus(const PlayerRecord& player) {
 
 void StatusBar::ShowScore(int score) {
     //: The game's score in the status bar; %1 is a dollar amount.
-    c_score->setCaption(QCoreApplication::translate("zandrel::StatusBar", "Game:  %1").arg(MoneyText(score)));
+    c_score->setCaption(
+        QCoreApplication::translate("zandrel::StatusBar", "Game:  %1").arg(MoneyText(score)));
     c_score->repaint();
 }
 
@@ -70,11 +75,11 @@ void StatusBar::LayOut(int areaWidth, int areaHeight) {
 }
 
 int StatusBar::Top() const {
-    return Panel3D1->y();
+    return ScaledControls::LayoutGeometryOf(*Panel3D1).y();
 }
 
 int StatusBar::Height() const {
-    return Panel3D1->height();
+    return ScaledControls::LayoutGeometryOf(*Panel3D1).height();
 }
 
 }  // namespace zandrel

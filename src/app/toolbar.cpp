@@ -9,6 +9,7 @@
 #include "ui/button_3d.h"
 #include "ui/colors.h"
 #include "ui/panel_3d.h"
+#include "ui/scaled_controls.h"
 #include "ui/twips.h"
 
 namespace zandrel {
@@ -129,7 +130,7 @@ void Toolbar::LayOut(int windowWidthTwips) {
 }
 
 int Toolbar::Height() const {
-    return c_Title->height();
+    return ScaledControls::LayoutGeometryOf(*c_Title).height();
 }
 
 }  // namespace zandrel

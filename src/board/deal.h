@@ -1,7 +1,7 @@
 #pragma once
 
 #include "board/board.h"
-#include "shell/random_source.h"
+#include "common/random_source.h"
 
 namespace zandrel {
 

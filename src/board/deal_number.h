@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "shell/random_source.h"
+#include "common/random_source.h"
 
 namespace zandrel {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <system_error>
 
-#include "players/durable_file.h"
+#include "common/durable_file.h"
 
 namespace zandrel {
 

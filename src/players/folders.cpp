@@ -9,8 +9,8 @@
 #include <system_error>
 #include <vector>
 
+#include "common/durable_file.h"
 #include "common/translation.h"
-#include "players/durable_file.h"
 
 namespace zandrel {
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "shell/effects.h"
+#include "common/effects.h"
 
 namespace zandrel {
 

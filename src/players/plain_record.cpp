@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-#include "players/windows1252.h"
+#include "common/windows1252.h"
 
 namespace zandrel {
 

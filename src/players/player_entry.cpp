@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <iterator>
 
+#include "common/money.h"
+#include "common/text_lines.h"
+#include "common/windows1252.h"
 #include "players/plain_record.h"
-#include "players/text_lines.h"
-#include "players/windows1252.h"
-#include "scoring/money.h"
-#include "scoring/player_money.h"
+#include "players/player_status.h"
 
 namespace zandrel {
 

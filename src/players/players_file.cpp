@@ -2,10 +2,10 @@
 
 #include <system_error>
 
-#include "players/durable_file.h"
+#include "common/durable_file.h"
+#include "common/text_lines.h"
 #include "players/plain_record.h"
 #include "players/record_cipher.h"
-#include "players/text_lines.h"
 
 namespace zandrel {
 

@@ -7,11 +7,11 @@
 #include <string_view>
 #include <vector>
 
-#include "players/disk_calls.h"
-#include "players/file_result.h"
+#include "common/disk_calls.h"
+#include "common/file_result.h"
+#include "common/random_source.h"
 #include "players/player_record.h"
 #include "players/record_key.h"
-#include "shell/random_source.h"
 
 namespace zandrel {
 

@@ -31,6 +31,13 @@ std::string WhatIsKept(StoredData kind) {
                 "You may go on playing: the game keeps the high scores and tries to save them "
                 "again at every change, but a new high score may be gone when the game "
                 "closes before the folder takes it.");
+        case StoredData::History:
+            return Translate(
+                "zandrel::StorageProblemReporter",
+                "You may go on playing: your bankroll and the high scores are kept as ever. The "
+                "game tries again at every change to enter the games just played into your "
+                "history, but they may be missing from it when the game closes before the "
+                "database takes them.");
     }
     return {};
 }
@@ -74,6 +81,22 @@ MessageRequest TopTenNotReadMessage(const FileResult& failure) {
     message.title = Translate("zandrel::StorageProblemReporter", "High Scores Not Read");
     message.icon = MessageIcon::Exclamation;
     return message;
+}
+
+MessageRequest HistorySetAsideMessage(const std::filesystem::path& database,
+                                      const std::filesystem::path& setAside) {
+    //: %1 is the history database's path, %2 the path it was moved to.
+    //: Carriage returns break the lines.
+    return Notice(
+        WithArguments(Translate("zandrel::StorageProblemReporter",
+                                "The history of your games could not be read: the database is "
+                                "damaged or not one of this game's.\r\r%1\r\rIt is set aside "
+                                "exactly as it was, under\r\r%2\r\rand a new history begins "
+                                "with the next game. The players and their bankrolls are not "
+                                "touched."),
+                      {database.string(), setAside.string()}),
+        Translate("zandrel::StorageProblemReporter", "History Set Aside"),
+        MessageIcon::Exclamation);
 }
 
 MessageRequest SetAsideMessage(const std::filesystem::path& roster,

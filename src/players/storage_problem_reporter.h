@@ -8,15 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "players/file_result.h"
+#include "common/effects.h"
+#include "common/file_result.h"
 #include "players/players_file.h"
-#include "shell/effects.h"
 
 namespace zandrel {
 
 // The kinds of data the game writes by itself, each a loss of its own when the
 // data folder will not take it.
-enum class StoredData { PlayerRecord, TopTen };
+enum class StoredData { PlayerRecord, TopTen, History };
 
 // The player's warning that the data folder cannot keep the game's data
 // (read-only, full, or a damaged file in the way), with the folder and the
@@ -73,7 +73,7 @@ class StorageProblemReporter {
     bool Note(StoredData kind, const FileResult& result);
 
     Effects& effects_;
-    std::array<bool, 2> told_{};
+    std::array<bool, 3> told_{};
     std::map<std::string, KeptWrite> kept_;
     std::set<std::vector<std::string>> toldSetAside_;
 };
@@ -93,6 +93,11 @@ MessageRequest RosterNotReadMessage(const FileResult& failure);
 // Tells that the top ten could not be read, so no high score is listed, and that
 // it is left as it is: no won game's score is entered into it.
 MessageRequest TopTenNotReadMessage(const FileResult& failure);
+
+// Tells that the history database could not be read as one, that it now stands
+// under `setAside` as it was and that a new history begins beside it.
+MessageRequest HistorySetAsideMessage(const std::filesystem::path& database,
+                                      const std::filesystem::path& setAside);
 
 // Tells how many lines of the roster are set aside and where they stand, and
 // that they are kept as they are. Past the first twenty, the line numbers end

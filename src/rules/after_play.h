@@ -1,7 +1,7 @@
 #pragma once
 
+#include "common/effects.h"
 #include "scoring/game_tally.h"
-#include "shell/effects.h"
 
 namespace zandrel {
 

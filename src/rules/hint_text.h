@@ -3,7 +3,7 @@
 #include <string>
 
 #include "board/board.h"
-#include "shell/effects.h"
+#include "common/effects.h"
 
 namespace zandrel {
 

@@ -7,7 +7,8 @@
 
 namespace zandrel {
 
-// The judgement of the last play as the main window reads it.
+// What the game table's play sequence keeps of the last judgement, under the
+// names its steps read.
 struct PlayState {
     // Non-zero after judging means "remove the marks".
     std::int16_t gblPlayValid = 0;

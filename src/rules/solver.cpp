@@ -1,12 +1,14 @@
 #include "rules/solver.h"
 
 #include <algorithm>
-#include <array>
-#include <bit>
 #include <unordered_map>
 
 #include "rules/apply_play.h"
+#include "rules/beam_search.h"
+#include "rules/exact_search.h"
 #include "rules/play_search.h"
+#include "rules/score_bound.h"
+#include "rules/worker_pool.h"
 #include "scoring/scoreboard_steps.h"
 
 namespace zandrel {
@@ -29,249 +31,206 @@ std::vector<Judgement> PlaysInSolverOrder(const Board& board) {
 
 namespace {
 
-int KindsMade(const GameTally& tally) {
-    int kinds = 0;
-    for (int kind = 0; kind < kHandKinds; ++kind) {
-        if (tally.gblHandCount[kind] > 0) {
-            kinds |= 1 << kind;
-        }
-    }
-    return kinds;
-}
+// The exact search is shared out as the positions a few plays from the start,
+// each searched alone: enough of them to keep every thread busy, and as many
+// whatever the number of threads, so that the answer never depends on it.
+constexpr std::size_t kExactTasks = 32;
+constexpr int kMostTaskDepth = 3;
+// Each task searches within a cap of positions that grows round by round, so
+// that small tasks end early and the positions left go to the large ones.
+constexpr std::uint64_t kFirstRoundCap = 1024;
+constexpr std::uint64_t kCapGrowth = 2;
 
-// A score no line from here can beat, from the cards left alone, wherever they
-// lie: each card counted at the best share of points of any hand it could still
-// be part of, every kind of hand that could still be made, every card that could
-// still leave the board.
-class ScoreBound {
-  public:
-    // Shares of points in twelfths of a dollar, so that every share is whole.
-    static constexpr int kTwelfths = 12;
-
-    std::int32_t Of(std::uint64_t cards, const GameTally& tally, int cardsOnBoard) const {
-        std::array<int, 15> perValue{};
-        std::array<int, 4> suitValues{};  // bit v for value v; an ace also as bit 14
-        int valuesPresent = 0;
-        int jokers = 0;
-        for (std::uint64_t rest = cards; rest != 0; rest &= rest - 1) {
-            const int bit = std::countr_zero(rest);
-            if (bit >= kPlainCards) {
-                jokers += 1;
-                continue;
-            }
-            const int value = bit % 13 + 1;
-            const int suit = bit / 13;
-            perValue[value] += 1;
-            suitValues[suit] |= 1 << value | (value == 1 ? 1 << 14 : 0);
-            valuesPresent |= 1 << value | (value == 1 ? 1 << 14 : 0);
-        }
-        int pairs = 0;
-        int triples = 0;
-        for (int v = 1; v <= 13; ++v) {
-            pairs += perValue[v] >= 2;
-            triples += perValue[v] >= 3;
-        }
-
-        int twelfths = 0;
-        int kinds = KindsMade(tally);
-        int inSomeHand = 0;
-        int plainCards = 0;
-        for (std::uint64_t rest = cards; rest != 0; rest &= rest - 1) {
-            const int bit = std::countr_zero(rest);
-            if (bit >= kPlainCards) {
-                continue;
-            }
-            plainCards += 1;
-            const int value = bit % 13 + 1;
-            const int suit = bit / 13;
-            const int count = perValue[value];
-            const int otherPairs = pairs - (count >= 2);
-            const int otherTriples = triples - (count >= 3);
-            int best = 0;
-            auto could = [&](HandKind kind, int share) {
-                kinds |= 1 << static_cast<int>(kind);
-                best = std::max(best, share);
-            };
-            if (count >= 2) {
-                could(HandKind::OnePair, 50 * kTwelfths / 2);
-            }
-            if (count >= 2 && otherPairs >= 1) {
-                could(HandKind::TwoPairs, 125 * kTwelfths / 4);
-            }
-            if (count >= 3) {
-                could(HandKind::ThreeOfAKind, 175 * kTwelfths / 3);
-            }
-            if ((count >= 3 && otherPairs >= 1) || (count >= 2 && otherTriples >= 1)) {
-                could(HandKind::FullHouse, 250 * kTwelfths / 5);
-            }
-            if (count == 4) {
-                could(HandKind::FourOfAKind, 500 * kTwelfths / 4);
-            }
-            if (std::popcount(static_cast<unsigned>(suitValues[suit]) & 0x3FFEu) >= 5) {
-                could(HandKind::Flush, 200 * kTwelfths / 5);
-            }
-            for (int low = 1; low <= 10; ++low) {
-                const int run = 0x1F << low;
-                const bool holds = (run >> value & 1) || (value == 1 && low == 10);
-                if (!holds) {
-                    continue;
-                }
-                if ((valuesPresent & run) == run) {
-                    could(HandKind::Straight, 200 * kTwelfths / 5);
-                }
-                if ((suitValues[suit] & run) == run) {
-                    if (low == 10) {
-                        could(HandKind::RoyalFlush, 2000 * kTwelfths / 5);
-                    } else {
-                        could(HandKind::StraightFlush, 1000 * kTwelfths / 5);
-                    }
-                }
-            }
-            twelfths += best;
-            inSomeHand += best > 0;
-        }
-
-        const std::int32_t points = tally.gblGameScore + (twelfths + kTwelfths - 1) / kTwelfths;
-        if (points < ScoringConstants::gblEntryFee) {
-            return points;  // no line from here is won: a lost game is worth its hands
-        }
-        // A joker leaves alone or takes one other card with it.
-        const int leaving = inSomeHand + jokers + std::min(jokers, plainCards - inSomeHand);
-        const int fewestLeft = std::max(0, cardsOnBoard - leaving);
-        return points +
-               std::popcount(static_cast<unsigned>(kinds)) *
-                   ScoringConstants::gblDifferentHandBonus +
-               (ScoringConstants::kDealSize - fewestLeft) * ScoringConstants::gblCardRemovedBonus +
-               ClearedCardsBonus(fewestLeft);
-    }
+struct Position {
+    Board board;
+    GameTally tally;
+    std::vector<Judgement> path;  // from the start
 };
 
-class Search {
+class Solver {
   public:
-    Search(const SolverLimits& limits, const std::atomic<bool>* cancel)
-        : limits_(limits), cancel_(cancel), start_(std::chrono::steady_clock::now()) {}
+    Solver(const SolverLimits& limits, const std::atomic<bool>* cancel)
+        : limits_(limits), cancel_(cancel), pool_(limits.threads) {}
 
     SolverResult Run(const Board& board, const GameTally& tally) {
-        Visit(board, tally);
-        result_.exact = !stopped_;
-        result_.cancelled = cancelled_;
-        result_.positions = positions_;
+        if (!Done()) {
+            PlayGreedily(board, tally);
+        }
+        if (!Done() && limits_.beamWidth > 0) {
+            const BeamAnswer beam =
+                SearchBeam(board, tally, limits_.beamWidth, BeamRanking{}, pool_, cancel_);
+            result_.positions += beam.positions;
+            result_.cancelled = beam.cancelled;
+            if (!beam.cancelled) {
+                Offer(beam.line, beam.score, beam.handPoints);
+            }
+        }
+        if (!Done()) {
+            SearchExactly(board, tally);
+        }
         if (result_.won) {
             result_.winnable = Winnable::Yes;
-        } else if (result_.exact) {
+        } else if (result_.proven) {
             result_.winnable = Winnable::No;
         }
-        return result_;
+        return std::move(result_);
     }
 
   private:
-    struct Key {
-        std::uint64_t cards;
-        int kinds;
-        bool operator==(const Key&) const = default;
-    };
-    struct KeyHash {
-        std::size_t operator()(const Key& key) const {
-            return std::hash<std::uint64_t>()(key.cards * 0x9E3779B97F4A7C15ULL ^ key.kinds);
-        }
-    };
-    static constexpr std::size_t kMaxRemembered = 4'000'000;
-
-    bool TimeToStop() {
-        if (cancel_ != nullptr && cancel_->load(std::memory_order_relaxed)) {
-            cancelled_ = true;
-            return true;
-        }
-        if (limits_.maxPositions != 0 && positions_ >= limits_.maxPositions) {
-            return true;
-        }
-        return positions_ % 64 == 0 && std::chrono::steady_clock::now() - start_ >= limits_.budget;
+    bool Cancelled() const {
+        return cancel_ != nullptr && cancel_->load(std::memory_order_relaxed);
     }
 
-    void Finish(const GameTally& tally, int cardsOnBoard) {
-        const std::int32_t score = ScoreWithoutTimer(tally, cardsOnBoard);
-        if (!haveLine_ || score > result_.bestScore) {
-            haveLine_ = true;
-            result_.bestScore = score;
-            result_.handPoints = tally.gblGameScore;
-            result_.won = tally.gblGameScore >= ScoringConstants::gblEntryFee;
-            result_.line = path_;
-        }
-        if (result_.won && limits_.stopWhenWon) {
-            stopped_ = true;
-        }
+    bool Done() {
+        result_.cancelled = result_.cancelled || Cancelled();
+        return result_.cancelled || (limits_.stopWhenWon && result_.won);
     }
 
-    // A position seen before with at least this score and the same kinds made
-    // leads to nothing better: every line from here was open from there, and more
-    // points never make a line worth less.
-    bool SeenNoWorse(std::uint64_t cards, const GameTally& tally) {
-        const Key key{cards, KindsMade(tally)};
-        const auto found = seen_.find(key);
-        if (found != seen_.end()) {
-            if (found->second >= tally.gblGameScore) {
-                return true;
+    void Offer(std::vector<Judgement> line, std::int32_t score, std::int32_t handPoints) {
+        if (haveLine_ && score <= result_.bestScore) {
+            return;
+        }
+        haveLine_ = true;
+        result_.line = std::move(line);
+        result_.bestScore = score;
+        result_.handPoints = handPoints;
+        result_.won = handPoints >= ScoringConstants::gblEntryFee;
+    }
+
+    void PlayGreedily(const Board& board, const GameTally& tally) {
+        Board at = board;
+        GameTally atTally = tally;
+        std::vector<Judgement> line;
+        result_.positions += 1;
+        while (AnyPlayLeft(at)) {
+            const std::vector<Judgement> plays = PlaysInSolverOrder(at);
+            if (plays.empty()) {
+                break;
             }
-            found->second = tally.gblGameScore;
-        } else if (seen_.size() < kMaxRemembered) {
-            seen_.emplace(key, tally.gblGameScore);
+            ApplyPlay(at, atTally, plays.front());
+            line.push_back(plays.front());
+            result_.positions += 1;
         }
-        return false;
+        Offer(std::move(line), ScoreWithoutTimer(atTally, at.gblCardsOnBoard),
+              atTally.gblGameScore);
     }
 
-    void Visit(const Board& board, const GameTally& tally) {
-        if (stopped_ || (stopped_ = TimeToStop())) {
-            return;
+    // The positions a few plays from the start that could still beat the best line,
+    // each once (the one with the most points where the same cards and kinds are
+    // reached twice); lines that end on the way are offered as they end.
+    std::vector<Position> ExactTasks(const Board& board, const GameTally& tally) {
+        std::vector<Position> level{{board, tally, {}}};
+        for (int depth = 0; depth < kMostTaskDepth && !level.empty() && level.size() < kExactTasks;
+             ++depth) {
+            std::vector<Position> next;
+            std::unordered_map<std::uint64_t, std::unordered_map<int, std::size_t>> seen;
+            for (Position& at : level) {
+                result_.positions += 1;
+                const std::vector<Judgement> plays =
+                    AnyPlayLeft(at.board) ? PlaysInSolverOrder(at.board) : std::vector<Judgement>{};
+                if (plays.empty()) {
+                    Offer(at.path, ScoreWithoutTimer(at.tally, at.board.gblCardsOnBoard),
+                          at.tally.gblGameScore);
+                    continue;
+                }
+                for (const Judgement& play : plays) {
+                    Position child{at.board, at.tally, at.path};
+                    ApplyPlay(child.board, child.tally, play);
+                    child.path.push_back(play);
+                    const std::uint64_t cards = CardsOnBoard(child.board);
+                    if (ScoreBoundOf(cards, child.tally, child.board.gblCardsOnBoard) <=
+                        result_.bestScore) {
+                        continue;
+                    }
+                    const auto [found, fresh] =
+                        seen[cards].try_emplace(KindsMade(child.tally), next.size());
+                    if (fresh) {
+                        next.push_back(std::move(child));
+                    } else if (child.tally.gblGameScore > next[found->second].tally.gblGameScore) {
+                        next[found->second] = std::move(child);
+                    }
+                }
+            }
+            level = std::move(next);
         }
-        positions_ += 1;
-        if (!AnyPlayLeft(board)) {
-            Finish(tally, board.gblCardsOnBoard);
-            return;
-        }
-        const std::uint64_t cards = CardsOnBoard(board);
-        if (haveLine_ && bound_.Of(cards, tally, board.gblCardsOnBoard) <= result_.bestScore) {
-            return;
-        }
-        if (SeenNoWorse(cards, tally)) {
-            return;
-        }
-        const std::vector<Judgement> plays = PlaysInSolverOrder(board);
-        if (plays.empty()) {
-            // The searches see a play the rules would refuse: the game can go no further.
-            Finish(tally, board.gblCardsOnBoard);
-            return;
-        }
-        for (const Judgement& play : plays) {
-            Board next = board;
-            GameTally nextTally = tally;
-            ApplyPlay(next, nextTally, play);
-            path_.push_back(play);
-            Visit(next, nextTally);
-            path_.pop_back();
-            if (stopped_) {
+        return level;
+    }
+
+    void SearchExactly(const Board& board, const GameTally& tally) {
+        std::vector<Position> tasks = ExactTasks(board, tally);
+        std::vector<bool> finished(tasks.size(), false);
+        std::uint64_t spent = 0;
+        std::uint64_t cap = kFirstRoundCap;
+        // What each round searched to the end, handed to the next: a task searched
+        // again with a larger cap goes on where it stopped, and tasks that reach the
+        // same positions search them once. Handed on only between rounds, and
+        // merged by the largest score, so no order of threads shows.
+        SearchedPositions searched;
+        while (true) {
+            std::vector<std::size_t> open;
+            for (std::size_t t = 0; t < tasks.size(); ++t) {
+                if (!finished[t]) {
+                    open.push_back(t);
+                }
+            }
+            if (open.empty()) {
+                result_.proven = true;
                 return;
             }
+            bool lastRound = false;
+            if (limits_.positions != 0) {
+                const std::uint64_t left =
+                    limits_.positions > spent ? limits_.positions - spent : 0;
+                if (left < open.size()) {
+                    return;
+                }
+                if (cap * open.size() >= left) {
+                    cap = left / open.size();
+                    lastRound = true;
+                }
+            }
+            const ExactLimits round{result_.bestScore, cap, limits_.stopWhenWon, &searched};
+            std::vector<ExactAnswer> answers(open.size());
+            pool_.ForEach(open.size(), [&](std::size_t i) {
+                const Position& task = tasks[open[i]];
+                answers[i] = zandrel::SearchExactly(task.board, task.tally, round, cancel_);
+            });
+            for (std::size_t i = 0; i < open.size(); ++i) {
+                ExactAnswer& answer = answers[i];
+                spent += answer.positions;
+                result_.positions += answer.positions;
+                finished[open[i]] = answer.exhausted;
+                for (const auto& [key, score] : answer.searched) {
+                    auto [found, fresh] = searched.try_emplace(key, score);
+                    if (!fresh) {
+                        found->second = std::max(found->second, score);
+                    }
+                }
+                if (answer.line) {
+                    std::vector<Judgement> line = tasks[open[i]].path;
+                    line.insert(line.end(), answer.line->begin(), answer.line->end());
+                    Offer(std::move(line), answer.score, answer.handPoints);
+                }
+            }
+            if (Done() || lastRound) {
+                return;
+            }
+            cap *= kCapGrowth;
         }
     }
 
     SolverLimits limits_;
     const std::atomic<bool>* cancel_;
-    std::chrono::steady_clock::time_point start_;
-    ScoreBound bound_;
-    std::unordered_map<Key, std::int32_t, KeyHash> seen_;
-    std::vector<Judgement> path_;
+    WorkerPool pool_;
     SolverResult result_;
     bool haveLine_ = false;
-    bool stopped_ = false;
-    bool cancelled_ = false;
-    std::uint64_t positions_ = 0;
 };
 
 }  // namespace
 
 SolverResult SolveBoard(const Board& board, const GameTally& tally, const SolverLimits& limits,
                         const std::atomic<bool>* cancel) {
-    return Search(limits, cancel).Run(board, tally);
+    return Solver(limits, cancel).Run(board, tally);
 }
 
 }  // namespace zandrel

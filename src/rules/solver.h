@@ -1,7 +1,6 @@
 #pragma once
 
 #include <atomic>
-#include <chrono>
 #include <cstdint>
 #include <vector>
 
@@ -17,12 +16,18 @@ namespace zandrel {
 // Any won game is thus worth more than any lost one.
 std::int32_t ScoreWithoutTimer(const GameTally& tally, int cardsOnBoard);
 
-// How long the solver may look before it answers with the best line found.
+// How much the solver may look before it answers with the best line found. The
+// work is counted in positions, never in seconds, so the same board and limits
+// give the same line on every run and every machine, with any number of threads.
 struct SolverLimits {
-    std::chrono::milliseconds budget{2000};
-    // Positions looked at, 0 for no limit: a fixed amount of work, the same on
-    // every machine, where a test needs one.
-    std::uint64_t maxPositions = 0;
+    // The positions kept at each depth of the beam search, 0 for none. With the
+    // exact search's default, about 1.9 s a whole deal on 15 processors, as long as
+    // the two seconds the analysis took on one.
+    int beamWidth = 10000;
+    // The positions the exact search may look at, 0 for no limit.
+    std::uint64_t positions = 4'000'000;
+    // 0 for one thread per processor.
+    int threads = 0;
     // Stop at the first won line: enough to tell whether a deal can be won.
     bool stopWhenWon = false;
 };
@@ -34,21 +39,21 @@ struct SolverResult {
     std::vector<Judgement> line;
     std::int32_t bestScore = 0;  // ScoreWithoutTimer at the end of the line
     std::int32_t handPoints = 0;
-    bool won = false;    // the line's hand points reach the entry fee
-    bool exact = false;  // every line was looked at, or ruled out by a bound
+    bool won = false;     // the line's hand points reach the entry fee
+    bool proven = false;  // no line scores more: every other was looked at or ruled out
     bool cancelled = false;
-    // Yes once a won line is found; No only when the search was exact.
+    // Yes once a won line is found; No only when proven.
     Winnable winnable = Winnable::Unknown;
-    std::uint64_t positions = 0;
+    std::uint64_t positions = 0;  // every position looked at, in all three searches
 };
 
 // The line of plays with the best score the rules allow from this board and
 // tally, without the timer bonus. The game ends, as in play, when the searches
-// find no play left. The search starts with the greedy line (the highest-scoring
-// play each time), so it is never worse than that, then looks at every other line
-// that could still beat the best found, until it has seen them all (exact), the
-// budget runs out, or `cancel` is set (checked between positions, so it stops at
-// once).
+// find no play left. Three searches, each starting from the best line before it:
+// the greedy line (the highest-scoring play each time), so the answer is never
+// worse than that; a beam search; then an exact search of every line that could
+// still beat the best found, until it has seen them all (proven), the positions
+// run out, or `cancel` is set (checked between positions, so it stops at once).
 SolverResult SolveBoard(const Board& board, const GameTally& tally, const SolverLimits& limits,
                         const std::atomic<bool>* cancel = nullptr);
 

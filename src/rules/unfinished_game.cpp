@@ -15,12 +15,13 @@ constexpr std::string_view kChecksumKey = "checksum ";
 constexpr int kGridCells = (Board::kGridSize + 1) * (Board::kGridSize + 1);
 constexpr int kCardFields = 7;
 constexpr std::int64_t kFarOff = 1'000'000;
-// Every field of this version, and no other.
+// Every field of this version, and no other. A file written before hints were
+// counted has no "hints": its game had none counted.
 constexpr std::string_view kKeys[] = {
-    "player",          "stage",   "fee",    "chosen", "deal",       "shape",
-    "geometry",        "columns", "grid",   "deck",   "saved_deck", "selection",
-    "selection_slots", "cards",   "tally",  "hands",  "undo_tally", "undo_hands",
-    "undo_grid",       "undo_x",  "undo_y", "play"};
+    "player",          "stage",     "fee",    "chosen", "deal",       "shape",
+    "geometry",        "columns",   "grid",   "deck",   "saved_deck", "selection",
+    "selection_slots", "cards",     "tally",  "hints",  "hands",      "undo_tally",
+    "undo_hands",      "undo_grid", "undo_x", "undo_y", "play"};
 // Names in the roster are short; anything longer is no name of ours.
 constexpr std::size_t kLongestName = 255;
 
@@ -151,6 +152,8 @@ class Reader {
         }
         return true;
     }
+
+    bool Has(const std::string& key) const { return fields_.contains(key); }
 
     std::optional<std::string_view> Word(const std::string& key) const {
         const auto found = fields_.find(key);
@@ -347,6 +350,7 @@ bool ReadBoard(const Reader& in, Board& board, std::string& why) {
 void WriteTallies(Writer& out, const GameTally& tally, const UndoSnapshot& undo) {
     out.Line("tally", tally.gblGameScore, tally.gblElapsedSeconds, tally.gblHandsPlayed,
              tally.gblScoreNeededReached, tally.gblScoreboardDue);
+    out.Line("hints", tally.hintsUsed);
     out.List("hands", tally.gblHandCount);
     out.Line("undo_tally", undo.tally.score, undo.tally.gblScoreNeededReached,
              undo.tally.gblHandsPlayed, undo.tally.gblCardsOnBoard);
@@ -370,6 +374,13 @@ bool ReadTallies(const Reader& in, GameTally& tally, UndoSnapshot& undo, std::st
     tally.gblHandsPlayed = static_cast<std::int16_t>(v[2]);
     tally.gblScoreNeededReached = v[3] == 1;
     tally.gblScoreboardDue = v[4] == 1;
+    tally.hintsUsed = 0;
+    if (in.Has("hints")) {
+        if (!in.Numbers("hints", 1, 0, kShort, v, why)) {
+            return false;
+        }
+        tally.hintsUsed = static_cast<std::int16_t>(v[0]);
+    }
     if (!in.Numbers("hands", kHandKinds, 0, kShort, v, why)) {
         return false;
     }

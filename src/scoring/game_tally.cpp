@@ -10,6 +10,7 @@ void ResetGameTally(GameTally& tally) {
     tally.gblScoreNeededReached = false;
     tally.gblHandsPlayed = 0;
     tally.gblHandCount.fill(0);
+    tally.hintsUsed = 0;
 }
 
 void RecordHand(GameTally& tally, int& gblCardsOnBoard, HandKind kind) {

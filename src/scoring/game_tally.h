@@ -23,6 +23,8 @@ struct GameTally {
     std::array<std::int16_t, kHandKinds> gblHandCount{};  // by HandKind
     std::int16_t gblHandsPlayed = 0;
     std::int32_t gblElapsedSeconds = 0;
+    // Hints asked for this game; undo leaves them counted.
+    std::int16_t hintsUsed = 0;
     bool gblScoreNeededReached = false;
     bool gblScoreboardDue = false;
 };

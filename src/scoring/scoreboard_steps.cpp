@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "common/money.h"
 #include "common/translation.h"
-#include "scoring/money.h"
 
 namespace zandrel {
 

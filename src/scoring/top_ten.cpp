@@ -2,11 +2,11 @@
 
 #include <utility>
 
+#include "common/durable_file.h"
 #include "common/rounding.h"
-#include "players/durable_file.h"
+#include "common/text_lines.h"
 #include "players/folders.h"
 #include "players/plain_record.h"
-#include "players/text_lines.h"
 
 namespace zandrel {
 

@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <string>
 
-#include "players/disk_calls.h"
-#include "players/file_result.h"
+#include "common/disk_calls.h"
+#include "common/file_result.h"
 
 namespace zandrel {
 

@@ -1,6 +1,6 @@
 #include "scoring/top_ten_rows.h"
 
-#include "scoring/money.h"
+#include "common/money.h"
 
 namespace zandrel {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "players/disk_calls.h"
+#include "common/disk_calls.h"
 
 namespace zandrel {
 

@@ -4,9 +4,9 @@
 #include <optional>
 #include <string>
 
-#include "players/disk_calls.h"
+#include "common/disk_calls.h"
+#include "common/effects.h"
 #include "scoring/top_ten.h"
-#include "shell/effects.h"
 
 namespace zandrel {
 

@@ -75,6 +75,11 @@ bool SoundMixer::MixFrame(Voice& voice, float* frame, float gain) const {
     return true;
 }
 
+bool SoundMixer::Silent() {
+    const std::lock_guard lock(mutex_);
+    return !playing_.sound && !fading_.sound;
+}
+
 std::uint64_t SoundMixer::Render(std::span<float> out) {
     std::fill(out.begin(), out.end(), 0.0f);
     const std::lock_guard lock(mutex_);

@@ -25,6 +25,9 @@ class SoundMixer {
     // Silences everything at once, with no fade: for a stream that starts anew.
     void Stop();
 
+    // True while nothing plays or fades: all that is rendered now is silence.
+    bool Silent();
+
     // Fills `out` (whole frames, channels interleaved) with the next frames: silence
     // once nothing plays. Returns the number of the latest start whose first frame is
     // in this block, or 0 when no sound began in it.

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "shell/effects.h"
+#include "common/effects.h"
 #include "shell/update_site.h"
 
 namespace zandrel {

@@ -5,9 +5,9 @@
 #include <fstream>
 #include <utility>
 
+#include "common/effects.h"
 #include "common/translation.h"
 #include "shell/desktop_launcher.h"
-#include "shell/effects.h"
 
 namespace zandrel {
 

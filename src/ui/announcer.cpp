@@ -41,12 +41,22 @@ Announcer::Announcer(QWidget& parent) : QWidget(&parent) {
 }
 
 void Announcer::Announce(const QString& line) {
-    // Hidden and shown again, so a screen reader that speaks a notification as it
-    // appears hears a repeated line too.
     hide();
     line_ = line;
     QAccessibleEvent named(this, QAccessible::NameChanged);
     NotifyAssistiveTechnology(named);
+    ShowAfresh();
+}
+
+void Announcer::Remark(const QString& line) {
+    hide();
+    line_ = line;
+    ShowAfresh();
+}
+
+void Announcer::ShowAfresh() {
+    // Hidden and shown again, so a screen reader that speaks a notification as it
+    // appears hears a repeated line too.
     show();
     QAccessibleEvent shown(this, QAccessible::ObjectShow);
     NotifyAssistiveTechnology(shown);

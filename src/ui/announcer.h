@@ -16,9 +16,15 @@ class Announcer : public QWidget {
     explicit Announcer(QWidget& parent);
 
     void Announce(const QString& line);
+    // What the key just pressed did to the board ("Marked, 3 cards marked"): shown
+    // afresh to be spoken at once, but not told as a change of name, so that a
+    // listener that keeps the game's results keeps only results.
+    void Remark(const QString& line);
     const QString& lastLine() const { return line_; }
 
   private:
+    void ShowAfresh();
+
     QString line_;
 };
 

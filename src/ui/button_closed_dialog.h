@@ -1,12 +1,17 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
+
+class QAbstractButton;
 
 namespace zandrel {
 
 // A window that only its own buttons close (or, with none, the end of its own
 // show): Escape and the window manager's close box change nothing, so a window
-// that counts, moves or asks is never cut short half-way.
+// that counts, moves or asks is never cut short half-way. A window with a Close or
+// Cancel button names it as its escape button: Escape then presses it, whenever
+// it can be seen and pressed.
 class ButtonClosedDialog : public QDialog {
     Q_OBJECT
   public:
@@ -16,6 +21,7 @@ class ButtonClosedDialog : public QDialog {
     void reject() override;
 
   protected:
+    void SetEscapeButton(QAbstractButton* button);
     // From here on the window may close: one of its buttons has been pressed.
     void SetClosing(bool closing) { closing_ = closing; }
     bool Closing() const { return closing_; }
@@ -24,6 +30,7 @@ class ButtonClosedDialog : public QDialog {
 
   private:
     bool closing_ = false;
+    QPointer<QAbstractButton> escapeButton_;
 };
 
 }  // namespace zandrel

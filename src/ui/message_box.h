@@ -3,7 +3,7 @@
 #include <QString>
 #include <string>
 
-#include "shell/effects.h"
+#include "common/effects.h"
 
 class QWidget;
 

@@ -9,15 +9,15 @@ MouseReportingWidget::MouseReportingWidget(QWidget* parent) : QWidget(parent) {
 }
 
 void MouseReportingWidget::mousePressEvent(QMouseEvent* event) {
-    emit mousePressed(event->button(), event->position().toPoint());
+    emit mousePressed(event->button(), ReportedPosition(event->position()));
 }
 
 void MouseReportingWidget::mouseReleaseEvent(QMouseEvent* event) {
-    emit mouseReleased(event->button(), event->position().toPoint());
+    emit mouseReleased(event->button(), ReportedPosition(event->position()));
 }
 
 void MouseReportingWidget::mouseMoveEvent(QMouseEvent* event) {
-    emit mouseMoved(event->position().toPoint());
+    emit mouseMoved(ReportedPosition(event->position()));
 }
 
 void MouseReportingWidget::leaveEvent(QEvent* event) {

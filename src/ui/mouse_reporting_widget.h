@@ -19,6 +19,10 @@ signals:
     void mouseLeft();
 
 protected:
+    // The point a press, release or move is reported at; where it lies on the widget
+    // unless the widget shows its content through a transform.
+    virtual QPoint ReportedPosition(QPointF onWidget) const { return onWidget.toPoint(); }
+
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;

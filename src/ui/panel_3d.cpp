@@ -1,6 +1,7 @@
 #include "ui/panel_3d.h"
 
 #include <QAccessible>
+#include <QFontMetrics>
 #include <QPainter>
 
 #include "ui/accessible_notice.h"
@@ -94,6 +95,13 @@ QRect Panel3D::textRoom() const {
 int Panel3D::textFlags() const { return static_cast<int>(alignment_) | Qt::TextWordWrap; }
 
 QFont Panel3D::captionFont() const { return FontToFit(font(), textRoom(), textFlags(), displayText()); }
+
+int Panel3D::heightForCaption() const {
+    const QRect room = textRoom();
+    const QRect needed = QFontMetrics(font()).boundingRect(
+        QRect(0, 0, room.width(), QWIDGETSIZE_MAX), textFlags(), displayText());
+    return needed.height() + height() - room.height();
+}
 
 void Panel3D::paintEvent(QPaintEvent*) {
     QPainter painter(this);

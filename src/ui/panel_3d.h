@@ -25,6 +25,8 @@ public:
     QRect textRoom() const;
     int textFlags() const;
     QFont captionFont() const;
+    // How tall the panel must be, at its width, for its caption to lie whole in its own font.
+    int heightForCaption() const;
 
     void setBackColor(const QColor& color);
     QColor backColor() const { return backColor_; }

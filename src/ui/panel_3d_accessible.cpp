@@ -8,12 +8,18 @@ namespace zandrel {
 
 namespace {
 
+constexpr char kRoleProperty[] = "zandrelAccessibleRole";
+
 class Panel3DAccessible : public QAccessibleWidget {
   public:
     explicit Panel3DAccessible(Panel3D* panel) : QAccessibleWidget(panel) {}
 
     // A panel that holds controls groups them; one that holds none is a label.
     QAccessible::Role role() const override {
+        const QVariant own = widget()->property(kRoleProperty);
+        if (own.isValid()) {
+            return static_cast<QAccessible::Role>(own.toInt());
+        }
         return widget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).isEmpty()
                    ? QAccessible::StaticText
                    : QAccessible::Pane;
@@ -48,6 +54,10 @@ void InstallPanelAccessibility() {
         return true;
     }();
     (void)installed;
+}
+
+void SetPanelRole(Panel3D& panel, QAccessible::Role role) {
+    panel.setProperty(kRoleProperty, static_cast<int>(role));
 }
 
 QString SpokenCaption(const QString& caption) {

@@ -10,7 +10,6 @@ namespace {
 
 constexpr const char* kDesignedFont = "zandrelDesignedFont";
 constexpr double kStep = 0.05;
-constexpr double kSmallest = 0.7;
 
 // The font a control was given before any fitting, kept on it so a shorter text grows back.
 QFont DesignedFont(QWidget& control) {
@@ -64,6 +63,11 @@ QFont LargestThatFits(const QFont& designed, double smallest,
 
 }  // namespace
 
+QFont DesignedFontOf(const QWidget& control) {
+    const QVariant kept = control.property(kDesignedFont);
+    return kept.isValid() ? kept.value<QFont>() : control.font();
+}
+
 QFont FontToFit(const QFont& font, const QRect& room, int flags, const QString& text,
                 double smallest) {
     if (text.isEmpty()) {
@@ -74,17 +78,19 @@ QFont FontToFit(const QFont& font, const QRect& room, int flags, const QString& 
 }
 
 void FitLabelText(QLabel& label) {
-    label.setFont(LargestThatFits(DesignedFont(label), kSmallest, [&label](const QFont& tried) {
-        label.setFont(tried);
-        return LabelFits(label);
-    }));
+    label.setFont(
+        LargestThatFits(DesignedFont(label), kSmallestLegibleShare, [&label](const QFont& tried) {
+            label.setFont(tried);
+            return LabelFits(label);
+        }));
 }
 
 void FitButtonText(QPushButton& button) {
-    button.setFont(LargestThatFits(DesignedFont(button), kSmallest, [&button](const QFont& tried) {
-        button.setFont(tried);
-        return button.sizeHint().width() <= button.width();
-    }));
+    button.setFont(
+        LargestThatFits(DesignedFont(button), kSmallestLegibleShare, [&button](const QFont& tried) {
+            button.setFont(tried);
+            return button.sizeHint().width() <= button.width();
+        }));
 }
 
 }  // namespace zandrel

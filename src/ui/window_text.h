@@ -3,7 +3,7 @@
 #include <QFont>
 #include <QString>
 
-#include "scoring/money.h"
+#include "common/money.h"
 
 namespace zandrel {
 
@@ -16,6 +16,8 @@ inline QFont BoldFont(double points) {
 }
 
 // An amount of money as the windows show it: "$1,250", "-$750".
-inline QString MoneyText(long long amount) { return QString::fromStdString(FormatMoney(amount)); }
+inline QString MoneyText(long long amount) {
+    return QString::fromStdString(FormatMoney(amount));
+}
 
 }  // namespace zandrel

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <QAccessible>
+#include <QAction>
 #include <QTest>
 
 #include "app/main_window_fixture.h"
@@ -40,6 +41,10 @@ class SpokenLines {
                 item->role() == QAccessible::Notification) {
                 announced.push_back(item->text(QAccessible::Name).toStdString());
             }
+            if (event.type() == QAccessible::ObjectShow &&
+                item->role() == QAccessible::Notification) {
+                heard.push_back(item->text(QAccessible::Name).toStdString());
+            }
             if (event.type() == QAccessible::Alert) {
                 alerts.push_back(item->text(QAccessible::Name).toStdString());
             }
@@ -48,6 +53,9 @@ class SpokenLines {
     ~SpokenLines() { SetAccessibleNoticeListener({}); }
 
     std::vector<std::string> announced;
+    // Every line as it is shown, the remarks on the player's own keys among them:
+    // what a screen reader that speaks notifications as they appear says.
+    std::vector<std::string> heard;
     std::vector<std::string> alerts;
 };
 
@@ -155,6 +163,9 @@ TEST_F(AccessiblePlayTest, ASixthCardIsRefusedInWordsAndTheFiveMarksFlash) {
 
 // The flash is drawn over the cards, not into the board, and goes away by itself.
 TEST_F(AccessiblePlayTest, TheFlashShowsOnTheScreenAndLeavesTheBoardAsItWas) {
+    // The live status answers for the deal dealt before the board was laid, at a
+    // moment of its own: off, it cannot change the picture while the flash runs.
+    window->findChild<QAction*>("MenuFileLiveStatus")->setChecked(false);
     LoadBoard(kPairBoard, false);
     Mark({"9H", "2C"});
     BoardSurface& surface = window->surface();
@@ -216,10 +227,13 @@ TEST_F(AccessiblePlayTest, TheClientAreaIsReadInReadingOrder) {
 
 TEST_F(AccessiblePlayTest, ReachingTheFeeIsSaidAsWellAsColoured) {
     LoadBoard("AS KS QS JS 10S 2H\n2C 3D 4S 5H 6C 2D", false);
-    SpokenLines spoken;
     Mark({"AS", "KS", "QS", "JS", "10S"});
+    SpokenLines spoken;
     RightClick();
-    EXPECT_THAT(spoken.announced, Contains("The game score has reached the $1,000 entry fee."));
+    // One line: a second one at once would cut the play's short.
+    EXPECT_THAT(spoken.heard,
+                ElementsAre(AllOf(StartsWith("Royal Flush, $2,000. Game score $2,000."),
+                                  EndsWith(" The game score has reached the $1,000 entry fee."))));
     EXPECT_EQ(
         QAccessible::queryAccessibleInterface(Find<Panel3D>("c_score"))->text(QAccessible::Name),
         "Game score, entry fee reached");
@@ -231,12 +245,79 @@ TEST_F(AccessiblePlayTest, AWonGameIsAnnouncedAndItsMessageIsAnAlert) {
     SpokenLines spoken;
     Mark({"AS", "KS", "QS", "JS", "10S"});
     RightClick();
+    // The play that won, then the scoreboard's figures once counted, then the place
+    // the top ten gives the game.
     EXPECT_THAT(spoken.announced,
                 ElementsAre(AllOf(StartsWith("Royal Flush, $2,000. Game score $2,000."),
                                   EndsWith("No more plays. You won with a game "
-                                           "score of $2,000."))));
+                                           "score of $2,000.")),
+                            AllOf(StartsWith("Game Score: $2,000. Number of Different Hands"),
+                                  EndsWith("FINAL SCORE (Game Score + Bonuses): $9,050.")),
+                            "You are number 1 in the top ten, with $9,050."));
     EXPECT_THAT(spoken.alerts, ElementsAre("No more plays. You Won!!!"));
 }
+
+TEST_F(AccessiblePlayTest, EachMarkAndUnmarkIsHeardWithTheCountOfMarkedCards) {
+    LoadBoard(kPairBoard, false);
+    SpokenLines spoken;
+    Mark({"9H", "9S", "9D"});
+    LeftClick(CardFromText("9S"));
+    LeftClick(CardFromText("9H"));
+    LeftClick(CardFromText("9D"));
+    EXPECT_THAT(spoken.heard, ElementsAre("Marked, 1 card marked", "Marked, 2 cards marked",
+                                          "Marked, 3 cards marked", "Unmarked, 2 cards marked",
+                                          "Unmarked, 1 card marked", "Unmarked, no cards marked"));
+    EXPECT_TRUE(spoken.announced.empty()) << "remarks on a key are not results";
+}
+
+TEST_F(AccessiblePlayTest, UndoSaysWhichPlayItTookBackAndTheScoreItLeaves) {
+    LoadBoard(kPairBoard, false);
+    Mark({"9H", "9S", "9D"});
+    RightClick();
+    SpokenLines spoken;
+    window->table().RunUndo();
+    EXPECT_THAT(spoken.announced, ElementsAre("Play undone: 3 of a Kind. Game score $0."));
+}
+
+struct ReadingCase {
+    const char* name;
+    Qt::Key key;
+    std::vector<const char*> marked;
+    const char* said;
+};
+
+class ReadingKeyTest : public AccessiblePlayTest,
+                       public ::testing::WithParamInterface<ReadingCase> {};
+
+// The frame one card right of where the keyboard or the mouse left it.
+TEST_P(ReadingKeyTest, SpeaksAtOnceAndChangesNothing) {
+    LoadBoard(kPairBoard, false);
+    for (const char* card : GetParam().marked) {
+        LeftClick(CardFromText(card));
+    }
+    BoardSurface& surface = window->surface();
+    surface.setFocus();
+    QTest::keyClick(&surface, Qt::Key_Down);
+    QTest::keyClick(&surface, Qt::Key_Right);
+    const std::string before = BoardToText(window->board());
+    SpokenLines spoken;
+    QTest::keyClick(&surface, GetParam().key);
+    EXPECT_THAT(spoken.heard, ElementsAre(GetParam().said));
+    EXPECT_EQ(BoardToText(window->board()), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, ReadingKeyTest,
+    ::testing::Values(
+        ReadingCase{"Score", Qt::Key_S, {}, "Game score $0. Bankroll $0. Timer bonus $2,000."},
+        ReadingCase{"NoMarks", Qt::Key_M, {}, "No cards marked"},
+        ReadingCase{
+            "Marks", Qt::Key_M, {"9D", "9H"}, "2 cards marked: Nine of Diamonds, Nine of Hearts"},
+        ReadingCase{"Column",
+                    Qt::Key_C,
+                    {"9S", "2C"},
+                    "Column 2, top to bottom: Three of Diamonds; Nine of Spades, marked."}),
+    [](const ::testing::TestParamInfo<ReadingCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace zandrel::testing

@@ -10,8 +10,10 @@
 
 #include "app/analyse_deal_window.h"
 #include "app/main_window_fixture.h"
+#include "board/deal.h"
 #include "board/qt/board_surface.h"
 #include "support/board_text.h"
+#include "ui/window_text.h"
 
 namespace zandrel::testing {
 namespace {
@@ -124,11 +126,11 @@ class AnalyseDealTest : public MainWindowTest {
 
 TEST_F(AnalyseDealTest, ShowsTheScoresAndWhetherTheDealCouldBeWon) {
     EXPECT_EQ(analyse->Result().bestScore, 550);
-    EXPECT_TRUE(analyse->Result().exact);
+    EXPECT_TRUE(analyse->Result().proven);
     EXPECT_EQ(analyse->findChild<QLabel*>("lblYourScore")->text(),
               "Your score without the timer bonus: $275");
     EXPECT_EQ(analyse->findChild<QLabel*>("lblBestScore")->text(),
-              "Best score: $550, and no line scores more.");
+              "The best possible score: $550 (yours: $275).");
     EXPECT_EQ(analyse->findChild<QLabel*>("lblCouldWin")->text(), "This deal cannot be won.");
     for (const char* name :
          {"lblYourScore", "lblBestScore", "lblCouldWin", "btnShowMe", "btnStop", "btnClose"}) {
@@ -139,8 +141,19 @@ TEST_F(AnalyseDealTest, ShowsTheScoresAndWhetherTheDealCouldBeWon) {
 
 TEST_F(AnalyseDealTest, ShowMePlaysTheBestLineOnTheBoardAndKeepsNothing) {
     WatchTheLine();
+    QString shownWhilePlaying;
+    bool visibleWhilePlaying = false;
+    effects.onCall = [&](const RecordingEffects::Call&) {
+        fewestCards = std::min(fewestCards, window->board().gblCardsOnBoard);
+        const auto* showing = analyse->findChild<QLabel*>("lblShowing");
+        shownWhilePlaying = showing->accessibleName();
+        visibleWhilePlaying = visibleWhilePlaying || showing->isVisible();
+    };
     analyse->findChild<QPushButton*>("btnShowMe")->click();
     effects.onCall = nullptr;
+    EXPECT_EQ(shownWhilePlaying, "Showing the best possible line: $550 (yours: $275).");
+    EXPECT_TRUE(visibleWhilePlaying);
+    EXPECT_FALSE(analyse->findChild<QLabel*>("lblShowing")->isVisible());
 
     // Six cards marked with the game's own sound, the twos first, till none is left.
     EXPECT_EQ(Count("Bloop2.wav"), 6);
@@ -192,6 +205,27 @@ TEST_F(AnalyseDealTest, StopEndsTheLineAndShowMeCanStartItAgain) {
     EXPECT_EQ(fewestCards, 0);
     ExpectTheBoardThePlayerLeft();
     ExpectNothingKept();
+}
+
+// A whole deal with little to look at: the best line found, never called the best possible.
+TEST_F(MainWindowTest, AnalyseDealTellsTheBestFoundFromTheBestPossible) {
+    Board dealt;
+    DealNumberedBoard(dealt, 3);
+    AnalyseDealWindow found(
+        *window, DealAnalysis{dealt, 1200},
+        [](const Board&, const std::vector<Judgement>&, const std::function<bool()>&) {},
+        SolverLimits{.beamWidth = 20, .positions = 2000, .threads = 2});
+    found.show();
+    QElapsedTimer waited;
+    waited.start();
+    while (!found.Solved() && waited.elapsed() < 30'000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    ASSERT_TRUE(found.Solved());
+    EXPECT_FALSE(found.Result().proven);
+    EXPECT_EQ(found.findChild<QLabel*>("lblBestScore")->text(),
+              QString("The best score found: %1 (yours: $1,200).")
+                  .arg(MoneyText(found.Result().bestScore)));
 }
 
 TEST_F(MainWindowTest, AnalyseDealOpensOnceTheGameIsOverWithThePlayersScore) {

@@ -17,8 +17,8 @@
 #include "app/results_watcher.h"
 #include "board/qt/board_surface.h"
 #include "board_invariants.h"
+#include "common/money.h"
 #include "players/players_file.h"
-#include "scoring/money.h"
 #include "scoring/top_ten.h"
 #include "self_player.h"
 #include "ui/button_3d.h"
@@ -283,8 +283,7 @@ TEST_P(ClickStormTest, NoPlayIsScoredTwiceAndBoardTallyAndScreenAgree) {
         const int handsAdded = tally.gblHandsPlayed - tallyBefore.gblHandsPlayed;
         const int removed = cardsBefore - board.gblCardsOnBoard;
         ASSERT_LE(2 * handsAdded, removed)
-            << "play " << plays << " scored " << handsAdded << " hands for " << removed
-            << " cards";
+            << "play " << plays << " scored " << handsAdded << " hands for " << removed << " cards";
         EXPECT_TRUE(removed == 0 || removed >= static_cast<int>(choice.cards.size()))
             << "play " << plays << " took " << removed << " cards";
         if (!results.scoreboardSeen) {

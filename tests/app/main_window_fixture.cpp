@@ -105,7 +105,9 @@ void MainWindowTest::LeftClick(CardId card) {
 }
 
 void MainWindowTest::LeftClickAt(QPoint point) {
-    QTest::mouseClick(&window->surface(), Qt::LeftButton, Qt::NoModifier, point);
+    BoardSurface& surface = window->surface();
+    QTest::mouseClick(&surface, Qt::LeftButton, Qt::NoModifier,
+                      surface.transform().ToWindow(point));
 }
 
 void MainWindowTest::RightClick() {

@@ -11,7 +11,7 @@
 
 #include "app/game_table.h"
 #include "app/main_window.h"
-#include "shell/random_source.h"
+#include "common/random_source.h"
 #include "support/recording_desktop.h"
 #include "support/recording_effects.h"
 
@@ -41,7 +41,8 @@ class MainWindowTest : public ::testing::Test {
     // The help as the build lays it beside the program, copied into the game's folder.
     void InstallHelp();
 
-    // Where to click to hit a card: inside its top strip, which shows even when covered.
+    // Where to click to hit a card: inside its top strip, which shows even when covered;
+    // in the table's layout, which LeftClickAt takes through its transform to the window.
     QPoint PointOn(CardId card) const;
     void LeftClick(CardId card);
     void LeftClickAt(QPoint point);

@@ -8,9 +8,9 @@
 #include "players/players_file.h"
 #include "players/qt/player_list_window.h"
 #include "players/temp_folder.h"
-#include "players/unfinished_game_file.h"
 #include "rules/apply_play.h"
 #include "rules/judge.h"
+#include "rules/unfinished_game_file.h"
 #include "scoring/top_ten.h"
 #include "support/board_text.h"
 

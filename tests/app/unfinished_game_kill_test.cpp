@@ -52,7 +52,8 @@ std::string GameSeen(MainWindow& window) {
     std::ostringstream seen;
     seen << "deal " << board.dealNumber << " on " << board.gblGameInProgress << " cards "
          << board.gblCardsOnBoard << " score " << tally.gblGameScore << " hands "
-         << tally.gblHandsPlayed << " reached " << tally.gblScoreNeededReached << " counts";
+         << tally.gblHandsPlayed << " reached " << tally.gblScoreNeededReached << " hints "
+         << tally.hintsUsed << " counts";
     for (const std::int16_t count : tally.gblHandCount) {
         seen << ' ' << count;
     }

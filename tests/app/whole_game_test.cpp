@@ -2,7 +2,7 @@
 
 #include "app/main_window_fixture.h"
 #include "app/results_watcher.h"
-#include "scoring/money.h"
+#include "common/money.h"
 #include "self_player.h"
 
 namespace zandrel::testing {

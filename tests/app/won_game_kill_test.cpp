@@ -17,7 +17,9 @@
 #include "app/main_window_fixture.h"
 #include "app/results_watcher.h"
 #include "players/players_file.h"
+#include "players/storage_problem_reporter.h"
 #include "players/temp_folder.h"
+#include "scoring/qt/game_history_database.h"
 #include "scoring/top_ten.h"
 #include "support/board_text.h"
 
@@ -37,6 +39,7 @@ struct KillOutcome {
     std::string step;
     std::int32_t bankroll = 0;
     int topTenRowsOfTheWin = 0;
+    int historyRowsOfTheWin = 0;
 };
 
 // The step at which the child kills itself, and the file it tells the parent in.
@@ -116,6 +119,14 @@ class WonGameKillTest : public MainWindowTest {
         for (const TopTenEntry& row : topTen.gblTopTen) {
             outcome.topTenRowsOfTheWin += row.name == kPlayerName && row.score == kFinalScore;
         }
+        RecordingEffects quiet;
+        StorageProblemReporter storage(quiet);
+        GameHistoryDatabase history(std::filesystem::path(dataFolder) / "history.sqlite", storage,
+                                    quiet);
+        for (const GameRecord& game : history.GamesOf(kPlayerName)) {
+            outcome.historyRowsOfTheWin += game.won && game.finalScore == kFinalScore;
+        }
+        EXPECT_TRUE(quiet.Messages().empty()) << "a killed game's history reads as it was left";
         return outcome;
     }
 };
@@ -195,6 +206,9 @@ TEST_F(WonGameKillTest, AKillAtAnyStepAfterTheWinningPlayKeepsTheWinExactlyOnce)
             << "kill " << k + 1 << " at " << outcome.step << ": bankroll " << outcome.bankroll
             << ", rows " << outcome.topTenRowsOfTheWin;
         EXPECT_FALSE(won && nothingYet) << "kill " << k + 1 << " lost the win at " << outcome.step;
+        EXPECT_EQ(outcome.historyRowsOfTheWin, winKept ? 1 : 0)
+            << "kill " << k + 1 << " at " << outcome.step
+            << ": the history and the bankroll differ";
         won = won || winKept;
         if (outcome.scoreboardShown) {
             ++killsDuringTheScoreboard;

@@ -5,12 +5,14 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QListWidget>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 #include <memory>
 
+#include "app/analyse_deal_window.h"
 #include "app/main_window_fixture.h"
 #include "app/results_watcher.h"
 #include "languages/window_texts.h"
@@ -33,6 +35,8 @@ class LanguageTest : public MainWindowTest {
     void SetUp() override {
         // Before any window is made, as the program does.
         static const QString language = LoadProgramLanguage(QCoreApplication::applicationDirPath());
+        // Before the window too: the game looks for its language's help when it starts.
+        InstallHelp();
         MainWindowTest::SetUp();
         ASSERT_FALSE(language.isEmpty()) << "no catalog for LANG=" << qgetenv("LANG").toStdString();
         inspector_ = std::make_unique<WindowInspector>(
@@ -150,9 +154,10 @@ TEST_F(LanguageTest, TheStartTheBoardAndEveryWindowOfItsMenus) {
     Find<QAction>("MenuHelpOverview")->trigger();
     quickStart.stop();
     EXPECT_TRUE(exampleSeen);
-    InstallHelp();
     Find<QAction>("MenuHelpContents")->trigger();
     for (QWidget* help : window->findChildren<QWidget*>("frmHelp")) {
+        // Once its list of pages has been laid out at the width the window gives it.
+        QTest::qWait(200);
         Inspect(*help);
         help->close();
     }
@@ -186,12 +191,44 @@ TEST_F(LanguageTest, ALostGamesStatisticsAndTheDealQuestions) {
     EXPECT_TRUE(*statsSeen);
     OpenAndClose("MenuFileChooseDeal", "frmChooseDeal", "btnCancel");
     OpenAndClose("MenuFileAnalyseDeal", "frmAnalyseDeal", "btnClose");
+    // The history, with the game just lost in it.
+    OpenAndClose("MenuViewHistory", "frmHistory", "btnClose");
+    ExpectNoFaults();
+}
+
+// The analysis's answers, each on a line of its own: no amount wrapped away from its words.
+TEST_F(LanguageTest, TheAnalysisOfADealAnswersEachOnALineOfItsOwn) {
+    LoadBoard("9H 9S", false);
+    const std::shared_ptr<bool> statsSeen = CloseWhenShown("frmGameStats", "btnOK");
+    LeftClick(CardFromText("9H"));
+    LeftClick(CardFromText("9S"));
+    RightClick();
+    ASSERT_TRUE(*statsSeen);
+    bool answered = false;
+    RunModal([this] { Find<QAction>("MenuFileAnalyseDeal")->trigger(); },
+             [&] {
+                 auto* analyse = static_cast<AnalyseDealWindow*>(ShownWindow("frmAnalyseDeal"));
+                 if (analyse == nullptr || !analyse->Solved()) {
+                     return false;
+                 }
+                 QCoreApplication::processEvents();
+                 Inspect(*analyse);
+                 for (const char* name : {"lblYourScore", "lblBestScore", "lblCouldWin"}) {
+                     auto* line = analyse->findChild<QLabel*>(name);
+                     EXPECT_EQ(line->heightForWidth(line->width()),
+                               QLabel(line->text(), analyse).sizeHint().height())
+                         << name << " wraps: \"" << line->text().toStdString() << "\"";
+                 }
+                 answered = true;
+                 analyse->findChild<QAbstractButton*>("btnClose")->click();
+                 return true;
+             });
+    EXPECT_TRUE(answered);
     ExpectNoFaults();
 }
 
 TEST_F(LanguageTest, TheUpdateCheckOpensTheReleaseHistoryOfTheLanguage) {
     LoadWithSound(false);
-    InstallHelp();
     Find<QAction>("MenuCheckForUpdates")->trigger();
     // A language with help pages of its own has its own release history among them.
     const QString ownHelp = "/help/" + ProgramLanguage();

@@ -5,15 +5,18 @@
 #include <QFile>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QListWidget>
 #include <QMap>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
+#include <QStyle>
 #include <QTextDocument>
 #include <QXmlStreamReader>
 
 #include "ui/button_3d.h"
 #include "ui/panel_3d.h"
+#include "ui/text_fit.h"
 
 namespace zandrel::testing {
 namespace {
@@ -52,6 +55,12 @@ QString Untranslated(QString text, bool pseudo) {
 
 bool HasWords(const QString& text) {
     return text.contains(kWord);
+}
+
+// The share of its designed size at which a text is drawn.
+double ShareOfDesigned(const QFont& drawn, const QFont& designed) {
+    return designed.pointSizeF() > 0 ? drawn.pointSizeF() / designed.pointSizeF()
+                                     : double(drawn.pixelSize()) / designed.pixelSize();
 }
 
 QString Where(QWidget& window, QWidget& control) {
@@ -137,11 +146,22 @@ void WindowInspector::CheckText(const QString& where, const QString& shown) {
     }
 }
 
+void WindowInspector::CheckSize(const QString& where, const QString& text, const QFont& drawn,
+                                const QFont& designed) {
+    const double share = ShareOfDesigned(drawn, designed);
+    if (share < kSmallestLegibleShare - 0.001) {
+        Fault(
+            where,
+            QString("shrinks \"%1\" to %2% of its size").arg(Plain(text)).arg(qRound(share * 100)));
+    }
+}
+
 void WindowInspector::CheckRoom(const QString& where, QWidget& control) {
     if (auto* label = qobject_cast<QLabel*>(&control)) {
         if (label->text().isEmpty()) {
             return;
         }
+        CheckSize(where, label->text(), label->font(), DesignedFontOf(*label));
         const QSize room = label->size();
         const bool fits = label->wordWrap()
                               ? label->heightForWidth(room.width()) <= room.height() + 1
@@ -154,6 +174,7 @@ void WindowInspector::CheckRoom(const QString& where, QWidget& control) {
         if (panel->caption().trimmed().isEmpty()) {
             return;
         }
+        CheckSize(where, panel->displayText(), panel->captionFont(), panel->font());
         const QRect room = panel->textRoom();
         const QRect needed = QFontMetrics(panel->captionFont())
                                  .boundingRect(room, panel->textFlags(), panel->displayText());
@@ -162,6 +183,9 @@ void WindowInspector::CheckRoom(const QString& where, QWidget& control) {
         }
     } else if (auto* button = qobject_cast<Button3D*>(&control)) {
         const QRect room = button->captionRoom();
+        if (!button->text().isEmpty()) {
+            CheckSize(where, button->text(), button->captionFont(), button->font());
+        }
         const QSize needed =
             QFontMetrics(button->captionFont()).size(Qt::TextShowMnemonic, button->text());
         if (!button->text().isEmpty() &&
@@ -169,8 +193,26 @@ void WindowInspector::CheckRoom(const QString& where, QWidget& control) {
             Fault(where, "clips \"" + Plain(button->text()) + "\"");
         }
     } else if (auto* other = qobject_cast<QAbstractButton*>(&control)) {
+        if (!other->text().isEmpty()) {
+            CheckSize(where, other->text(), other->font(), DesignedFontOf(*other));
+        }
         if (!other->text().isEmpty() && other->sizeHint().width() > other->width() + 1) {
             Fault(where, "clips \"" + Plain(other->text()) + "\"");
+        }
+    } else if (auto* list = qobject_cast<QListWidget*>(&control)) {
+        // Each entry lies across the list's width, as high as its text wrapped there.
+        const int margin =
+            list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+        for (int row = 0; row < list->count(); ++row) {
+            const QListWidgetItem* item = list->item(row);
+            const QRect place = list->visualItemRect(item);
+            const QRect needed = list->fontMetrics().boundingRect(
+                QRect(0, 0, place.width() - 2 * margin, QWIDGETSIZE_MAX),
+                list->wordWrap() ? Qt::TextWordWrap : 0, item->text());
+            if (needed.width() > place.width() - 2 * margin || needed.height() > place.height() ||
+                place.right() >= list->viewport()->width()) {
+                Fault(where, "elides \"" + item->text() + "\"");
+            }
         }
     } else if (auto* bar = qobject_cast<QMenuBar*>(&control)) {
         const QList<QAction*> menus = bar->actions();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QString>
 #include <QWidget>
 #include <map>
@@ -28,6 +29,9 @@ class WindowInspector {
 
   private:
     void CheckRoom(const QString& where, QWidget& control);
+    // A text drawn below the legible share of its designed size is a fault, as a clipped one is.
+    void CheckSize(const QString& where, const QString& text, const QFont& drawn,
+                   const QFont& designed);
     void CheckAccessKeys(QWidget& window, const QList<QWidget*>& controls);
     void Fault(const QString& where, const QString& what);
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "players/disk_calls.h"
-#include "players/durable_file.h"
+#include "common/disk_calls.h"
+#include "common/durable_file.h"
 #include "players/temp_folder.h"
 
 namespace zandrel {

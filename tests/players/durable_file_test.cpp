@@ -1,4 +1,4 @@
-#include "players/durable_file.h"
+#include "common/durable_file.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

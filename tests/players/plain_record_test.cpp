@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "common/money.h"
 #include "players/player_entry.h"
-#include "scoring/money.h"
 
 namespace zandrel {
 namespace {

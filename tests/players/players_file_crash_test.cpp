@@ -32,7 +32,7 @@ int KillCount() {
 constexpr std::int32_t kOldBankroll = 111;
 constexpr std::int32_t kNewBankroll = 222;
 
-PlayerRecord Player(const std::string& name, std::int32_t bankroll) {
+PlayerRecord CrashTestPlayer(const std::string& name, std::int32_t bankroll) {
     PlayerRecord player;
     player.gblPlayerName = name;
     player.gblBankroll = bankroll;
@@ -44,7 +44,7 @@ PlayerRecord Player(const std::string& name, std::int32_t bankroll) {
 void ChangeTheRosterForever(const std::filesystem::path& roster, int cyclesOrForever, int ready) {
     ClockRandom random;
     PlayersFile file(roster, random);
-    PlayerRecord mover = Player("Mover", kOldBankroll);
+    PlayerRecord mover = CrashTestPlayer("Mover", kOldBankroll);
     PlayerRecord zed;
     const char byte = 1;
     [[maybe_unused]] const ssize_t told = write(ready, &byte, 1);

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "common/text_lines.h"
 #include "players/plain_record.h"
 #include "players/player_entry.h"
 #include "players/players_file.h"
 #include "players/record_cipher.h"
 #include "players/temp_folder.h"
-#include "players/text_lines.h"
 
 namespace zandrel {
 namespace {

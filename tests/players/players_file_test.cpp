@@ -7,12 +7,12 @@
 #include <utility>
 #include <vector>
 
+#include "common/text_lines.h"
+#include "common/windows1252.h"
 #include "players/plain_record.h"
 #include "players/player_entry.h"
 #include "players/record_cipher.h"
 #include "players/temp_folder.h"
-#include "players/text_lines.h"
-#include "players/windows1252.h"
 
 namespace zandrel {
 namespace {

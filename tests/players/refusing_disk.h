@@ -8,7 +8,7 @@
 #include <set>
 #include <string>
 
-#include "players/disk_calls.h"
+#include "common/disk_calls.h"
 
 namespace zandrel::testing {
 

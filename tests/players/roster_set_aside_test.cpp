@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "common/text_lines.h"
 #include "players/plain_record.h"
 #include "players/players_file.h"
 #include "players/record_cipher.h"
 #include "players/record_key.h"
 #include "players/temp_folder.h"
-#include "players/text_lines.h"
 
 namespace zandrel {
 namespace {

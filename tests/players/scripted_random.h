@@ -2,7 +2,7 @@
 
 #include <deque>
 
-#include "shell/random_source.h"
+#include "common/random_source.h"
 
 namespace zandrel::testing {
 

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <string>
 
-#include "players/durable_file.h"
+#include "common/durable_file.h"
 
 namespace zandrel::testing {
 

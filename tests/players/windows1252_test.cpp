@@ -1,4 +1,4 @@
-#include "players/windows1252.h"
+#include "common/windows1252.h"
 
 #include <gtest/gtest.h>
 

@@ -14,8 +14,11 @@
 
 #include "board/deal.h"
 #include "rules/apply_play.h"
+#include "rules/beam_search.h"
+#include "rules/exact_search.h"
 #include "rules/judge.h"
 #include "rules/play_search.h"
+#include "rules/worker_pool.h"
 #include "support/board_text.h"
 
 namespace zandrel {
@@ -25,7 +28,7 @@ using testing::BoardFromText;
 using testing::BoardToText;
 using testing::CardFromText;
 
-constexpr SolverLimits kPlenty{std::chrono::milliseconds(60'000), 0};
+constexpr SolverLimits kPlenty{.positions = 0};
 
 SolverResult Solve(const Board& board) {
     GameTally tally;
@@ -60,7 +63,7 @@ class SolverKnownBoards : public ::testing::TestWithParam<KnownBoard> {};
 TEST_P(SolverKnownBoards, FindsTheBestLine) {
     const KnownBoard& known = GetParam();
     const SolverResult result = Solve(BoardFromText(known.rows));
-    EXPECT_TRUE(result.exact);
+    EXPECT_TRUE(result.proven);
     EXPECT_EQ(result.bestScore, known.bestScore);
     EXPECT_EQ(result.won, known.won);
     EXPECT_EQ(result.winnable, known.won ? Winnable::Yes : Winnable::No);
@@ -69,6 +72,15 @@ TEST_P(SolverKnownBoards, FindsTheBestLine) {
         line.push_back(CardsOf(play));
     }
     EXPECT_EQ(line, known.line);
+}
+
+// The beam keeps every position of these small boards, so it too finds each best line.
+TEST_P(SolverKnownBoards, TheBeamFindsTheBestScore) {
+    const KnownBoard& known = GetParam();
+    WorkerPool pool(2);
+    const BeamAnswer beam =
+        SearchBeam(BoardFromText(known.rows), GameTally{}, 100, BeamRanking{}, pool, nullptr);
+    EXPECT_EQ(beam.score, known.bestScore);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -196,10 +208,29 @@ std::string RandomReducedBoard(std::mt19937_64& random) {
     return rows.str();
 }
 
+// Plays the line from the board and answers its score, failing the test where a
+// play is refused or the game is not over at its end.
+std::int32_t ScoreOfLine(const Board& board, const std::vector<Judgement>& line,
+                         const std::string& rows) {
+    Board replay = board;
+    GameTally tally;
+    for (const Judgement& play : line) {
+        const Judgement again = Judge(replay, play.Cards());
+        EXPECT_TRUE(again.accepted()) << rows;
+        if (!again.accepted()) {
+            return -1;
+        }
+        ApplyPlay(replay, tally, again);
+    }
+    EXPECT_FALSE(AnyPlayLeft(replay)) << rows;
+    return ScoreWithoutTimer(tally, replay.gblCardsOnBoard);
+}
+
 class SolverAgainstBruteForce : public ::testing::TestWithParam<int> {};
 
 TEST_P(SolverAgainstBruteForce, FindsTheSamePlaysAndTheSameBestScore) {
     std::mt19937_64 random(static_cast<std::uint64_t>(GetParam()));
+    WorkerPool pool(3);
     for (int board = 0; board < 10; ++board) {
         const std::string rows = RandomReducedBoard(random);
         const Board laid = BoardFromText(rows);
@@ -211,20 +242,24 @@ TEST_P(SolverAgainstBruteForce, FindsTheSamePlaysAndTheSameBestScore) {
         EXPECT_EQ(found, EveryAcceptedSet(laid)) << rows;
 
         Exhaustive memo;
+        const std::int32_t best = BestByBruteForce(laid, GameTally{}, memo);
         const SolverResult result = Solve(laid);
-        EXPECT_TRUE(result.exact) << rows;
-        EXPECT_EQ(result.bestScore, BestByBruteForce(laid, GameTally{}, memo)) << rows;
+        EXPECT_TRUE(result.proven) << rows;
+        EXPECT_EQ(result.bestScore, best) << rows;
+        EXPECT_EQ(ScoreOfLine(laid, result.line, rows), best) << rows;
 
-        // The line it reports is a real game ending on that score.
-        Board replay = laid;
-        GameTally tally;
-        for (const Judgement& play : result.line) {
-            const Judgement again = Judge(replay, play.Cards());
-            ASSERT_TRUE(again.accepted()) << rows;
-            ApplyPlay(replay, tally, again);
-        }
-        EXPECT_FALSE(AnyPlayLeft(replay)) << rows;
-        EXPECT_EQ(ScoreWithoutTimer(tally, replay.gblCardsOnBoard), result.bestScore) << rows;
+        // The exact search alone, with nothing to beat, finds the best line itself.
+        const ExactAnswer exact =
+            SearchExactly(laid, GameTally{}, {.scoreToBeat = -1, .maxPositions = 0}, nullptr);
+        EXPECT_TRUE(exact.exhausted) << rows;
+        ASSERT_TRUE(exact.line.has_value()) << rows;
+        EXPECT_EQ(exact.score, best) << rows;
+        EXPECT_EQ(ScoreOfLine(laid, *exact.line, rows), best) << rows;
+
+        // The beam's line is a real game, worth what it says and never more than the best.
+        const BeamAnswer beam = SearchBeam(laid, GameTally{}, 50, BeamRanking{}, pool, nullptr);
+        EXPECT_LE(beam.score, best) << rows;
+        EXPECT_EQ(ScoreOfLine(laid, beam.line, rows), beam.score) << rows;
     }
 }
 
@@ -244,12 +279,58 @@ TEST(Solver, OnAFullDealWithLittleTimeItIsNeverWorseThanTheGreedyLine) {
             ApplyPlay(greedyBoard, greedy, plays.front());
         }
         const SolverResult result =
-            SolveBoard(board, GameTally{}, {std::chrono::milliseconds(60'000), 300});
-        EXPECT_FALSE(result.exact);
+            SolveBoard(board, GameTally{}, {.beamWidth = 20, .positions = 300});
+        EXPECT_FALSE(result.proven);
         EXPECT_GE(result.bestScore, ScoreWithoutTimer(greedy, greedyBoard.gblCardsOnBoard))
             << number;
         EXPECT_EQ(result.winnable, result.won ? Winnable::Yes : Winnable::Unknown);
     }
+}
+
+std::vector<std::set<CardId>> CardsOfLine(const SolverResult& result) {
+    std::vector<std::set<CardId>> line;
+    for (const Judgement& play : result.line) {
+        line.push_back(CardsOf(play));
+    }
+    return line;
+}
+
+// The budget is work, not time: the same deal gives the same line on every run, on
+// any number of threads, however busy the machine.
+TEST(Solver, TheSameDealGivesTheSameLineOnAnyNumberOfThreads) {
+    for (DealNumber number : {7u, 8u}) {
+        Board board;
+        DealNumberedBoard(board, number);
+        const SolverLimits alone{.beamWidth = 100, .positions = 40'000, .threads = 1};
+        SolverLimits shared = alone;
+        shared.threads = 5;
+        const SolverResult first = SolveBoard(board, GameTally{}, alone);
+        for (const SolverLimits& limits : {alone, shared, shared}) {
+            const SolverResult again = SolveBoard(board, GameTally{}, limits);
+            EXPECT_EQ(CardsOfLine(again), CardsOfLine(first)) << number;
+            EXPECT_EQ(again.bestScore, first.bestScore) << number;
+            EXPECT_EQ(again.positions, first.positions) << number;
+            EXPECT_EQ(again.proven, first.proven) << number;
+        }
+        EXPECT_EQ(ScoreOfLine(board, first.line, "deal"), first.bestScore) << number;
+    }
+}
+
+// An endgame of few cards is proven, and the proof is the same on any number of threads.
+TEST(Solver, AnEndgameIsProvenTheSameOnAnyNumberOfThreads) {
+    Board board;
+    DealNumberedBoard(board, 11);
+    GameTally tally;
+    while (board.gblCardsOnBoard > 28 && AnyPlayLeft(board)) {
+        ApplyPlay(board, tally, PlaysInSolverOrder(board).front());
+    }
+    const SolverResult alone = SolveBoard(board, tally, {.threads = 1});
+    const SolverResult shared = SolveBoard(board, tally, {.threads = 6});
+    EXPECT_TRUE(alone.proven);
+    EXPECT_EQ(CardsOfLine(shared), CardsOfLine(alone));
+    EXPECT_EQ(shared.positions, alone.positions);
+    const SolverResult exhaustive = SolveBoard(board, tally, {.beamWidth = 0, .positions = 0});
+    EXPECT_EQ(alone.bestScore, exhaustive.bestScore);
 }
 
 TEST(Solver, ACancelledSearchStopsAndSaysSo) {
@@ -258,7 +339,7 @@ TEST(Solver, ACancelledSearchStopsAndSaysSo) {
     std::atomic<bool> cancel{true};
     const SolverResult before = SolveBoard(board, GameTally{}, kPlenty, &cancel);
     EXPECT_TRUE(before.cancelled);
-    EXPECT_FALSE(before.exact);
+    EXPECT_FALSE(before.proven);
     EXPECT_EQ(before.positions, 0u);
 
     cancel = false;
@@ -271,7 +352,7 @@ TEST(Solver, ACancelledSearchStopsAndSaysSo) {
     }
     worker.join();
     EXPECT_TRUE(during.cancelled);
-    EXPECT_FALSE(during.exact);
+    EXPECT_FALSE(during.proven);
 }
 
 TEST(Solver, AGameAlreadyOverIsWorthWhatItHas) {
@@ -281,7 +362,7 @@ TEST(Solver, AGameAlreadyOverIsWorthWhatItHas) {
     tally.gblHandCount[static_cast<int>(HandKind::OnePair)] = 1;
     const SolverResult result = SolveBoard(board, tally, kPlenty);
     EXPECT_TRUE(result.line.empty());
-    EXPECT_TRUE(result.exact);
+    EXPECT_TRUE(result.proven);
     EXPECT_EQ(result.bestScore, 1200 + 250 + 54 * 50 + 1200);
     EXPECT_EQ(result.winnable, Winnable::Yes);
 }

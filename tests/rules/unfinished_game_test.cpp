@@ -33,6 +33,7 @@ UnfinishedGame GameInPlay() {
     }
     testing::MarkCards(game.board, {game.board.BoardGrid[1][game.board.gblNumRows]});
     game.tally.gblElapsedSeconds = 95;
+    game.tally.hintsUsed = 4;
     game.undoAvailable = true;
     game.lastHandLabel = 3;
     game.failedPlays = 2;
@@ -52,6 +53,7 @@ TEST(UnfinishedGameTest, ComesBackFieldForField) {
     EXPECT_EQ(back->board.Selection, game.board.Selection);
     EXPECT_EQ(back->tally.gblHandCount, game.tally.gblHandCount);
     EXPECT_EQ(back->tally.gblGameScore, game.tally.gblGameScore);
+    EXPECT_EQ(back->tally.hintsUsed, 4);
     EXPECT_EQ(back->undo.gblUndoGrid, game.undo.gblUndoGrid);
     EXPECT_EQ(back->undo.gblUndoX, game.undo.gblUndoX);
     EXPECT_EQ(back->lastHandLabel, 3);
@@ -163,6 +165,10 @@ INSTANTIATE_TEST_SUITE_P(
                    [](std::string t) {
                        return Resealed(t, "columns", "columns 0 1 7 7 7 7 7 7 7");
                    }},
+        DamageCase{"HintsBelowNone",
+                   [](std::string t) { return Resealed(t, "hints", "hints -1"); }},
+        DamageCase{"HintsOfTwoValues",
+                   [](std::string t) { return Resealed(t, "hints", "hints 1 1"); }},
         DamageCase{"HandLabelOutOfRange",
                    [](std::string t) { return Resealed(t, "play", "play 1 9 0"); }},
         DamageCase{"FlagNeitherOnNorOff",
@@ -172,6 +178,21 @@ INSTANTIATE_TEST_SUITE_P(
         DamageCase{"LineWithoutItsEnd",
                    [](std::string t) { return t.substr(0, t.find("\nchecksum ")) + "checksum "; }}),
     [](const ::testing::TestParamInfo<DamageCase>& info) { return info.param.name; });
+
+// A game kept before hints were counted has no hints line, and is read as one
+// with none asked for.
+TEST(UnfinishedGameTest, FileWithoutHintsIsAGameWithNone) {
+    std::string text = EncodeUnfinishedGame(GameInPlay());
+    const std::size_t at = text.find("\nhints ");
+    ASSERT_NE(at, std::string::npos);
+    text.erase(at, text.find('\n', at + 1) - at);
+    std::string why;
+    const std::optional<UnfinishedGame> back =
+        DecodeUnfinishedGame(SealedWithChecksum(text.substr(0, text.rfind("checksum "))), &why);
+    ASSERT_TRUE(back) << why;
+    EXPECT_EQ(back->tally.hintsUsed, 0);
+    EXPECT_EQ(back->tally.gblElapsedSeconds, 95);
+}
 
 // Every prefix of a good file is refused, never read as a shorter game.
 TEST(UnfinishedGameTest, NoPrefixOfAGoodFileIsAGame) {

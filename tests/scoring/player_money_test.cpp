@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/translation.h"
+#include "players/player_status.h"
 
 namespace zandrel {
 namespace {

@@ -21,10 +21,10 @@
 #include "app/main_window.h"
 #include "board/board.h"
 #include "board/card_library/card_name.h"
+#include "common/random_source.h"
 #include "players/players_file.h"
 #include "shell/desktop_launcher.h"
 #include "shell/qt/qt_effects.h"
-#include "shell/random_source.h"
 
 namespace {
 

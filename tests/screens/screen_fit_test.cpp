@@ -2,18 +2,28 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QTest>
+#include <map>
+#include <set>
+#include <utility>
 
 #include "app/analyse_deal_window.h"
 #include "app/main_window_fixture.h"
 #include "app/results_watcher.h"
+#include "board/keyboard_focus.h"
 #include "board/qt/board_surface.h"
+#include "players/qt/player_list_window.h"
 #include "support/board_text.h"
+#include "support/qt/run_modal.h"
 #include "ui/panel_3d.h"
 
 // Run once for each screen of the table in tests/CMakeLists.txt: the offscreen
@@ -33,7 +43,8 @@ class ScreenFitTest : public MainWindowTest {
         const Board& board = window->board();
         const QRect cell(board.CellX(column), board.CellY(row), board.gblCardWidth,
                          board.gblCardHeight);
-        return cell.translated(window->surface().mapToGlobal(QPoint(0, 0)));
+        const BoardSurface& surface = window->surface();
+        return surface.transform().ToWindow(cell).translated(surface.mapToGlobal(QPoint(0, 0)));
     }
 
     // On the screen and not cut off by the control it lies in.
@@ -42,6 +53,36 @@ class ScreenFitTest : public MainWindowTest {
         EXPECT_EQ(widget.visibleRegion().boundingRect(), widget.rect())
             << what << " " << widget.objectName().toStdString() << " is cut off";
     }
+
+    // Every window shown and at rest (windows slide in from the screen's edges),
+    // frame and all, on the screen's available area; each window that leaves it
+    // is told once, with the stage it was seen at.
+    // True when every window shown is at rest.
+    bool CheckEveryWindow(const char* stage) {
+        bool allResting = true;
+        for (QWidget* shown : QApplication::topLevelWidgets()) {
+            const QRect frame = shown->frameGeometry();
+            const bool resting = std::exchange(lastFrames_[shown], frame) == frame;
+            if (!shown->isVisible() || shown->width() <= 1) {
+                continue;
+            }
+            allResting = allResting && resting;
+            if (!resting || Available().contains(frame)) {
+                continue;
+            }
+            const std::string name = shown->objectName().toStdString() + " " + stage;
+            if (toldOff_.insert(name).second) {
+                ADD_FAILURE() << name << ": frame at " << frame.x() << "," << frame.y() << " "
+                              << frame.width() << "x" << frame.height() << " leaves the area "
+                              << Available().x() << "," << Available().y() << " "
+                              << Available().width() << "x" << Available().height();
+            }
+        }
+        return allResting;
+    }
+
+    std::set<std::string> toldOff_;
+    std::map<QWidget*, QRect> lastFrames_;
 
     void ExpectOnScreen(const QRect& part, const char* what) {
         EXPECT_TRUE(Available().contains(part))
@@ -90,6 +131,107 @@ TEST_F(ScreenFitTest, TheWholeWindowAndEveryCardLieOnTheScreen) {
             EXPECT_LT(card.bottom(), handTop) << "column " << c << " row " << r;
         }
     }
+}
+
+// A new player's first start: the title, the empty player list, the add-player
+// box, the list with the new name, the first deal and the quick start with its
+// example, every window on the screen whenever it is at rest.
+TEST_F(ScreenFitTest, EveryWindowOfAFirstStartLiesOnTheScreenAtEveryStage) {
+    bool loaded = false;
+    int polls = 0;
+    bool named = false;
+    const bool done =
+        RunModal([&] { loaded = window->Load(); },
+                 [&] {
+                     ++polls;
+                     // A new player's quick start, its example over it.
+                     for (const char* name : {"frmExample", "frmInstructions"}) {
+                         if (QWidget* help = ShownWindow(name)) {
+                             if (CheckEveryWindow(name)) {
+                                 help->findChild<QAbstractButton*>("btnClose")->click();
+                                 return std::string(name) == "frmInstructions";
+                             }
+                             return false;
+                         }
+                     }
+                     if (QWidget* box = ShownWindow("frmAddPlayer")) {
+                         CheckEveryWindow("with the add-player box");
+                         auto* name = box->findChild<QLineEdit*>("txtPlayerName");
+                         if (name->text().isEmpty()) {
+                             QTest::keyClicks(name, "Ann");
+                         }
+                         if (polls % 10 == 0) {
+                             named = true;
+                             QTest::keyClick(name, Qt::Key_Return);
+                         }
+                         return false;
+                     }
+                     auto* list = static_cast<frmPlayerList*>(ShownWindow("frmPlayerList"));
+                     if (list == nullptr) {
+                         CheckEveryWindow("during the title");
+                         return false;
+                     }
+                     CheckEveryWindow("with the player list");
+                     auto* names = list->findChild<QListWidget*>("lstNames");
+                     if (polls % 20 != 0) {
+                         return false;
+                     }
+                     if (names->count() == 0 && !named) {
+                         QMetaObject::invokeMethod(list->findChild<QAction*>("MenuFileAddPlayer"),
+                                                   &QAction::trigger, Qt::QueuedConnection);
+                     } else if (names->count() > 0) {
+                         names->setCurrentRow(0);
+                         list->ChoosePlayer();
+                     }
+                     return false;
+                 });
+    ASSERT_TRUE(done);
+    ASSERT_TRUE(loaded);
+    CheckEveryWindow("at the first deal");
+    for (int i = 0; i < 5; ++i) {
+        QCoreApplication::processEvents();
+    }
+    CheckEveryWindow("after the first deal");
+}
+
+// Maximised and full screen the board grows with the window: every card still on
+// the screen, a click at a card as shown marks that card, and the keyboard's frame
+// lies on the card it names.
+TEST_F(ScreenFitTest, TheBoardScaledToAMaximisedOrFullScreenWindowIsPlayedAsShown) {
+    LoadBoard("9H 9S 2C 5D KH\n4C 7D 8S JH QC", false);
+    for (const Qt::WindowState state : {Qt::WindowMaximized, Qt::WindowFullScreen}) {
+        SCOPED_TRACE(state == Qt::WindowMaximized ? "maximised" : "full screen");
+        window->setWindowState(state);
+        for (int i = 0; i < 10; ++i) {
+            QCoreApplication::processEvents();
+        }
+        const BoardSurface& surface = window->surface();
+        const TableTransform& transform = surface.transform();
+        // Text as large as a screen of ratio 1 shows it, to a rounding of the frame.
+        EXPECT_GE(transform.scale() * surface.devicePixelRatioF(), 0.99);
+        const QRect shown = transform.LayoutArea().translated(surface.mapToGlobal(QPoint(0, 0)));
+        ExpectOnScreen(shown, "the scaled table");
+
+        const CardId card = CardFromText(state == Qt::WindowMaximized ? "5D" : "8S");
+        LeftClick(card);
+        EXPECT_EQ(window->board().cards.GetUser2(card), -1) << "the card clicked is not marked";
+        LeftClick(card);
+
+        QTest::keyClick(&window->surface(), Qt::Key_Right);
+        ASSERT_TRUE(surface.focusedCard().has_value());
+        const FocusedCard framed = *surface.focusedCard();
+        const CardArea area = VisibleCardArea(window->board(), framed.card);
+        EXPECT_EQ(framed.area, QRect(area.x, area.y, area.width, area.height));
+        const QRect onScreen = transform.ToWindow(framed.area);
+        EXPECT_EQ(window->surface().FocusedCardItem()->rect(),
+                  QRect(surface.mapToGlobal(onScreen.topLeft()), onScreen.size()));
+        window->surface().HideFocusFrame();
+        window->setWindowState(Qt::WindowNoState);
+        for (int i = 0; i < 10; ++i) {
+            QCoreApplication::processEvents();
+        }
+    }
+    ExpectOnScreen(window->frameGeometry(), "the frame back at its size");
 }
 
 // The cards of the line's board and the hand panels that the analysis window hides, in pixels.

@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "shell/effects.h"
+#include "common/effects.h"
 
 namespace zandrel::testing {
 
 // Records every sound, wait and message in the order they came, and answers
 // message boxes from a script (OK, or the default button, when the script runs out).
 class RecordingEffects : public Effects {
-public:
+  public:
     struct Call {
         enum class Kind { Sound, TransitionSound, Wait, Message };
         Kind kind = Kind::Sound;
@@ -46,7 +46,7 @@ public:
     // for asserting the exact order of a whole sequence.
     std::vector<std::string> Script() const;
 
-private:
+  private:
     void Record(const Call& call);
 
     std::vector<Call> calls_;

@@ -46,5 +46,39 @@ TEST(ButtonClosedDialog, EscapeAndTheCloseBoxLeaveItOpenAndItsButtonClosesIt) {
     EXPECT_EQ(window.result(), QDialog::Accepted);
 }
 
+// A window with a Close button: Escape presses it once it is there to press.
+class CloseButtonWindow : public OneButtonWindow {
+  public:
+    CloseButtonWindow() { SetEscapeButton(button); }
+};
+
+TEST(ButtonClosedDialog, EscapePressesTheEscapeButtonOnlyWhenItCanBePressed) {
+    CloseButtonWindow window;
+    int pressed = 0;
+    QObject::connect(window.button, &QPushButton::clicked, [&] { ++pressed; });
+    bool openWhileHidden = false;
+    bool openWhileDisabled = false;
+    testing::RunModal(
+        window, [] { return true; },
+        [&] {
+            window.button->hide();
+            QTest::keyClick(&window, Qt::Key_Escape);
+            QCoreApplication::processEvents();
+            openWhileHidden = window.isVisible();
+            window.button->show();
+            window.button->setEnabled(false);
+            QTest::keyClick(&window, Qt::Key_Escape);
+            QCoreApplication::processEvents();
+            openWhileDisabled = window.isVisible();
+            window.button->setEnabled(true);
+            QTest::keyClick(&window, Qt::Key_Escape);
+        });
+    EXPECT_TRUE(openWhileHidden);
+    EXPECT_TRUE(openWhileDisabled);
+    EXPECT_EQ(pressed, 1);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(window.result(), QDialog::Accepted);
+}
+
 }  // namespace
 }  // namespace zandrel

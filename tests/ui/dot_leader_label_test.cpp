@@ -64,6 +64,20 @@ TEST(DotLeaderLabel, FiguresEndInOneColumnAndTheDotsStandOnOneGrid) {
     EXPECT_FALSE(dots[0].empty());
 }
 
+// A scoreboard line, whose amount stands in a panel of its own: the caption is all the line
+// needs, and the dots run to the right edge as far as there is room.
+TEST(DotLeaderLabel, ALineEndingInDotsNeedsRoomForItsCaptionOnly) {
+    const QString caption = QString::fromUtf8("» Número de manos distintas (3) x $250");
+    DotLeaderLabel label(caption + " . . . . . . . . . . . . . . . . . . . . . . . . . . . .");
+    const int captionWidth = label.fontMetrics().horizontalAdvance(caption);
+    EXPECT_EQ(label.minimumSizeHint().width(), captionWidth);
+    EXPECT_LT(label.minimumSizeHint().width(), QLabel(label.text()).minimumSizeHint().width());
+    label.setGeometry(0, 0, captionWidth + 60, 21);
+    EXPECT_GE(RightmostInk(label), label.width() - label.fontMetrics().horizontalAdvance('.') - 1)
+        << "dots up to the edge";
+    EXPECT_FALSE(DotColumns(label, captionWidth + 2, label.width()).empty());
+}
+
 TEST(DotLeaderLabel, ALineWithoutLeaderIsAPlainLabel) {
     DotLeaderLabel leader(QStringLiteral("Sorry, no more plays.  Entry fee lost: $1.000"));
     QLabel plain(QStringLiteral("Sorry, no more plays.  Entry fee lost: $1.000"));
@@ -71,6 +85,7 @@ TEST(DotLeaderLabel, ALineWithoutLeaderIsAPlainLabel) {
         label->setGeometry(0, 0, 340, 21);
     }
     EXPECT_EQ(leader.grab().toImage(), plain.grab().toImage());
+    EXPECT_EQ(leader.minimumSizeHint(), plain.minimumSizeHint());
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ TEST(FontToFitTest, KeepsTheDesignedFontWhereTheTextFits) {
 TEST(FontToFitTest, ShrinksALongerLanguagesTextJustEnoughToFit) {
     const QString text = "Fenster schließen";
     const int designedWidth = QFontMetrics(Designed()).horizontalAdvance(text);
-    const QRect room(0, 0, designedWidth * 85 / 100, 30);
+    const QRect room(0, 0, designedWidth * 93 / 100, 30);
     const QFont fitted = FontToFit(Designed(), room, Qt::AlignCenter, text);
     EXPECT_LT(fitted.pointSizeF(), Designed().pointSizeF());
     EXPECT_TRUE(FitsIn(fitted, room, text));
@@ -37,7 +37,8 @@ TEST(FontToFitTest, ShrinksALongerLanguagesTextJustEnoughToFit) {
 
 TEST(FontToFitTest, NeverGoesBelowTheSmallestSizeAllowed) {
     const QRect room(0, 0, 20, 30);
-    const QFont fitted = FontToFit(Designed(), room, Qt::AlignCenter, "A text far too long for its room", 0.7);
+    const QFont fitted =
+        FontToFit(Designed(), room, Qt::AlignCenter, "A text far too long for its room", 0.7);
     EXPECT_DOUBLE_EQ(fitted.pointSizeF(), Designed().pointSizeF() * 0.7);
 }
 
@@ -45,7 +46,7 @@ TEST(FontToFitTest, WorksOnFontsSizedInPixels) {
     QFont pixels("Liberation Sans");
     pixels.setPixelSize(20);
     const QString text = "Straight Flush";
-    const QRect room(0, 0, QFontMetrics(pixels).horizontalAdvance(text) * 9 / 10, 40);
+    const QRect room(0, 0, QFontMetrics(pixels).horizontalAdvance(text) * 93 / 100, 40);
     const QFont fitted = FontToFit(pixels, room, Qt::AlignCenter, text);
     EXPECT_LT(fitted.pixelSize(), 20);
     EXPECT_TRUE(FitsIn(fitted, room, text));

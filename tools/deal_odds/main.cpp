@@ -1,10 +1,10 @@
 // zandrel-deal-odds: how many numbered deals can be won. Each deal is handed to
 // the solver, which stops at its first won line; a deal it cannot win is counted
-// as lost only when the search was exact, otherwise as undecided.
-//   zandrel-deal-odds [--first F] [--deals N] [--budget-ms B]
+// as lost only when that was proven, otherwise as undecided.
+//   zandrel-deal-odds [--first F] [--deals N] [--positions P]
 
 #include <charconv>
-#include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <string_view>
 
@@ -24,28 +24,28 @@ bool ParseNumber(std::string_view text, T& value) {
 int main(int argc, char** argv) {
     zandrel::DealNumber first = 1;
     zandrel::DealNumber deals = 10000;
-    long budgetMs = 2000;
+    std::uint64_t positions = zandrel::SolverLimits{}.positions;
     for (int i = 1; i < argc; i += 2) {
         if (i + 1 >= argc) {
             std::fprintf(stderr,
-                         "usage: zandrel-deal-odds [--first F] [--deals N] [--budget-ms B]\n");
+                         "usage: zandrel-deal-odds [--first F] [--deals N] [--positions P]\n");
             return 2;
         }
         const std::string_view name = argv[i];
         const std::string_view value = argv[i + 1];
         const bool read = (name == "--first" && ParseNumber(value, first) && first >= 1) ||
                           (name == "--deals" && ParseNumber(value, deals) && deals >= 1) ||
-                          (name == "--budget-ms" && ParseNumber(value, budgetMs) && budgetMs > 0);
+                          (name == "--positions" && ParseNumber(value, positions) && positions > 0);
         if (!read ||
             first + static_cast<unsigned long long>(deals) - 1 > zandrel::kLastDealNumber) {
             std::fprintf(stderr,
-                         "usage: zandrel-deal-odds [--first F] [--deals N] [--budget-ms B]\n");
+                         "usage: zandrel-deal-odds [--first F] [--deals N] [--positions P]\n");
             return 2;
         }
     }
 
     zandrel::SolverLimits limits;
-    limits.budget = std::chrono::milliseconds(budgetMs);
+    limits.positions = positions;
     limits.stopWhenWon = true;
     long wins = 0;
     long losses = 0;
@@ -74,8 +74,8 @@ int main(int argc, char** argv) {
     std::printf("deals: %u\n", deals);
     std::printf("can be won: %ld (%.2f%%)\n", wins, 100.0 * wins / deals);
     std::printf("cannot be won: %ld (%.2f%%)\n", losses, 100.0 * losses / deals);
-    std::printf("undecided within %ld ms: %ld (%.2f%%)\n", budgetMs, undecided,
-                100.0 * undecided / deals);
+    std::printf("undecided within %llu positions: %ld (%.2f%%)\n",
+                static_cast<unsigned long long>(positions), undecided, 100.0 * undecided / deals);
     std::printf("won on the greedy line: %ld (%.2f%%)\n", wonByGreedyLine,
                 100.0 * wonByGreedyLine / deals);
     return 0;

@@ -1,15 +1,15 @@
-// Takes pictures of the real windows as the screen shows them: the player list,
-// its name box turning away a letter the roster cannot keep, the board in play with two cards
-// marked and the keyboard's frame on a third, the statistics window over the board, the top ten
-// holding the widest score its file can, two pages of the help, the quick start and its example,
-// About, the pause, the hint, the update check without a browser, choosing a deal, the game
-// played to its end with the scoreboard of the win (or the window of a loss), the analysis of
-// its deal with its line shown and stopped, and the empty board of a finished game with its
-// line on how to deal again. Last it prints how much memory it holds,
-// every window having been open once. Each picture is cut from a grab of the whole screen, so it
-// shows exactly the pixels the player would see; run it under a scale factor (QT_SCALE_FACTOR=2)
-// to look at a high-density screen, and under a language (LANG=de_DE.UTF-8) to look at a
-// translation.
+// Takes pictures of the real windows as the screen shows them: the title once its tiles are
+// laid, the player list, its name box turning away a letter the roster cannot keep, the board in
+// play with two cards marked and the keyboard's frame on a third, the statistics window over the
+// board, the top ten holding the widest score its file can, two pages of the help, the quick start
+// and its example, About, the pause, the hint, the messages over the board, the update check
+// without a browser, choosing a deal, the game played to its end with the scoreboard of the win,
+// counted and with its buttons up (or the window of a loss), the analysis of its deal with its
+// line shown and stopped, the empty board of a finished game with its line on how to deal
+// again, and the player's history. Last it prints how much memory it holds, every window having
+// been open once. Each picture is cut from a grab of the whole screen, so it shows exactly the
+// pixels the player would see; run it under a scale factor (QT_SCALE_FACTOR=2) to look at a
+// high-density screen, and under a language (LANG=de_DE.UTF-8) to look at a translation.
 //
 //     zandrel_screenshots OUTPUT_FOLDER
 //     zandrel_screenshots --memory
@@ -24,8 +24,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
@@ -36,7 +38,10 @@
 #include <QTimer>
 #include <cstdio>
 #include <functional>
+#include <map>
 #include <memory>
+#include <set>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -46,8 +51,13 @@
 #include "app/main_window.h"
 #include "board/card_library/card_identity.h"
 #include "board/qt/board_surface.h"
+#include "common/random_source.h"
+#include "players/plain_record.h"
 #include "players/players_file.h"
 #include "players/qt/player_list_window.h"
+#include "players/storage_problem_reporter.h"
+#include "scoring/game_tally.h"
+#include "scoring/qt/game_history_database.h"
 #include "scoring/top_ten.h"
 #include "self_player.h"
 #include "shell/desktop_launcher.h"
@@ -55,7 +65,6 @@
 #include "shell/qt/help_window.h"
 #include "shell/qt/program_language.h"
 #include "shell/qt/qt_effects.h"
-#include "shell/random_source.h"
 #include "staged_roster.h"
 #include "ui/panel_3d.h"
 #include "window_waits.h"
@@ -70,6 +79,33 @@ using zandrel::driving::WhenSettled;
 QString outputFolder;
 bool takePictures = true;
 bool allSaved = true;
+
+// The seven games the first player of the roster has played before: her bankroll went from
+// the new player's $1,000 to the $4,250 the roster holds after this game's fee.
+void StageHistoryOfAnais(const QString& dataFolder, zandrel::Effects& effects) {
+    zandrel::StorageProblemReporter storage(effects);
+    zandrel::GameHistoryDatabase history((dataFolder + "history.sqlite").toStdString(), storage,
+                                         effects);
+    const std::optional<std::int32_t> finalScores[] = {
+        std::nullopt, 4300, std::nullopt, 3150, 3800, std::nullopt, std::nullopt};
+    std::int32_t bankroll = zandrel::NewPlayerBankroll;
+    std::int32_t number = 0;
+    for (const std::optional<std::int32_t>& finalScore : finalScores) {
+        zandrel::GameRecord game;
+        game.player = "Ana\xEFs";
+        game.gameNumber = ++number;
+        game.playedAt = 1'767'225'600 + number * 86'400;
+        game.dealNumber = 1000 + static_cast<zandrel::DealNumber>(number) * 7919;
+        game.won = finalScore.has_value();
+        game.finalScore = finalScore;
+        game.handPoints = finalScore ? 1200 : 650;
+        bankroll += finalScore.value_or(0) - zandrel::ScoringConstants::gblEntryFee;
+        game.bankrollAfter = bankroll;
+        game.elapsedSeconds = 200 + number * 13;
+        game.hintsUsed = number % 3;
+        history.Record(game);
+    }
+}
 
 // `window` as the screen shows it, frame and all.
 void SaveScreenPicture(const QWidget& window, const QString& name) {
@@ -89,6 +125,44 @@ void SaveScreenPicture(const QWidget& window, const QString& name) {
     allSaved = allSaved && saved;
     std::printf("%s %s (%dx%d pixels, ratio %.2f)\n", saved ? "wrote" : "could not write",
                 qPrintable(file), shot.width(), shot.height(), screen->devicePixelRatio());
+}
+
+// The windows that come and go by themselves, the title and the message over the board, each
+// once it has stood still for half a second, the message once for every first line it shows.
+void WatchPassingWindows(QObject& owner) {
+    struct Watch {
+        QString key;
+        int stillFor = 0;
+        std::set<QString> taken;
+    };
+    auto* poll = new QTimer(&owner);
+    poll->setInterval(100);
+    auto watches = std::make_shared<std::map<QString, Watch>>();
+    QObject::connect(poll, &QTimer::timeout, [watches] {
+        for (QWidget* shown : QApplication::topLevelWidgets()) {
+            const QString name = shown->objectName();
+            if (!shown->isVisible() || (name != "frmTitle" && name != "frmMsg")) {
+                continue;
+            }
+            Watch& watch = (*watches)[name];
+            // The title once its tiles are laid and its panel unrolled.
+            const auto* panel = shown->findChild<QWidget*>("Panel3D2");
+            if (panel != nullptr && !panel->isVisible()) {
+                continue;
+            }
+            const auto* line = shown->findChild<QLabel*>("Label1(0)");
+            const QString shownLine = line != nullptr ? line->text() : QString();
+            const QString key = QString("%1 %2,%3").arg(shownLine).arg(shown->x()).arg(shown->y());
+            watch.stillFor = key == watch.key ? watch.stillFor + 1 : 0;
+            watch.key = key;
+            if (watch.stillFor == 5 && watch.taken.insert(shownLine).second) {
+                SaveScreenPicture(
+                    *shown,
+                    QString("%1-%2.png").arg(name.mid(3).toLower()).arg(watch.taken.size()));
+            }
+        }
+    });
+    poll->start();
 }
 
 // What the process holds in memory now, from the kernel's own count.
@@ -147,6 +221,9 @@ int main(int argc, char** argv) {
     zandrel::driving::NoDesktop desktop;
     zandrel::MainWindow window({effects, random, appFolder, dataFolder, [] {}, desktop,
                                 QCoreApplication::applicationFilePath()});
+    StageHistoryOfAnais(dataFolder, effects);
+
+    WatchPassingWindows(app);
 
     // The list, then its name box turning away letters the roster cannot keep,
     // then back to the list to choose the first player.
@@ -335,6 +412,7 @@ int main(int argc, char** argv) {
                     QObject::connect(closing, &QTimer::timeout, [&scoreboard] {
                         auto* close = scoreboard.findChild<QAbstractButton*>("btnClose");
                         if (close->isEnabled() && close->isVisible()) {
+                            SaveScreenPicture(scoreboard, "scoreboard-buttons.png");
                             close->click();
                         }
                     });
@@ -356,6 +434,16 @@ int main(int argc, char** argv) {
         table.HandleRelease(Qt::LeftButton);
     };
     for (int plays = 0; board.gblGameInProgress && plays < 300; ++plays) {
+        if (plays == 4) {
+            // The live status, once its search has answered for the board as it now lies.
+            const auto* live = window.findChild<QWidget*>("c_LiveStatus");
+            QElapsedTimer waited;
+            waited.start();
+            while (live != nullptr && !live->isVisible() && waited.elapsed() < 10'000) {
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            }
+            SaveScreenPicture(window, "live-status.png");
+        }
         const zandrel::sim::Choice choice = player.Choose(board);
         for (const zandrel::CardId card : choice.cards) {
             click(card);
@@ -402,6 +490,13 @@ int main(int argc, char** argv) {
     table.RepaintWholeWindow();
     QTest::qWait(500);
     SaveScreenPicture(window, "finished.png");
+    WhenModalShows("frmHistory", [](QWidget& history) {
+        WhenSettled(history, [&history] {
+            SaveScreenPicture(history, "history.png");
+            history.findChild<QAbstractButton*>("btnClose")->click();
+        });
+    });
+    window.findChild<QAction*>("MenuViewHistory")->trigger();
     // Every window has been open once.
     std::printf("resident after a whole game with every window opened: %ld kB\n",
                 ResidentKilobytes());

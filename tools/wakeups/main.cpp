@@ -20,12 +20,12 @@
 
 #include "app/game_table.h"
 #include "app/main_window.h"
+#include "common/random_source.h"
 #include "players/players_file.h"
 #include "players/qt/player_list_window.h"
 #include "self_player.h"
 #include "shell/qt/program_language.h"
 #include "shell/qt/qt_effects.h"
-#include "shell/random_source.h"
 #include "staged_roster.h"
 #include "thread_wakeups.h"
 #include "window_waits.h"

@@ -92,7 +92,8 @@ QAccessibleInterface* BoardFactory(const QString& className, QObject* object) {
 }
 
 QRect OnScreen(const BoardSurface& surface, const QRect& area) {
-    return QRect(surface.mapToGlobal(area.topLeft()), area.size());
+    const QRect shown = surface.transform().ToWindow(area);
+    return QRect(surface.mapToGlobal(shown.topLeft()), shown.size());
 }
 
 }  // namespace

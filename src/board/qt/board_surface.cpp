@@ -8,7 +8,9 @@
 #include "board/card_library/card_table.h"
 #include "board/card_library/qt/card_faces.h"
 #include "board/qt/board_accessibility.h"
+#include "board/qt/table_background.h"
 #include "ui/accessible_notice.h"
+#include "ui/scaled_controls.h"
 
 namespace zandrel {
 
@@ -32,6 +34,7 @@ BoardSurface::BoardSurface(CardFaces& faces, QWidget* parent)
     flashTimer_ = new QTimer(this);
     flashTimer_->setInterval(kFlashStepMs);
     connect(flashTimer_, &QTimer::timeout, this, &BoardSurface::StepRefusalFlash);
+    controls_ = new ScaledControls(*this, [this] { return transform_; });
 }
 
 BoardSurface::~BoardSurface() {
@@ -45,35 +48,71 @@ BoardSurface::~BoardSurface() {
     }
 }
 
+void BoardSurface::SetLayoutSize(QSize layout) {
+    layoutSize_ = layout;
+    UpdateTransform();
+}
+
+QSize BoardSurface::layoutSize() const {
+    return layoutSize_.isEmpty() ? size() : layoutSize_;
+}
+
+qreal BoardSurface::PictureRatio() const {
+    return devicePixelRatioF() * transform_.scale();
+}
+
+void BoardSurface::UpdateTransform() {
+    const TableTransform transform(layoutSize(), size());
+    if (transform == transform_) {
+        return;
+    }
+    transform_ = transform;
+    if (drawnOn_) {
+        ClearToBackground();
+    }
+    controls_->Rescale();
+}
+
+void BoardSurface::UpdateLayoutArea(const QRect& area, int margin) {
+    const QRect shown = transform_.ToWindow(area.adjusted(-margin, -margin, margin, margin));
+    // Pictures drawn at a fractional scale may spill a pixel past their rounded edges.
+    update(transform_.isIdentity() ? shown : shown.adjusted(-1, -1, 1, 1));
+}
+
+QPoint BoardSurface::ReportedPosition(QPointF onWidget) const {
+    return transform_.ToLayout(onWidget);
+}
+
 QSize BoardSurface::PixmapSize() const {
     return QSize(qMax(1, width()), qMax(1, height())) * devicePixelRatioF();
 }
 
 void BoardSurface::PaintBackground(QPainter& painter) const {
-    // 257 bands over a scale 512 units high, the last two both full blue.
-    const qreal unit = height() / 512.0;
-    for (int k = 0; k <= 256; ++k) {
-        const QRectF band(0, 2 * k * unit, width(), 2 * unit + 1);
-        painter.fillRect(band, QColor(0, 0, qMin(k, 255)));
-    }
+    PaintTableBackground(painter, size(), transform_);
 }
 
 void BoardSurface::ClearToBackground() {
     // A surface with nothing on it keeps no picture: the background is painted
     // straight to the screen, and into a picture only once something is drawn.
-    canvas_ = QPixmap();
+    drawnOn_ = false;
     FlashRefusedCards({});
     HideFocusFrame();
     update();
 }
 
 void BoardSurface::EnsureCanvas() const {
-    if (!canvas_.isNull()) {
+    if (drawnOn_) {
         return;
     }
-    // The bands cover every row, so the new picture needs no clearing first.
-    canvas_ = QPixmap(PixmapSize());
-    canvas_.setDevicePixelRatio(devicePixelRatioF());
+    // The picture's memory is kept from one board to the next while the size
+    // stays: a full repaint then costs no allocation.
+    if (canvas_.size() != PixmapSize() ||
+        !qFuzzyCompare(canvas_.devicePixelRatio(), devicePixelRatioF())) {
+        canvas_ = QPixmap(PixmapSize());
+        canvas_.setDevicePixelRatio(devicePixelRatioF());
+    }
+    drawnOn_ = true;
+    // The bands cover every row, so the picture needs no clearing first.
     QPainter painter(&canvas_);
     PaintBackground(painter);
 }
@@ -87,12 +126,13 @@ void BoardSurface::Draw(const std::function<void(QPainter&)>& paint, const QRect
     EnsureCanvas();
     {
         QPainter painter(&canvas_);
+        painter.setTransform(transform_.matrix());
         paint(painter);
     }
     if (changed.isNull()) {
         update();
     } else {
-        update(changed);
+        UpdateLayoutArea(changed);
     }
 }
 
@@ -118,10 +158,9 @@ void BoardSurface::MoveArea(const QRect& from, QPoint to) {
 QPixmap BoardSurface::Grab(const QRect& area) const {
     EnsureCanvas();
     const qreal ratio = canvas_.devicePixelRatio();
-    const QRect physical(QPointF(area.topLeft() * ratio).toPoint(),
-                         QSizeF(area.size() * ratio).toSize());
-    QPixmap piece = canvas_.copy(physical);
-    piece.setDevicePixelRatio(ratio);
+    QPixmap piece = canvas_.copy(transform_.ToDevice(area, ratio));
+    // Drawn back through the transform, the piece covers its own pixels again.
+    piece.setDevicePixelRatio(ratio * transform_.scale());
     return piece;
 }
 
@@ -174,9 +213,9 @@ void BoardSurface::ShowFocusFrame(const FocusedCard& card) {
     }
     focused_ = card;
     if (before) {
-        update(before->area.adjusted(-3, -3, 3, 3));
+        UpdateLayoutArea(before->area, 3);
     }
-    update(card.area.adjusted(-3, -3, 3, 3));
+    UpdateLayoutArea(card.area, 3);
 
     QAccessibleInterface* item = FocusedCardItem();
     const bool otherCell = !before || before->column != card.column || before->row != card.row;
@@ -212,7 +251,7 @@ void BoardSurface::HideFocusFrame() {
     if (!focused_) {
         return;
     }
-    update(focused_->area.adjusted(-3, -3, 3, 3));
+    UpdateLayoutArea(focused_->area, 3);
     QAccessibleInterface* item = FocusedCardItem();
     focused_.reset();
     if (item != nullptr) {
@@ -230,6 +269,7 @@ void BoardSurface::PaintFocusFrame(QPainter& painter) const {
     // A bright line on a dark one: it stands out on a white face and on the
     // blue background alike, and its colour is not the mark's gold.
     const QRectF frame = QRectF(focused_->area).adjusted(1.5, 1.5, -1.5, -1.5);
+    painter.setTransform(transform_.matrix());
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(QColor(10, 20, 40, 220), 4.5));
@@ -266,13 +306,14 @@ void BoardSurface::StepRefusalFlash() {
 
 void BoardSurface::UpdateAreas(const std::vector<QRect>& areas) {
     for (const QRect& area : areas) {
-        update(area.adjusted(-4, -4, 4, 4));
+        UpdateLayoutArea(area, 4);
     }
 }
 
 void BoardSurface::PaintRefusalFlash(QPainter& painter) const {
     // A red veil, a thick outline and a cross: seen on a red card as on a black
     // one, and by its shape as well as its colour.
+    painter.setTransform(transform_.matrix());
     painter.setRenderHint(QPainter::Antialiasing);
     for (const QRect& area : flashingNow()) {
         const QRectF box = QRectF(area).adjusted(2, 2, -2, -2);
@@ -291,7 +332,7 @@ void BoardSurface::PaintRefusalFlash(QPainter& painter) const {
 
 void BoardSurface::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    if (canvas_.isNull()) {
+    if (!drawnOn_) {
         PaintBackground(painter);
     } else {
         const qreal ratio = canvas_.devicePixelRatio();
@@ -301,7 +342,7 @@ void BoardSurface::paintEvent(QPaintEvent* event) {
     }
     PaintRefusalFlash(painter);
     PaintFocusFrame(painter);
-    if (!canvas_.isNull() && !qFuzzyCompare(canvas_.devicePixelRatio(), devicePixelRatioF()) &&
+    if (drawnOn_ && !qFuzzyCompare(canvas_.devicePixelRatio(), devicePixelRatioF()) &&
         !ratioChangeReported_) {
         // Moved to a screen of another density: the board is drawn again at the
         // new ratio once this paint is over, rather than shown scaled.
@@ -314,8 +355,9 @@ void BoardSurface::paintEvent(QPaintEvent* event) {
 }
 
 void BoardSurface::resizeEvent(QResizeEvent*) {
+    UpdateTransform();
     // A surface first shown gets a resize to the size it already has.
-    if (!canvas_.isNull() && canvas_.size() != PixmapSize()) {
+    if (drawnOn_ && canvas_.size() != PixmapSize()) {
         ClearToBackground();
     }
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ui/mouse_reporting_widget.h"
+#include "ui/table_transform.h"
 
 class QPainter;
 class QTimer;
@@ -15,13 +16,14 @@ class QTimer;
 namespace zandrel {
 
 class CardFaces;
+class ScaledControls;
 struct Board;
 
 // The card under the keyboard's focus frame, as the frame shows it and as
 // assistive technology reads it out.
 struct FocusedCard {
     int card = 0;  // which card, for telling a move from a change of the same card
-    QRect area;    // the card's visible part, in surface pixels
+    QRect area;    // the card's visible part, in the layout's pixels
     QString name;  // "Ten of Hearts"
     int column = 0;
     int row = 0;
@@ -34,11 +36,23 @@ struct FocusedCard {
 // is drawn stays on the surface until the surface is cleared; clearing brings
 // back the gradient background, black at the top to full blue at the bottom,
 // never a plain colour.
+//
+// Everything is drawn, hit and laid out in the pixels of the table's fixed
+// layout; the surface shows the layout through one transform to its real size,
+// and the controls laid on it follow the same transform.
 class BoardSurface : public MouseReportingWidget {
     Q_OBJECT
   public:
     BoardSurface(CardFaces& faces, QWidget* parent = nullptr);
     ~BoardSurface() override;
+
+    // The size the table is laid out for; until one is given, the surface's own.
+    void SetLayoutSize(QSize layout);
+    QSize layoutSize() const;
+    const TableTransform& transform() const { return transform_; }
+    // The ratio pictures are drawn for: the screen's times the table's scale.
+    qreal PictureRatio() const;
+    ScaledControls& controls() { return *controls_; }
 
     // Clears everything drawn back to the background, the focus frame too.
     void ClearToBackground();
@@ -97,8 +111,12 @@ class BoardSurface : public MouseReportingWidget {
   protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    QPoint ReportedPosition(QPointF onWidget) const override;
 
   private:
+    void UpdateTransform();
+    // Shows an area of the layout again, with a margin of layout pixels around it.
+    void UpdateLayoutArea(const QRect& area, int margin = 0);
     // The size in device pixels of the pictures that cover the whole surface.
     QSize PixmapSize() const;
     void PaintBackground(QPainter& painter) const;
@@ -110,7 +128,12 @@ class BoardSurface : public MouseReportingWidget {
     void UpdateAreas(const std::vector<QRect>& areas);
 
     CardFaces& faces_;
+    QSize layoutSize_;
+    TableTransform transform_;
+    ScaledControls* controls_ = nullptr;
     mutable QPixmap canvas_;
+    // The canvas holds a picture; otherwise only the background shows.
+    mutable bool drawnOn_ = false;
     std::optional<FocusedCard> focused_;
     const Board* board_ = nullptr;
     QAccessible::Id tableId_ = 0;

@@ -68,7 +68,8 @@ bool KeyboardPlay::HandleKey(int key, bool autoRepeat) {
     const bool click = key == Qt::Key_Space;
     const bool play = key == Qt::Key_Return || key == Qt::Key_Enter;
     if (!step && !click && !play) {
-        return false;
+        // Reading changes nothing, so it need not wait for a sequence to end.
+        return !autoRepeat && hooks_.readAloud && hooks_.readAloud(key);
     }
     // A held key moves the frame on, but marks or plays only once.
     if (autoRepeat && !step) {

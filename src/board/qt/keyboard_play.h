@@ -3,8 +3,8 @@
 #include <QObject>
 #include <functional>
 
-#include "board/keyboard_focus.h"
 #include "board/kept_inputs.h"
+#include "board/keyboard_focus.h"
 
 namespace zandrel {
 
@@ -20,12 +20,15 @@ struct KeyboardPlayHooks {
     std::function<void(CardId card)> leftClickOn;
     // Exactly what a right click does: play the marked cards.
     std::function<void()> rightClick;
+    // A key that reads the game aloud and changes nothing (the score, the marked
+    // cards, the framed column): true when the key was one of them.
+    std::function<bool(int key)> readAloud;
 };
 
 // The keyboard on the board: the arrow keys move the focus frame from card to
 // card, Space clicks the framed card as the left button would, Enter plays as
-// the right button does. The frame stays hidden until the first arrow key and
-// goes away at a mouse press on the board.
+// the right button does; the reading keys are handed to readAloud. The frame stays hidden until the
+// first arrow key and goes away at a mouse press on the board.
 class KeyboardPlay : public QObject {
     Q_OBJECT
   public:

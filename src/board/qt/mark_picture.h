@@ -10,9 +10,6 @@ inline constexpr int kMarkOffsetX = 15;
 inline constexpr int kMarkOffsetY = 17;
 inline constexpr int kMarkWidth = 41;
 inline constexpr int kMarkHeight = 20;
-// The area saved under a mark is a little larger than the mark itself.
-inline constexpr int kMarkSavedWidth = 49;
-inline constexpr int kMarkSavedHeight = 25;
 
 QPixmap MakeMarkPicture(qreal devicePixelRatio);
 

@@ -10,19 +10,18 @@
 #include <algorithm>
 #include <functional>
 
+#include "common/effects.h"
+#include "common/text_lines.h"
+#include "common/windows1252.h"
 #include "players/player_record.h"
 #include "players/players_file.h"
 #include "players/qt/player_pictures.h"
-#include "players/text_lines.h"
-#include "players/windows1252.h"
-#include "shell/effects.h"
-#include "shell/qt/window_motion.h"
 #include "ui/accessible_notice.h"
 #include "ui/button_3d.h"
 #include "ui/colors.h"
-#include "ui/text_fit.h"
 #include "ui/twips.h"
 #include "ui/widget_pixmap.h"
+#include "ui/window_motion.h"
 
 namespace zandrel {
 
@@ -81,7 +80,8 @@ std::string ToSingleByte(const QString& text) {
 frmAddPlayer::frmAddPlayer(const PlayerWindowsContext& context, QWidget* parent)
     : QDialog(parent ? parent : &context.mainWindow,
               Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      context_(context) {
+      context_(context),
+      sounds_(context_.effects, [this] { return context_.player.gblSoundOn; }) {
     setObjectName("frmAddPlayer");
     setWindowTitle(tr("Add Player's Name"));
     setFixedSize(TwipsToPixels(5295), TwipsToPixels(2055));
@@ -102,7 +102,7 @@ frmAddPlayer::frmAddPlayer(const PlayerWindowsContext& context, QWidget* parent)
     prompt->setPalette(ink);
     prompt->setGeometry(TwipsToPixels(1500), TwipsToPixels(90), TwipsToPixels(3480),
                         TwipsToPixels(315));
-    FitLabelText(*prompt);
+    prompt->setWordWrap(true);
 
     auto* picture = new QLabel(this);
     picture->setObjectName("Image1");
@@ -140,9 +140,27 @@ frmAddPlayer::frmAddPlayer(const PlayerWindowsContext& context, QWidget* parent)
     connect(btnOkCancel_[0], &QAbstractButton::clicked, this, &frmAddPlayer::OnOk);
     connect(btnOkCancel_[1], &QAbstractButton::clicked, this, &frmAddPlayer::OnCancel);
 
+    GrowForPrompt(*prompt);
+
     const QRect main = context.mainWindow.geometry();
     move(main.x() + TwipsToPixels(100), main.y() + TwipsToPixels(1300));
     txtPlayerName_->setFocus();
+}
+
+// A longer language's prompt wraps onto more lines; the box grows by their height, and what
+// stands below the prompt moves down with it.
+void frmAddPlayer::GrowForPrompt(QLabel& prompt) {
+    const int extra = prompt.heightForWidth(prompt.width()) - prompt.height();
+    if (extra <= 0) {
+        return;
+    }
+    for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (control->y() >= prompt.geometry().bottom()) {
+            control->move(control->x(), control->y() + extra);
+        }
+    }
+    prompt.resize(prompt.width(), prompt.height() + extra);
+    setFixedSize(width(), height() + extra);
 }
 
 void frmAddPlayer::ShowRefused(const QString& characters) {
@@ -228,9 +246,7 @@ void frmAddPlayer::reject() {
 }
 
 void frmAddPlayer::Leave() {
-    if (context_.player.gblSoundOn) {
-        context_.effects.PlaySoundEffect("message2.wav", SoundMode::ToEnd);
-    }
+    sounds_.PlayIfSoundOn("message2.wav");
     {
         const QScopedValueRollback moving(moving_, true);
         context_.motion.ShrinkWindow(*this, "UP");

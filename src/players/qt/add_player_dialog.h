@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "common/sound_aware_effects.h"
 #include "players/qt/player_windows_context.h"
 
 class QLabel;
@@ -40,9 +41,11 @@ class frmAddPlayer : public QDialog {
     void OnCancel();
     // Says which characters the name box turned away.
     void ShowRefused(const QString& characters);
+    void GrowForPrompt(QLabel& prompt);
     void Leave();
 
     PlayerWindowsContext context_;
+    SoundAwareEffects sounds_;
     QLineEdit* txtPlayerName_ = nullptr;
     QLabel* lblRefused_ = nullptr;
     std::array<Button3D*, 2> btnOkCancel_{};

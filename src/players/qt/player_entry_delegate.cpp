@@ -3,8 +3,8 @@
 #include <QApplication>
 #include <QPainter>
 
-#include "players/text_lines.h"
-#include "players/windows1252.h"
+#include "common/text_lines.h"
+#include "common/windows1252.h"
 
 namespace zandrel {
 

@@ -11,6 +11,7 @@
 #include <QScopedValueRollback>
 #include <algorithm>
 
+#include "common/windows1252.h"
 #include "players/player_entry.h"
 #include "players/player_record.h"
 #include "players/player_saves.h"
@@ -19,14 +20,13 @@
 #include "players/qt/player_entry_delegate.h"
 #include "players/qt/player_pictures.h"
 #include "players/storage_problem_reporter.h"
-#include "players/windows1252.h"
-#include "shell/qt/window_motion.h"
 #include "ui/button_3d.h"
 #include "ui/colors.h"
 #include "ui/shadow_copy.h"
 #include "ui/text_fit.h"
 #include "ui/twips_rect.h"
 #include "ui/widget_pixmap.h"
+#include "ui/window_motion.h"
 
 namespace zandrel {
 
@@ -104,6 +104,7 @@ frmPlayerList::frmPlayerList(const PlayerWindowsContext& context, PlayerListHook
                              bool gameInProgress)
     : ButtonClosedDialog(&context.mainWindow, Qt::Dialog | Qt::FramelessWindowHint),
       context_(context),
+      sounds_(context_.effects, [this] { return context_.player.gblSoundOn; }),
       hooks_(std::move(hooks)),
       gameInProgress_(gameInProgress),
       ownStorage_(context.effects) {
@@ -115,6 +116,7 @@ frmPlayerList::frmPlayerList(const PlayerWindowsContext& context, PlayerListHook
     BuildControls();
     WindowMotion::CenterOverMain(*this, context.mainWindow);
     move(x(), y() + TwipsToPixels(kBelowCentreTwips));
+    WindowMotion::KeepOnScreen(*this, context.mainWindow);
     FillList();
 }
 
@@ -272,6 +274,7 @@ void frmPlayerList::BuildControls() {
 
     btnClose_ = new Button3D(this, "btnClose");
     btnClose_->setText(tr("&Close Window"));
+    SetEscapeButton(btnClose_);
     btnClose_->setGeometry(TwipsToPixels(kCloseButtonTwips).translated(0, top));
     btnClose_->setVisible(false);
     connect(btnClose_, &QAbstractButton::clicked, this, &frmPlayerList::CloseWindow);
@@ -432,9 +435,7 @@ void frmPlayerList::ChoosePlayer() {
 }
 
 void frmPlayerList::SelectPlayer() {
-    if (context_.player.gblSoundOn) {
-        context_.effects.PlaySoundEffect("bgclick.wav", SoundMode::ToEnd);
-    }
+    sounds_.PlayIfSoundOn("bgclick.wav");
     const std::string name = EntryName(HighlightedEntry());
     if (name.empty()) {
         //: "File" names this window's File menu.
@@ -525,9 +526,7 @@ void frmPlayerList::CloseWindow() {
 }
 
 void frmPlayerList::Leave(const QString& direction) {
-    if (context_.player.gblSoundOn) {
-        context_.effects.PlaySoundEffect("message2.wav", SoundMode::ToEnd);
-    }
+    sounds_.PlayIfSoundOn("message2.wav");
     {
         const QScopedValueRollback moving(moving_, true);
         context_.motion.SlideWindowOut(*this, direction);

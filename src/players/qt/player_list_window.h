@@ -3,9 +3,10 @@
 #include <QPixmap>
 #include <string>
 
+#include "common/effects.h"
+#include "common/sound_aware_effects.h"
 #include "players/qt/player_windows_context.h"
 #include "players/storage_problem_reporter.h"
-#include "shell/effects.h"
 #include "ui/button_closed_dialog.h"
 
 class QAction;
@@ -58,6 +59,7 @@ class frmPlayerList : public ButtonClosedDialog {
     StorageProblemReporter& Storage();
 
     PlayerWindowsContext context_;
+    SoundAwareEffects sounds_;
     PlayerListHooks hooks_;
     bool gameInProgress_;
     bool activatedOnce_ = false;

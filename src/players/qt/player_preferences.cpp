@@ -3,8 +3,8 @@
 #include <QAction>
 #include <QCheckBox>
 
+#include "common/effects.h"
 #include "players/player_record.h"
-#include "shell/effects.h"
 
 namespace zandrel {
 
@@ -15,6 +15,7 @@ PlayerPreferences::PlayerPreferences(QCheckBox& chkSound, QAction& MenuFileUseHa
       MenuFileUseHandPopups_(MenuFileUseHandPopups),
       player_(player),
       effects_(effects),
+      sounds_(effects_, [this] { return player_.gblSoundOn; }),
       hooks_(std::move(hooks)) {
     MenuFileUseHandPopups_.setCheckable(true);
     connect(&chkSound_, &QCheckBox::clicked, this, &PlayerPreferences::SoundBoxChanged);
@@ -53,9 +54,7 @@ void PlayerPreferences::SoundBoxChanged(bool checked) {
 
 void PlayerPreferences::HandPopupsClicked(bool checked) {
     player_.gblHandPopups = checked;
-    if (player_.gblSoundOn) {
-        effects_.PlaySoundEffect("Clickbg.wav", ClickMode());
-    }
+    sounds_.PlayIfSoundOn("Clickbg.wav", ClickMode());
     Save();
 }
 

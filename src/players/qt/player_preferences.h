@@ -3,7 +3,8 @@
 #include <QObject>
 #include <functional>
 
-#include "shell/effects.h"
+#include "common/effects.h"
+#include "common/sound_aware_effects.h"
 
 class QAction;
 class QCheckBox;
@@ -46,6 +47,7 @@ class PlayerPreferences : public QObject {
     QAction& MenuFileUseHandPopups_;
     PlayerRecord& player_;
     Effects& effects_;
+    SoundAwareEffects sounds_;
     PreferenceHooks hooks_;
 };
 

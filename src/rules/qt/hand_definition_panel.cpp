@@ -4,8 +4,8 @@
 #include <QPainter>
 
 #include "board/card_library/card_identity.h"
+#include "board/qt/card_fan_picture.h"
 #include "rules/hand_definitions.h"
-#include "shell/qt/card_fan_picture.h"
 #include "ui/colors.h"
 #include "ui/twips.h"
 

@@ -1,15 +1,17 @@
 #include "rules/qt/message_window.h"
 
 #include <QAccessibleWidget>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QPainter>
+#include <cmath>
 
-#include "shell/qt/window_motion.h"
 #include "ui/accessible_notice.h"
 #include "ui/colors.h"
 #include "ui/text_fit.h"
 #include "ui/twips.h"
 #include "ui/twips_rect.h"
+#include "ui/window_motion.h"
 
 namespace zandrel {
 
@@ -44,6 +46,38 @@ class MessageWindowAccessible : public QAccessibleWidget {
     }
 };
 
+// The ovals and their shadows as designed, for the first and the second line.
+const QRectF kDesignedFaces[] = {TwipsF(255, 240, 5655, 780), TwipsF(375, 960, 6255, 735)};
+const QRectF kDesignedShadows[] = {TwipsF(525, 330, 5415, 705), TwipsF(690, 1030, 5955, 705)};
+
+// Room left clear between a line's text and the rim of its oval, and between an oval and
+// the window's edge.
+constexpr double kRimMargin = 8;
+
+// The share of an oval's width that is inside it over a band `height` high across its middle.
+double InsideShare(const QRectF& oval, double height) {
+    const double reach = height / oval.height();
+    return std::sqrt(qMax(0.0, 1.0 - reach * reach));
+}
+
+// How wide an oval as high as `designed` must be for a text to lie inside it clear of its rim.
+double OvalWidthFor(const QRectF& designed, double textWidth, double textHeight) {
+    return (textWidth + 2 * kRimMargin) / InsideShare(designed, textHeight);
+}
+
+// The oval `designed`, widened about its middle where `textWidth` needs more of its band
+// `textHeight` high, as far as the window `room` allows.
+QRectF OvalAround(const QRectF& designed, double textWidth, double textHeight, double room) {
+    const double needed = OvalWidthFor(designed, textWidth, textHeight);
+    if (needed <= designed.width()) {
+        return designed;
+    }
+    const double width = qMin(needed, room - 2 * kRimMargin);
+    const double left =
+        qBound(kRimMargin, designed.center().x() - width / 2, room - kRimMargin - width);
+    return QRectF(left, designed.top(), width, designed.height());
+}
+
 QAccessibleInterface* MessageWindowFactory(const QString& className, QObject* object) {
     if (className == QLatin1String("zandrel::MessageWindow") && object != nullptr &&
         object->isWidgetType()) {
@@ -73,13 +107,24 @@ MessageWindow::MessageWindow(QWidget& mainWindow, WindowMotion& motion)
     secondLine_[1] = MakeLabel("Label2(1)", Qt::black, 1425, Twips(785, 1200, 5200, 330));
     secondLine_[0] =
         MakeLabel("Label2(0)", BgrColor(palette::kYellow), 1425, Twips(875, 1170, 5000, 330));
+    QLabel* const lines[2][2] = {{firstLine_[0], firstLine_[1]}, {secondLine_[0], secondLine_[1]}};
+    for (int line = 0; line < 2; ++line) {
+        ovals_[line] = {kDesignedFaces[line], kDesignedShadows[line]};
+        for (int copy = 0; copy < 2; ++copy) {
+            labelOffsets_[line][copy] = QRectF(lines[line][copy]->geometry()).center().x() -
+                                        kDesignedFaces[line].center().x();
+        }
+    }
     SetFirstLine(tr("No more plays.  You won!"));
     SetSecondLine(tr("Preparing to calculate final score ..."));
 
     WindowMotion::CenterOverMain(*this, mainWindow);
+    PaintBackground();
+}
 
+void MessageWindow::PaintBackground() {
     // Grey bands from black at the top to white at the bottom, over a scale 512 units high.
-    const qreal ratio = mainWindow.devicePixelRatioF();
+    const qreal ratio = parentWidget()->devicePixelRatioF();
     background_ = QPixmap(size() * ratio);
     background_.setDevicePixelRatio(ratio);
     QPainter painter(&background_);
@@ -107,18 +152,43 @@ QLabel* MessageWindow::MakeLabel(const QString& name, const QColor& color, int p
     return label;
 }
 
-void MessageWindow::SetFirstLine(const QString& text) {
-    for (QLabel* label : firstLine_) {
+// A longer language's line widens its oval rather than running to its rim; each copy of the
+// text keeps its designed place about the middle of its oval.
+void MessageWindow::SetLine(QLabel* (&labels)[2], int line, const QString& text) {
+    const QFontMetricsF metrics(DesignedFontOf(*labels[0]));
+    // A line too long for any oval in the window widens the window.
+    const double needed =
+        OvalWidthFor(kDesignedFaces[line], metrics.horizontalAdvance(text), metrics.ascent()) +
+        2 * kRimMargin;
+    if (needed > width()) {
+        setFixedSize(static_cast<int>(std::ceil(needed)), height());
+        WindowMotion::CenterOverMain(*this, *parentWidget());
+        PaintBackground();
+    }
+    const QRectF face = OvalAround(kDesignedFaces[line], metrics.horizontalAdvance(text),
+                                   metrics.ascent(), width());
+    const double grown = (face.width() - kDesignedFaces[line].width()) / 2;
+    const double moved = face.center().x() - kDesignedFaces[line].center().x();
+    ovals_[line] = {face, kDesignedShadows[line].adjusted(moved - grown, 0, moved + grown, 0)};
+
+    const int inside =
+        static_cast<int>(face.width() * InsideShare(face, metrics.ascent()) - 2 * kRimMargin);
+    for (int copy = 0; copy < 2; ++copy) {
+        QLabel* label = labels[copy];
+        const double middle = face.center().x() + labelOffsets_[line][copy];
+        label->setGeometry(qRound(middle - inside / 2.0), label->y(), inside, label->height());
         label->setText(text);
         FitLabelText(*label);
     }
+    update();
+}
+
+void MessageWindow::SetFirstLine(const QString& text) {
+    SetLine(firstLine_, 0, text);
 }
 
 void MessageWindow::SetSecondLine(const QString& text) {
-    for (QLabel* label : secondLine_) {
-        label->setText(text);
-        FitLabelText(*label);
-    }
+    SetLine(secondLine_, 1, text);
 }
 
 QString MessageWindow::FirstLine() const {
@@ -150,11 +220,13 @@ void MessageWindow::paintEvent(QPaintEvent*) {
     // two lines, so each coloured oval stands on its own shadow.
     painter.setPen(QPen(Qt::black, 1));
     painter.setBrush(Qt::black);
-    painter.drawEllipse(TwipsF(525, 330, 5415, 705));
-    painter.drawEllipse(TwipsF(690, 1030, 5955, 705));
+    for (const Oval& oval : ovals_) {
+        painter.drawEllipse(oval.shadow);
+    }
     painter.setBrush(accent_);
-    painter.drawEllipse(TwipsF(255, 240, 5655, 780));
-    painter.drawEllipse(TwipsF(375, 960, 6255, 735));
+    for (const Oval& oval : ovals_) {
+        painter.drawEllipse(oval.face);
+    }
     painter.setBrush(Qt::NoBrush);
     painter.drawEllipse(TwipsF(1320, 1920, 12120, 3855));
 
@@ -164,7 +236,8 @@ void MessageWindow::paintEvent(QPaintEvent*) {
     painter.drawLine(TwipsF(240, 2100, 3480, 0).topLeft(), TwipsF(240, 2100, 3480, 0).topRight());
 
     // The shadow strip along the bottom edge.
-    painter.fillRect(TwipsF(0, 2400, 7260, 255), accent_);
+    const QRectF strip = TwipsF(0, 2400, 7260, 255);
+    painter.fillRect(strip.adjusted(0, 0, width() - TwipsToPixels(7290), 0), accent_);
     painter.setPen(QColor(40, 40, 40));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(rect().adjusted(0, 0, -1, -1));

@@ -7,16 +7,16 @@
 #include <QPainterPath>
 #include <QShowEvent>
 
+#include "common/effects.h"
+#include "common/money.h"
 #include "scoring/game_tally.h"
-#include "scoring/money.h"
-#include "shell/effects.h"
-#include "shell/qt/window_motion.h"
 #include "ui/button_3d.h"
 #include "ui/colors.h"
 #include "ui/dot_leader_label.h"
 #include "ui/text_fit.h"
 #include "ui/twips.h"
 #include "ui/twips_rect.h"
+#include "ui/window_motion.h"
 #include "ui/window_text.h"
 
 namespace zandrel {
@@ -70,8 +70,7 @@ GameStatsWindow::GameStatsWindow(QWidget& mainWindow, WindowMotion& motion, Effe
                                  bool soundOn, const GameStatsFigures& figures, GameStatsHost host)
     : QDialog(&mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       motion_(motion),
-      effects_(effects),
-      soundOn_(soundOn),
+      sounds_(effects, [soundOn] { return soundOn; }),
       host_(std::move(host)) {
     setObjectName("frmGameStats");
     setWindowTitle(tr("Game Stats"));
@@ -298,9 +297,7 @@ void GameStatsWindow::closeEvent(QCloseEvent* event) {
 }
 
 void GameStatsWindow::LeaveWith(Choice choice) {
-    if (soundOn_) {
-        effects_.PlaySoundEffect("message2.wav", SoundMode::ToEnd);
-    }
+    sounds_.PlayIfSoundOn("message2.wav");
     moving_ = true;
     motion_.SlideWindowOut(*this, "RIGHT");
     moving_ = false;

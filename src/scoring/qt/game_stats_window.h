@@ -5,12 +5,13 @@
 #include <cstdint>
 #include <functional>
 
+#include "common/sound_aware_effects.h"
+
 class QLabel;
 
 namespace zandrel {
 
 class Button3D;
-class Effects;
 class WindowMotion;
 
 // What the window shows, read from the game at the moment it loads.
@@ -78,8 +79,7 @@ class GameStatsWindow : public QDialog {
     void OnExit();
 
     WindowMotion& motion_;
-    Effects& effects_;
-    bool soundOn_;
+    SoundAwareEffects sounds_;
     GameStatsHost host_;
     Choice choice_ = Choice::Ok;
     // A slide pumps events; a click that arrives meanwhile must not start another.

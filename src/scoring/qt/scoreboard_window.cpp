@@ -4,26 +4,30 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QShowEvent>
 
+#include "common/effects.h"
+#include "common/money.h"
 #include "players/player_record.h"
 #include "players/player_saves.h"
 #include "players/players_file.h"
 #include "scoring/game_tally.h"
-#include "scoring/money.h"
 #include "scoring/player_money.h"
 #include "scoring/qt/scoreboard_accessibility.h"
 #include "scoring/qt/top_ten_window.h"
 #include "scoring/top_ten.h"
-#include "shell/effects.h"
-#include "shell/qt/window_motion.h"
+#include "ui/announcer.h"
 #include "ui/button_3d.h"
+#include "ui/button_row.h"
 #include "ui/colors.h"
+#include "ui/dot_leader_label.h"
 #include "ui/panel_3d.h"
 #include "ui/shadow_copy.h"
 #include "ui/text_fit.h"
 #include "ui/twips.h"
 #include "ui/twips_rect.h"
+#include "ui/window_motion.h"
 #include "ui/window_text.h"
 
 namespace zandrel {
@@ -81,9 +85,10 @@ QString Indexed(const char* name, int index) {
     return QString("%1(%2)").arg(name).arg(index);
 }
 
+// A line that leads with dots to its amount keeps its caption's size: the dots give way.
 QLabel* MakeLabel(QWidget* parent, const QString& name, std::uint32_t color, const QFont& font,
                   QRect area) {
-    auto* label = new QLabel(parent);
+    auto* label = new DotLeaderLabel(parent);
     label->setObjectName(name);
     label->setFont(font);
     QPalette colors = label->palette();
@@ -120,6 +125,7 @@ frmScoreboard::frmScoreboard(const ScoreboardContext& context, ScoreboardHost ho
     : ButtonClosedDialog(&context.mainWindow,
                          Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       context_(context),
+      sounds_(context_.effects, [this] { return context_.player.gblSoundOn; }),
       host_(std::move(host)),
       figures_(ScoreboardFiguresFor(context.tally, context.cardsOnBoard)) {
     // Before the name: naming a widget while assistive technology listens builds
@@ -159,6 +165,7 @@ void frmScoreboard::BuildControls() {
     BuildHandRows();
     BuildTotalLines();
     BuildButtons();
+    announcer_ = new Announcer(*this);
 }
 
 void frmScoreboard::BuildHandRows() {
@@ -267,7 +274,6 @@ void frmScoreboard::BuildButtons() {
 
     constexpr int kButtonWidth = 1335;
     constexpr int kButtonGap = 75;
-    constexpr int kButtonsLeft = (kInsideWidthTwips - 4 * kButtonWidth - 3 * kButtonGap) / 2;
     //: A button of the scoreboard, whose four buttons' access keys differ from each other.
     const std::pair<const char*, QString> buttons[] = {{"btnNewDeal", tr("&New Deal")},
                                                        {"btnSameDeal", tr("&Same Deal")},
@@ -277,14 +283,16 @@ void frmScoreboard::BuildButtons() {
     for (int i = 0; i < 4; ++i) {
         auto* button = new Button3D(this, buttons[i].first);
         button->setText(buttons[i].second);
-        button->setGeometry(Twips(kButtonsLeft + i * (kButtonWidth + kButtonGap), kButtonTopTwips,
-                                  kButtonWidth, kButtonHeightTwips));
         button->hide();
         *targets[i] = button;
     }
+    LayOutButtonRow({btnNewDeal, btnSameDeal, btnClose, btnExit},
+                    Twips(0, kButtonTopTwips, kInsideWidthTwips, kButtonHeightTwips),
+                    TwipsToPixels(kButtonWidth), TwipsToPixels(kButtonGap));
     connect(btnNewDeal, &Button3D::clicked, this, &frmScoreboard::OnNewDeal);
     connect(btnSameDeal, &Button3D::clicked, this, &frmScoreboard::OnSameDeal);
     connect(btnClose, &Button3D::clicked, this, &frmScoreboard::OnClose);
+    SetEscapeButton(btnClose);
     connect(btnExit, &Button3D::clicked, this, &frmScoreboard::OnExit);
 }
 
@@ -346,11 +354,7 @@ void frmScoreboard::showEvent(QShowEvent* event) {
 }
 
 void frmScoreboard::PlayOrWait(const char* sound) {
-    if (context_.player.gblSoundOn) {
-        context_.effects.PlaySoundEffect(sound, SoundMode::ToEnd);
-    } else {
-        context_.effects.WaitSeconds(kSoundlessStep);
-    }
+    sounds_.PlayOrWait(sound, kSoundlessStep);
 }
 
 void frmScoreboard::Wait(float seconds) {
@@ -439,9 +443,7 @@ void frmScoreboard::CountDifferentHands() {
             continue;
         }
         kinds += 1;
-        if (context_.player.gblSoundOn) {
-            context_.effects.PlaySoundEffect("Message2.wav", SoundMode::ToEnd);
-        }
+        sounds_.PlayIfSoundOn("Message2.wav");
         SetBonusLine(lblDifferentHandsBonus, DifferentHandsCaption(kinds));
         pnlDifferentHandsBonus->setCaption(
             MoneyText(kinds * ScoringConstants::gblDifferentHandBonus) + " ");
@@ -514,7 +516,32 @@ void frmScoreboard::ShowAndSavePlayer() {
     SavePlayerThrough(context_.storage, context_.roster, context_.player);
 }
 
+void frmScoreboard::ReadFiguresAloud() {
+    const auto spoken = [](const QString& text) {
+        QString words = text;
+        words.remove(QRegularExpression(QStringLiteral("(\\s*\\.){2,}")));
+        return words.remove(QChar(0x00BB)).simplified();
+    };
+    const auto amount = [](const Panel3D* panel) { return panel->caption().simplified(); };
+    const std::pair<QLabel*, Panel3D*> lines[] = {
+        {lblGameScore[0], pnlGameScore},
+        {lblDifferentHandsBonus[0], pnlDifferentHandsBonus},
+        {lblCardsRemovedBonus[0], pnlCardsRemovedBonus},
+        {lblTimerBonus[0], pnlTimerBonus},
+        {lblFinalScore, pnlFinalScore}};
+    QStringList said;
+    for (const auto& [label, panel] : lines) {
+        //: A scoreboard line as it is read out: %1 its words without the dots, %2 its amount.
+        const QString line = tr("%1: %2").arg(spoken(label->text()), amount(panel));
+        label->setAccessibleName(line);
+        MarkAsShadowCopy(*panel);
+        said << line;
+    }
+    announcer_->Announce(said.join(QStringLiteral(". ")) + QLatin1Char('.'));
+}
+
 void frmScoreboard::OfferButtons() {
+    ReadFiguresAloud();
     const int barTop = btnSameDeal->y() - TwipsToPixels(7);
     lblFormShadow->setGeometry(0, barTop, width(), height() - barTop);
     for (Button3D* button : {btnSameDeal, btnNewDeal, btnClose, btnExit}) {
@@ -547,9 +574,7 @@ bool frmScoreboard::TakesClicks() const {
 }
 
 void frmScoreboard::LeaveUpwards() {
-    if (context_.player.gblSoundOn) {
-        context_.effects.PlaySoundEffect("message2.wav", SoundMode::ToEnd);
-    }
+    sounds_.PlayIfSoundOn("message2.wav");
     moving_ = true;
     context_.motion.SlideWindowOut(*this, "UP");
     moving_ = false;

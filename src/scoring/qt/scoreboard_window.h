@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "common/sound_aware_effects.h"
 #include "players/storage_problem_reporter.h"
 #include "scoring/scoreboard_steps.h"
 #include "ui/button_closed_dialog.h"
@@ -15,6 +16,7 @@ class QLabel;
 
 namespace zandrel {
 
+class Announcer;
 class Button3D;
 class Effects;
 class Panel3D;
@@ -110,6 +112,9 @@ class frmScoreboard : public ButtonClosedDialog {
     void PayClearedCardsBonus();
     void ShowAndSavePlayer();
     void OfferButtons();
+    // Once counted: each line named by its words and amount, without the dots
+    // drawn between, and the whole of it said at once.
+    void ReadFiguresAloud();
     void ShowTopTenEntry();
 
     void SetBonusLine(std::array<QLabel*, 2>& labels, const std::string& text);
@@ -126,6 +131,7 @@ class frmScoreboard : public ButtonClosedDialog {
     void OnExit();
 
     ScoreboardContext context_;
+    SoundAwareEffects sounds_;
     ScoreboardHost host_;
     ScoreboardFigures figures_;
     Choice choice_ = Choice::None;
@@ -148,6 +154,7 @@ class frmScoreboard : public ButtonClosedDialog {
     Panel3D* pnlCardsRemovedBonus = nullptr;
     Panel3D* pnlTimerBonus = nullptr;
     Panel3D* pnlFinalScore = nullptr;
+    Announcer* announcer_ = nullptr;
     QWidget* lblFormShadow = nullptr;
     Button3D* btnNewDeal = nullptr;
     Button3D* btnSameDeal = nullptr;

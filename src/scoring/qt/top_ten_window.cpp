@@ -7,16 +7,17 @@
 #include <QShowEvent>
 #include <cmath>
 
-#include "players/windows1252.h"
+#include "common/effects.h"
+#include "common/windows1252.h"
 #include "scoring/top_ten_saves.h"
-#include "shell/effects.h"
-#include "shell/qt/window_motion.h"
+#include "ui/announcer.h"
 #include "ui/button_3d.h"
 #include "ui/colors.h"
 #include "ui/panel_3d.h"
 #include "ui/shadow_copy.h"
 #include "ui/twips.h"
 #include "ui/twips_rect.h"
+#include "ui/window_motion.h"
 #include "ui/window_text.h"
 
 namespace zandrel {
@@ -88,7 +89,8 @@ QString Indexed(const char* name, int index) {
 
 frmTopTen::frmTopTen(QWidget* parent, const TopTenContext& context)
     : ButtonClosedDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      context_(context) {
+      context_(context),
+      sounds_(context_.effects, [this] { return context_.soundOn; }) {
     setObjectName("frmTopTen");
     setWindowTitle(tr("Top Ten Scores"));
     setModal(true);
@@ -168,6 +170,10 @@ void frmTopTen::BuildControls() {
                                       kButtonWidth, kButtonHeightTwips));
     connect(btnOK, &Button3D::clicked, this, &frmTopTen::OnOk);
     connect(btnResetScores, &Button3D::clicked, this, &frmTopTen::OnResetScores);
+    // Tab never rests on the button that wipes the scores, so an Enter meant for
+    // OK cannot press it; its access key still reaches it, and it still asks.
+    btnResetScores->setFocusPolicy(Qt::ClickFocus);
+    announcer_ = new Announcer(*this);
     btnOK->setFocus();
 }
 
@@ -206,6 +212,11 @@ void frmTopTen::ShowList() {
         const TopTenEntry& entry = context_.list.gblTopTen[row];
         const bool shown = row < listed;
         Label3[row]->setText(shown ? Shown(TopTenNameText(entry.name)) : QString());
+        // Read as the name alone: no dots, and a place nobody has won yet said so.
+        Label3[row]->setAccessibleName(!shown ? QString()
+                                       : entry.name == DefaultTopTen().gblTopTen[0].name
+                                           ? tr("no one yet")
+                                           : Shown(entry.name));
         Label4[row]->setText(shown ? QString::fromStdString(TopTenScoreText(entry.score))
                                    : QString());
     }
@@ -249,15 +260,31 @@ void frmTopTen::SlideIn() {
     context_.motion.SlideWindowIn(*this, "RIGHT");
     busy_ = false;
     btnOK->repaint();
+    AnnounceRank();
+}
+
+void frmTopTen::AnnounceRank() {
+    if (!highlighted_ || context_.viewer.gblPlayerName.empty()) {
+        return;
+    }
+    const TopTenEntry& entry = context_.list.gblTopTen[*highlighted_];
+    if (entry.name != context_.viewer.gblPlayerName) {
+        //: Said as the top ten opens on its leader; %1 the leader's name, %2 the score.
+        announcer_->Announce(
+            tr("The leader is %1, with %2.").arg(Shown(entry.name), MoneyText(entry.score)));
+        return;
+    }
+    //: Said as the top ten opens on the player's row; %1 is the place (1 to 10), %2 the score.
+    announcer_->Announce(tr("You are number %1 in the top ten, with %2.")
+                             .arg(*highlighted_ + 1)
+                             .arg(MoneyText(entry.score)));
 }
 
 void frmTopTen::OnOk() {
     if (busy_) {
         return;
     }
-    if (context_.soundOn) {
-        context_.effects.PlaySoundEffect("message2.wav", SoundMode::ToEnd);
-    }
+    sounds_.PlayIfSoundOn("message2.wav");
     busy_ = true;
     context_.motion.SlideWindowOut(*this, "LEFT");
     busy_ = false;

@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "common/sound_aware_effects.h"
 #include "players/storage_problem_reporter.h"
 #include "scoring/top_ten.h"
 #include "scoring/top_ten_rows.h"
@@ -13,6 +14,7 @@ class QLabel;
 
 namespace zandrel {
 
+class Announcer;
 class Button3D;
 class Effects;
 class WindowMotion;
@@ -56,10 +58,14 @@ class frmTopTen : public ButtonClosedDialog {
     // The loading steps that read the list: sorted, listed and highlighted.
     void ShowList();
     void SlideIn();
+    // The player's place said as the list comes in (or, for a look during a
+    // game, who leads).
+    void AnnounceRank();
     void OnOk();
     void OnResetScores();
 
     TopTenContext context_;
+    SoundAwareEffects sounds_;
     std::optional<int> highlighted_;
     // A slide or the reset question pumps events; a click meanwhile must not start another.
     bool busy_ = false;
@@ -72,6 +78,7 @@ class frmTopTen : public ButtonClosedDialog {
     std::array<QLabel*, kTopTenRows> Label5{};
     Button3D* btnOK = nullptr;
     Button3D* btnResetScores = nullptr;
+    Announcer* announcer_ = nullptr;
 };
 
 }  // namespace zandrel

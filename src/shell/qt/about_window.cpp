@@ -8,14 +8,14 @@
 #include <QPushButton>
 
 #include "board/card_library/card_identity.h"
-#include "shell/effects.h"
-#include "shell/qt/card_fan_picture.h"
-#include "shell/qt/window_motion.h"
+#include "board/qt/card_fan_picture.h"
+#include "common/effects.h"
 #include "ui/button_3d.h"
 #include "ui/colors.h"
 #include "ui/shadow_copy.h"
 #include "ui/text_fit.h"
 #include "ui/twips.h"
+#include "ui/window_motion.h"
 
 namespace zandrel {
 
@@ -43,8 +43,7 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QFont& font, const QC
 frmAbout::frmAbout(QWidget& owner, const QWidget& mainWindow, Effects& effects, bool soundOn,
                    std::function<void()> checkForUpdates)
     : ButtonClosedDialog(&owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      effects_(effects),
-      soundOn_(soundOn),
+      sounds_(effects, [soundOn] { return soundOn; }),
       checkForUpdates_(std::move(checkForUpdates)) {
     const QString product = QCoreApplication::applicationName();
     setObjectName("frmAbout");
@@ -169,9 +168,7 @@ void frmAbout::CloseWindow() {
         return;
     }
     SetClosing(true);
-    if (soundOn_) {
-        effects_.PlaySoundEffect("message2.wav", SoundMode::ToEnd);
-    }
+    sounds_.PlayIfSoundOn("message2.wav");
     done(Accepted);
 }
 

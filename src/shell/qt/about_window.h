@@ -3,6 +3,7 @@
 #include <QPixmap>
 #include <functional>
 
+#include "common/sound_aware_effects.h"
 #include "ui/button_closed_dialog.h"
 
 class QLabel;
@@ -10,7 +11,6 @@ class QLabel;
 namespace zandrel {
 
 class Button3D;
-class Effects;
 
 // frmAbout: the program's name and the version that is running, on a blue shading.
 class frmAbout : public ButtonClosedDialog {
@@ -34,8 +34,7 @@ class frmAbout : public ButtonClosedDialog {
     void BuildControls();
     void PaintBackground();
 
-    Effects& effects_;
-    bool soundOn_;
+    SoundAwareEffects sounds_;
     std::function<void()> checkForUpdates_;
     QPixmap background_;
 

@@ -5,12 +5,12 @@
 #include <QMouseEvent>
 
 #include "board/card_library/qt/card_faces.h"
-#include "shell/effects.h"
+#include "common/effects.h"
 #include "shell/qt/example_picture.h"
-#include "shell/qt/window_motion.h"
 #include "ui/button_3d.h"
 #include "ui/colors.h"
 #include "ui/twips.h"
+#include "ui/window_motion.h"
 
 namespace zandrel {
 
@@ -55,6 +55,11 @@ frmExample::frmExample(QWidget& owner, Effects& effects)
            "them will drop down to fill in the holes."),
         this);
     lblHelpTips->setObjectName("lblHelpTips");
+    // Read with the keys that do the same, for a player who plays without the mouse.
+    lblHelpTips->setAccessibleName(
+        lblHelpTips->text() + QLatin1Char(' ') +
+        tr("With the keyboard, you would move the frame onto each of the 10's with the arrow "
+           "keys and press Space on each, then press Enter to make the play."));
     QFont tipFont("Arial");
     tipFont.setPointSizeF(9.75);
     tipFont.setBold(true);

@@ -17,10 +17,10 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "shell/effects.h"
+#include "common/effects.h"
 #include "shell/help_topics.h"
 #include "shell/qt/help_picture_files.h"
-#include "shell/qt/window_motion.h"
+#include "ui/window_motion.h"
 
 namespace zandrel {
 
@@ -143,7 +143,9 @@ void HelpWindow::BuildControls() {
     lstContents_ = new QListWidget(splitter);
     lstContents_->setObjectName("lstContents");
     lstContents_->setWordWrap(true);
-    lstContents_->setSpacing(2);
+    // No spacing: the list wraps its titles at its whole width but lays them out inside the
+    // spacing, so a title that just fits the one runs past the other and is cut short.
+    lstContents_->setSpacing(0);
     lstContents_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     txtPage_ = new HelpBrowser(splitter);
     txtPage_->setObjectName("txtPage");

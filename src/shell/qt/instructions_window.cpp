@@ -6,17 +6,17 @@
 #include <QStyle>
 
 #include "board/card_library/card_identity.h"
+#include "board/qt/card_fan_picture.h"
+#include "common/effects.h"
+#include "common/windows1252.h"
 #include "players/player_record.h"
-#include "players/windows1252.h"
-#include "shell/effects.h"
-#include "shell/qt/card_fan_picture.h"
 #include "shell/qt/example_window.h"
-#include "shell/qt/window_motion.h"
 #include "ui/button_3d.h"
 #include "ui/colors.h"
 #include "ui/link_label.h"
 #include "ui/text_fit.h"
 #include "ui/twips.h"
+#include "ui/window_motion.h"
 
 namespace zandrel {
 
@@ -85,6 +85,7 @@ frmInstructions::frmInstructions(QWidget& owner, PlayerRecord& player, Effects& 
     : ButtonClosedDialog(&owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       player_(player),
       effects_(effects),
+      sounds_(effects_, [this] { return player_.gblSoundOn; }),
       motion_(motion),
       host_(std::move(host)) {
     setObjectName("frmInstructions");
@@ -121,13 +122,20 @@ void frmInstructions::BuildControls() {
                 CardFanPicture({PlainCardId(10, Suit::Hearts), PlainCardId(10, Suit::Clubs)}, 40,
                                kPictureSide, ratio),
                 kMargin + 6);
-    MakeText(this, "Label1",
-             tr("The object of the game is to identify poker hands within the deck of cards that "
-                "has been dealt and evenly spread out face up.  Once a poker hand has been marked "
-                "to play, the cards that make up the hand are removed, points are awarded, and any "
-                "cards above them fall down to take their place.  If all the cards in a column are "
-                "removed, the columns will shift to close the gap."),
-             kMargin - 4, 120);
+    QLabel* objectText = MakeText(
+        this, "Label1",
+        tr("The object of the game is to identify poker hands within the deck of cards that "
+           "has been dealt and evenly spread out face up.  Once a poker hand has been marked "
+           "to play, the cards that make up the hand are removed, points are awarded, and any "
+           "cards above them fall down to take their place.  If all the cards in a column are "
+           "removed, the columns will shift to close the gap."),
+        kMargin - 4, 120);
+    // Read with the keys, for a player who plays without the mouse.
+    objectText->setAccessibleName(
+        objectText->text() + QLatin1Char(' ') +
+        tr("With the keyboard, the arrow keys move a frame from card to card, Space marks or "
+           "unmarks the framed card and Enter plays the marked cards; S reads the score, M the "
+           "marked cards and C the framed column."));
     MakeSeparator(this, 0, 134);
     auto* lblShowExample =
         MakeLink(this, "lblShowExample", tr("Click here to view the example screen (again)."), 142);
@@ -158,6 +166,7 @@ void frmInstructions::BuildControls() {
 
     btnClose_ = new Button3D(this, "btnClose");
     btnClose_->setText(tr("&Close"));
+    SetEscapeButton(btnClose_);
     const QSize buttonSize(TwipsToPixels(1455), TwipsToPixels(435));
     btnClose_->setGeometry(QRect(QPoint(kInsideWidth - kMargin - buttonSize.width(),
                                         kInsideHeight - kMargin - buttonSize.height()),
@@ -226,9 +235,7 @@ void frmInstructions::CloseWindow() {
         host_.savePlayerRecord();
     }
     CoverBoard(true);
-    if (player_.gblSoundOn) {
-        effects_.PlaySoundEffect("message2.wav", SoundMode::ToEnd);
-    }
+    sounds_.PlayIfSoundOn("message2.wav");
     motion_.SlideWindowOut(*this, "LEFT");
     CoverBoard(false);
     activatedOnce_ = false;

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "common/sound_aware_effects.h"
 #include "ui/button_closed_dialog.h"
 
 class QCheckBox;
@@ -56,6 +57,7 @@ class frmInstructions : public ButtonClosedDialog {
 
     PlayerRecord& player_;
     Effects& effects_;
+    SoundAwareEffects sounds_;
     WindowMotion& motion_;
     InstructionsHost host_;
     bool activatedOnce_ = false;

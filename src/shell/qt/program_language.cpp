@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "common/money.h"
 #include "common/translation.h"
-#include "scoring/money.h"
 #include "shell/language_choice.h"
 
 namespace zandrel {

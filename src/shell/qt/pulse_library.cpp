@@ -45,6 +45,9 @@ std::optional<PulseLibrary> Load() {
         Find(library, "pa_stream_get_latency", pulse.stream_get_latency) &&
         Find(library, "pa_stream_disconnect", pulse.stream_disconnect) &&
         Find(library, "pa_stream_unref", pulse.stream_unref) &&
+        Find(library, "pa_stream_cork", pulse.stream_cork) &&
+        Find(library, "pa_stream_update_timing_info", pulse.stream_update_timing_info) &&
+        Find(library, "pa_operation_unref", pulse.operation_unref) &&
         Find(library, "pa_usec_to_bytes", pulse.usec_to_bytes);
     if (!complete) {
         dlclose(library);

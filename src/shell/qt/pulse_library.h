@@ -32,6 +32,9 @@ struct PulseLibrary {
     decltype(&pa_stream_get_latency) stream_get_latency;
     decltype(&pa_stream_disconnect) stream_disconnect;
     decltype(&pa_stream_unref) stream_unref;
+    decltype(&pa_stream_cork) stream_cork;
+    decltype(&pa_stream_update_timing_info) stream_update_timing_info;
+    decltype(&pa_operation_unref) operation_unref;
     decltype(&pa_usec_to_bytes) usec_to_bytes;
 };
 

@@ -91,9 +91,12 @@ bool PulseStream::Connect(int sampleRate, int channels, std::chrono::millisecond
     attributes.prebuf = static_cast<std::uint32_t>(-1);
     attributes.minreq = static_cast<std::uint32_t>(-1);
     attributes.fragsize = static_cast<std::uint32_t>(-1);
-    const auto flags = static_cast<pa_stream_flags_t>(
-        PA_STREAM_ADJUST_LATENCY | PA_STREAM_INTERPOLATE_TIMING | PA_STREAM_AUTO_TIMING_UPDATE);
-    if (pulse_->stream_connect_playback(stream_, nullptr, &attributes, flags, nullptr, nullptr) < 0) {
+    // The timing is asked for while the stream plays (AskForTiming), not on the library's own
+    // timer, which would wake the program every second while nothing plays.
+    const auto flags =
+        static_cast<pa_stream_flags_t>(PA_STREAM_ADJUST_LATENCY | PA_STREAM_INTERPOLATE_TIMING);
+    if (pulse_->stream_connect_playback(stream_, nullptr, &attributes, flags, nullptr, nullptr) <
+        0) {
         return false;
     }
     for (pa_stream_state_t state = pulse_->stream_get_state(stream_); state != PA_STREAM_READY;
@@ -150,6 +153,28 @@ std::chrono::microseconds PulseStream::Latency() {
         return std::chrono::microseconds(0);
     }
     return std::chrono::microseconds(static_cast<std::int64_t>(latency));
+}
+
+void PulseStream::AskForTiming() {
+    const LoopLock lock(*pulse_, loop_);
+    if (pa_operation* asked = pulse_->stream_update_timing_info(stream_, nullptr, nullptr)) {
+        pulse_->operation_unref(asked);
+    }
+}
+
+void PulseStream::Pause() {
+    Cork(true);
+}
+
+void PulseStream::Resume() {
+    Cork(false);
+}
+
+void PulseStream::Cork(bool paused) {
+    const LoopLock lock(*pulse_, loop_);
+    if (pa_operation* corked = pulse_->stream_cork(stream_, paused ? 1 : 0, nullptr, nullptr)) {
+        pulse_->operation_unref(corked);
+    }
 }
 
 }  // namespace zandrel

@@ -31,12 +31,21 @@ class PulseStream {
     std::int64_t WritableBytes();
     // False when the server refused the bytes.
     bool Write(const void* data, std::size_t bytes);
-    // The audio queued ahead of a write made now, as the server last reported it.
+    // The audio queued ahead of a write made now, from the server's latest report and the
+    // time since.
     std::chrono::microseconds Latency();
+    // Asks the server for a new report of the stream's timing.
+    void AskForTiming();
+    // Pauses the stream where it is, what is queued kept: for a stream that would only play
+    // silence, so that neither the server nor this program need wake for it.
+    void Pause();
+    // Plays on from where the stream was paused.
+    void Resume();
 
   private:
     explicit PulseStream(const PulseLibrary& pulse) : pulse_(&pulse) {}
     bool Connect(int sampleRate, int channels, std::chrono::milliseconds buffer);
+    void Cork(bool paused);
 
     const PulseLibrary* pulse_;
     pa_threaded_mainloop* loop_ = nullptr;

@@ -3,7 +3,7 @@
 #include <QString>
 #include <functional>
 
-#include "shell/effects.h"
+#include "common/effects.h"
 #include "shell/qt/paced_wait.h"
 #include "shell/qt/sound_engine.h"
 

@@ -14,6 +14,7 @@
 
 #include "shell/pcm_encoding.h"
 #include "shell/qt/pulse_stream.h"
+#include "shell/qt/realtime_audio.h"
 #include "shell/qt/sound_server_watch.h"
 #include "shell/sound_mixer.h"
 #include "shell/sound_server_address.h"
@@ -28,6 +29,11 @@ constexpr int kBufferMilliseconds = 30;
 constexpr int kFeedMilliseconds = 3;
 // How long to wait before trying the server again when its coming back cannot be seen.
 constexpr std::chrono::milliseconds kRetry(2000);
+// How often the server is asked for the stream's timing while it plays.
+constexpr int kTimingMilliseconds = 100;
+// How much silence is fed after the last sound before the stream is paused until the next
+// one: longer than anything of a sound still queued on its way to the speakers.
+constexpr int kSilenceBeforePauseMilliseconds = 3 * kBufferMilliseconds;
 // How long closing waits for a stream to end before leaving it behind.
 constexpr int kClosingPatienceMs = 2000;
 
@@ -37,6 +43,9 @@ QThread& AudioThread() {
     static QThread* const thread = [] {
         auto* audio = new QThread;
         audio->setObjectName(QStringLiteral("sound output"));
+        QObject::connect(
+            audio, &QThread::started, audio, [] { AskForRealtimeScheduling(); },
+            Qt::DirectConnection);
         audio->start(QThread::TimeCriticalPriority);
         return audio;
     }();
@@ -90,11 +99,14 @@ class Feeder : public QObject {
           wanted_(wanted),
           status_(status),
           feed_(this),
+          timing_(this),
           serverWatch_(
               SoundServerSocket(ProcessEnvironment), kRetry, [this] { Open(); }, this) {
         feed_.setTimerType(Qt::PreciseTimer);
         feed_.setInterval(kFeedMilliseconds);
         QObject::connect(&feed_, &QTimer::timeout, this, [this] { Feed(); });
+        timing_.setInterval(kTimingMilliseconds);
+        QObject::connect(&timing_, &QTimer::timeout, this, [this] { stream_->AskForTiming(); });
     }
 
     ~Feeder() override { Close(); }
@@ -110,7 +122,7 @@ class Feeder : public QObject {
     }
 
     void Feed() {
-        if (stream_ == nullptr) {
+        if (stream_ == nullptr || (paused_ && mixer_.Silent())) {
             return;
         }
         const std::int64_t room = stream_->WritableBytes();
@@ -122,6 +134,17 @@ class Feeder : public QObject {
         if (frames > 0 && !Write(static_cast<std::size_t>(frames))) {
             Lose();
             return;
+        }
+        if (paused_) {
+            stream_->AskForTiming();
+            stream_->Resume();
+            paused_ = false;
+            feed_.start();
+            timing_.start();
+        }
+        silenceFed_ = mixer_.Silent() ? silenceFed_ + frames * bytesPerFrame_ : 0;
+        if (silenceFed_ >= pauseAfterBytes_) {
+            Pause();
         }
         status_.latencyMicros = std::clamp<std::int64_t>(stream_->Latency().count(), 0, 1'000'000);
     }
@@ -135,11 +158,17 @@ class Feeder : public QObject {
         }
         bytesPerFrame_ = static_cast<std::int64_t>(wanted_.channels) * BytesPerSample(kEncoding);
         bufferBytes_ = bytesPerFrame_ * wanted_.sampleRate * kBufferMilliseconds / 1000;
+        pauseAfterBytes_ =
+            bytesPerFrame_ * wanted_.sampleRate * kSilenceBeforePauseMilliseconds / 1000;
+        paused_ = false;
+        silenceFed_ = 0;
         // A sound started before the server went away is not heard late when it returns.
         mixer_.Stop();
         mixer_.SetOutput(wanted_.sampleRate, wanted_.channels);
+        stream_->AskForTiming();
         Feed();
         feed_.start();
+        timing_.start();
         status_.playing = true;
         return true;
     }
@@ -158,6 +187,16 @@ class Feeder : public QObject {
         return true;
     }
 
+    // Nothing plays: neither this thread nor the server wakes for the stream until the next
+    // sound, which plays on after the little silence queued when it paused.
+    void Pause() {
+        stream_->Pause();
+        feed_.stop();
+        timing_.stop();
+        paused_ = true;
+        silenceFed_ = 0;
+    }
+
     // The server went away: go on in silence until it comes back.
     void Lose() {
         Close();
@@ -166,6 +205,7 @@ class Feeder : public QObject {
 
     void Close() {
         feed_.stop();
+        timing_.stop();
         status_.playing = false;
         status_.latencyMicros = 0;
         stream_.reset();
@@ -177,10 +217,14 @@ class Feeder : public QObject {
     const SoundLibrary::Format wanted_;
     SoundOutput::Status& status_;
     QTimer feed_;
+    QTimer timing_;
     SoundServerWatch serverWatch_;
     std::unique_ptr<PulseStream> stream_;
     std::int64_t bytesPerFrame_ = 1;
     std::int64_t bufferBytes_ = 0;
+    std::int64_t pauseAfterBytes_ = 0;
+    std::int64_t silenceFed_ = 0;
+    bool paused_ = false;
     std::vector<float> mix_;
     std::vector<unsigned char> bytes_;
 };

@@ -8,12 +8,12 @@
 #include <functional>
 #include <utility>
 
-#include "shell/effects.h"
+#include "common/effects.h"
 #include "shell/qt/title_art.h"
-#include "shell/qt/window_motion.h"
 #include "ui/colors.h"
 #include "ui/panel_3d.h"
 #include "ui/twips.h"
+#include "ui/window_motion.h"
 
 namespace zandrel {
 
@@ -27,8 +27,13 @@ constexpr int kFrameWidth = 3;
 
 constexpr QPoint kFirstRowOrigin{75, 37};
 constexpr QPoint kSecondRowOrigin{33, 135};
-constexpr int kFirstRowBarStep = 75;
+// The bar grows as the first row is dealt by this much in all, whatever the number of tiles.
+constexpr int kFirstRowBarLength = 375;
 constexpr int kSecondRowBarStep = 17;
+// The least room kept between a row's last tile and the window's right edge, or the oval in
+// the upper right corner, which is drawn over the tiles.
+constexpr int kTileRowEndMargin = 8;
+constexpr QRect kCornerOval{418, -74, 200, 168};
 constexpr QRect kBarAtRest{20, 238, 0, 35};
 constexpr int kPanelHeight = 77;
 constexpr int kPanelUnrollStep = 7;
@@ -109,6 +114,10 @@ frmTitle::frmTitle(QWidget& mainWindow, WindowMotion& motion, Effects& effects)
       motion_(motion),
       effects_(effects) {
     setObjectName("frmTitle");
+    //: The word the first row of letter tiles spells under the greeting "Welcome to the ...",
+    //: one tile per letter, in capitals; the second row spells "ZANDREL". Up to 7 letters fit
+    //: side by side.
+    firstRowWord_ = tr("GAME");
     // Frameless and untitled: the name is for a screen reader.
     setAccessibleName(tr("Welcome to the game Zandrel"));
     setModal(true);
@@ -124,18 +133,18 @@ void frmTitle::BuildControls() {
         if (backgroundShown_) {
             painter.drawPixmap(0, 0, ImageBackground);
         }
-        PaintTiles(painter, Picture1, firstRowLaid_, kFirstRowOrigin);
-        PaintTiles(painter, Picture2, secondRowLaid_, kSecondRowOrigin);
+        PaintTiles(painter, Picture1, 0, firstRowLaid_);
+        PaintTiles(painter, Picture2, 1, secondRowLaid_);
     });
     canvas->setObjectName("canvas");
     canvas->setGeometry(rect().adjusted(kFrameWidth, kFrameWidth, -kFrameWidth, -kFrameWidth));
 
     // Decorations that run off the edges; the second is the window's own blue and
     // shows only once the streaked background is behind it.
-    (new OvalShape(canvas, "Shape2", kTitleBlue))->setGeometry(418, -74, 200, 168);
+    (new OvalShape(canvas, "Shape2", kTitleBlue))->setGeometry(kCornerOval);
     (new OvalShape(canvas, "Shape4", palette::kNavy))->setGeometry(-70, 296, 180, 130);
 
-    //: The title's greeting; the letter tiles "GAME" and "ZANDREL" follow it below.
+    //: The title's greeting; the letter tiles of "GAME" and "ZANDREL" follow it below.
     lblWelcome = new QLabel(tr("Welcome to the ..."), canvas);
     lblWelcome->setObjectName("lblWelcome");
     QFont welcomeFont("Liberation Sans");
@@ -172,18 +181,30 @@ void frmTitle::PreparePictures(qreal devicePixelRatio) {
     picturesRatio_ = devicePixelRatio;
     const QSize inside = size() - QSize(2 * kFrameWidth, 2 * kFrameWidth);
     ImageBackground = TitleBackground(inside, devicePixelRatio);
-    Picture1 = TitleTileRow(kFirstRowWord, 0, devicePixelRatio);
+    Picture1 = TitleTileRow(firstRowWord_, 0, devicePixelRatio);
     Picture2 = TitleTileRow(kSecondRowWord, 1, devicePixelRatio);
 }
 
-void frmTitle::PaintTiles(QPainter& painter, const QPixmap& row, int laid, QPoint firstTile) const {
-    // Tile i of a row is the block (i - 1) * 71 of its picture, laid at the same step.
-    const qreal ratio = row.devicePixelRatio();
+QRect frmTitle::TilePlace(int row, int tile) const {
+    const QPoint first = row == 0 ? kFirstRowOrigin : kSecondRowOrigin;
+    const int tiles = static_cast<int>(RowWord(row).size());
+    const int h = kTitleTileSize.height();
+    const bool underOval = first.y() < kCornerOval.bottom() && first.y() + h > kCornerOval.top();
+    const int end = underOval ? kCornerOval.left() : width() - 2 * kFrameWidth;
+    const int room = end - first.x() - kTileRowEndMargin;
+    const int w = kTitleTileSize.width();
+    const int step = tiles > 1 ? qMin(w, (room - w) / (tiles - 1)) : w;
+    return QRect(first.x() + tile * step, first.y(), w, h);
+}
+
+void frmTitle::PaintTiles(QPainter& painter, const QPixmap& picture, int row, int laid) const {
+    // Tile i of a row is the block i * 71 of its picture.
+    const qreal ratio = picture.devicePixelRatio();
     const int w = kTitleTileSize.width();
     const int h = kTitleTileSize.height();
-    for (int i = 1; i <= laid; ++i) {
-        const QRectF source((i - 1) * w * ratio, 0, w * ratio, h * ratio);
-        painter.drawPixmap(QRectF(firstTile.x() + (i - 1) * w, firstTile.y(), w, h), row, source);
+    for (int i = 0; i < laid; ++i) {
+        const QRectF source(i * w * ratio, 0, w * ratio, h * ratio);
+        painter.drawPixmap(QRectF(TilePlace(row, i)), picture, source);
     }
 }
 
@@ -230,13 +251,14 @@ void frmTitle::Animate() {
 }
 
 void frmTitle::LayFirstRow() {
-    // Step 0 lays nothing yet still deals and widens: five sounds for four tiles.
-    const int tiles = static_cast<int>(QString(kFirstRowWord).size());
+    // Step 0 lays nothing yet still deals and widens: one sound more than the row has tiles.
+    const int tiles = static_cast<int>(firstRowWord_.size());
     for (int i = 0; i <= tiles; ++i) {
         firstRowLaid_ = i;
         repaint();
         effects_.PlaySoundEffect("deal.wav", SoundMode::ToEnd);
-        Shape1->resize(Shape1->width() + kFirstRowBarStep, Shape1->height());
+        const int grown = kFirstRowBarLength * (i + 1) / (tiles + 1);
+        Shape1->resize(kBarAtRest.width() + grown, Shape1->height());
     }
 }
 

@@ -23,8 +23,7 @@ class frmTitle : public ButtonClosedDialog {
   public:
     static constexpr int kWidthTwips = 8280;
     static constexpr int kHeightTwips = 5400;
-    // The words the two rows of tiles spell.
-    static constexpr const char* kFirstRowWord = "GAME";
+    // The program's name, which the second row of tiles spells in every language.
     static constexpr const char* kSecondRowWord = "ZANDREL";
 
     // Loading: borderless, centred over the main window.
@@ -32,6 +31,12 @@ class frmTitle : public ButtonClosedDialog {
 
     // How many tiles of each row (0 or 1) have been laid so far.
     int TilesLaid(int row) const { return row == 0 ? firstRowLaid_ : secondRowLaid_; }
+    // The word a row of tiles spells: the first, the word of the player's language that follows
+    // the greeting; the second, the program's name.
+    QString RowWord(int row) const { return row == 0 ? firstRowWord_ : kSecondRowWord; }
+    // Where tile `tile` (from 0) of a row is laid: side by side, closer together where a
+    // language's word has more tiles than the row has room for, clear of the corner's oval.
+    QRect TilePlace(int row, int tile) const;
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -48,7 +53,7 @@ class frmTitle : public ButtonClosedDialog {
     void UnrollPanel();
     // The pictures for the ratio of the screen the window is on now.
     void PreparePictures(qreal devicePixelRatio);
-    void PaintTiles(QPainter& painter, const QPixmap& row, int laid, QPoint firstTile) const;
+    void PaintTiles(QPainter& painter, const QPixmap& picture, int row, int laid) const;
 
     WindowMotion& motion_;
     Effects& effects_;
@@ -56,6 +61,7 @@ class frmTitle : public ButtonClosedDialog {
     bool backgroundShown_ = false;
     int firstRowLaid_ = 0;
     int secondRowLaid_ = 0;
+    QString firstRowWord_;
 
     qreal picturesRatio_ = 0;
     QPixmap ImageBackground;

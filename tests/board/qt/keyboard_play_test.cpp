@@ -73,7 +73,13 @@ class KeyboardPlayTest : public ::testing::Test {
         surface_, board_,
         KeyboardPlayHooks{[this] { return busy_; },
                           [this](const KeptInput& input) { kept_.push_back(input); },
-                          [this](CardId card) { LeftClick(card); }, [this] { ++rightClicks_; }}};
+                          [this](CardId card) { LeftClick(card); }, [this] { ++rightClicks_; },
+                          [this](int key) {
+                              read_.push_back(key);
+                              return key == Qt::Key_S;
+                          }}};
+    // Every key offered for reading aloud; only S is taken as one here.
+    std::vector<int> read_;
 };
 
 TEST_F(KeyboardPlayTest, TheFrameIsHiddenUntilTheFirstArrowKey) {
@@ -160,6 +166,18 @@ TEST_F(KeyboardPlayTest, AHeldKeyMovesOnButMarksAndPlaysOnlyOnce) {
     QKeyEvent heldArrow(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier, QString(), true);
     QApplication::sendEvent(&surface_, &heldArrow);
     EXPECT_EQ(surface_.focusedCard()->area, AreaOf("TH"));
+}
+
+// Reading changes nothing, so it is not kept for after a sequence; a held key reads once.
+TEST_F(KeyboardPlayTest, OtherKeysAreOfferedForReadingAloudEvenWhileASequenceRuns) {
+    busy_ = true;
+    Press(Qt::Key_S);
+    Press(Qt::Key_X);
+    Press(Qt::Key_S, Qt::NoModifier, true);
+    Press(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(read_, (std::vector<int>{Qt::Key_S, Qt::Key_X}));
+    EXPECT_TRUE(kept_.empty());
+    EXPECT_TRUE(clicks_.empty());
 }
 
 // The keys are kept, in order, for when the sequence is over; applied then, each

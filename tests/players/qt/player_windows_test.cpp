@@ -20,11 +20,11 @@
 #include "players/qt/player_list_window.h"
 #include "players/storage_problem_reporter.h"
 #include "players/temp_folder.h"
-#include "shell/qt/window_motion.h"
 #include "support/qt/accessible_names.h"
 #include "support/qt/crispness.h"
 #include "support/recording_effects.h"
 #include "ui/button_3d.h"
+#include "ui/window_motion.h"
 
 namespace zandrel {
 namespace {

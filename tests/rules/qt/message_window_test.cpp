@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/qt/window_motion.h"
 #include "support/qt/crispness.h"
 #include "support/recording_effects.h"
+#include "ui/window_motion.h"
 
 namespace zandrel {
 namespace {

@@ -12,11 +12,11 @@
 #include <vector>
 
 #include "scoring/game_tally.h"
-#include "shell/qt/window_motion.h"
 #include "support/qt/accessible_names.h"
 #include "support/qt/crispness.h"
 #include "support/qt/run_modal.h"
 #include "support/recording_effects.h"
+#include "ui/window_motion.h"
 
 namespace zandrel {
 namespace {

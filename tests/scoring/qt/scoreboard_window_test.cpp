@@ -15,21 +15,22 @@
 #include <string>
 #include <vector>
 
+#include "common/money.h"
+#include "common/random_source.h"
 #include "players/players_file.h"
 #include "players/temp_folder.h"
 #include "scoring/game_tally.h"
 #include "scoring/hand_kind.h"
-#include "scoring/money.h"
 #include "scoring/player_money.h"
 #include "scoring/qt/top_ten_window.h"
 #include "scoring/top_ten.h"
 #include "scoring/won_game.h"
-#include "shell/qt/window_motion.h"
-#include "shell/random_source.h"
 #include "support/qt/run_modal.h"
 #include "support/recording_effects.h"
+#include "ui/accessible_notice.h"
 #include "ui/colors.h"
 #include "ui/panel_3d.h"
+#include "ui/window_motion.h"
 
 namespace zandrel {
 namespace {
@@ -375,6 +376,34 @@ TEST_F(ScoreboardTest, BonusLinesStartWithQuestionMarksAndTheButtonsHidden) {
 
 // Hand, count, value and amount as one table; each bonus line read once, not
 // once more for the copy drawn under it.
+// Once counted, each line is read with its amount and without its dots, and the
+// whole of it is said at once.
+TEST_F(ScoreboardTest, TheCountedLinesAreReadWithTheirAmountsAndSaidAtOnce) {
+    auto window = Load();
+    std::vector<std::string> announced;
+    SetAccessibleNoticeListener([&](QAccessibleEvent& event) {
+        QAccessibleInterface* item = event.accessibleInterface();
+        if (item != nullptr && event.type() == QAccessible::NameChanged &&
+            item->role() == QAccessible::Notification) {
+            announced.push_back(item->text(QAccessible::Name).toStdString());
+        }
+    });
+    RunToTheButtons(*window);
+    SetAccessibleNoticeListener({});
+    const auto read = [&](const char* name) {
+        return QAccessible::queryAccessibleInterface(window->findChild<QWidget*>(name))
+            ->text(QAccessible::Name)
+            .toStdString();
+    };
+    const std::string gameScore = read("lblGameScore(0)");
+    EXPECT_THAT(gameScore, ::testing::MatchesRegex("Game Score: \\$[0-9,]+"));
+    EXPECT_THAT(read("lblFinalScore(0)"),
+                ::testing::MatchesRegex("FINAL SCORE \\(Game Score \\+ Bonuses\\): \\$[0-9,]+"));
+    ASSERT_FALSE(announced.empty());
+    EXPECT_THAT(announced[0], ::testing::StartsWith(gameScore + ". Number of Different Hands"));
+    EXPECT_EQ(announced[0].find(". . ."), std::string::npos);
+}
+
 TEST_F(ScoreboardTest, TheHandRowsAreReadAsATableAndEachBonusLineOnce) {
     auto window = Load();
     RunToTheButtons(*window);
@@ -389,7 +418,9 @@ TEST_F(ScoreboardTest, TheHandRowsAreReadAsATableAndEachBonusLineOnce) {
         if (child->role() == QAccessible::Table) {
             table = child;
         }
-        if (child->text(QAccessible::Name).contains("Number of Different Hands")) {
+        // The announcement of the figures is said once, not read as a line.
+        if (child->role() != QAccessible::Notification &&
+            child->text(QAccessible::Name).contains("Number of Different Hands")) {
             ++differentHandsLines;
         }
         if (child->object() != nullptr && child->object()->objectName().startsWith("Panel3D") &&
@@ -793,21 +824,19 @@ TEST_F(ScoreboardTest, ButtonsWorkWhileTheMainWindowIsDisabled) {
     EXPECT_EQ(window->choice(), ScoreboardChoice::NewDeal);
 }
 
-TEST_F(ScoreboardTest, EscapeAndTheWindowManagersCloseLeaveItOpen) {
+// Escape presses Close Window, as it closes any window with a Close button; the
+// window manager's close box does nothing.
+TEST_F(ScoreboardTest, EscapePressesCloseWindowAndTheWindowManagersCloseLeavesItOpen) {
     auto window = Load();
-    bool openAfterEscape = false;
     bool openAfterClose = false;
     RunModal(*window, [&] {
-        QTest::keyClick(window.get(), Qt::Key_Escape);
-        QCoreApplication::processEvents();
-        openAfterEscape = window->isVisible();
         window->close();
         QCoreApplication::processEvents();
         openAfterClose = window->isVisible();
-        Button(*window, "btnClose")->click();
+        QTest::keyClick(window.get(), Qt::Key_Escape);
     });
-    EXPECT_TRUE(openAfterEscape);
     EXPECT_TRUE(openAfterClose);
+    EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(window->choice(), ScoreboardChoice::CloseWindow);
 }
 

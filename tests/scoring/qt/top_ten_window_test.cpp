@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QLabel>
@@ -11,12 +13,13 @@
 #include <QTimer>
 #include <functional>
 
+#include "common/money.h"
 #include "players/temp_folder.h"
-#include "scoring/money.h"
-#include "shell/qt/window_motion.h"
 #include "support/qt/run_modal.h"
 #include "support/recording_effects.h"
+#include "ui/accessible_notice.h"
 #include "ui/colors.h"
+#include "ui/window_motion.h"
 
 namespace zandrel {
 namespace {
@@ -276,6 +279,63 @@ TEST_F(TopTenWindowTest, ResetScoresAnsweredNoChangesNothing) {
     EXPECT_EQ(testing::ReadBytes(folder / "topten.dat"), before);
     EXPECT_EQ(Row(*window, 9), shownBefore);
     EXPECT_EQ(list.gblTopTen[9].name, "Ann");
+}
+
+struct RankCase {
+    const char* name;
+    TopTenViewer viewer;
+    const char* said;
+};
+
+class TopTenRankTest : public TopTenWindowTest, public ::testing::WithParamInterface<RankCase> {};
+
+// Names are read without their dots, a default row as nobody's, and the player's
+// place (or, during a game, the leader) is said as the list comes in.
+TEST_P(TopTenRankTest, NamesAreReadAloneAndThePlaceIsSaid) {
+    list.gblTopTen[3] = {"Ann", 6200};
+    ASSERT_TRUE(SaveTopTen(folder.slashed(), list));
+    auto window = Open(GetParam().viewer);
+    std::vector<std::string> announced;
+    SetAccessibleNoticeListener([&](QAccessibleEvent& event) {
+        QAccessibleInterface* item = event.accessibleInterface();
+        if (item != nullptr && event.type() == QAccessible::NameChanged &&
+            item->role() == QAccessible::Notification) {
+            announced.push_back(item->text(QAccessible::Name).toStdString());
+        }
+    });
+    RunModal(*window, [&] { Button(*window, "btnOK")->click(); });
+    SetAccessibleNoticeListener({});
+    const auto name = [&](int row) {
+        return QAccessible::queryAccessibleInterface(Label(*window, QString("Label3(%1)").arg(row)))
+            ->text(QAccessible::Name)
+            .toStdString();
+    };
+    EXPECT_EQ(name(0), "no one yet");
+    EXPECT_EQ(name(3), "Ann");
+    EXPECT_THAT(announced, ::testing::ElementsAre(GetParam().said));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Viewers, TopTenRankTest,
+    ::testing::Values(
+        RankCase{
+            "AfterAWin", {"Ann", 6200, false}, "You are number 4 in the top ten, with $6,200."},
+        RankCase{"DuringAGame", {"Ann", 0, true}, "The leader is *******, with $7,500."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TopTenWindowTest, TabNeverRestsOnResetScores) {
+    auto window = Open();
+    QWidget* reset = Button(*window, "btnResetScores");
+    bool reached = false;
+    RunModal(*window, [&] {
+        for (int i = 0; i < 4; ++i) {
+            reached = reached || QApplication::focusWidget() == reset;
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        Button(*window, "btnOK")->click();
+    });
+    EXPECT_FALSE(reached);
+    EXPECT_TRUE(effects.Messages().empty()) << "nothing asked to reset the scores";
 }
 
 TEST_F(TopTenWindowTest, EscapeAndTheWindowManagersCloseLeaveItOpen) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QLabel>
 #include <QTest>
 #include <QTimer>
@@ -38,6 +39,18 @@ TEST_F(ExampleWindowTest, ShowsThePictureAndWhatToClick) {
         EXPECT_TRUE(window.rect().contains(control->geometry()))
             << control->objectName().toStdString();
     }
+}
+
+// What to click is read with the keys that do the same.
+TEST_F(ExampleWindowTest, TheTipIsReadWithTheKeysBesideTheClicks) {
+    frmExample window(owner, effects);
+    const QLabel* tip = window.findChild<QLabel*>("lblHelpTips");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(const_cast<QLabel*>(tip))
+                  ->text(QAccessible::Name)
+                  .toStdString(),
+              tip->text().toStdString() +
+                  " With the keyboard, you would move the frame onto each of the 10's with the "
+                  "arrow keys and press Space on each, then press Enter to make the play.");
 }
 
 TEST_F(ExampleWindowTest, ClickingThePictureSaysItIsOnlyAPicture) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QCheckBox>
 #include <QLabel>
 #include <QTest>
@@ -14,11 +15,11 @@
 
 #include "players/player_record.h"
 #include "shell/qt/example_window.h"
-#include "shell/qt/window_motion.h"
 #include "support/qt/run_modal.h"
 #include "support/recording_effects.h"
 #include "ui/link_label.h"
 #include "ui/twips.h"
+#include "ui/window_motion.h"
 
 namespace zandrel {
 namespace {
@@ -153,6 +154,17 @@ INSTANTIATE_TEST_SUITE_P(Preferences, DoNotShowCaptionTest,
                          ::testing::Values(BoxCase{"Wanted", true, false},
                                            BoxCase{"Declined", false, true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The object of the game is read with the keys that play it.
+TEST_F(InstructionsWindowTest, TheObjectIsReadWithTheKeysThatPlay) {
+    auto window = Load();
+    QLabel* text = window->findChild<QLabel*>("Label1");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(text)->text(QAccessible::Name).toStdString(),
+              text->text().toStdString() +
+                  " With the keyboard, the arrow keys move a frame from card to card, Space marks "
+                  "or unmarks the framed card and Enter plays the marked cards; S reads the "
+                  "score, M the marked cards and C the framed column.");
+}
 
 TEST_F(InstructionsWindowTest, AnAmpersandInANameIsShownNotTakenForAnAccessKey) {
     player.gblPlayerName = "Bill & Ben";
@@ -307,13 +319,12 @@ TEST_F(InstructionsWindowTest, TheLinksAreFollowedFromTheKeyboard) {
     EXPECT_EQ(helpOwners.size(), 2u);
 }
 
-TEST_F(InstructionsWindowTest, EscapeAndTheWindowManagerDoNotCloseIt) {
+TEST_F(InstructionsWindowTest, EscapePressesCloseAndTheWindowManagerDoesNotCloseIt) {
     auto window = Load();
     RunModal(*window, [&] {
-        QTest::keyClick(window.get(), Qt::Key_Escape);
         window->close();
         EXPECT_TRUE(window->isVisible());
-        Close(*window);
+        QTest::keyClick(window.get(), Qt::Key_Escape);
     });
     EXPECT_FALSE(window->isVisible());
 }

@@ -6,13 +6,14 @@
 #include <QKeyEvent>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 #include <numeric>
 #include <string>
 #include <vector>
 
 #include "shell/qt/title_art.h"
-#include "shell/qt/window_motion.h"
 #include "support/recording_effects.h"
+#include "ui/window_motion.h"
 
 namespace zandrel {
 namespace {
@@ -94,6 +95,81 @@ TEST_F(TitleWindowTest, EachDealingSoundLaysOneTileAndWidensTheBar) {
                            "4+0 bar 392", "4+1 bar 409", "4+2 bar 426", "4+3 bar 443",
                            "4+4 bar 460", "4+5 bar 477", "4+6 bar 494", "4+7 bar 511"}));
 }
+
+// Answers the title's word in another language, as a loaded catalog would.
+class TitleWordTranslator : public QTranslator {
+  public:
+    explicit TitleWordTranslator(QString word) : word_(std::move(word)) {}
+    QString translate(const char* context, const char* source, const char*, int) const override {
+        return QLatin1String(context) == QLatin1String("zandrel::frmTitle") &&
+                       QLatin1String(source) == QLatin1String("GAME")
+                   ? word_
+                   : QString();
+    }
+
+  private:
+    QString word_;
+};
+
+struct LanguageWord {
+    const char* word;
+    int tiles;
+};
+
+class TitleWordTest : public TitleWindowTest, public ::testing::WithParamInterface<LanguageWord> {
+  protected:
+    void SetUp() override { QCoreApplication::installTranslator(&translator_); }
+    void TearDown() override { QCoreApplication::removeTranslator(&translator_); }
+
+    TitleWordTranslator translator_{QString::fromUtf8(GetParam().word)};
+};
+
+TEST_P(TitleWordTest, TheFirstRowSpellsTheLanguagesWordWithADealingSoundPerTile) {
+    frmTitle title(mainWindow, motion, effects);
+    EXPECT_EQ(title.RowWord(0), QString::fromUtf8(GetParam().word));
+    QWidget* bar = Control(title, "Shape1");
+    std::vector<int> laid;
+    int barAtSecondRow = 0;
+    effects.onCall = [&](const RecordingEffects::Call& call) {
+        if (call.text == "deal.wav" && title.TilesLaid(1) == 0) {
+            laid.push_back(title.TilesLaid(0));
+            barAtSecondRow = bar->width();
+        }
+    };
+    RunTitle(title);
+    std::vector<int> expected(static_cast<std::size_t>(GetParam().tiles) + 1);
+    std::iota(expected.begin(), expected.end(), 0);
+    // The second row's first sound comes before its first tile, so it is counted here too.
+    expected.push_back(GetParam().tiles);
+    EXPECT_THAT(laid, ElementsAreArray(expected));
+    EXPECT_EQ(barAtSecondRow, 375 + 17) << "the bar grows as long whatever the word";
+}
+
+TEST_P(TitleWordTest, EveryTileOfBothRowsLiesInTheOpenAndShowsItsLetter) {
+    frmTitle title(mainWindow, motion, effects);
+    const QRect inside = title.rect().adjusted(3, 3, -3, -3);
+    for (int row = 0; row < 2; ++row) {
+        const int tiles = static_cast<int>(title.RowWord(row).size());
+        for (int tile = 0; tile < tiles; ++tile) {
+            const QRect place = title.TilePlace(row, tile).translated(inside.topLeft());
+            EXPECT_TRUE(inside.contains(place)) << row << " " << tile;
+            EXPECT_FALSE(
+                place.intersects(Control(title, "Shape2")->geometry().translated(inside.topLeft())))
+                << row << " " << tile << ": under the oval drawn over the tiles";
+            if (tile > 0) {
+                // Where the tiles must close up, each still shows its letter's badge.
+                EXPECT_GE(
+                    place.x() - title.TilePlace(row, tile - 1).translated(inside.topLeft()).x(),
+                    kTitleTileSize.width() / 2);
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TitleWordTest,
+                         ::testing::Values(LanguageWord{"GAME", 4}, LanguageWord{"SPIEL", 5},
+                                           LanguageWord{"JEU", 3}, LanguageWord{"JUEGO", 5},
+                                           LanguageWord{"[ĜÅMÉ~~]", 8}));
 
 TEST_F(TitleWindowTest, BarFlattensToNothingAndThePanelUnrolls) {
     frmTitle title(mainWindow, motion, effects);

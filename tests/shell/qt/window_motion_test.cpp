@@ -1,4 +1,4 @@
-#include "shell/qt/window_motion.h"
+#include "ui/window_motion.h"
 
 #include <gtest/gtest.h>
 

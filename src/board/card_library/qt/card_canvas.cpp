@@ -13,7 +13,10 @@ QPainterPath CardOutline() {
 
 void PaintBlankCard(QPainter& painter) {
     painter.save();
-    painter.setPen(QPen(QColor(58, 58, 64), 0.9));
+    // A pen of one whole pixel covers the first pixel of each side fully: only the
+    // rounded corners let the table show through, so a card's straight edges copy
+    // without blending.
+    painter.setPen(QPen(QColor(58, 58, 64), 1.0));
     painter.setBrush(Qt::white);
     painter.drawPath(CardOutline());
     painter.restore();

@@ -5,6 +5,7 @@
 #include <QSize>
 #include <map>
 #include <utility>
+#include <vector>
 
 class QPainter;
 
@@ -24,16 +25,43 @@ class CardFaces {
     // a number without a picture. The same pixmap comes back on every later call.
     QPixmap Face(int k, qreal devicePixelRatio) const;
 
-    // Copies picture k with its top-left corner at `topLeft`, at the ratio of the
-    // device being painted; k without a picture draws nothing.
+    // Copies picture k with its top-left corner at `topLeft`, drawn for the ratio of
+    // the device being painted times the painter's scale; k without a picture draws
+    // nothing.
     void Draw(QPainter& painter, int k, QPoint topLeft) const;
 
-  private:
-    static QPixmap Render(int k, qreal devicePixelRatio);
+    // Copies only what another card laid over picture k, `height` logical pixels
+    // further down, leaves in view: the top strip (and the sides of a face whose
+    // edges are soft, which show faintly through the card over it).
+    void DrawUncovered(QPainter& painter, int k, QPoint topLeft, int height) const;
 
-    // Keyed by the picture shown and the ratio in hundredths, so 1.25 and 1.5
-    // screens each get their own sharp copy.
-    mutable std::map<std::pair<int, int>, QPixmap> cache_;
+  private:
+    // A face, and its part between the rounded corners without an alpha channel:
+    // that part is copied line by line, only the corner bands are blended.
+    struct Picture {
+        QPixmap face;
+        QPixmap inside;  // null when the face is not opaque all through its inside
+        QRect insideArea;
+    };
+    static qreal PaintedRatio(const QPainter& painter);
+    static QPixmap Render(int k, qreal devicePixelRatio);
+    static Picture WithInside(QPixmap face);
+    const Picture& PictureAt(int k, qreal devicePixelRatio) const;
+    // Copies `part` of the picture (in its pixels) to where the layout point
+    // `topLeft` lands, pixel for pixel.
+    static void CopyPart(QPainter& painter, const Picture& picture, QPoint topLeft,
+                         const QRect& part);
+
+    // Ratios are told apart to a thousandth: a table scaled by 1.3467 on a 1.5
+    // screen gets faces for exactly the pixels it shows.
+    static constexpr int kRatioSteps = 1000;
+    // The screen's own ratio, the table's present one and the one before.
+    static constexpr std::size_t kRatiosKept = 3;
+    void KeepRatio(int ratioKey) const;
+
+    // Keyed by the picture shown and the ratio, so every size gets its own sharp copy.
+    mutable std::map<std::pair<int, int>, Picture> cache_;
+    mutable std::vector<int> ratios_;
 };
 
 }  // namespace zandrel

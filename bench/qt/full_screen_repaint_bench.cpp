@@ -1,0 +1,81 @@
+#include <benchmark/benchmark.h>
+
+#include <QPainter>
+#include <QPixmap>
+
+#include "board/card_library/qt/card_faces.h"
+#include "board/deal.h"
+#include "board/qt/board_painter.h"
+#include "board/qt/mark_picture.h"
+#include "board/qt/table_background.h"
+#include "common/random_source.h"
+#include "ui/table_transform.h"
+
+namespace zandrel {
+namespace {
+
+// The table as laid out in a window opened at its designed size, less the menu bar.
+constexpr QSize kLayout{800, 577};
+// A 3840 x 2160 screen, full screen: at ratio 1, or at ratio 2 as 1920 x 1080.
+constexpr QSize kScreenPixels{3840, 2160};
+
+QPixmap ScreenPicture(qreal ratio) {
+    QPixmap picture(kScreenPixels);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::black);
+    return picture;
+}
+
+// The floor of any repaint that covers the window: one fill of every byte of it,
+// in the same run as the repaint it is set against.
+void BM_FillFullScreen(benchmark::State& state) {
+    QPixmap window = ScreenPicture(static_cast<qreal>(state.range(0)));
+    for (auto _ : state) {
+        window.fill(QColor(0, 0, 128));
+        benchmark::DoNotOptimize(window);
+    }
+    state.SetBytesProcessed(state.iterations() * kScreenPixels.width() * kScreenPixels.height() *
+                            4);
+}
+BENCHMARK(BM_FillFullScreen)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+// What the table does when it is drawn again whole at full screen: the background,
+// every card of a dealt board through the table's transform with faces drawn for
+// that size (cached, as after the first repaint), and three marks.
+void BM_RepaintFullScreen(benchmark::State& state) {
+    const qreal ratio = static_cast<qreal>(state.range(0));
+    Board board;
+    board.gblClientWidth = kLayout.width();
+    board.gblClientHeight = kLayout.height();
+    CenterBoard(board, 33, 33, 35);
+    SeededRandom random(7);
+    DealWholeBoard(board, random);
+    board.gblGameInProgress = true;
+    for (int slot = 0; slot < 3; ++slot) {
+        const CardId k = board.BoardGrid[slot + 2][7];
+        board.cards.SetUser2(k, -1);
+        board.Selection[slot] = k;
+    }
+    const QSize window = kScreenPixels / ratio;
+    const TableTransform transform(kLayout, window);
+    CardFaces faces;
+    const QPixmap mark = MakeMarkPicture(ratio * transform.scale());
+    QPixmap picture = ScreenPicture(ratio);
+    const auto repaint = [&] {
+        QPainter painter(&picture);
+        PaintTableBackground(painter, window, transform);
+        painter.setTransform(transform.matrix());
+        PaintBoard(painter, board, faces, mark);
+    };
+    repaint();
+    for (auto _ : state) {
+        repaint();
+        benchmark::DoNotOptimize(picture);
+    }
+    state.SetBytesProcessed(state.iterations() * kScreenPixels.width() * kScreenPixels.height() *
+                            4);
+}
+BENCHMARK(BM_RepaintFullScreen)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace zandrel

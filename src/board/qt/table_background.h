@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QSize>
+
+class QPainter;
+
+namespace zandrel {
+
+class TableTransform;
+
+// The table's background over a window of `window` logical pixels: a gradient
+// from black at the layout's top to full blue at its foot, in 257 bands across
+// the window's whole width, and the margins above and below the layout in the
+// colours of the top and bottom bands, so the table fills any window.
+void PaintTableBackground(QPainter& painter, QSize window, const TableTransform& transform);
+
+}  // namespace zandrel
