@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include "board/qt/board_surface.h"
+#include "players/live_status_setting.h"
 #include "players/players_file.h"
 #include "players/qt/player_list_window.h"
 #include "support/board_text.h"
@@ -18,6 +19,9 @@ namespace zandrel::testing {
 
 void MainWindowTest::SetUp() {
     ASSERT_TRUE(folder.isValid());
+    // Whether the deal can still be won is told, and shown in the status bar, when a search
+    // in the background ends, at no moment a test can wait for: off unless a test turns it on.
+    ASSERT_TRUE(static_cast<bool>(SaveLiveStatusSetting(folder.path().toStdString(), false)));
     window = std::make_unique<MainWindow>(
         MainWindowServices{effects, random, folder.path() + "/", folder.path() + "/",
                            [this] { ++programEnds; }, desktop, folder.path() + "/zandrel"});

@@ -2,7 +2,8 @@
 // starts it, and reads and plays it through the desktop's accessibility bus
 // alone. It differs from the program only in what it is handed: a shuffle seeded
 // with the number given, a data folder of its own holding one player ("Reader",
-// sound off, no quick start), and a desktop that starts and opens nothing.
+// sound off, no quick start) and the live status switched off, and a desktop that
+// starts and opens nothing.
 //
 //     zandrel_fixed_deal SEED DEAL_FILE
 //
@@ -22,6 +23,7 @@
 #include "board/board.h"
 #include "board/card_library/card_name.h"
 #include "common/random_source.h"
+#include "players/live_status_setting.h"
 #include "players/players_file.h"
 #include "shell/desktop_launcher.h"
 #include "shell/qt/qt_effects.h"
@@ -91,6 +93,9 @@ int main(int argc, char** argv) {
     reader.gblSoundOn = false;
     reader.gblShowInstructions = false;
     roster.SavePlayerRecord(reader);
+    // Whether the deal can still be won is told when a search in the background ends, at
+    // no moment the tests can wait for; they hear the game's own results, in order.
+    zandrel::SaveLiveStatusSetting(dataFolder.toStdString(), false);
 
     const QString appFolder = QCoreApplication::applicationDirPath() + "/";
     zandrel::QtEffects programEffects(appFolder);

@@ -115,6 +115,11 @@ TEST_F(HistoryWindowTest, TheFiguresAreATableWithHeadersForAssistiveTechnology) 
     const QList<QAccessibleInterface*> headers = rate->tableCellInterface()->columnHeaderCells();
     ASSERT_EQ(headers.size(), 1);
     EXPECT_EQ(headers[0]->text(QAccessible::Name), "Value");
+    // Qt makes a header cell anew for each such question and keeps it nowhere: given to
+    // Qt's register of interfaces, it is deleted as the others are.
+    for (QAccessibleInterface* header : headers) {
+        QAccessible::deleteAccessibleInterface(QAccessible::registerAccessibleInterface(header));
+    }
     EXPECT_EQ(cells->cellAt(2, 0)->text(QAccessible::Name), "Win rate");
 }
 
