@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 
 #include <QAccessible>
-#include <QAction>
 #include <QTest>
 
 #include "app/main_window_fixture.h"
@@ -163,9 +162,6 @@ TEST_F(AccessiblePlayTest, ASixthCardIsRefusedInWordsAndTheFiveMarksFlash) {
 
 // The flash is drawn over the cards, not into the board, and goes away by itself.
 TEST_F(AccessiblePlayTest, TheFlashShowsOnTheScreenAndLeavesTheBoardAsItWas) {
-    // The live status answers for the deal dealt before the board was laid, at a
-    // moment of its own: off, it cannot change the picture while the flash runs.
-    window->findChild<QAction*>("MenuFileLiveStatus")->setChecked(false);
     LoadBoard(kPairBoard, false);
     Mark({"9H", "2C"});
     BoardSurface& surface = window->surface();
