@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev libpulse-dev libxcb1-dev libgl-dev qt6-svg-dev
   libqt6sql6-sqlite qt6-charts-dev libqt6opengl6-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-14-dev llvm
+  clang clang-format libclang-rt-14-dev llvm
   fonts-liberation fonts-dejavu-core
   xvfb xauth
   desktop-file-utils appstream dpkg-dev file

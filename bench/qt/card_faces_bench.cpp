@@ -1,6 +1,5 @@
 #include <benchmark/benchmark.h>
 
-
 #include "board/card_library/card_identity.h"
 #include "board/card_library/qt/card_faces.h"
 

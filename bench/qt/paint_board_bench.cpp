@@ -3,8 +3,8 @@
 #include <QPainter>
 #include <QPixmap>
 
-#include "board/deal.h"
 #include "board/card_library/qt/card_faces.h"
+#include "board/deal.h"
 #include "board/qt/board_painter.h"
 #include "board/qt/mark_picture.h"
 

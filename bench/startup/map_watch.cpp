@@ -2,16 +2,16 @@
 // milliseconds, how long it took until a top-level window named NAME was mapped on
 // the X display, then ends the command. Run without a window manager, so that the
 // program's windows are the root window's own children.
+#include <sys/wait.h>
+#include <unistd.h>
 #include <xcb/xcb.h>
 
 #include <chrono>
 #include <csignal>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -60,8 +60,7 @@ int main(int argc, char** argv) {
         std::free(event);
         if (mapped && WindowName(connection, window) == wanted) {
             const auto took = std::chrono::steady_clock::now() - started;
-            std::printf("%.1f\n",
-                        std::chrono::duration<double, std::milli>(took).count());
+            std::printf("%.1f\n", std::chrono::duration<double, std::milli>(took).count());
             result = 0;
             break;
         }

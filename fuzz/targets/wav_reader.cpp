@@ -2,6 +2,8 @@
 // reads past the bytes; a decoded sound is whole frames of finite samples in
 // [-1, 1] with a sane format; and mixing it for an output of another rate and
 // channel count renders finite samples in [-1, 1], then silence once it ends.
+#include "shell/wav_reader.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -13,13 +15,14 @@
 #include "fuzz_check.h"
 #include "shell/pcm_encoding.h"
 #include "shell/sound_mixer.h"
-#include "shell/wav_reader.h"
 
 namespace {
 
 using namespace zandrel;
 
-bool InRange(float sample) { return std::isfinite(sample) && sample >= -1.0f && sample <= 1.0f; }
+bool InRange(float sample) {
+    return std::isfinite(sample) && sample >= -1.0f && sample <= 1.0f;
+}
 
 // The output's format comes from the input's last byte, so the fuzzer also
 // explores the mixer's rate and channel conversions.

@@ -5,7 +5,8 @@
 namespace zandrel {
 
 QString DealCaption(const QString& programName, DealNumber number) {
-    return programName + QCoreApplication::translate("zandrel::DealCaption", " - Deal %1").arg(number);
+    return programName +
+           QCoreApplication::translate("zandrel::DealCaption", " - Deal %1").arg(number);
 }
 
 }  // namespace zandrel

@@ -7,8 +7,8 @@
 #include <QMenuBar>
 #include <QPainter>
 
-#include "app/command_state.h"
 #include "app/board_focus_keeper.h"
+#include "app/command_state.h"
 #include "app/full_screen_command.h"
 #include "app/game_menus.h"
 #include "app/game_table.h"

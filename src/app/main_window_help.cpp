@@ -22,9 +22,8 @@ void MainWindow::BuildPreferences() {
     preferences_ = new PlayerPreferences(*toolbar_->chkSound, *menus_->MenuFileUseHandPopups,
                                          player_, services_.effects, std::move(hooks));
     // The box takes no focus, so its state is said when Alt+S changes it.
-    connect(toolbar_->chkSound, &QCheckBox::toggled, this, [this](bool on) {
-        table_->Announce(on ? tr("Sound on") : tr("Sound off"));
-    });
+    connect(toolbar_->chkSound, &QCheckBox::toggled, this,
+            [this](bool on) { table_->Announce(on ? tr("Sound on") : tr("Sound off")); });
 }
 
 void MainWindow::ConnectHelpCommands() {

@@ -63,10 +63,10 @@ void PlaySequence::ShowRefusal(const char* reason) {
 
 void PlaySequence::AnnounceUndo() {
     const QString score = MoneyText(table_.tally().gblGameScore);
-    table_.announcer().Announce(undoableHand_ >= 0 && undoableHand_ < kHandKinds
-                                    ? tr("Play undone: %1. Game score %2.")
-                                          .arg(HandName(undoableHand_), score)
-                                    : tr("Play undone: joker play. Game score %1.").arg(score));
+    table_.announcer().Announce(
+        undoableHand_ >= 0 && undoableHand_ < kHandKinds
+            ? tr("Play undone: %1. Game score %2.").arg(HandName(undoableHand_), score)
+            : tr("Play undone: joker play. Game score %1.").arg(score));
 }
 
 }  // namespace zandrel

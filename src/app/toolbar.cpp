@@ -23,11 +23,14 @@ QString Indexed(const char* name, int index) {
 constexpr int kStripWidthTwips = 12060;
 
 // The buttons' names, as a screen reader reads them.
-constexpr const char* kButtonNames[] = {
-    QT_TRANSLATE_NOOP("zandrel::Toolbar", "High Scores"),    QT_TRANSLATE_NOOP("zandrel::Toolbar", "Player List"),
-    QT_TRANSLATE_NOOP("zandrel::Toolbar", "Undo Last Move"), QT_TRANSLATE_NOOP("zandrel::Toolbar", "Game Stats"),
-    QT_TRANSLATE_NOOP("zandrel::Toolbar", "Hint"),           QT_TRANSLATE_NOOP("zandrel::Toolbar", "Help"),
-    QT_TRANSLATE_NOOP("zandrel::Toolbar", "New Game"),       QT_TRANSLATE_NOOP("zandrel::Toolbar", "Pause Game")};
+constexpr const char* kButtonNames[] = {QT_TRANSLATE_NOOP("zandrel::Toolbar", "High Scores"),
+                                        QT_TRANSLATE_NOOP("zandrel::Toolbar", "Player List"),
+                                        QT_TRANSLATE_NOOP("zandrel::Toolbar", "Undo Last Move"),
+                                        QT_TRANSLATE_NOOP("zandrel::Toolbar", "Game Stats"),
+                                        QT_TRANSLATE_NOOP("zandrel::Toolbar", "Hint"),
+                                        QT_TRANSLATE_NOOP("zandrel::Toolbar", "Help"),
+                                        QT_TRANSLATE_NOOP("zandrel::Toolbar", "New Game"),
+                                        QT_TRANSLATE_NOOP("zandrel::Toolbar", "Pause Game")};
 
 }  // namespace
 
@@ -96,13 +99,19 @@ void Toolbar::ShowButtonsOneByOne(const std::function<void()>& pump) {
 }
 
 void Toolbar::ShowCaption(int index) {
-    //: The captions that show over the toolbar's buttons; the blanks keep them off the caption's edges.
-    static const char* const kCaptions[] = {
-        QT_TR_NOOP(" High Scores "), QT_TR_NOOP(" Player List "), QT_TR_NOOP(" Undo Last Move "),
-        QT_TR_NOOP(" Game Stats "),  QT_TR_NOOP(" Hint "),        QT_TR_NOOP(" Help "),
-        nullptr,                     QT_TR_NOOP(" Pause Game ")};
-    const QString caption = index == 6 ? (gameInProgress_() ? tr(" Restart Game") : tr(" Start New Game"))
-                                       : tr(kCaptions[index]);
+    //: The captions that show over the toolbar's buttons; the blanks keep them off the caption's
+    //: edges.
+    static const char* const kCaptions[] = {QT_TR_NOOP(" High Scores "),
+                                            QT_TR_NOOP(" Player List "),
+                                            QT_TR_NOOP(" Undo Last Move "),
+                                            QT_TR_NOOP(" Game Stats "),
+                                            QT_TR_NOOP(" Hint "),
+                                            QT_TR_NOOP(" Help "),
+                                            nullptr,
+                                            QT_TR_NOOP(" Pause Game ")};
+    const QString caption = index == 6
+                                ? (gameInProgress_() ? tr(" Restart Game") : tr(" Start New Game"))
+                                : tr(kCaptions[index]);
     pnlToolbarCaption->setCaption(caption);
     pnlToolbarCaption->show();
 }

@@ -126,15 +126,32 @@ QPixmap ToolbarIcon(int index, qreal devicePixelRatio) {
     QPainter painter(&icon);
     painter.setRenderHint(QPainter::Antialiasing);
     switch (index) {
-        case 0: Trophy(painter); break;
-        case 1: People(painter); break;
-        case 2: UndoArrow(painter); break;
-        case 3: BarChart(painter); break;
-        case 4: LightBulb(painter); break;
-        case 5: QuestionMark(painter); break;
-        case 6: Redeal(painter); break;
-        case 7: PauseBars(painter); break;
-        default: break;
+        case 0:
+            Trophy(painter);
+            break;
+        case 1:
+            People(painter);
+            break;
+        case 2:
+            UndoArrow(painter);
+            break;
+        case 3:
+            BarChart(painter);
+            break;
+        case 4:
+            LightBulb(painter);
+            break;
+        case 5:
+            QuestionMark(painter);
+            break;
+        case 6:
+            Redeal(painter);
+            break;
+        case 7:
+            PauseBars(painter);
+            break;
+        default:
+            break;
     }
     return icon;
 }

@@ -60,11 +60,11 @@ void CenterBoard(Board& board, int titleHeight, int statusBarHeight, int handPan
     board.gblBoardLeft = static_cast<int>(RoundHalfEven(
         (board.gblClientWidth - board.gblNumCols * board.gblCardWidth) / 2.0 - board.gblCardWidth));
     const double stackHeight = (board.gblNumRows - 1) * board.gblRowOffset + board.gblCardHeight;
-    board.gblBoardTop = static_cast<int>(
-        RoundHalfEven((titleHeight + (board.gblClientHeight - statusBarHeight) -
-                       1.5 * handPanelHeight - stackHeight) /
-                          2.0 -
-                      board.gblRowOffset));
+    board.gblBoardTop =
+        static_cast<int>(RoundHalfEven((titleHeight + (board.gblClientHeight - statusBarHeight) -
+                                        1.5 * handPanelHeight - stackHeight) /
+                                           2.0 -
+                                       board.gblRowOffset));
 }
 
 DealtCard PlaceDealtCard(Board& board, int position) {

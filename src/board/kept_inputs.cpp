@@ -24,8 +24,7 @@ std::optional<KeptInput> KeptInputs::Next(const Board& board, int deal, CardId f
                 }
                 return input;
             case KeptInput::Kind::ClickFramed:
-                if (framedCard == kNoCard ||
-                    (input.card != kNoCard && input.card != framedCard)) {
+                if (framedCard == kNoCard || (input.card != kNoCard && input.card != framedCard)) {
                     marksBroken_ = true;
                     continue;
                 }

@@ -13,10 +13,10 @@ namespace zandrel {
 // the sequence is over.
 struct KeptInput {
     enum class Kind {
-        Click,         // a left click on a card: mark or unmark it
-        Play,          // a right click, a left click on no card, or Enter
-        Step,          // an arrow key: the frame moves
-        ClickFramed,   // Space: a click on the framed card
+        Click,        // a left click on a card: mark or unmark it
+        Play,         // a right click, a left click on no card, or Enter
+        Step,         // an arrow key: the frame moves
+        ClickFramed,  // Space: a click on the framed card
     };
     Kind kind = Kind::Play;
     // Click: the card that lay under the point; ClickFramed: the card that was

@@ -7,7 +7,9 @@ namespace zandrel {
 namespace {
 
 // "de_DE.UTF-8@euro" -> "de_DE".
-std::string WithoutEncoding(const std::string& locale) { return locale.substr(0, locale.find_first_of(".@")); }
+std::string WithoutEncoding(const std::string& locale) {
+    return locale.substr(0, locale.find_first_of(".@"));
+}
 
 bool IsPlainLocale(const std::string& locale) {
     const std::string name = WithoutEncoding(locale);
@@ -28,7 +30,8 @@ void AddWanted(std::vector<std::string>& wanted, const std::string& locale) {
 
 }  // namespace
 
-std::vector<std::string> DesktopLanguages(const std::function<const char*(const char*)>& environment) {
+std::vector<std::string> DesktopLanguages(
+    const std::function<const char*(const char*)>& environment) {
     std::string locale;
     for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         locale = Variable(environment, name);
@@ -48,7 +51,8 @@ std::vector<std::string> DesktopLanguages(const std::function<const char*(const 
     return wanted;
 }
 
-std::string ChooseLanguage(const std::vector<std::string>& wanted, const std::vector<std::string>& shipped) {
+std::string ChooseLanguage(const std::vector<std::string>& wanted,
+                           const std::vector<std::string>& shipped) {
     for (const std::string& language : wanted) {
         const std::string base = language.substr(0, language.find('_'));
         if (base == "en" && language == base) {

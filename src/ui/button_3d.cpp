@@ -92,9 +92,13 @@ QSize Button3D::sizeHint() const {
     return fontMetrics().size(Qt::TextShowMnemonic, text()) + QSize(24, 12);
 }
 
-QRect Button3D::captionRoom() const { return rect().adjusted(3, 2, -3, -2); }
+QRect Button3D::captionRoom() const {
+    return rect().adjusted(3, 2, -3, -2);
+}
 
-QFont Button3D::captionFont() const { return FontToFit(font(), captionRoom(), kCaptionFlags, text()); }
+QFont Button3D::captionFont() const {
+    return FontToFit(font(), captionRoom(), kCaptionFlags, text());
+}
 
 void Button3D::paintEvent(QPaintEvent*) {
     QPainter painter(this);
@@ -107,8 +111,8 @@ void Button3D::paintEvent(QPaintEvent*) {
     painter.setPen(face.darker(300));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
     const int bevel = width() > 24 ? 2 : 1;
-    DrawBevel(painter, rect().adjusted(1, 1, -1, -1), sunk ? Panel3D::Bevel::Inset : Panel3D::Bevel::Raised,
-              bevel, face);
+    DrawBevel(painter, rect().adjusted(1, 1, -1, -1),
+              sunk ? Panel3D::Bevel::Inset : Panel3D::Bevel::Raised, bevel, face);
     const QPoint shift = sunk ? QPoint(1, 1) : QPoint(0, 0);
     if (drawPicture_) {
         const QPixmap& shown = Picture();

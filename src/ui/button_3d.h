@@ -14,7 +14,7 @@ namespace zandrel {
 // caption while disabled, and says when the pointer comes over it.
 class Button3D : public QAbstractButton {
     Q_OBJECT
-public:
+  public:
     explicit Button3D(QWidget* parent = nullptr, const QString& objectName = {});
 
     // What draws the button's picture at a device-pixel ratio. It is called when
@@ -35,16 +35,16 @@ public:
     QRect captionRoom() const;
     QFont captionFont() const;
 
-signals:
+  signals:
     void hovered();
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
-private:
+  private:
     const QPixmap& Picture();
 
     void FollowAction();

@@ -8,17 +8,17 @@ namespace zandrel {
 // window can react to a click or a hover on it without a subclass of its own.
 class MouseReportingWidget : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit MouseReportingWidget(QWidget* parent = nullptr);
 
-signals:
+  signals:
     void mousePressed(Qt::MouseButton button, QPoint position);
     void mouseReleased(Qt::MouseButton button, QPoint position);
     void mouseMoved(QPoint position);
     // The pointer is no longer over the widget, whichever way it went.
     void mouseLeft();
 
-protected:
+  protected:
     // The point a press, release or move is reported at; where it lies on the widget
     // unless the widget shows its content through a transform.
     virtual QPoint ReportedPosition(QPointF onWidget) const { return onWidget.toPoint(); }

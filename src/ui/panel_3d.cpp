@@ -92,9 +92,13 @@ QRect Panel3D::textRoom() const {
     return rect().adjusted(bevelWidth_ + 3, bevelWidth_, -bevelWidth_ - 3, -bevelWidth_);
 }
 
-int Panel3D::textFlags() const { return static_cast<int>(alignment_) | Qt::TextWordWrap; }
+int Panel3D::textFlags() const {
+    return static_cast<int>(alignment_) | Qt::TextWordWrap;
+}
 
-QFont Panel3D::captionFont() const { return FontToFit(font(), textRoom(), textFlags(), displayText()); }
+QFont Panel3D::captionFont() const {
+    return FontToFit(font(), textRoom(), textFlags(), displayText());
+}
 
 int Panel3D::heightForCaption() const {
     const QRect room = textRoom();

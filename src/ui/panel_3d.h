@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+
 #include "ui/mouse_reporting_widget.h"
 
 namespace zandrel {
@@ -11,7 +12,7 @@ namespace zandrel {
 // to a right click or a hover on the panel.
 class Panel3D : public MouseReportingWidget {
     Q_OBJECT
-public:
+  public:
     enum class Bevel { None, Raised, Inset };
 
     explicit Panel3D(QWidget* parent = nullptr, const QString& objectName = {});
@@ -39,10 +40,10 @@ public:
     void setAlignment(Qt::Alignment alignment);
     void setShadowText(bool shadow);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     QString caption_;
     QColor backColor_{192, 192, 192};
     QColor foreColor_{0, 0, 0};

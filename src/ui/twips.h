@@ -12,13 +12,17 @@ inline int TwipsToPixels(double twips) {
     return static_cast<int>(RoundHalfEven(twips / kTwipsPerPixel));
 }
 
-inline int PixelsToTwips(int pixels) { return pixels * kTwipsPerPixel; }
+inline int PixelsToTwips(int pixels) {
+    return pixels * kTwipsPerPixel;
+}
 
 // The room inside a fixed dialog frame (3-pixel borders and a 19-pixel caption)
 // of a window designed `outerWidth` x `outerHeight` twips overall.
 inline constexpr int kDialogBorderTwips = 45;
 inline constexpr int kDialogCaptionTwips = 285;
-constexpr int DialogInsideWidthTwips(int outerWidth) { return outerWidth - 2 * kDialogBorderTwips; }
+constexpr int DialogInsideWidthTwips(int outerWidth) {
+    return outerWidth - 2 * kDialogBorderTwips;
+}
 constexpr int DialogInsideHeightTwips(int outerHeight) {
     return outerHeight - 2 * kDialogBorderTwips - kDialogCaptionTwips;
 }

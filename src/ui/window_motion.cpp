@@ -151,8 +151,9 @@ void WindowMotion::KeepOnScreen(QWidget& window, const QWidget& near) {
     FitToScreen(window, near);
     const QRect room = screen->availableGeometry();
     const QSize size = FramedSize(window, near);
-    window.move(qBound(room.left(), window.x(), qMax(room.left(), room.right() + 1 - size.width())),
-                qBound(room.top(), window.y(), qMax(room.top(), room.bottom() + 1 - size.height())));
+    window.move(
+        qBound(room.left(), window.x(), qMax(room.left(), room.right() + 1 - size.width())),
+        qBound(room.top(), window.y(), qMax(room.top(), room.bottom() + 1 - size.height())));
 }
 
 }  // namespace zandrel

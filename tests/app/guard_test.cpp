@@ -84,9 +84,10 @@ TEST_F(MainWindowTest, MinimiseAndRestoreDuringThePauseLeaveTheClockStopped) {
 
 TEST_F(MainWindowTest, APlayKeepsThePartOfASecondAlreadyCounted) {
     // Pairs enough for the game to go on after two plays.
-    LoadBoard("2C 3D 4H KS 7C 8D JH QS\n"
-              "9H 9S 5H KC 7D 8H JC QD",
-              false);
+    LoadBoard(
+        "2C 3D 4H KS 7C 8D JH QS\n"
+        "9H 9S 5H KC 7D 8H JC QD",
+        false);
     LeftClick(CardFromText("9H"));
     LeftClick(CardFromText("9S"));
     RightClick();

@@ -77,7 +77,8 @@ TEST_F(ResultsTest, WonGameEndsOnTheScoreboardWhichCreditsAndEntersTheTopTen) {
     auto* dealAgain = Find<QLabel>("lblDealAgain");
     ASSERT_NE(dealAgain, nullptr);
     EXPECT_TRUE(dealAgain->isVisible());
-    EXPECT_EQ(dealAgain->text(), "To deal again, choose New Game in the Game menu (Alt+G, then N).");
+    EXPECT_EQ(dealAgain->text(),
+              "To deal again, choose New Game in the Game menu (Alt+G, then N).");
     const QWidget& board = *dealAgain->parentWidget();
     EXPECT_EQ(dealAgain->width(), board.width());
     EXPECT_NEAR(dealAgain->geometry().center().y(), board.height() / 2, 1) << "across the middle";

@@ -28,8 +28,8 @@ class ToolbarTest : public ::testing::Test {
 
     // A pointer moved with no button held, as a hover is.
     static void Hover(QWidget& widget, QPoint at) {
-        QMouseEvent move(QEvent::MouseMove, at, widget.mapToGlobal(at), Qt::NoButton,
-                         Qt::NoButton, Qt::NoModifier);
+        QMouseEvent move(QEvent::MouseMove, at, widget.mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
         QCoreApplication::sendEvent(&widget, &move);
     }
 

@@ -35,7 +35,7 @@ TEST(CardTable, SetDefaultValuesUnmarksEveryCard) {
 // One column of two cards at x = 100: card 5 covered at y = 50, card 9 uncovered
 // at y = 100 (row offset 50), and card 20 alone in the next column.
 class CardTableHitTest : public ::testing::TestWithParam<std::tuple<int, int, CardId>> {
-protected:
+  protected:
     void SetUp() override {
         table.SetOffSet(50);
         table.ReturnDrag(5, 100, 50);
@@ -55,9 +55,10 @@ TEST_P(CardTableHitTest, PicksTheCardWhoseVisiblePartHoldsThePoint) {
 
 INSTANTIATE_TEST_SUITE_P(
     Points, CardTableHitTest,
-    ::testing::Values(std::make_tuple(100, 50, CardId{5}),    // covered card, top-left of its strip
-                      std::make_tuple(170, 99, CardId{5}),    // covered card, last pixel of its strip
-                      std::make_tuple(130, 100, CardId{9}),   // the strip ends where the card below begins
+    ::testing::Values(std::make_tuple(100, 50, CardId{5}),  // covered card, top-left of its strip
+                      std::make_tuple(170, 99, CardId{5}),  // covered card, last pixel of its strip
+                      std::make_tuple(130, 100,
+                                      CardId{9}),  // the strip ends where the card below begins
                       std::make_tuple(130, 195, CardId{9}),   // uncovered card, its whole face
                       std::make_tuple(130, 196, kNoCard),     // below the column
                       std::make_tuple(99, 120, kNoCard),      // left of the column

@@ -18,8 +18,8 @@ constexpr int kDeal = 3;
 
 KeptInput ClickOn(const Board& board, const char* card, int deal = kDeal) {
     const CardId k = CardFromText(card);
-    return {KeptInput::Kind::Click, k, board.cards.GetCardX(k) + 35, board.cards.GetCardY(k) + 8,
-            FocusStep::Left, deal};
+    return {KeptInput::Kind::Click, k,   board.cards.GetCardX(k) + 35, board.cards.GetCardY(k) + 8,
+            FocusStep::Left,        deal};
 }
 
 KeptInput ClickAt(int x, int y) {

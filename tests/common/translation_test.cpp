@@ -18,17 +18,18 @@ TEST_P(WithArgumentsTest, FillsEachNumberedPlaceOnce) {
     EXPECT_EQ(WithArguments(GetParam().pattern, {"Ann", "$1,000"}), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Patterns, WithArgumentsTest,
-    ::testing::Values(ArgumentCase{"%1 has %2", "Ann has $1,000"},
-                      ArgumentCase{"%2 gehören %1", "$1,000 gehören Ann"},
-                      ArgumentCase{"%1%1", "AnnAnn"},
-                      ArgumentCase{"100% sure, %3 unknown", "100% sure, %3 unknown"},
-                      ArgumentCase{"ends in %", "ends in %"}));
+INSTANTIATE_TEST_SUITE_P(Patterns, WithArgumentsTest,
+                         ::testing::Values(ArgumentCase{"%1 has %2", "Ann has $1,000"},
+                                           ArgumentCase{"%2 gehören %1", "$1,000 gehören Ann"},
+                                           ArgumentCase{"%1%1", "AnnAnn"},
+                                           ArgumentCase{"100% sure, %3 unknown",
+                                                        "100% sure, %3 unknown"},
+                                           ArgumentCase{"ends in %", "ends in %"}));
 
 TEST(TranslateTest, StaysEnglishUntilATranslatorIsInstalledAndCountsFillPercentN) {
     EXPECT_EQ(Translate("zandrel::Test", "Deal"), "Deal");
-    EXPECT_EQ(Translate("zandrel::Test", "%n cards left, %n of 56", nullptr, 3), "3 cards left, 3 of 56");
+    EXPECT_EQ(Translate("zandrel::Test", "%n cards left, %n of 56", nullptr, 3),
+              "3 cards left, 3 of 56");
     EXPECT_EQ(Translate("zandrel::Test", "100% done"), "100% done");
 }
 

@@ -207,9 +207,7 @@ INSTANTIATE_TEST_SUITE_P(
         EnvironmentCase{"HomeEmpty", {{"HOME", ""}}, ".local/share/Zandrel"},
         EnvironmentCase{"HomeIsTheRoot", {{"HOME", "/"}}, ".local/share/Zandrel"},
         EnvironmentCase{"HomeSet", {{"HOME", "<account>"}}, ".local/share/Zandrel"},
-        EnvironmentCase{"DataHomeSet",
-                        {{"HOME", "/"}, {"XDG_DATA_HOME", "<account>"}},
-                        "Zandrel"},
+        EnvironmentCase{"DataHomeSet", {{"HOME", "/"}, {"XDG_DATA_HOME", "<account>"}}, "Zandrel"},
         EnvironmentCase{"NoHomeAnywhere", {}, nullptr}),
     [](const ::testing::TestParamInfo<EnvironmentCase>& info) { return info.param.name; });
 

@@ -75,8 +75,8 @@ TEST(StorageProblemReporterTest, EachKindOfLossIsToldOnceWhileItGoesOn) {
                                folder.Write("Ann -2000", "/d/Zandrel/data.tmp")));
     EXPECT_TRUE(reporter.told(StoredData::PlayerRecord));
     EXPECT_FALSE(reporter.told(StoredData::TopTen)) << "the money's loss is not the scores'";
-    EXPECT_FALSE(
-        reporter.Save(StoredData::TopTen, "topten", folder.Write("top ten", "/d/Zandrel/topten.tmp")));
+    EXPECT_FALSE(reporter.Save(StoredData::TopTen, "topten",
+                               folder.Write("top ten", "/d/Zandrel/topten.tmp")));
 
     ASSERT_EQ(effects.Messages().size(), 2u);
     const MessageRequest money = effects.Messages()[0];
@@ -101,9 +101,9 @@ TEST(StorageProblemReporterTest, EachKindOfLossIsToldOnceWhileItGoesOn) {
     folder.full = true;
     EXPECT_FALSE(reporter.Save(StoredData::PlayerRecord, "player:Ann",
                                folder.Write("Ann 4000", "/d/Zandrel/data.tmp")));
-    EXPECT_EQ(Titles(effects), (std::vector<std::string>{"Game Data Not Saved",
-                                                         "Game Data Not Saved",
-                                                         "Game Data Not Saved"}));
+    EXPECT_EQ(Titles(effects),
+              (std::vector<std::string>{"Game Data Not Saved", "Game Data Not Saved",
+                                        "Game Data Not Saved"}));
 }
 
 TEST(StorageProblemReporterTest, AFailedWriteIsMadeAgainAtTheNextSaveUntilItGoesThrough) {
@@ -121,11 +121,12 @@ TEST(StorageProblemReporterTest, AFailedWriteIsMadeAgainAtTheNextSaveUntilItGoes
     EXPECT_EQ(reporter.keptWrites(), 2u);
 
     folder.full = false;
-    EXPECT_TRUE(reporter.Save(StoredData::PlayerRecord, "player:Cy", folder.Write("Cy", "data.tmp")));
-    EXPECT_EQ(folder.written,
-              (std::vector<std::string>{"Ann paid", "Ann's high score", "Cy"}));
+    EXPECT_TRUE(
+        reporter.Save(StoredData::PlayerRecord, "player:Cy", folder.Write("Cy", "data.tmp")));
+    EXPECT_EQ(folder.written, (std::vector<std::string>{"Ann paid", "Ann's high score", "Cy"}));
     EXPECT_EQ(reporter.keptWrites(), 0u);
-    EXPECT_TRUE(reporter.Save(StoredData::PlayerRecord, "player:Cy", folder.Write("Cy", "data.tmp")));
+    EXPECT_TRUE(
+        reporter.Save(StoredData::PlayerRecord, "player:Cy", folder.Write("Cy", "data.tmp")));
     EXPECT_EQ(folder.written.size(), 4u) << "a write that went through is not made again";
 }
 

@@ -29,13 +29,15 @@ INSTANTIATE_TEST_SUITE_P(
     Sessions, DisplayPlatformTest,
     ::testing::Values(
         PlatformCase{"X11", {{"DISPLAY", ":0"}}, std::nullopt},
-        PlatformCase{"Wayland with XWayland", {{"DISPLAY", ":0"}, {"WAYLAND_DISPLAY", "wayland-0"}},
-                     "xcb"},
+        PlatformCase{
+            "Wayland with XWayland", {{"DISPLAY", ":0"}, {"WAYLAND_DISPLAY", "wayland-0"}}, "xcb"},
         PlatformCase{"Wayland alone", {{"WAYLAND_DISPLAY", "wayland-0"}}, std::nullopt},
-        PlatformCase{"the player's own choice",
-                     {{"DISPLAY", ":0"}, {"WAYLAND_DISPLAY", "wayland-0"}, {"QT_QPA_PLATFORM", "wayland"}},
-                     std::nullopt},
-        PlatformCase{"an empty display name", {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", "wayland-0"}},
+        PlatformCase{
+            "the player's own choice",
+            {{"DISPLAY", ":0"}, {"WAYLAND_DISPLAY", "wayland-0"}, {"QT_QPA_PLATFORM", "wayland"}},
+            std::nullopt},
+        PlatformCase{"an empty display name",
+                     {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", "wayland-0"}},
                      std::nullopt},
         PlatformCase{"no display", {}, std::nullopt}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });

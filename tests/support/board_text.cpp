@@ -1,11 +1,11 @@
 #include "support/board_text.h"
 
-#include "board/selection.h"
-
 #include <gtest/gtest.h>
 
 #include <sstream>
 #include <vector>
+
+#include "board/selection.h"
 
 namespace zandrel::testing {
 

@@ -20,7 +20,14 @@ inline constexpr int kHighestCardId = 115;
 
 inline constexpr int kJokerValue = 99;
 
-enum class Suit : std::int8_t { Clubs = 0, Diamonds = 1, Hearts = 2, Spades = 3, Joker = 4, None = 5 };
+enum class Suit : std::int8_t {
+    Clubs = 0,
+    Diamonds = 1,
+    Hearts = 2,
+    Spades = 3,
+    Joker = 4,
+    None = 5
+};
 
 // What a picture number shows. This is the one place that decides which CardId is
 // which card; the rules only ever ask for a value and a suit.
@@ -53,8 +60,12 @@ constexpr CardId PlainCardId(int value, Suit suit) {
     return static_cast<CardId>(static_cast<int>(suit) * 13 + value);
 }
 
-constexpr bool IsJoker(CardId k) { return k > 100; }
+constexpr bool IsJoker(CardId k) {
+    return k > 100;
+}
 
-constexpr bool IsRedSuit(Suit s) { return s == Suit::Diamonds || s == Suit::Hearts; }
+constexpr bool IsRedSuit(Suit s) {
+    return s == Suit::Diamonds || s == Suit::Hearts;
+}
 
 }  // namespace zandrel

@@ -11,7 +11,7 @@ namespace zandrel {
 // covers it. Card 0 stands for an empty cell: every call on it does nothing and
 // every read gives 0, so callers may pass empty cells straight through.
 class CardTable {
-public:
+  public:
     static constexpr int kCardWidth = 71;
     static constexpr int kCardHeight = 96;
     static constexpr int kOffBoard = -100;
@@ -48,7 +48,7 @@ public:
     static int GetCardValue(CardId k) { return FaceOf(k).value; }
     static int GetCardSuit(CardId k) { return static_cast<int>(FaceOf(k).suit); }
 
-private:
+  private:
     struct CardState {
         int x = kOffBoard;
         int y = kOffBoard;

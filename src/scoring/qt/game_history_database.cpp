@@ -6,8 +6,8 @@
 #include <QVariant>
 #include <utility>
 
-#include "players/storage_problem_reporter.h"
 #include "common/effects.h"
+#include "players/storage_problem_reporter.h"
 
 namespace zandrel {
 

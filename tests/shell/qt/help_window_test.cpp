@@ -162,7 +162,8 @@ struct LanguageFolderCase {
     const char* titleShown;
 };
 
-class HelpLanguageTest : public HelpWindowTest, public ::testing::WithParamInterface<LanguageFolderCase> {};
+class HelpLanguageTest : public HelpWindowTest,
+                         public ::testing::WithParamInterface<LanguageFolderCase> {};
 
 TEST_P(HelpLanguageTest, OpensThePagesOfThePlayersLanguageWhereTheyAreElseTheEnglish) {
     QTemporaryDir program;
@@ -170,7 +171,9 @@ TEST_P(HelpLanguageTest, OpensThePagesOfThePlayersLanguageWhereTheyAreElseTheEng
         QDir().mkpath(QFileInfo(program.path() + "/help/" + page).path());
         QFile file(program.path() + "/help/" + page);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(QString("<html><head><title>%1</title></head><body></body></html>").arg(title).toUtf8());
+        file.write(QString("<html><head><title>%1</title></head><body></body></html>")
+                       .arg(title)
+                       .toUtf8());
     };
     write("index.html", "Contents");
     write("de/index.html", "Inhalt");
@@ -182,11 +185,13 @@ TEST_P(HelpLanguageTest, OpensThePagesOfThePlayersLanguageWhereTheyAreElseTheEng
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, HelpLanguageTest,
-                         ::testing::Values(LanguageFolderCase{"", "Contents"}, LanguageFolderCase{"de", "Inhalt"},
+                         ::testing::Values(LanguageFolderCase{"", "Contents"},
+                                           LanguageFolderCase{"de", "Inhalt"},
                                            LanguageFolderCase{"fr", "Contents"},
                                            LanguageFolderCase{"en_XA", "Contents"}),
                          [](const auto& info) {
-                             return std::string(*info.param.language ? info.param.language : "English");
+                             return std::string(*info.param.language ? info.param.language
+                                                                     : "English");
                          });
 
 TEST_F(HelpWindowTest, AMissingPageShowsANoteInsteadOfNothing) {
@@ -256,7 +261,8 @@ TEST_F(HelpWindowTest, ContentsListFollowsTheContentsPageAndThePageShown) {
 class HelpPagesTest : public HelpWindowTest, public ::testing::WithParamInterface<const char*> {
   protected:
     void SetUp() override {
-        ASSERT_TRUE(localized.helpFolder().endsWith(*GetParam() ? QString(GetParam()) + "/" : "help/"))
+        ASSERT_TRUE(
+            localized.helpFolder().endsWith(*GetParam() ? QString(GetParam()) + "/" : "help/"))
             << "no pages in " << GetParam();
     }
 
@@ -264,7 +270,9 @@ class HelpPagesTest : public HelpWindowTest, public ::testing::WithParamInterfac
 };
 
 INSTANTIATE_TEST_SUITE_P(Languages, HelpPagesTest, ::testing::Values("", "de", "es", "fr", "it"),
-                         [](const auto& info) { return std::string(*info.param ? info.param : "English"); });
+                         [](const auto& info) {
+                             return std::string(*info.param ? info.param : "English");
+                         });
 
 // Every page is reachable from the contents, every link and picture of every page
 // names a file of the help folder, and every #name a link points at exists.
