@@ -3,23 +3,15 @@
 // as lost only when that was proven, otherwise as undecided.
 //   zandrel-deal-odds [--first F] [--deals N] [--positions P]
 
-#include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <string_view>
 
 #include "board/deal.h"
 #include "rules/solver.h"
+#include "whole_number.h"
 
-namespace {
-
-template <typename T>
-bool ParseNumber(std::string_view text, T& value) {
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc{} && end == text.data() + text.size();
-}
-
-}  // namespace
+using zandrel::tools::ReadWholeNumber;
 
 int main(int argc, char** argv) {
     zandrel::DealNumber first = 1;
@@ -33,9 +25,10 @@ int main(int argc, char** argv) {
         }
         const std::string_view name = argv[i];
         const std::string_view value = argv[i + 1];
-        const bool read = (name == "--first" && ParseNumber(value, first) && first >= 1) ||
-                          (name == "--deals" && ParseNumber(value, deals) && deals >= 1) ||
-                          (name == "--positions" && ParseNumber(value, positions) && positions > 0);
+        const bool read =
+            (name == "--first" && ReadWholeNumber(value, first) && first >= 1) ||
+            (name == "--deals" && ReadWholeNumber(value, deals) && deals >= 1) ||
+            (name == "--positions" && ReadWholeNumber(value, positions) && positions > 0);
         if (!read ||
             first + static_cast<unsigned long long>(deals) - 1 > zandrel::kLastDealNumber) {
             std::fprintf(stderr,

@@ -5,7 +5,6 @@
 // With --deal the games are the numbered deals D, D + 1, ..., the same cards the
 // window lays for those numbers; the seed then only steers the player.
 
-#include <charconv>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -17,6 +16,9 @@
 #include <string_view>
 
 #include "sim_game.h"
+#include "whole_number.h"
+
+using zandrel::tools::ReadWholeNumber;
 
 namespace {
 
@@ -26,12 +28,6 @@ struct Arguments {
     std::optional<zandrel::DealNumber> deal;
     std::string tracePath;
 };
-
-template <typename T>
-bool ParseNumber(std::string_view text, T& value) {
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc{} && end == text.data() + text.size();
-}
 
 std::optional<Arguments> ParseArguments(int argc, char** argv) {
     Arguments arguments;
@@ -44,12 +40,12 @@ std::optional<Arguments> ParseArguments(int argc, char** argv) {
         }
         const std::string_view value = argv[++i];
         if (name == "--seed") {
-            haveSeed = ParseNumber(value, arguments.seed);
+            haveSeed = ReadWholeNumber(value, arguments.seed);
             if (!haveSeed) {
                 return std::nullopt;
             }
         } else if (name == "--games") {
-            haveGames = ParseNumber(value, arguments.games) && arguments.games > 0;
+            haveGames = ReadWholeNumber(value, arguments.games) && arguments.games > 0;
             if (!haveGames) {
                 return std::nullopt;
             }

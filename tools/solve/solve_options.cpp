@@ -1,18 +1,10 @@
 #include "solve_options.h"
 
-#include <charconv>
+#include "whole_number.h"
+
+using zandrel::tools::ReadWholeNumber;
 
 namespace zandrel::solve {
-
-namespace {
-
-template <typename T>
-bool ParseNumber(std::string_view text, T& value) {
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc{} && end == text.data() + text.size();
-}
-
-}  // namespace
 
 std::optional<SolveOptions> ReadSolveOptions(std::span<const std::string_view> arguments) {
     SolveOptions options;
@@ -23,11 +15,11 @@ std::optional<SolveOptions> ReadSolveOptions(std::span<const std::string_view> a
         const std::string_view name = arguments[i];
         const std::string_view value = arguments[i + 1];
         const bool read =
-            (name == "--first" && ParseNumber(value, options.first) &&
+            (name == "--first" && ReadWholeNumber(value, options.first) &&
              options.first >= kFirstDealNumber) ||
-            (name == "--deals" && ParseNumber(value, options.deals) && options.deals >= 1) ||
-            (name == "--threads" && ParseNumber(value, options.threads) && options.threads >= 1 &&
-             options.threads <= 1024);
+            (name == "--deals" && ReadWholeNumber(value, options.deals) && options.deals >= 1) ||
+            (name == "--threads" && ReadWholeNumber(value, options.threads) &&
+             options.threads >= 1 && options.threads <= 1024);
         if (!read) {
             return std::nullopt;
         }
