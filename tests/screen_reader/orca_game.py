@@ -8,8 +8,9 @@ settings and its debug log; PART "opening" or "ending", each a test of its own s
 that each stays short. Runs on a virtual screen inside a private session bus
 (run_orca_test.sh). Orca speaks through speech-dispatcher's dummy output; what it
 said is read back from its debug log once Orca has stopped, as a blind player
-would have heard it: the opening has a mark and an unmark, a refused play, a play,
-its undo and the score key; the ending plays the deal on to the end of the game. The keys are timed from the
+would have heard it: the opening moves the frame down a row and across a
+column, and has a mark and an unmark, a refused play, a play, its undo and
+the score key; the ending plays the deal on to the end of the game. The keys are timed from the
 accessibility bus, as in the screen reader's own test, never from Orca's speech.
 Exits 0 when Orca said all of it, 1 when it did not, 77 (skipped) when Orca
 cannot start here.
@@ -139,6 +140,27 @@ def run(game_program, home, part):
         expected.append(r"Deal \d+, \$1,000 paid\. Bankroll \$[-\d,]+\.")
 
         if part == "opening":
+            # The frame comes onto the board, goes down a row, then right a column: the
+            # header of the row or column entered is said once, then the card alone,
+            # never the other cards of its row.
+            game.press("Down")
+            here = wait_for("the focus frame", game.focused, 10)
+            pump(LISTEN)
+            expected.append(rf"Row {here[1]}( row header)? Column {here[0]}( column header)? "
+                            + re.escape(cards[here]))
+            expected.append(re.escape(f"Column {here[0]}, row {here[1]}, not marked"))
+            for key in ("Down", "Right"):
+                left = here
+                game.press(key)
+                wait_for(f"the frame to leave {left}",
+                         lambda: game.focused() not in (None, left), 10)
+                here = game.focused()
+                pump(LISTEN)
+                header = (f"Row {here[1]}( row header)?" if key == "Down"
+                          else f"Column {here[0]}( column header)?")
+                expected.append(f"{header} {re.escape(cards[here])}")
+                expected.append(re.escape(f"Column {here[0]}, row {here[1]}, not marked"))
+
             # A mark and an unmark.
             first = sorted(cards)[0]
             game.frame_to(first)
