@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "app/main_window_fixture.h"
+#include "app/quick_start_closer.h"
 #include "app/results_watcher.h"
 #include "board/keyboard_focus.h"
 #include "board/qt/board_surface.h"
@@ -159,6 +160,64 @@ TEST_F(AccessiblePlayTest, ASixthCardIsRefusedInWordsAndTheFiveMarksFlash) {
     EXPECT_THAT(spoken.announced, ElementsAre("Five cards already marked"));
     EXPECT_EQ(window->surface().flashingNow().size(), 5u);
 }
+
+// The third failed action in a row opens the quick start; the refusal that led
+// to it is said before the quick start comes up, or a screen reader reads the
+// quick start first and the refusal only once it is closed.
+struct FailedActionsCase {
+    const char* name;
+    std::vector<const char*> marked;
+    // Each step a click on a card, or a play of the marks where it is null.
+    std::vector<const char*> steps;
+    std::vector<std::string> saidBeforeQuickStart;
+
+    friend void PrintTo(const FailedActionsCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class FailedActionsTest : public AccessiblePlayTest,
+                          public ::testing::WithParamInterface<FailedActionsCase> {};
+
+TEST_P(FailedActionsTest, SayTheRefusalBeforeTheQuickStartOpens) {
+    LoadBoard(kPairBoard, false);
+    for (const char* card : GetParam().marked) {
+        LeftClick(CardFromText(card));
+    }
+    SpokenLines spoken;
+    std::vector<std::string> saidWhenOpened;
+    QuickStartCloser closer([&](frmInstructions&) { saidWhenOpened = spoken.announced; });
+    for (const char* step : GetParam().steps) {
+        if (step != nullptr) {
+            LeftClick(CardFromText(step));
+        } else {
+            RightClick();
+        }
+    }
+    EXPECT_EQ(closer.shown(), 1);
+    EXPECT_EQ(saidWhenOpened, GetParam().saidBeforeQuickStart);
+    EXPECT_EQ(spoken.announced, GetParam().saidBeforeQuickStart) << "and nothing said twice";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Refusals, FailedActionsTest,
+    ::testing::Values(FailedActionsCase{"TwoRefusedHands",
+                                        {"9H", "2C"},
+                                        {nullptr, nullptr},
+                                        {"Not a poker hand", "Not a poker hand"}},
+                      FailedActionsCase{"ASixthCardThenAPlayOfTheFive",
+                                        {"9H", "9S", "9D", "KC", "2D"},
+                                        {"3H", nullptr},
+                                        {"Five cards already marked", "Not a poker hand"}},
+                      FailedActionsCase{"ThreeSixthCards",
+                                        {"9H", "9S", "9D", "KC", "2D"},
+                                        {"3H", "5C", "3H"},
+                                        {"Five cards already marked", "Five cards already marked",
+                                         "Five cards already marked"}},
+                      FailedActionsCase{"APlayOfCardsThatDoNotTouch",
+                                        {"9H", "9S", "9D", "KC", "6D"},
+                                        {"3H", nullptr, "3H"},
+                                        {"Five cards already marked", "The cards do not touch",
+                                         "Five cards already marked"}}),
+    [](const ::testing::TestParamInfo<FailedActionsCase>& info) { return info.param.name; });
 
 // The flash is drawn over the cards, not into the board, and goes away by itself.
 TEST_F(AccessiblePlayTest, TheFlashShowsOnTheScreenAndLeavesTheBoardAsItWas) {
