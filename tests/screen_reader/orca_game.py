@@ -17,11 +17,13 @@ cannot start here.
 """
 import json
 import os
+import pty
 import re
 import signal
 import subprocess
 import sys
 import time
+import tty
 
 import pyatspi
 
@@ -108,16 +110,62 @@ def write_orca_settings(folder):
                    "pronunciations": {}, "keybindings": {}}, out)
 
 
+def no_other_orcas(home):
+    """A search path on which Orca finds no other Orca of this user: as it starts,
+    Orca stops every other one it finds, or will not start beside one, and a
+    player's own screen reader or another run of these tests is not this test's
+    to stop. Orca looks for them with pgrep, which here finds none."""
+    folder = os.path.join(home, "bin")
+    os.makedirs(folder, exist_ok=True)
+    finder = os.path.join(folder, "pgrep")
+    with open(finder, "w", encoding="utf-8") as out:
+        out.write("#!/bin/sh\nexit 1\n")
+    os.chmod(finder, 0o755)
+    return folder + os.pathsep + os.environ.get("PATH", "")
+
+
+class TerminalLog:
+    """Orca's debug log, written through a terminal of its own: Orca writes a
+    terminal line by line, where it keeps a file's last lines in memory and loses
+    them when a hung stop of its speech makes it kill itself. The terminal is
+    emptied into the log by a program of its own, since this one blocks on the
+    accessibility bus, Orca among those it asks, while Orca waits for room to
+    write."""
+
+    def __init__(self, path):
+        master, self.slave = pty.openpty()
+        tty.setraw(self.slave)
+        self.device = os.ttyname(self.slave)
+        with open(path, "wb") as out:
+            self.copier = subprocess.Popen(["cat"], stdin=master, stdout=out,
+                                           stderr=subprocess.DEVNULL)
+        os.close(master)
+
+    def close(self):
+        # The copier stops once no one holds the terminal open.
+        os.close(self.slave)
+        try:
+            self.copier.wait(10)
+        except subprocess.TimeoutExpired:
+            self.copier.kill()
+            self.copier.wait()
+
+
 def run(game_program, home, part):
     log = os.path.join(home, "orca-debug.log")
     write_orca_settings(os.path.join(home, "orca"))
-    orca = subprocess.Popen(["orca", "--replace", "-u", os.path.join(home, "orca"),
-                             "--debug-file", log],
+    terminal = TerminalLog(log)
+    orca = subprocess.Popen(["orca", "-u", os.path.join(home, "orca"),
+                             "--debug-file", terminal.device],
+                            env=dict(os.environ, PATH=no_other_orcas(home)),
                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     try:
-        wait_for("Orca on the accessibility bus", orca_running, 15)
+        # A machine busy with other work can hold Orca's start up for a while.
+        wait_for("Orca on the accessibility bus", orca_running, 40)
     except Failed:
         orca.kill()
+        orca.wait()
+        terminal.close()
         print("SKIPPED: Orca did not start here")
         return 77
 
@@ -223,12 +271,13 @@ def run(game_program, home, part):
             process.wait(10)
         except subprocess.TimeoutExpired:
             process.kill()
-        # Orca writes its log out as it stops.
         orca.send_signal(signal.SIGTERM)
         try:
             orca.wait(10)
         except subprocess.TimeoutExpired:
             orca.kill()
+            orca.wait()
+        terminal.close()
 
     said = spoken(log)
     print("Orca said:")
