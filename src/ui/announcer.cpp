@@ -56,10 +56,12 @@ void Announcer::Remark(const QString& line) {
 
 void Announcer::ShowAfresh() {
     // Hidden and shown again, so a screen reader that speaks a notification as it
-    // appears hears a repeated line too.
+    // appears hears a repeated line too. Showing it tells the screen reader: told
+    // twice, it may say the line twice, as it does when another window comes up
+    // between the two.
     show();
     QAccessibleEvent shown(this, QAccessible::ObjectShow);
-    NotifyAssistiveTechnology(shown);
+    NotifyListenerOnly(shown);
 }
 
 }  // namespace zandrel

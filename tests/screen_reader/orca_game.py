@@ -287,6 +287,13 @@ def run(game_program, home, part):
     if missing is not None:
         print(f"FAIL: Orca never said (in its turn) {missing!r}")
         return 1
+    if part == "ending":
+        # The end of the game comes up over the board at once: the line that ends it
+        # is still said once.
+        ending = [line for line in said if re.fullmatch(f"(notification )?{expected[-1]}\\.?", line)]
+        if len(ending) != 1:
+            print(f"FAIL: Orca said the end of the game {len(ending)} times")
+            return 1
     return 0
 
 
