@@ -80,6 +80,7 @@ struct PlayCase {
     const char* name;
     std::vector<const char*> cards;
     const char* said;
+    std::string_view board = kPairBoard;
 };
 
 std::string NameOf(const ::testing::TestParamInfo<PlayCase>& info) {
@@ -90,7 +91,7 @@ class AcceptedPlayTest : public AccessiblePlayTest,
                          public ::testing::WithParamInterface<PlayCase> {};
 
 TEST_P(AcceptedPlayTest, IsAnnouncedWithTheColumnsItClosed) {
-    LoadBoard(kPairBoard, false);
+    LoadBoard(GetParam().board, false);
     SpokenLines spoken;
     for (const char* card : GetParam().cards) {
         LeftClick(CardFromText(card));
@@ -107,7 +108,33 @@ INSTANTIATE_TEST_SUITE_P(
                                "1 Pair, $50. Game score $50. Column 3 closed."},
                       PlayCase{"ThreeOfAKind",
                                {"9H", "9S", "9D"},
-                               "3 of a Kind, $175. Game score $175. Column 3 closed."}),
+                               "3 of a Kind, $175. Game score $175. Column 3 closed."},
+                      // Each closed column is named once, as the player knew it: the
+                      // board closes up column by column, each in turn the first.
+                      PlayCase{"RoyalFlushClosingFiveColumns",
+                               {"TS", "JS", "QS", "KS", "AS"},
+                               "Royal Flush, $2,000. Game score $2,000. "
+                               "Columns 1, 2, 3, 4 and 5 closed. "
+                               "The game score has reached the $1,000 entry fee.",
+                               "TS JS QS KS AS KC KD"},
+                      PlayCase{"RoyalFlushClosingThreeColumns",
+                               {"TS", "JS", "QS", "KS", "AS"},
+                               "Royal Flush, $2,000. Game score $2,000. "
+                               "Columns 3, 4 and 5 closed. "
+                               "The game score has reached the $1,000 entry fee.",
+                               "2C 3D .  .  .  KC\nTS JS QS KS AS KD"},
+                      PlayCase{"RoyalFlushClosingTwoColumnsApart",
+                               {"TS", "JS", "QS", "KS", "AS"},
+                               "Royal Flush, $2,000. Game score $2,000. "
+                               "Columns 2 and 4 closed. "
+                               "The game score has reached the $1,000 entry fee.",
+                               "2C .  3D .  5H KC\nTS JS QS KS AS KD"},
+                      PlayCase{"RoyalFlushClosingOneColumn",
+                               {"TS", "JS", "QS", "KS", "AS"},
+                               "Royal Flush, $2,000. Game score $2,000. "
+                               "Column 3 closed. "
+                               "The game score has reached the $1,000 entry fee.",
+                               "2C 3D .  4H 5H KC\nTS JS QS KS AS KD"}),
     NameOf);
 
 TEST_F(AccessiblePlayTest, WhenTheFramedCardLeavesTheAnnouncementSaysWhereTheFrameWent) {
