@@ -227,7 +227,8 @@ INSTANTIATE_TEST_SUITE_P(
         BlockingWindowCase{"Pause", "MenuFilePauseGame", "frmGameStats", "btnOK", true},
         BlockingWindowCase{"About", "MenuHelpAbout", "frmAbout", "btnOk", false},
         BlockingWindowCase{"ChooseDeal", "MenuFileChooseDeal", "frmChooseDeal", "btnCancel", true},
-        BlockingWindowCase{"History", "MenuViewHistory", "frmHistory", "btnClose", true}),
+        BlockingWindowCase{"History", "MenuViewHistory", "frmHistory", "btnClose", true},
+        BlockingWindowCase{"PlayerList", "MenuViewPlayerList", "frmPlayerList", "btnClose", true}),
     [](const auto& info) { return std::string(info.param.label); });
 
 // A new player's first start: the title, the empty player list, the add-player box,
