@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QWidget>
 #include <cstdlib>
 #include <cstring>
@@ -73,11 +74,12 @@ bool ModalDialogFrames::eventFilter(QObject* watched, QEvent* event) {
     if (!window->isWindow() || window->windowType() != Qt::Dialog || !window->isModal()) {
         return false;
     }
+    // Other platforms may answer as X11 too, with no connection of their own.
     auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (x11 == nullptr) {
+    xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;
+    if (connection == nullptr || QGuiApplication::platformName() != QLatin1String("xcb")) {
         return false;
     }
-    xcb_connection_t* connection = x11->connection();
     const auto id = static_cast<xcb_window_t>(window->winId());
     if (WindowManagerName(connection, RootOf(connection, id)) != "Openbox") {
         return false;
