@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <map>
 #include <set>
 #include <utility>
@@ -304,6 +305,36 @@ TEST_F(ScreenFitTest, TheAnalysisOfADealHidesNoCardOfItsLineWhereTheScreenHasRoo
             << "at " << frame.x() << "," << frame.y() << " beside the window at " << owner.x()
             << "," << owner.y() << " " << owner.width() << "x" << owner.height();
     }
+}
+
+// A won game's scoreboard, counted up, and the top ten it opens: each window at rest
+// lies wholly on the screen, and the scoreboard's buttons can be reached.
+TEST_F(ScreenFitTest, TheWindowsThatEndAWonGameLieOnTheScreen) {
+    LoadBoard("AS KS QS JS 10S", false);
+    ResultsWatcher watcher("btnClose", *window);
+    bool counted = false;
+    watcher.onCounted = [&](QWidget& scoreboard) {
+        CheckEveryWindow("at the end of a won game");
+        ExpectOnScreen(scoreboard.frameGeometry(), "the scoreboard");
+        for (const QAbstractButton* button : scoreboard.findChildren<QAbstractButton*>()) {
+            if (button->isVisibleTo(&scoreboard)) {
+                ExpectWholeOnScreen(*button, "a scoreboard button");
+            }
+        }
+        counted = true;
+    };
+    QTimer watch;
+    watch.setInterval(10);
+    QObject::connect(&watch, &QTimer::timeout,
+                     [this] { CheckEveryWindow("at the end of a won game"); });
+    watch.start();
+    for (const char* card : {"AS", "KS", "QS", "JS", "10S"}) {
+        LeftClick(CardFromText(card));
+    }
+    RightClick();
+    watch.stop();
+    EXPECT_TRUE(watcher.scoreboardSeen);
+    EXPECT_TRUE(counted);
 }
 
 // A window opened from the board's menus, and the button that leaves it (none for
