@@ -22,6 +22,7 @@
 #include "app/results_watcher.h"
 #include "players/qt/player_list_window.h"
 #include "support/qt/run_modal.h"
+#include "support/recording_effects.h"
 
 // Run by run_under_openbox.sh on a virtual X display that openbox manages: what the
 // window manager offers on each window, read from what it tells the window itself.
@@ -235,14 +236,31 @@ INSTANTIATE_TEST_SUITE_P(
 // the list with the new name, the quick start and its example, each looked at once at rest.
 TEST_F(WindowFramesTest, NoWindowOfAFirstStartOffersMinimiseOrMaximise) {
     std::map<std::string, OfferedFrame> seen;
+    // Each window looked at once it has stood still a while (small boxes unroll,
+    // others slide in) and the window manager has taken it on.
+    std::map<std::string, std::pair<QRect, int>> still;
     const auto look = [&](const char* name) {
         QWidget* shown = ShownWindow(name);
         if (shown == nullptr || seen.count(name) != 0) {
             return;
         }
+        auto& [last, polled] = still[name];
+        polled = shown->frameGeometry() == last ? polled + 1 : 0;
+        last = shown->frameGeometry();
+        if (polled < 5) {
+            return;
+        }
         if (std::optional<OfferedFrame> frame = FrameOffered(*shown)) {
             ExpectFixedSize(*frame, *shown, name);
             seen.emplace(name, *frame);
+        }
+    };
+    // The title goes by itself, its waits not waited here: it is held at its first
+    // wait until it has been looked at.
+    effects.onCall = [&](const RecordingEffects::Call&) {
+        for (int i = 0; i < 300 && ShownWindow("frmTitle") && seen.count("frmTitle") == 0; ++i) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            look("frmTitle");
         }
     };
     bool loaded = false;
@@ -291,6 +309,7 @@ TEST_F(WindowFramesTest, NoWindowOfAFirstStartOffersMinimiseOrMaximise) {
                      }
                      return false;
                  });
+    effects.onCall = nullptr;
     ASSERT_TRUE(done);
     ASSERT_TRUE(loaded);
     for (const char* name :
