@@ -47,4 +47,4 @@ if ! xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"; then
     exit 1
 fi
 
-QT_QPA_PLATFORM=xcb "$tests"
+LSAN_OPTIONS="suppressions=$(dirname "$0")/qt_xcb_leaks.supp" QT_QPA_PLATFORM=xcb "$tests"
