@@ -9,7 +9,9 @@ that each stays short. Runs on a virtual screen inside a private session bus
 (run_orca_test.sh). Orca speaks through speech-dispatcher's dummy output; what it
 said is read back from its debug log once Orca has stopped, as a blind player
 would have heard it: the opening has a mark and an unmark, a refused play, a play,
-its undo and the score key; the ending plays the deal on to the end of the game. The keys are timed from the
+its undo and the score key, with the live status on, whose answer must wait its
+turn and cut none of them short; the ending plays the deal on to the end of the
+game. The keys are timed from the
 accessibility bus, as in the screen reader's own test, never from Orca's speech.
 Exits 0 when Orca said all of it, 1 when it did not, 77 (skipped) when Orca
 cannot start here.
@@ -30,6 +32,7 @@ from screen_reader_game import (Failed, Game, check, expected_deal, find_refused
 
 SEED = "7"
 KEY_S = 0x73
+LIVE_STATUS = "This deal can still be won"
 # How long a listener lets Orca speak a result before the next key: Orca drops a
 # notification that a newer one overtakes in its queue, as a player's next key
 # would cut it short.
@@ -123,7 +126,8 @@ def run(game_program, home, part):
     deal_file = os.path.join(home, "deal.txt")
     environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
     # The game's complaints of keys Orca was slow to answer are not what is tested.
-    process = subprocess.Popen([game_program, SEED, deal_file], env=environment,
+    live_status = ["--live-status"] if part == "opening" else []
+    process = subprocess.Popen([game_program, SEED, deal_file] + live_status, env=environment,
                                stderr=subprocess.DEVNULL)
     game = Game(process)
     expected = []
@@ -179,6 +183,13 @@ def run(game_program, home, part):
             pyatspi.Registry.generateKeyboardEvent(KEY_S, None, pyatspi.KEY_SYM)
             pump(LISTEN)
             expected.append(r"Game score \$0\. Bankroll \$[-\d,]+\. Timer bonus \$[\d,]+\.")
+
+            # The live status, told once, when the lines before it have been read out:
+            # at some quiet moment of the opening, or after the score key's line.
+            wait_for("the live status told", lambda: LIVE_STATUS in game.notices, 30)
+            # Orca asks the game for the line it is told of: the game stays up while
+            # Orca catches up with the last one.
+            pump(4 * LISTEN)
         else:
             # On to the end of the game.
             while True:
@@ -215,6 +226,9 @@ def run(game_program, home, part):
     missing = in_order(said, expected)
     if missing is not None:
         print(f"FAIL: Orca never said (in its turn) {missing!r}")
+        return 1
+    if part == "opening" and in_order(said, [re.escape(LIVE_STATUS)]) is not None:
+        print(f"FAIL: Orca never said {LIVE_STATUS!r}")
         return 1
     return 0
 
