@@ -77,6 +77,24 @@ def quick_play(game, cells):
     return game.announced[heard]
 
 
+def wait_for_orca_to_catch_up(orca, seconds=20):
+    """Waits until Orca has used no processor time for a while: it has then dealt with
+    every event it was sent, and asked the game all it needed to say them. The game is
+    ended only then, as Orca falls behind on a loaded machine."""
+    def busy_time():
+        with open(f"/proc/{orca.pid}/stat", encoding="ascii") as stat:
+            fields = stat.read().rsplit(")", 1)[1].split()
+        return int(fields[11]) + int(fields[12])
+    end = time.monotonic() + seconds
+    last = busy_time()
+    quiet_since = time.monotonic()
+    while time.monotonic() < end and time.monotonic() - quiet_since < 1.0:
+        pump(0.1)
+        now = busy_time()
+        if now != last:
+            last, quiet_since = now, time.monotonic()
+
+
 def orca_running():
     desktop = pyatspi.Registry.getDesktop(0)
     return any(app is not None and app.name == "orca"
@@ -117,7 +135,7 @@ def run(game_program, home, part):
                              "--debug-file", log],
                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     try:
-        wait_for("Orca on the accessibility bus", orca_running, 15)
+        wait_for("Orca on the accessibility bus", orca_running, 60)
     except Failed:
         orca.kill()
         print("SKIPPED: Orca did not start here")
@@ -187,9 +205,6 @@ def run(game_program, home, part):
             # The live status, told once, when the lines before it have been read out:
             # at some quiet moment of the opening, or after the score key's line.
             wait_for("the live status told", lambda: LIVE_STATUS in game.notices, 30)
-            # Orca asks the game for the line it is told of: the game stays up while
-            # Orca catches up with the last one.
-            pump(4 * LISTEN)
         else:
             # On to the end of the game.
             while True:
@@ -201,7 +216,7 @@ def run(game_program, home, part):
                 expected.append(re.escape(said))
                 if "No more plays." in said:
                     break
-        pump(0.25)
+        wait_for_orca_to_catch_up(orca)
     except Failed as failure:
         print(f"FAIL: {failure}")
         print(f"announced: {game.announced}")
