@@ -27,6 +27,7 @@ void MainWindow::BuildLiveStatus() {
             liveStatus_->Follow(table_->board(), table_->tally());
         }
     });
+    table_->SetScoreKeyNews([this] { return liveStatus_->Text(); });
     const auto follow = [this] { liveStatus_->Follow(table_->board(), table_->tally()); };
     connect(table_, &GameTable::dealLaid, liveStatus_, follow);
     connect(table_, &GameTable::positionChanged, liveStatus_, follow);

@@ -200,7 +200,8 @@ def run(game_program, home, part):
             # The score key.
             pyatspi.Registry.generateKeyboardEvent(KEY_S, None, pyatspi.KEY_SYM)
             pump(LISTEN)
-            expected.append(r"Game score \$0\. Bankroll \$[-\d,]+\. Timer bonus \$[\d,]+\.")
+            expected.append(r"Game score \$0\. Bankroll \$[-\d,]+\. Timer bonus \$[\d,]+\."
+                            rf"( {LIVE_STATUS}\.)?")
 
             # The live status, told once, when the lines before it have been read out:
             # at some quiet moment of the opening, or after the score key's line.
