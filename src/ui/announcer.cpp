@@ -95,10 +95,12 @@ void Announcer::Show(const QString& line, bool asResult) {
 
 void Announcer::ShowAfresh() {
     // Hidden and shown again, so a screen reader that speaks a notification as it
-    // appears hears a repeated line too.
+    // appears hears a repeated line too. Showing it tells the screen reader: told
+    // twice, it may say the line twice, as it does when another window comes up
+    // between the two.
     show();
     QAccessibleEvent shown(this, QAccessible::ObjectShow);
-    NotifyAssistiveTechnology(shown);
+    NotifyListenerOnly(shown);
 }
 
 void Announcer::SayPoliteLineWhenQuiet() {
