@@ -117,8 +117,20 @@ void Announcer::SayPoliteLineWhenQuiet() {
     const PoliteTicket ticket = politeTicket_;
     politeTicket_ = 0;
     politeLine_.clear();
-    Show(line, false);
+    quietAt_ = std::max(quietAt_, clock_->Now() + ReadingTime(line));
+    PoliteVoice().Remark(line);
     emit politeLineSaid(ticket, line);
+}
+
+Announcer& Announcer::PoliteVoice() {
+    // A notification of its own: a screen reader that has fallen behind skips a
+    // notification shown again before it got to it, and the game's line it had
+    // not yet said must not be the one skipped.
+    if (politeVoice_ == nullptr) {
+        politeVoice_ = new Announcer(*parentWidget());
+        politeVoice_->setObjectName("politeAnnouncer");
+    }
+    return *politeVoice_;
 }
 
 }  // namespace zandrel

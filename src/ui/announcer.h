@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <chrono>
@@ -36,7 +37,7 @@ class Announcer : public QWidget {
     // listener that keeps the game's results keeps only results.
     void Remark(const QString& line);
     // Queues the line in place of any polite line still waiting; said as a remark,
-    // being no result of the game.
+    // being no result of the game, by a notification beside this one.
     PoliteTicket AnnouncePolitely(const QString& line);
     // The line of this ticket, if it still waits, is never said.
     void Withdraw(PoliteTicket ticket);
@@ -53,6 +54,7 @@ class Announcer : public QWidget {
     void Show(const QString& line, bool asResult);
     void ShowAfresh();
     void SayPoliteLineWhenQuiet();
+    Announcer& PoliteVoice();
 
     QString line_;
     std::unique_ptr<SpeechClock> clock_;
@@ -62,6 +64,7 @@ class Announcer : public QWidget {
     PoliteTicket politeTicket_ = 0;  // 0 while no polite line waits
     PoliteTicket lastTicket_ = 0;
     bool held_ = false;
+    QPointer<Announcer> politeVoice_;
 };
 
 }  // namespace zandrel

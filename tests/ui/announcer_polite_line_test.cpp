@@ -196,14 +196,23 @@ INSTANTIATE_TEST_SUITE_P(
                    {kCanBeWon}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// Said as a remark: spoken, shown afresh, but never told as the game's result.
-TEST(AnnouncerPoliteLineSaid, IsShownAfreshAsARemarkNotAResult) {
+// Said as a remark (shown afresh, never told as the game's result) by a notification
+// of its own, so that the game's line stays the one its notification last showed.
+TEST(AnnouncerPoliteLineSaid, IsShownAsARemarkBesideTheGamesLine) {
     QWidget parent;
-    Announcer announcer(parent, std::make_unique<HandSpeechClock>());
-    QAccessibleInterface* item = QAccessible::queryAccessibleInterface(&announcer);
+    auto hand = std::make_unique<HandSpeechClock>();
+    HandSpeechClock& clock = *hand;
+    Announcer announcer(parent, std::move(hand));
     AccessibleEventLog log;
+    announcer.Announce(kRefused);
     announcer.AnnouncePolitely(kCanBeWon);
-    EXPECT_EQ(announcer.lastLine(), kCanBeWon);
+    clock.MoveOn(ReadingTime(kRefused));
+    auto* voice = parent.findChild<Announcer*>("politeAnnouncer");
+    ASSERT_NE(voice, nullptr);
+    EXPECT_EQ(announcer.lastLine(), kRefused);
+    QAccessibleInterface* item = QAccessible::queryAccessibleInterface(voice);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->role(), QAccessible::Notification);
     EXPECT_EQ(item->text(QAccessible::Name), kCanBeWon);
     EXPECT_EQ(log.Count(item, QAccessible::ObjectShow), 1);
     EXPECT_EQ(log.Count(item, QAccessible::NameChanged), 0);
