@@ -81,8 +81,8 @@ def quick_play(game, cells):
 
 def wait_for_orca_to_catch_up(orca, seconds=20):
     """Waits until Orca has used no processor time for a while: it has then dealt with
-    every event it was sent, and asked the game all it needed to say them. The game is
-    ended only then, as Orca falls behind on a loaded machine."""
+    every event it was sent, and asked the game all it needed to say them. Orca falls
+    behind on a loaded machine, and the live status's line comes last of all."""
     def busy_time():
         with open(f"/proc/{orca.pid}/stat", encoding="ascii") as stat:
             fields = stat.read().rsplit(")", 1)[1].split()
@@ -275,6 +275,7 @@ def run(game_program, home, part):
             # The live status, told once, when the lines before it have been read out:
             # at some quiet moment of the opening, or after the score key's line.
             wait_for("the live status told", lambda: LIVE_STATUS in game.notices, 30)
+            wait_for_orca_to_catch_up(orca)
         else:
             # On to the end of the game.
             while True:
@@ -286,7 +287,7 @@ def run(game_program, home, part):
                 expected.append(re.escape(said))
                 if "No more plays." in said:
                     break
-        wait_for_orca_to_catch_up(orca)
+        pump(0.25)
     except Failed as failure:
         print(f"FAIL: {failure}")
         print(f"announced: {game.announced}")
