@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <QAccessible>
+#include <QAction>
 #include <QTest>
 
 #include "app/main_window_fixture.h"
@@ -400,6 +401,27 @@ INSTANTIATE_TEST_SUITE_P(
                     {"9S", "2C"},
                     "Column 2, top to bottom: Three of Diamonds; Nine of Spades, marked."}),
     [](const ::testing::TestParamInfo<ReadingCase>& info) { return std::string(info.param.name); });
+
+// With the live status on, S reads its answer after the score, as the status bar shows it.
+TEST_F(AccessiblePlayTest, TheScoreKeyReadsTheLiveStatusToo) {
+    LoadBoard(kPairBoard, false);
+    auto* liveStatus = window->findChild<QAction*>("MenuFileLiveStatus");
+    ASSERT_NE(liveStatus, nullptr);
+    liveStatus->setChecked(true);
+    auto* panel = window->findChild<Panel3D*>("c_LiveStatus");
+    ASSERT_NE(panel, nullptr);
+    QTRY_VERIFY_WITH_TIMEOUT(!panel->caption().isEmpty(), 10000);
+    BoardSurface& surface = window->surface();
+    surface.setFocus();
+    SpokenLines spoken;
+    QTest::keyClick(&surface, Qt::Key_S);
+    EXPECT_THAT(spoken.heard, Contains("Game score $0. Bankroll $0. Timer bonus $2,000. " +
+                                       panel->caption().toStdString() + "."));
+    liveStatus->setChecked(false);
+    spoken.heard.clear();
+    QTest::keyClick(&surface, Qt::Key_S);
+    EXPECT_THAT(spoken.heard, ElementsAre("Game score $0. Bankroll $0. Timer bonus $2,000."));
+}
 
 }  // namespace
 }  // namespace zandrel::testing

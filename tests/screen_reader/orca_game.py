@@ -10,7 +10,8 @@ that each stays short. Runs on a virtual screen inside a private session bus
 said is read back from its debug log once Orca has stopped, as a blind player
 would have heard it: the opening moves the frame down a row and across a
 column, and has a mark and an unmark, a refused play, a play, its undo and
-the score key; the ending plays the deal on to the end of the game. The keys are timed from the
+the score key, with the live status on, whose answer must wait its turn and cut
+none of them short; the ending plays the deal on to the end of the game. The keys are timed from the
 accessibility bus, as in the screen reader's own test, never from Orca's speech.
 Exits 0 when Orca said all of it, 1 when it did not, 77 (skipped) when Orca
 cannot start here.
@@ -33,6 +34,7 @@ from screen_reader_game import (Failed, Game, check, expected_deal, find_refused
 
 SEED = "7"
 KEY_S = 0x73
+LIVE_STATUS = "This deal can still be won"
 # How long a listener lets Orca speak a result before the next key: Orca drops a
 # notification that a newer one overtakes in its queue, as a player's next key
 # would cut it short.
@@ -75,6 +77,24 @@ def quick_play(game, cells):
     game.press("Return")
     wait_for("an announcement", lambda: len(game.announced) > heard, 30)
     return game.announced[heard]
+
+
+def wait_for_orca_to_catch_up(orca, seconds=20):
+    """Waits until Orca has used no processor time for a while: it has then dealt with
+    every event it was sent, and asked the game all it needed to say them. Orca falls
+    behind on a loaded machine, and the live status's line comes last of all."""
+    def busy_time():
+        with open(f"/proc/{orca.pid}/stat", encoding="ascii") as stat:
+            fields = stat.read().rsplit(")", 1)[1].split()
+        return int(fields[11]) + int(fields[12])
+    end = time.monotonic() + seconds
+    last = busy_time()
+    quiet_since = time.monotonic()
+    while time.monotonic() < end and time.monotonic() - quiet_since < 1.0:
+        pump(0.1)
+        now = busy_time()
+        if now != last:
+            last, quiet_since = now, time.monotonic()
 
 
 def orca_running():
@@ -172,7 +192,8 @@ def run(game_program, home, part):
     deal_file = os.path.join(home, "deal.txt")
     environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
     # The game's complaints of keys Orca was slow to answer are not what is tested.
-    process = subprocess.Popen([game_program, SEED, deal_file], env=environment,
+    live_status = ["--live-status"] if part == "opening" else []
+    process = subprocess.Popen([game_program, SEED, deal_file] + live_status, env=environment,
                                stderr=subprocess.DEVNULL)
     game = Game(process)
     expected = []
@@ -248,7 +269,13 @@ def run(game_program, home, part):
             # The score key.
             pyatspi.Registry.generateKeyboardEvent(KEY_S, None, pyatspi.KEY_SYM)
             pump(LISTEN)
-            expected.append(r"Game score \$0\. Bankroll \$[-\d,]+\. Timer bonus \$[\d,]+\.")
+            expected.append(r"Game score \$0\. Bankroll \$[-\d,]+\. Timer bonus \$[\d,]+\."
+                            rf"( {LIVE_STATUS}\.)?")
+
+            # The live status, told once, when the lines before it have been read out:
+            # at some quiet moment of the opening, or after the score key's line.
+            wait_for("the live status told", lambda: LIVE_STATUS in game.notices, 30)
+            wait_for_orca_to_catch_up(orca)
         else:
             # On to the end of the game.
             while True:
@@ -286,6 +313,9 @@ def run(game_program, home, part):
     missing = in_order(said, expected)
     if missing is not None:
         print(f"FAIL: Orca never said (in its turn) {missing!r}")
+        return 1
+    if part == "opening" and in_order(said, [re.escape(LIVE_STATUS)]) is not None:
+        print(f"FAIL: Orca never said {LIVE_STATUS!r}")
         return 1
     if part == "ending":
         # The end of the game comes up over the board at once: the line that ends it
