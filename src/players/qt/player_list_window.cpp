@@ -100,6 +100,16 @@ void SetCaption(QLabel& label, const QString& caption) {
 
 }  // namespace
 
+// The columns line up under their headings only on the screen: a screen reader
+// reads each row with the headings of its money columns, after the name the row is
+// known by.
+QString frmPlayerList::SpokenEntry(const std::string& entry) {
+    return QStringLiteral("%1, %2 %3, %4 %5")
+        .arg(PrintableText(EntryName(entry)), tr("Bankroll:"),
+             PrintableText(EntryBankrollText(entry)), tr("Average Score:"),
+             PrintableText(EntryAverageText(entry)));
+}
+
 frmPlayerList::frmPlayerList(const PlayerWindowsContext& context, PlayerListHooks hooks,
                              bool gameInProgress)
     : ButtonClosedDialog(&context.mainWindow, Qt::Dialog | Qt::FramelessWindowHint),
@@ -382,6 +392,7 @@ void frmPlayerList::FillList() {
         const std::string entry = FormatPlayerEntry(plain);
         auto* item = new PlayerEntryItem(PrintableText(ExpandTabs(entry, kTabWidth)));
         item->setData(kEntryRole, QByteArray::fromStdString(entry));
+        item->setData(Qt::AccessibleTextRole, SpokenEntry(entry));
         lstNames_->addItem(item);
     }
     lstNames_->sortItems();

@@ -46,6 +46,8 @@ class frmPlayerList : public ButtonClosedDialog {
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    // A row as a screen reader reads it: "Ann, Bankroll: $1,000, Average Score: $0".
+    static QString SpokenEntry(const std::string& entry);
     void BuildControls();
     void BuildMenus();
     void FillList();
