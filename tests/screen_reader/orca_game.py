@@ -4,12 +4,14 @@
     orca_game.py GAME HOME PART
 
 GAME is the game on a fixed shuffle (zandrel_fixed_deal); HOME a folder for Orca's
-settings and its debug log; PART "opening" or "ending", each a test of its own so
-that each stays short. Runs on a virtual screen inside a private session bus
+settings and its debug log; PART "opening", "ending" or "dialogs", each a test of
+its own so that each stays short. Runs on a virtual screen inside a private session bus
 (run_orca_test.sh). Orca speaks through speech-dispatcher's dummy output; what it
 said is read back from its debug log once Orca has stopped, as a blind player
 would have heard it: the opening has a mark and an unmark, a refused play, a play,
-its undo and the score key; the ending plays the deal on to the end of the game. The keys are timed from the
+its undo and the score key; the ending plays the deal on to the end of the game; the
+dialogs part has a hint, the quick start's links and a new deal given up for another,
+each heard once and nothing else in its place. The keys are timed from the
 accessibility bus, as in the screen reader's own test, never from Orca's speech.
 Exits 0 when Orca said all of it, 1 when it did not, 77 (skipped) when Orca
 cannot start here.
@@ -24,7 +26,8 @@ import time
 
 import pyatspi
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
 from screen_reader_game import (Failed, Game, check, expected_deal, find_refused_pair,  # noqa: E402
                                 is_hand, pump, touching_sets, wait_for)
 
@@ -37,13 +40,23 @@ LISTEN = 0.25
 
 
 def spoken(log):
-    """Every line Orca gave its speech server, in order."""
+    """Every line Orca gave its speech server, in order; a text that breaks lines
+    (a message box's) is joined into one."""
     said = []
+    pending = None
     with open(log, encoding="utf-8", errors="replace") as lines:
         for line in lines:
-            found = re.search(r"SPEECH OUTPUT: '(.*)' ?\{'established", line)
+            if pending is None:
+                start = line.find("SPEECH OUTPUT: '")
+                if start < 0:
+                    continue
+                pending = line[start + len("SPEECH OUTPUT: '"):]
+            else:
+                pending += " " + line
+            found = re.match(r"(.*)' ?\{'established", pending, re.DOTALL)
             if found:
-                said.append(found.group(1).strip())
+                said.append(" ".join(found.group(1).split()))
+                pending = None
     return said
 
 
@@ -95,6 +108,31 @@ def in_order(said, expected):
     return None
 
 
+def said_where_it_should_not_be(said, unsaid):
+    """The first line said that one of the `unsaid` rules forbids, or None."""
+    for after, until, pattern in unsaid:
+        start = 0
+        if after is not None:
+            start = next((i for i, line in enumerate(said) if re.search(after, line)), len(said))
+        for line in said[start:]:
+            if until is not None and re.search(until, line):
+                break
+            if re.fullmatch(pattern, line) or (after is not None and re.search(pattern, line)):
+                return line
+    return None
+
+
+def main_window_active(game):
+    return game.main().getState().contains(pyatspi.STATE_ACTIVE)
+
+
+def press_keys(*keys):
+    """Keys pressed one after the other, a chord ("alt+g") as one."""
+    for key in keys:
+        subprocess.run(["xdotool", "key", key], check=True)
+        pump(0.3)
+
+
 def write_orca_settings(folder):
     """Orca as its own settings leave it, but for one line a player reading the board
     would change (the help page says how): a move up or down reads the card, not its
@@ -110,8 +148,8 @@ def write_orca_settings(folder):
 def run(game_program, home, part):
     log = os.path.join(home, "orca-debug.log")
     write_orca_settings(os.path.join(home, "orca"))
-    orca = subprocess.Popen(["orca", "--replace", "-u", os.path.join(home, "orca"),
-                             "--debug-file", log],
+    orca = subprocess.Popen([sys.executable, os.path.join(HERE, "orca_alone.py"), log,
+                             "-u", os.path.join(home, "orca")],
                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     try:
         wait_for("Orca on the accessibility bus", orca_running, 15)
@@ -119,6 +157,10 @@ def run(game_program, home, part):
         orca.kill()
         print("SKIPPED: Orca did not start here")
         return 77
+    # Dialogs give the keyboard back to the main window through a window manager, as
+    # on a desktop; the other parts open none.
+    manager = subprocess.Popen(["openbox"], stdout=subprocess.DEVNULL,
+                               stderr=subprocess.DEVNULL) if part == "dialogs" else None
 
     deal_file = os.path.join(home, "deal.txt")
     environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
@@ -127,6 +169,9 @@ def run(game_program, home, part):
                                stderr=subprocess.DEVNULL)
     game = Game(process)
     expected = []
+    # (after, until, pattern): what must not be said between the first line that
+    # matches `after` and the next that matches `until`.
+    unsaid = [(None, None, r"(.* )?3 of a Kind 4 of a Kind\.?")]
     try:
         wait_for("the player list", lambda: "Player List: choose who plays" in game.windows(), 60)
         game.press("Down")
@@ -179,6 +224,54 @@ def run(game_program, home, part):
             pyatspi.Registry.generateKeyboardEvent(KEY_S, None, pyatspi.KEY_SYM)
             pump(LISTEN)
             expected.append(r"Game score \$0\. Bankroll \$[-\d,]+\. Timer bonus \$[\d,]+\.")
+        elif part == "dialogs":
+            given_up = game.main().name
+            # The hint: read once, as its box opens; then the board, as the box goes.
+            press_keys("ctrl+h")
+            wait_for("the hint", lambda: "Game Hint" in game.windows(), 10)
+            pump(LISTEN)
+            press_keys("Return")
+            wait_for("the hint to close", lambda: "Game Hint" not in game.windows(), 10)
+            wait_for("the game's window back", lambda: main_window_active(game), 10)
+            pump(LISTEN)
+            expected += [r"alert Game Hint", r"» .*NOTE: Each hint adds 9 seconds.*",
+                         re.escape(f"{given_up} frame"), r"Board"]
+
+            # The quick start's links, reached by Tab and followed by Enter.
+            press_keys("alt+h", "q")
+            wait_for("the example", lambda: "Example" in game.windows(), 10)
+            pump(LISTEN)
+            press_keys("Escape")
+            wait_for("the example to close", lambda: "Example" not in game.windows(), 10)
+            pump(LISTEN)
+            press_keys("Tab")
+            pump(LISTEN)
+            press_keys("Return")
+            wait_for("the example again", lambda: "Example" in game.windows(), 10)
+            pump(LISTEN)
+            for window in ("Example", "Instructions (Quick Start)"):
+                press_keys("Escape")
+                wait_for(f"the window {window} to close",
+                         lambda: window not in game.windows(), 10)
+                pump(LISTEN)
+            wait_for("the game's window back", lambda: main_window_active(game), 10)
+            expected += [r"Instructions \(Quick Start\) dialog .*",
+                         r"Click here to view the example screen \(again\)\. link",
+                         r"Example dialog .*"]
+
+            # A new deal: the deal given up is not named as the question closes.
+            press_keys("alt+g", "n")
+            wait_for("the question", lambda: "Exit Game?" in game.windows(), 10)
+            pump(LISTEN)
+            heard = len(game.announced)
+            press_keys("Return")
+            wait_for("the new deal", lambda: len(game.announced) > heard, 30)
+            pump(LISTEN)
+            new_deal = game.announced[heard]
+            check(re.fullmatch(r"Deal \d+, \$1,000 paid\. Bankroll -\$1,000\.", new_deal),
+                  f"the new deal was announced as {new_deal!r}")
+            expected += [r"alert Exit Game\?", re.escape(new_deal)]
+            unsaid += [(r"alert Exit Game\?", re.escape(new_deal), re.escape(given_up))]
         else:
             # On to the end of the game.
             while True:
@@ -201,7 +294,9 @@ def run(game_program, home, part):
             process.wait(10)
         except subprocess.TimeoutExpired:
             process.kill()
-        # Orca writes its log out as it stops.
+        if manager is not None:
+            manager.terminate()
+            manager.wait(10)
         orca.send_signal(signal.SIGTERM)
         try:
             orca.wait(10)
@@ -215,6 +310,14 @@ def run(game_program, home, part):
     missing = in_order(said, expected)
     if missing is not None:
         print(f"FAIL: Orca never said (in its turn) {missing!r}")
+        return 1
+    stray = said_where_it_should_not_be(said, unsaid)
+    if stray is not None:
+        print(f"FAIL: Orca said {stray!r}")
+        return 1
+    hints = [line for line in said if "Each hint adds 9 seconds" in line]
+    if len(hints) > 1:
+        print(f"FAIL: Orca read the hint {len(hints)} times")
         return 1
     return 0
 
