@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -138,6 +139,25 @@ TEST_F(PlayerWindowsTest, RowsAreSortedWithoutRegardToCaseAndColumnsLineUp) {
     const int averageHeading = list->findChild<QLabel*>("Label4(0)")->x();
     EXPECT_LT(list->findChild<QLabel*>("Label1")->x(), bankrollHeading);
     EXPECT_LT(bankrollHeading, averageHeading);
+}
+
+// What the columns' headings tell on the screen is said with each row: the name the
+// row is known by first, then each amount after its heading.
+TEST_F(PlayerWindowsTest, EachRowIsReadWithTheHeadingsOfItsMoneyColumns) {
+    AddToRoster("Cy", -250);
+    AddToRoster("Ann", 1000);
+    AddToRoster(std::string(23, 'W'), 0);
+    auto list = OpenList();
+    QAccessibleInterface* names = QAccessible::queryAccessibleInterface(List(*list));
+    ASSERT_NE(names, nullptr);
+    EXPECT_EQ(names->role(), QAccessible::List);
+    QStringList read;
+    for (int i = 0; i < names->childCount(); ++i) {
+        read << names->child(i)->text(QAccessible::Name);
+    }
+    EXPECT_EQ(read, QStringList({"Ann, Bankroll: $1,000, Average Score: $0",
+                                 "Cy, Bankroll: -$250, Average Score: $0",
+                                 QString(23, 'W') + ", Bankroll: $0, Average Score: $0"}));
 }
 
 TEST_F(PlayerWindowsTest, EnterOnAHighlightedNameMakesThatPlayerCurrent) {
