@@ -10,8 +10,9 @@ its own so that each stays short. Runs on a virtual screen inside a private sess
 said is read back from its debug log once Orca has stopped, as a blind player
 would have heard it: the opening has a mark and an unmark, a refused play, a play,
 its undo and the score key; the ending plays the deal on to the end of the game; the
-dialogs part has a hint, the quick start's links and a new deal given up for another,
-each heard once and nothing else in its place. The keys are timed from the
+dialogs part has the title screen, a hint, the marked cards read by their key, the
+quick start's links and a new deal given up for another, each heard once and nothing
+else in its place. The keys are timed from the
 accessibility bus, as in the screen reader's own test, never from Orca's speech.
 Exits 0 when Orca said all of it, 1 when it did not, 77 (skipped) when Orca
 cannot start here.
@@ -28,8 +29,8 @@ import pyatspi
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
-from screen_reader_game import (Failed, Game, check, expected_deal, find_refused_pair,  # noqa: E402
-                                is_hand, pump, touching_sets, wait_for)
+from screen_reader_game import (Failed, Game, check, descendants, expected_deal,  # noqa: E402
+                                find_refused_pair, is_hand, pump, touching_sets, wait_for)
 
 SEED = "7"
 KEY_S = 0x73
@@ -122,8 +123,26 @@ def said_where_it_should_not_be(said, unsaid):
     return None
 
 
+def window_manager_running():
+    return subprocess.run(["wmctrl", "-m"], stdout=subprocess.DEVNULL,
+                          stderr=subprocess.DEVNULL).returncode == 0
+
+
 def main_window_active(game):
     return game.main().getState().contains(pyatspi.STATE_ACTIVE)
+
+
+def menu_open(game):
+    menus = [node for node in descendants(game.main(), 3)
+             if node.getRole() == pyatspi.ROLE_POPUP_MENU]
+    return any(menu.getState().contains(pyatspi.STATE_SHOWING) for menu in menus)
+
+
+def choose(game, menu, item):
+    """A menu command by its access keys, the item's key once the menu shows."""
+    press_keys(f"alt+{menu}")
+    wait_for("the menu", lambda: menu_open(game), 10)
+    press_keys(item)
 
 
 def press_keys(*keys):
@@ -159,8 +178,11 @@ def run(game_program, home, part):
         return 77
     # Dialogs give the keyboard back to the main window through a window manager, as
     # on a desktop; the other parts open none.
-    manager = subprocess.Popen(["openbox"], stdout=subprocess.DEVNULL,
-                               stderr=subprocess.DEVNULL) if part == "dialogs" else None
+    manager = None
+    if part == "dialogs":
+        manager = subprocess.Popen(["openbox"], stdout=subprocess.DEVNULL,
+                                   stderr=subprocess.DEVNULL)
+        wait_for("the window manager", window_manager_running, 15)
 
     deal_file = os.path.join(home, "deal.txt")
     environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
@@ -234,11 +256,24 @@ def run(game_program, home, part):
             wait_for("the hint to close", lambda: "Game Hint" not in game.windows(), 10)
             wait_for("the game's window back", lambda: main_window_active(game), 10)
             pump(LISTEN)
+            expected.insert(0, r"Welcome to the game Zandrel dialog")
             expected += [r"alert Game Hint", r"» .*NOTE: Each hint adds 9 seconds.*",
                          re.escape(f"{given_up} frame"), r"Board"]
 
+            # The marked cards, read by their key as the help promises.
+            first = sorted(cards)[0]
+            game.frame_to(first)
+            game.press("space")
+            wait_for("the mark", lambda: game.cell(first)[1].endswith(", marked"), 10)
+            press_keys("m")
+            pump(LISTEN)
+            game.press("space")
+            wait_for("the mark to come off", lambda: game.cell(first)[1].endswith("not marked"), 10)
+            pump(LISTEN)
+            expected += [re.escape(f"1 card marked: {cards[first]}.")]
+
             # The quick start's links, reached by Tab and followed by Enter.
-            press_keys("alt+h", "q")
+            choose(game, "h", "q")
             wait_for("the example", lambda: "Example" in game.windows(), 10)
             pump(LISTEN)
             press_keys("Escape")
@@ -260,7 +295,7 @@ def run(game_program, home, part):
                          r"Example dialog .*"]
 
             # A new deal: the deal given up is not named as the question closes.
-            press_keys("alt+g", "n")
+            choose(game, "g", "n")
             wait_for("the question", lambda: "Exit Game?" in game.windows(), 10)
             pump(LISTEN)
             heard = len(game.announced)
