@@ -10,7 +10,7 @@ its own so that each stays short. Runs on a virtual screen inside a private sess
 said is read back from its debug log once Orca has stopped, as a blind player
 would have heard it: the opening has a mark and an unmark, a refused play, a play,
 its undo and the score key; the ending plays the deal on to the end of the game; the
-dialogs part has the title screen, a hint, the marked cards read by their key, the
+dialogs part has the title screen, the player list's row, a hint, the marked cards read by their key, the
 quick start's links and a new deal given up for another, each heard once and nothing
 else in its place. The keys are timed from the
 accessibility bus, as in the screen reader's own test, never from Orca's speech.
@@ -256,7 +256,8 @@ def run(game_program, home, part):
             wait_for("the hint to close", lambda: "Game Hint" not in game.windows(), 10)
             wait_for("the game's window back", lambda: main_window_active(game), 10)
             pump(LISTEN)
-            expected.insert(0, r"Welcome to the game Zandrel dialog")
+            expected[:0] = [r"Welcome to the game Zandrel dialog",
+                            r"Reader, Bankroll: \$[-\d,]+, Average Score: \$[-\d,]+"]
             expected += [r"alert Game Hint", r"» .*NOTE: Each hint adds 9 seconds.*",
                          re.escape(f"{given_up} frame"), r"Board"]
 

@@ -24,6 +24,7 @@
 #include "support/qt/accessible_names.h"
 #include "support/qt/crispness.h"
 #include "support/recording_effects.h"
+#include "ui/accessible_notice.h"
 #include "ui/button_3d.h"
 #include "ui/window_motion.h"
 
@@ -158,6 +159,35 @@ TEST_F(PlayerWindowsTest, EachRowIsReadWithTheHeadingsOfItsMoneyColumns) {
     EXPECT_EQ(read, QStringList({"Ann, Bankroll: $1,000, Average Score: $0",
                                  "Cy, Bankroll: -$250, Average Score: $0",
                                  QString(23, 'W') + ", Bankroll: $0, Average Score: $0"}));
+}
+
+// The list's own focus says only how many rows it has: the highlighted row is told
+// after it, whenever the list takes the keyboard.
+TEST_F(PlayerWindowsTest, TheListTakingTheKeyboardTellsTheHighlightedRow) {
+    AddToRoster("Cy", -250);
+    AddToRoster("Ann", 1000);
+    auto list = OpenList();
+    list->show();
+    list->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(list.get()));
+    for (int row : {1, 0}) {
+        List(*list)->setCurrentRow(row);
+        List(*list)->clearFocus();
+        std::vector<QString> told;
+        SetAccessibleNoticeListener([&told](QAccessibleEvent& event) {
+            QAccessibleInterface* item = event.accessibleInterface();
+            if (event.type() == QAccessible::Focus && item != nullptr) {
+                told.push_back(item->text(QAccessible::Name));
+            }
+        });
+        List(*list)->setFocus();
+        QTest::qWait(10);
+        SetAccessibleNoticeListener({});
+        ASSERT_EQ(told.size(), 1u) << "row " << row;
+        EXPECT_TRUE(told[0].startsWith(row == 0 ? "Ann, Bankroll: $1,000" : "Cy, Bankroll: -$250"))
+            << told[0].toStdString();
+    }
+    list->hide();
 }
 
 TEST_F(PlayerWindowsTest, EnterOnAHighlightedNameMakesThatPlayerCurrent) {
