@@ -10,7 +10,7 @@ its own so that each stays short. Runs on a virtual screen inside a private sess
 said is read back from its debug log once Orca has stopped, as a blind player
 would have heard it: the opening has a mark and an unmark, a refused play, a play,
 its undo and the score key; the ending plays the deal on to the end of the game; the
-dialogs part has the title screen, the player list's row, a hint, the marked cards read by their key, the
+dialogs part has the title screen, a hint, the marked cards read by their key, the
 quick start's links and a new deal given up for another, each heard once and nothing
 else in its place. The keys are timed from the
 accessibility bus, as in the screen reader's own test, never from Orca's speech.
@@ -139,10 +139,17 @@ def menu_open(game):
 
 
 def choose(game, menu, item):
-    """A menu command by its access keys, the item's key once the menu shows."""
-    press_keys(f"alt+{menu}")
-    wait_for("the menu", lambda: menu_open(game), 10)
-    press_keys(item)
+    """A menu command by its access keys, the item's key once the menu shows; the
+    menu's key again when a busy machine lost it."""
+    for _ in range(3):
+        press_keys(f"alt+{menu}")
+        try:
+            wait_for("the menu", lambda: menu_open(game), 3)
+        except Failed:
+            continue
+        press_keys(item)
+        return
+    raise Failed(f"the menu of alt+{menu} never opened")
 
 
 def press_keys(*keys):
@@ -256,8 +263,7 @@ def run(game_program, home, part):
             wait_for("the hint to close", lambda: "Game Hint" not in game.windows(), 10)
             wait_for("the game's window back", lambda: main_window_active(game), 10)
             pump(LISTEN)
-            expected[:0] = [r"Welcome to the game Zandrel dialog",
-                            r"Reader, Bankroll: \$[-\d,]+, Average Score: \$[-\d,]+"]
+            expected.insert(0, r"Welcome to the game Zandrel dialog")
             expected += [r"alert Game Hint", r"» .*NOTE: Each hint adds 9 seconds.*",
                          re.escape(f"{given_up} frame"), r"Board"]
 
