@@ -17,9 +17,7 @@ constexpr std::uint32_t kLinkBlue = 0x00FF0000;
 // by a click or Enter.
 class LinkLabelAccessible : public QAccessibleWidget {
   public:
-    explicit LinkLabelAccessible(LinkLabel* link) : QAccessibleWidget(link, QAccessible::Link) {
-        addControllingSignal(QStringLiteral("clicked()"));
-    }
+    explicit LinkLabelAccessible(LinkLabel* link) : QAccessibleWidget(link, QAccessible::Link) {}
 
     QString text(QAccessible::Text t) const override {
         const QString own = QAccessibleWidget::text(t);
@@ -50,6 +48,8 @@ QAccessibleInterface* LinkLabelFactory(const QString& className, QObject* object
 
 LinkLabel::LinkLabel(const QString& text, QWidget* parent, const QString& objectName)
     : QLabel(parent) {
+    // Before the text: setting it while assistive technology listens builds and keeps
+    // the label's accessible interface, which must already be the link's.
     static const bool installed = [] {
         QAccessible::installFactory(LinkLabelFactory);
         return true;
