@@ -31,6 +31,7 @@ void DealSequence::StartNewDeal() {
     GameTable::BusyScope busy(table_);
     std::optional<CeremonySkip> skip(std::in_place, std::exchange(hurryShuffle_, false));
     context_.commands.Apply(CommandMoment::Shuffle);
+    emit table_.shuffleStarted();
     context_.surface.ClearToBackground();
     table_.HideDealAgain();
     table_.hands().HideAll();

@@ -227,6 +227,9 @@ class GameTable : public QObject {
     void RecordFinishedGame(const std::optional<WonGame>& won);
 
   signals:
+    // The deal on the board is given up and a new one is being shuffled: until it
+    // is laid, no deal's number belongs in the window's caption.
+    void shuffleStarted();
     // A deal is on the board: a fresh one, a numbered one or the same one again.
     void dealLaid(DealNumber number);
     // A play or an undo has changed the cards on the board.

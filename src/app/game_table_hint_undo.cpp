@@ -2,16 +2,14 @@
 #include "app/play_sequence.h"
 #include "common/effects.h"
 #include "rules/hint_text.h"
-#include "ui/announcer.h"
 
 namespace zandrel {
 
 void GameTable::RunHint() {
     BusyScope busy(*this);
+    // The message box is an alert a screen reader reads as it opens: announcing its
+    // text as well would have the hint heard twice over.
     const MessageRequest hint = HintMessage(board_);
-    announcer_->Announce(QString::fromStdString(hint.text)
-                             .replace(QLatin1Char('\r'), QLatin1Char(' '))
-                             .simplified());
     CoverBoard();
     context_.effects.ShowMessage(hint);
     UncoverBoard();

@@ -12,6 +12,7 @@
 #include "scoring/hand_kind.h"
 #include "ui/colors.h"
 #include "ui/panel_3d.h"
+#include "ui/panel_3d_accessible.h"
 #include "ui/scaled_controls.h"
 #include "ui/twips.h"
 #include "ui/window_text.h"
@@ -45,6 +46,10 @@ HandPanelRow::HandPanelRow(QWidget& surface, const QFont& windowFont, Effects& e
         const QString name = QString::fromStdString(ShownHandName(k));
         lblHand[k]->setCaption(name + "\r" + MoneyText(kHandTable[k].points));
         lblHand[k]->setAccessibleName(name);
+        // A panel, not a label: a screen reader that enters the table reads every label
+        // of three words or more that names nothing, and would say "3 of a Kind 4 of a
+        // Kind" each time the keyboard came back to the board.
+        SetPanelRole(*lblHand[k], QAccessible::Grouping);
         lblHand[k]->hide();
     }
     // A language whose hand names wrap onto more lines has taller panels, all of one height.

@@ -26,6 +26,9 @@ void MainWindow::ConnectCommands() {
     ConnectCommand(m.MenuViewTopTenScores, [this] { RunTopTen(); });
     ConnectCommand(m.MenuViewHistory, [this] { RunHistory(); });
 
+    // Before the shuffle, so that the window a screen reader names as it comes back
+    // from the question that gave up the deal is not named after that deal.
+    connect(&table, &GameTable::shuffleStarted, this, [this] { setWindowTitle("Zandrel"); });
     connect(&table, &GameTable::dealLaid, this,
             [this](DealNumber number) { setWindowTitle(DealCaption("Zandrel", number)); });
 }

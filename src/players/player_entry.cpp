@@ -92,4 +92,8 @@ std::string EntryBankrollText(std::string_view entry) {
     return std::string(Column(entry, 1));
 }
 
+std::string EntryAverageText(std::string_view entry) {
+    return std::string(Column(entry, 2));
+}
+
 }  // namespace zandrel

@@ -23,4 +23,7 @@ std::string EntryName(std::string_view entry);
 // The money text of a list row: between its first and second TAB, trimmed.
 std::string EntryBankrollText(std::string_view entry);
 
+// The average score of a list row: after its second TAB, trimmed.
+std::string EntryAverageText(std::string_view entry);
+
 }  // namespace zandrel

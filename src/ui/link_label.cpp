@@ -1,5 +1,6 @@
 #include "ui/link_label.h"
 
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -9,12 +10,53 @@
 namespace zandrel {
 
 namespace {
+
 constexpr std::uint32_t kLinkBlue = 0x00FF0000;
+
+// Read as a link, not as a label, and followed by a screen reader's own command as
+// by a click or Enter.
+class LinkLabelAccessible : public QAccessibleWidget {
+  public:
+    explicit LinkLabelAccessible(LinkLabel* link) : QAccessibleWidget(link, QAccessible::Link) {}
+
+    QString text(QAccessible::Text t) const override {
+        const QString own = QAccessibleWidget::text(t);
+        return t == QAccessible::Name && own.isEmpty() ? static_cast<LinkLabel*>(widget())->text()
+                                                       : own;
+    }
+
+    QStringList actionNames() const override {
+        return widget()->isEnabled() ? QStringList{pressAction()} : QStringList{};
+    }
+
+    void doAction(const QString& actionName) override {
+        if (actionName == pressAction() && widget()->isEnabled()) {
+            emit static_cast<LinkLabel*>(widget())->clicked();
+        }
+    }
+};
+
+QAccessibleInterface* LinkLabelFactory(const QString& className, QObject* object) {
+    if (className == QLatin1String("zandrel::LinkLabel") && object != nullptr &&
+        object->isWidgetType()) {
+        return new LinkLabelAccessible(static_cast<LinkLabel*>(object));
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 LinkLabel::LinkLabel(const QString& text, QWidget* parent, const QString& objectName)
-    : QLabel(text, parent) {
+    : QLabel(parent) {
+    // Before the text: setting it while assistive technology listens builds and keeps
+    // the label's accessible interface, which must already be the link's.
+    static const bool installed = [] {
+        QAccessible::installFactory(LinkLabelFactory);
+        return true;
+    }();
+    (void)installed;
     setObjectName(objectName);
+    setText(text);
     setAlignment(Qt::AlignCenter);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);

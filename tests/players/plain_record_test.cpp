@@ -230,6 +230,7 @@ TEST(PlayerEntryTest, NewPlayerListsWithPaddedColumns) {
     EXPECT_EQ(entry, "Ann" + std::string(22, ' ') + "\t$1,000" + std::string(6, ' ') + "\t$0");
     EXPECT_EQ(EntryName(entry), "Ann");
     EXPECT_EQ(EntryBankrollText(entry), "$1,000");
+    EXPECT_EQ(EntryAverageText(entry), "$0");
 }
 
 TEST(PlayerEntryTest, LongestNameIsFollowedByTwoBlanks) {
@@ -239,6 +240,7 @@ TEST(PlayerEntryTest, LongestNameIsFollowedByTwoBlanks) {
     EXPECT_EQ(entry, name + "  \t-$250" + std::string(6, ' ') + "\t-$125");
     EXPECT_EQ(EntryName(entry), name);
     EXPECT_EQ(EntryBankrollText(entry), "-$250");
+    EXPECT_EQ(EntryAverageText(entry), "-$125");
 }
 
 TEST(PlayerEntryTest, AverageIsComputedFromTheStoredFields) {

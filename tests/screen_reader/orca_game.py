@@ -4,14 +4,17 @@
     orca_game.py GAME HOME PART
 
 GAME is the game on a fixed shuffle (zandrel_fixed_deal); HOME a folder for Orca's
-settings and its debug log; PART "opening" or "ending", each a test of its own so
-that each stays short. Runs on a virtual screen inside a private session bus
+settings and its debug log; PART "opening", "ending" or "dialogs", each a test of
+its own so that each stays short. Runs on a virtual screen inside a private session bus
 (run_orca_test.sh). Orca speaks through speech-dispatcher's dummy output; what it
 said is read back from its debug log once Orca has stopped, as a blind player
 would have heard it: the opening moves the frame down a row and across a
 column, and has a mark and an unmark, a refused play, a play, its undo and
 the score key, with the live status on, whose answer must wait its turn and cut
-none of them short; the ending plays the deal on to the end of the game. The keys are timed from the
+none of them short; the ending plays the deal on to the end of the game; the
+dialogs part has the title screen, a hint, the marked cards read by their key, the
+quick start's links and a new deal given up for another, each heard once and nothing
+else in its place. The keys are timed from the
 accessibility bus, as in the screen reader's own test, never from Orca's speech.
 Exits 0 when Orca said all of it, 1 when it did not, 77 (skipped) when Orca
 cannot start here.
@@ -28,9 +31,10 @@ import tty
 
 import pyatspi
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from screen_reader_game import (Failed, Game, check, expected_deal, find_refused_pair,  # noqa: E402
-                                is_hand, pump, touching_sets, wait_for)
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+from screen_reader_game import (Failed, Game, check, descendants, expected_deal,  # noqa: E402
+                                find_refused_pair, is_hand, pump, touching_sets, wait_for)
 
 SEED = "7"
 KEY_S = 0x73
@@ -42,13 +46,23 @@ LISTEN = 0.25
 
 
 def spoken(log):
-    """Every line Orca gave its speech server, in order."""
+    """Every line Orca gave its speech server, in order; a text that breaks lines
+    (a message box's) is joined into one."""
     said = []
+    pending = None
     with open(log, encoding="utf-8", errors="replace") as lines:
         for line in lines:
-            found = re.search(r"SPEECH OUTPUT: '(.*)' ?\{'established", line)
+            if pending is None:
+                start = line.find("SPEECH OUTPUT: '")
+                if start < 0:
+                    continue
+                pending = line[start + len("SPEECH OUTPUT: '"):]
+            else:
+                pending += " " + line
+            found = re.match(r"(.*)' ?\{'established", pending, re.DOTALL)
             if found:
-                said.append(found.group(1).strip())
+                said.append(" ".join(found.group(1).split()))
+                pending = None
     return said
 
 
@@ -116,6 +130,56 @@ def in_order(said, expected):
             return pattern
         at += 1
     return None
+
+
+def said_where_it_should_not_be(said, unsaid):
+    """The first line said that one of the `unsaid` rules forbids, or None."""
+    for after, until, pattern in unsaid:
+        start = 0
+        if after is not None:
+            start = next((i for i, line in enumerate(said) if re.search(after, line)), len(said))
+        for line in said[start:]:
+            if until is not None and re.search(until, line):
+                break
+            if re.fullmatch(pattern, line) or (after is not None and re.search(pattern, line)):
+                return line
+    return None
+
+
+def window_manager_running():
+    return subprocess.run(["wmctrl", "-m"], stdout=subprocess.DEVNULL,
+                          stderr=subprocess.DEVNULL).returncode == 0
+
+
+def main_window_active(game):
+    return game.main().getState().contains(pyatspi.STATE_ACTIVE)
+
+
+def menu_open(game):
+    menus = [node for node in descendants(game.main(), 3)
+             if node.getRole() == pyatspi.ROLE_POPUP_MENU]
+    return any(menu.getState().contains(pyatspi.STATE_SHOWING) for menu in menus)
+
+
+def choose(game, menu, item):
+    """A menu command by its access keys, the item's key once the menu shows; the
+    menu's key again when a busy machine lost it."""
+    for _ in range(3):
+        press_keys(f"alt+{menu}")
+        try:
+            wait_for("the menu", lambda: menu_open(game), 3)
+        except Failed:
+            continue
+        press_keys(item)
+        return
+    raise Failed(f"the menu of alt+{menu} never opened")
+
+
+def press_keys(*keys):
+    """Keys pressed one after the other, a chord ("alt+g") as one."""
+    for key in keys:
+        subprocess.run(["xdotool", "key", key], check=True)
+        pump(0.3)
 
 
 def write_orca_settings(folder):
@@ -188,6 +252,13 @@ def run(game_program, home, part):
         terminal.close()
         print("SKIPPED: Orca did not start here")
         return 77
+    # Dialogs give the keyboard back to the main window through a window manager, as
+    # on a desktop; the other parts open none.
+    manager = None
+    if part == "dialogs":
+        manager = subprocess.Popen(["openbox"], stdout=subprocess.DEVNULL,
+                                   stderr=subprocess.DEVNULL)
+        wait_for("the window manager", window_manager_running, 15)
 
     deal_file = os.path.join(home, "deal.txt")
     environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
@@ -197,6 +268,9 @@ def run(game_program, home, part):
                                stderr=subprocess.DEVNULL)
     game = Game(process)
     expected = []
+    # (after, until, pattern): what must not be said between the first line that
+    # matches `after` and the next that matches `until`.
+    unsaid = [(None, None, r"(.* )?3 of a Kind 4 of a Kind\.?")]
     try:
         wait_for("the player list", lambda: "Player List: choose who plays" in game.windows(), 60)
         game.press("Down")
@@ -276,6 +350,67 @@ def run(game_program, home, part):
             # at some quiet moment of the opening, or after the score key's line.
             wait_for("the live status told", lambda: LIVE_STATUS in game.notices, 30)
             wait_for_orca_to_catch_up(orca)
+        elif part == "dialogs":
+            given_up = game.main().name
+            # The hint: read once, as its box opens; then the board, as the box goes.
+            press_keys("ctrl+h")
+            wait_for("the hint", lambda: "Game Hint" in game.windows(), 10)
+            pump(LISTEN)
+            press_keys("Return")
+            wait_for("the hint to close", lambda: "Game Hint" not in game.windows(), 10)
+            wait_for("the game's window back", lambda: main_window_active(game), 10)
+            pump(LISTEN)
+            expected.insert(0, r"Welcome to the game Zandrel dialog")
+            expected += [r"alert Game Hint", r"» .*NOTE: Each hint adds 9 seconds.*",
+                         re.escape(f"{given_up} frame"), r"Board"]
+
+            # The marked cards, read by their key as the help promises.
+            first = sorted(cards)[0]
+            game.frame_to(first)
+            game.press("space")
+            wait_for("the mark", lambda: game.cell(first)[1].endswith(", marked"), 10)
+            press_keys("m")
+            pump(LISTEN)
+            game.press("space")
+            wait_for("the mark to come off", lambda: game.cell(first)[1].endswith("not marked"), 10)
+            pump(LISTEN)
+            expected += [re.escape(f"1 card marked: {cards[first]}.")]
+
+            # The quick start's links, reached by Tab and followed by Enter.
+            choose(game, "h", "q")
+            wait_for("the example", lambda: "Example" in game.windows(), 10)
+            pump(LISTEN)
+            press_keys("Escape")
+            wait_for("the example to close", lambda: "Example" not in game.windows(), 10)
+            pump(LISTEN)
+            press_keys("Tab")
+            pump(LISTEN)
+            press_keys("Return")
+            wait_for("the example again", lambda: "Example" in game.windows(), 10)
+            pump(LISTEN)
+            for window in ("Example", "Instructions (Quick Start)"):
+                press_keys("Escape")
+                wait_for(f"the window {window} to close",
+                         lambda: window not in game.windows(), 10)
+                pump(LISTEN)
+            wait_for("the game's window back", lambda: main_window_active(game), 10)
+            expected += [r"Instructions \(Quick Start\) dialog .*",
+                         r"Click here to view the example screen \(again\)\. link",
+                         r"Example dialog .*"]
+
+            # A new deal: the deal given up is not named as the question closes.
+            choose(game, "g", "n")
+            wait_for("the question", lambda: "Exit Game?" in game.windows(), 10)
+            pump(LISTEN)
+            heard = len(game.announced)
+            press_keys("Return")
+            wait_for("the new deal", lambda: len(game.announced) > heard, 30)
+            pump(LISTEN)
+            new_deal = game.announced[heard]
+            check(re.fullmatch(r"Deal \d+, \$1,000 paid\. Bankroll -\$1,000\.", new_deal),
+                  f"the new deal was announced as {new_deal!r}")
+            expected += [r"alert Exit Game\?", re.escape(new_deal)]
+            unsaid += [(r"alert Exit Game\?", re.escape(new_deal), re.escape(given_up))]
         else:
             # On to the end of the game.
             while True:
@@ -298,6 +433,9 @@ def run(game_program, home, part):
             process.wait(10)
         except subprocess.TimeoutExpired:
             process.kill()
+        if manager is not None:
+            manager.terminate()
+            manager.wait(10)
         orca.send_signal(signal.SIGTERM)
         try:
             orca.wait(10)
@@ -324,6 +462,14 @@ def run(game_program, home, part):
         if len(ending) != 1:
             print(f"FAIL: Orca said the end of the game {len(ending)} times")
             return 1
+    stray = said_where_it_should_not_be(said, unsaid)
+    if stray is not None:
+        print(f"FAIL: Orca said {stray!r}")
+        return 1
+    hints = [line for line in said if "Each hint adds 9 seconds" in line]
+    if len(hints) > 1:
+        print(f"FAIL: Orca read the hint {len(hints)} times")
+        return 1
     return 0
 
 

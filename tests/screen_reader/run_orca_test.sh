@@ -12,7 +12,7 @@ skip() {
   echo "SKIPPED: $*"
   exit 77
 }
-for tool in xvfb-run dbus-run-session orca speech-dispatcher; do
+for tool in xvfb-run dbus-run-session orca speech-dispatcher openbox wmctrl xdotool; do
   command -v "$tool" >/dev/null || skip "$tool is not installed (scripts/setup.sh installs it)"
 done
 [ -x /usr/lib/speech-dispatcher-modules/sd_dummy ] || skip "speech-dispatcher's dummy output is not installed"

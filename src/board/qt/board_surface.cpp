@@ -194,6 +194,23 @@ QAccessibleInterface* BoardSurface::FocusedCardItem() {
     return focused_ ? CellItem(focused_->column, focused_->row) : nullptr;
 }
 
+void BoardSurface::focusInEvent(QFocusEvent* event) {
+    MouseReportingWidget::focusInEvent(event);
+    // Qt tells the surface's own focus once this returns; what is told next replaces
+    // it, so a screen reader coming back from a dialog or a menu says where the frame
+    // is instead of reading the whole pane and every caption laid on it.
+    QTimer::singleShot(0, this, &BoardSurface::TellFocusedItem);
+}
+
+void BoardSurface::TellFocusedItem() {
+    if (!hasFocus()) {
+        return;
+    }
+    QAccessibleInterface* item = FocusedCardItem();
+    QAccessibleEvent focus(item != nullptr ? item : TableItem(), QAccessible::Focus);
+    NotifyAssistiveTechnology(focus);
+}
+
 void BoardSurface::TellBoardChanged() {
     QAccessibleEvent summary(TableItem(), QAccessible::DescriptionChanged);
     NotifyAssistiveTechnology(summary);

@@ -111,9 +111,13 @@ class BoardSurface : public MouseReportingWidget {
   protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     QPoint ReportedPosition(QPointF onWidget) const override;
 
   private:
+    // Tells assistive technology that the card under the frame has the focus, or the
+    // board itself while no frame shows.
+    void TellFocusedItem();
     void UpdateTransform();
     // Shows an area of the layout again, with a margin of layout pixels around it.
     void UpdateLayoutArea(const QRect& area, int margin = 0);

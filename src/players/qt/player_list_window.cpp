@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QScopedValueRollback>
+#include <QTimer>
 #include <algorithm>
 
 #include "common/windows1252.h"
@@ -20,6 +21,7 @@
 #include "players/qt/player_entry_delegate.h"
 #include "players/qt/player_pictures.h"
 #include "players/storage_problem_reporter.h"
+#include "ui/accessible_notice.h"
 #include "ui/button_3d.h"
 #include "ui/colors.h"
 #include "ui/shadow_copy.h"
@@ -99,6 +101,16 @@ void SetCaption(QLabel& label, const QString& caption) {
 }
 
 }  // namespace
+
+// The columns line up under their headings only on the screen: a screen reader
+// reads each row with the headings of its money columns, after the name the row is
+// known by.
+QString frmPlayerList::SpokenEntry(const std::string& entry) {
+    return QStringLiteral("%1, %2 %3, %4 %5")
+        .arg(PrintableText(EntryName(entry)), tr("Bankroll:"),
+             PrintableText(EntryBankrollText(entry)), tr("Average Score:"),
+             PrintableText(EntryAverageText(entry)));
+}
 
 frmPlayerList::frmPlayerList(const PlayerWindowsContext& context, PlayerListHooks hooks,
                              bool gameInProgress)
@@ -321,6 +333,11 @@ bool frmPlayerList::event(QEvent* event) {
 }
 
 bool frmPlayerList::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == lstNames_ && event->type() == QEvent::FocusIn) {
+        // Qt tells the list's own focus once this returns; the row told next replaces
+        // it, so a screen reader says who is highlighted, not only how many rows there are.
+        QTimer::singleShot(0, this, &frmPlayerList::TellHighlightedRow);
+    }
     if (watched == lstNames_ && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
@@ -329,6 +346,16 @@ bool frmPlayerList::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QDialog::eventFilter(watched, event);
+}
+
+void frmPlayerList::TellHighlightedRow() {
+    const int row = lstNames_->currentRow();
+    if (!lstNames_->hasFocus() || row < 0) {
+        return;
+    }
+    QAccessibleEvent focus(lstNames_, QAccessible::Focus);
+    focus.setChild(row);
+    NotifyAssistiveTechnology(focus);
 }
 
 void frmPlayerList::Activate() {
@@ -382,6 +409,7 @@ void frmPlayerList::FillList() {
         const std::string entry = FormatPlayerEntry(plain);
         auto* item = new PlayerEntryItem(PrintableText(ExpandTabs(entry, kTabWidth)));
         item->setData(kEntryRole, QByteArray::fromStdString(entry));
+        item->setData(Qt::AccessibleTextRole, SpokenEntry(entry));
         lstNames_->addItem(item);
     }
     lstNames_->sortItems();

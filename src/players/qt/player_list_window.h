@@ -46,6 +46,10 @@ class frmPlayerList : public ButtonClosedDialog {
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    // A row as a screen reader reads it: "Ann, Bankroll: $1,000, Average Score: $0".
+    static QString SpokenEntry(const std::string& entry);
+    // Tells assistive technology that the highlighted row has the focus.
+    void TellHighlightedRow();
     void BuildControls();
     void BuildMenus();
     void FillList();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -23,6 +24,7 @@
 #include "support/qt/accessible_names.h"
 #include "support/qt/crispness.h"
 #include "support/recording_effects.h"
+#include "ui/accessible_notice.h"
 #include "ui/button_3d.h"
 #include "ui/window_motion.h"
 
@@ -138,6 +140,54 @@ TEST_F(PlayerWindowsTest, RowsAreSortedWithoutRegardToCaseAndColumnsLineUp) {
     const int averageHeading = list->findChild<QLabel*>("Label4(0)")->x();
     EXPECT_LT(list->findChild<QLabel*>("Label1")->x(), bankrollHeading);
     EXPECT_LT(bankrollHeading, averageHeading);
+}
+
+// What the columns' headings tell on the screen is said with each row: the name the
+// row is known by first, then each amount after its heading.
+TEST_F(PlayerWindowsTest, EachRowIsReadWithTheHeadingsOfItsMoneyColumns) {
+    AddToRoster("Cy", -250);
+    AddToRoster("Ann", 1000);
+    AddToRoster(std::string(23, 'W'), 0);
+    auto list = OpenList();
+    QAccessibleInterface* names = QAccessible::queryAccessibleInterface(List(*list));
+    ASSERT_NE(names, nullptr);
+    EXPECT_EQ(names->role(), QAccessible::List);
+    QStringList read;
+    for (int i = 0; i < names->childCount(); ++i) {
+        read << names->child(i)->text(QAccessible::Name);
+    }
+    EXPECT_EQ(read, QStringList({"Ann, Bankroll: $1,000, Average Score: $0",
+                                 "Cy, Bankroll: -$250, Average Score: $0",
+                                 QString(23, 'W') + ", Bankroll: $0, Average Score: $0"}));
+}
+
+// The list's own focus says only how many rows it has: the highlighted row is told
+// after it, whenever the list takes the keyboard.
+TEST_F(PlayerWindowsTest, TheListTakingTheKeyboardTellsTheHighlightedRow) {
+    AddToRoster("Cy", -250);
+    AddToRoster("Ann", 1000);
+    auto list = OpenList();
+    list->show();
+    list->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(list.get()));
+    for (int row : {1, 0}) {
+        List(*list)->setCurrentRow(row);
+        List(*list)->clearFocus();
+        std::vector<QString> told;
+        SetAccessibleNoticeListener([&told](QAccessibleEvent& event) {
+            QAccessibleInterface* item = event.accessibleInterface();
+            if (event.type() == QAccessible::Focus && item != nullptr) {
+                told.push_back(item->text(QAccessible::Name));
+            }
+        });
+        List(*list)->setFocus();
+        QTest::qWait(10);
+        SetAccessibleNoticeListener({});
+        ASSERT_EQ(told.size(), 1u) << "row " << row;
+        EXPECT_TRUE(told[0].startsWith(row == 0 ? "Ann, Bankroll: $1,000" : "Cy, Bankroll: -$250"))
+            << told[0].toStdString();
+    }
+    list->hide();
 }
 
 TEST_F(PlayerWindowsTest, EnterOnAHighlightedNameMakesThatPlayerCurrent) {
