@@ -182,25 +182,22 @@ void CardFaces::CopyPart(QPainter& painter, const Picture& picture, QPoint topLe
     const QTransform device = painter.deviceTransform();
     const QPoint at = device.map(QPointF(topLeft)).toPoint();
     QImage* target = DirectTarget(painter);
+    if (target == nullptr) {
+        // The painter is told to map device pixels one to one for the copy, so it
+        // is a plain blit and never a resampling, however the table is scaled.
+        const qreal deviceRatio = device.m11() / world.m11();
+        painter.setWorldTransform(QTransform::fromScale(1 / deviceRatio, 1 / deviceRatio));
+        painter.drawImage(QRectF(at + part.topLeft(), part.size()), picture.image, QRectF(part));
+        painter.setWorldTransform(world);
+        return;
+    }
+    // The painter writes straight into the image's memory too, so what is laid
+    // here keeps its order among what the painter draws.
     const auto lay = [&](const QRect& piece, bool opaque) {
-        if (piece.isEmpty()) {
-            return;
-        }
-        if (target != nullptr) {
-            // The painter writes straight into the image's memory too, so what
-            // is laid here keeps its order among what the painter draws.
+        if (!piece.isEmpty()) {
             LayInto(*target, picture.image, at, piece, opaque);
-        } else {
-            painter.drawImage(QRectF(at + piece.topLeft(), piece.size()), picture.image,
-                              QRectF(piece));
         }
     };
-    // The painter is told to map device pixels one to one for the copy, so it is a
-    // plain blit and never a resampling, however the table is scaled.
-    const qreal deviceRatio = device.m11() / world.m11();
-    if (target == nullptr) {
-        painter.setWorldTransform(QTransform::fromScale(1 / deviceRatio, 1 / deviceRatio));
-    }
     for (std::size_t band = 0; band < picture.bands.size(); ++band) {
         const int top = std::max(part.top(), picture.bandTops[band]);
         const int bottom = std::min(part.bottom() + 1, picture.bandTops[band + 1]);
@@ -217,9 +214,6 @@ void CardFaces::CopyPart(QPainter& painter, const Picture& picture, QPoint topLe
         lay(opaque, true);
         lay(QRect(piece.left(), top, opaque.left() - piece.left(), piece.height()), false);
         lay(QRect(opaque.right() + 1, top, piece.right() - opaque.right(), piece.height()), false);
-    }
-    if (target == nullptr) {
-        painter.setWorldTransform(world);
     }
 }
 
