@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QRgb>
+#include <QtGlobal>
 #include <cstddef>
 
 namespace zandrel {
@@ -10,6 +11,11 @@ namespace zandrel {
 // traffic of a background that covers the whole window; where the processor has
 // no such stores this is a plain fill.
 void FillPixels(QRgb* to, QRgb value, std::size_t count);
+// Copies a row the same way, for pixels nothing reads again while the picture is drawn.
+void StreamPixels(QRgb* to, const QRgb* from, std::size_t count);
+// Whether a picture of that many bytes is too large for the caches to hold
+// while it is drawn and then shown, so that its rows are better streamed.
+bool WorthStreaming(qsizetype pictureBytes);
 // Every pixel stored above is in memory before the next read or blend of it.
 void FinishPixelStores();
 

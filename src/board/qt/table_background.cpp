@@ -72,6 +72,7 @@ void FillTableBackground(QPainter& painter, QImage& canvas, QSize window,
               [](const QRect& a, const QRect& b) { return a.left() < b.left(); });
     const qsizetype stride = canvas.bytesPerLine();
     uchar* bits = canvas.bits();
+    const bool streaming = WorthStreaming(canvas.sizeInBytes());
     for (int y = 0; y < whole.height(); ++y) {
         if (!rowFilled[y]) {
             continue;
@@ -79,8 +80,13 @@ void FillTableBackground(QPainter& painter, QImage& canvas, QSize window,
         auto* line = reinterpret_cast<QRgb*>(bits + y * stride);
         int from = across.left();
         const auto fillTo = [&](int end) {
-            if (end > from) {
+            if (end <= from) {
+                return;
+            }
+            if (streaming) {
                 FillPixels(line + from, rowColour[y], end - from);
+            } else {
+                std::fill(line + from, line + end, rowColour[y]);
             }
         };
         for (const QRect& gap : gaps) {

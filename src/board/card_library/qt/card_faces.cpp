@@ -10,6 +10,7 @@
 #include "board/card_library/qt/card_back_painter.h"
 #include "board/card_library/qt/joker_painter.h"
 #include "board/card_library/qt/plain_face_painter.h"
+#include "ui/pixel_stores.h"
 
 namespace zandrel {
 namespace {
@@ -150,34 +151,47 @@ QRgb Over(QRgb source, QRgb target) {
     return source + (uint(t) | uint(t >> 24));
 }
 
+enum class Laying { Blended, Copied, Streamed };
+
 // Lays `part` of `picture`, whose top-left corner lands on the pixel `at`, into
-// `target`: copied where `opaque`, blended elsewhere.
-void LayInto(QImage& target, const QImage& picture, QPoint at, const QRect& part, bool opaque) {
+// `target`.
+void LayInto(QImage& target, const QImage& picture, QPoint at, const QRect& part, Laying laying) {
     const QRect shown = QRect(at + part.topLeft(), part.size()).intersected(target.rect());
     if (shown.isEmpty()) {
         return;
     }
     const QPoint from = shown.topLeft() - at;
-    uchar* bits = target.bits();
     const qsizetype stride = target.bytesPerLine();
+    const qsizetype sourceStride = picture.bytesPerLine();
+    uchar* line0 = target.bits() + shown.top() * stride;
+    const uchar* source0 = picture.constBits() + from.y() * sourceStride;
+    const auto width = static_cast<std::size_t>(shown.width());
     for (int y = 0; y < shown.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(bits + (shown.top() + y) * stride) + shown.left();
-        const auto* source =
-            reinterpret_cast<const QRgb*>(picture.constScanLine(from.y() + y)) + from.x();
-        if (opaque) {
-            std::memcpy(line, source, static_cast<std::size_t>(shown.width()) * sizeof(QRgb));
-        } else {
-            for (int x = 0; x < shown.width(); ++x) {
-                line[x] = Over(source[x], line[x]);
-            }
+        auto* line = reinterpret_cast<QRgb*>(line0 + y * stride) + shown.left();
+        const auto* source = reinterpret_cast<const QRgb*>(source0 + y * sourceStride) + from.x();
+        switch (laying) {
+            case Laying::Streamed:
+                StreamPixels(line, source, width);
+                break;
+            case Laying::Copied:
+                std::memcpy(line, source, width * sizeof(QRgb));
+                break;
+            case Laying::Blended:
+                for (std::size_t x = 0; x < width; ++x) {
+                    line[x] = Over(source[x], line[x]);
+                }
+                break;
         }
+    }
+    if (laying == Laying::Streamed) {
+        FinishPixelStores();
     }
 }
 
 }  // namespace
 
 void CardFaces::CopyPart(QPainter& painter, const Picture& picture, QPoint topLeft,
-                         const QRect& part) {
+                         const QRect& part, int streamedRows) {
     const QTransform world = painter.worldTransform();
     const QTransform device = painter.deviceTransform();
     const QPoint at = device.map(QPointF(topLeft)).toPoint();
@@ -193,10 +207,23 @@ void CardFaces::CopyPart(QPainter& painter, const Picture& picture, QPoint topLe
     }
     // The painter writes straight into the image's memory too, so what is laid
     // here keeps its order among what the painter draws.
-    const auto lay = [&](const QRect& piece, bool opaque) {
-        if (!piece.isEmpty()) {
-            LayInto(*target, picture.image, at, piece, opaque);
+    const bool streaming = WorthStreaming(target->sizeInBytes());
+    const auto lay = [&](const QRect& piece, Laying laying) {
+        if (piece.isEmpty()) {
+            return;
         }
+        if (laying != Laying::Copied || !streaming) {
+            LayInto(*target, picture.image, at, piece, laying);
+            return;
+        }
+        // Rows the next card's corners blend over are kept close at hand.
+        const int split = std::clamp(streamedRows, piece.top(), piece.bottom() + 1);
+        LayInto(*target, picture.image, at,
+                QRect(piece.left(), piece.top(), piece.width(), split - piece.top()),
+                Laying::Streamed);
+        LayInto(*target, picture.image, at,
+                QRect(piece.left(), split, piece.width(), piece.bottom() + 1 - split),
+                Laying::Copied);
     };
     for (std::size_t band = 0; band < picture.bands.size(); ++band) {
         const int top = std::max(part.top(), picture.bandTops[band]);
@@ -207,13 +234,15 @@ void CardFaces::CopyPart(QPainter& painter, const Picture& picture, QPoint topLe
         }
         const QRect opaque = piece.intersected(picture.bands[band]);
         if (!picture.opaqueInside || opaque.isEmpty()) {
-            lay(piece, false);
+            lay(piece, Laying::Blended);
             continue;
         }
         // Only the corners and the soft sides beside the opaque part are blended.
-        lay(opaque, true);
-        lay(QRect(piece.left(), top, opaque.left() - piece.left(), piece.height()), false);
-        lay(QRect(opaque.right() + 1, top, piece.right() - opaque.right(), piece.height()), false);
+        lay(opaque, Laying::Copied);
+        lay(QRect(piece.left(), top, opaque.left() - piece.left(), piece.height()),
+            Laying::Blended);
+        lay(QRect(opaque.right() + 1, top, piece.right() - opaque.right(), piece.height()),
+            Laying::Blended);
     }
 }
 
@@ -230,7 +259,7 @@ void CardFaces::Draw(QPainter& painter, int k, QPoint topLeft) const {
         return;
     }
     const Picture& picture = PictureAt(k, PaintedRatio(painter));
-    CopyPart(painter, picture, topLeft, picture.face.rect());
+    CopyPart(painter, picture, topLeft, picture.face.rect(), picture.face.height());
 }
 
 void CardFaces::DrawUncovered(QPainter& painter, int k, QPoint topLeft, int height) const {
@@ -241,17 +270,19 @@ void CardFaces::DrawUncovered(QPainter& painter, int k, QPoint topLeft, int heig
     const QPixmap& face = picture.face;
     const QRect& inside = picture.bands[1];
     if (!picture.opaqueInside) {
-        CopyPart(painter, picture, topLeft, face.rect());
+        CopyPart(painter, picture, topLeft, face.rect(), face.height());
         return;
     }
     const int rows = RowsShown(picture, height);
-    CopyPart(painter, picture, topLeft, QRect(0, 0, face.width(), rows));
+    // The card laid over this one blends its corners over the strip's last rows.
+    CopyPart(painter, picture, topLeft, QRect(0, 0, face.width(), rows),
+             rows - 2 * picture.bandTops[1]);
     // The card laid over this one has the same soft sides, through which these show.
     const QRect below(0, rows, face.width(), face.height() - rows);
     CopyPart(painter, picture, topLeft,
-             below.intersected(QRect(0, 0, inside.left(), face.height())));
+             below.intersected(QRect(0, 0, inside.left(), face.height())), 0);
     CopyPart(painter, picture, topLeft,
-             below.intersected(QRect(inside.right() + 1, 0, face.width(), face.height())));
+             below.intersected(QRect(inside.right() + 1, 0, face.width(), face.height())), 0);
 }
 
 std::vector<QRect> CardFaces::OpaqueAreas(const QPainter& painter, int k, QPoint topLeft,

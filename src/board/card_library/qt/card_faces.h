@@ -66,9 +66,10 @@ class CardFaces {
     // The picture's rows a draw of `height` logical pixels shows; all for a negative one.
     static int RowsShown(const Picture& picture, int height);
     // Copies `part` of the picture (in its pixels) to where the layout point
-    // `topLeft` lands, pixel for pixel.
+    // `topLeft` lands, pixel for pixel. Into a large picture, its rows above
+    // `streamedRows` go straight to memory, since nothing blends over them.
     static void CopyPart(QPainter& painter, const Picture& picture, QPoint topLeft,
-                         const QRect& part);
+                         const QRect& part, int streamedRows);
 
     // Ratios are told apart to a thousandth: a table scaled by 1.3467 on a 1.5
     // screen gets faces for exactly the pixels it shows.
