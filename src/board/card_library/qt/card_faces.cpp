@@ -50,12 +50,12 @@ const CardFaces::Picture& CardFaces::PictureAt(int k, qreal devicePixelRatio) co
     auto found = cache_.find(key);
     if (found == cache_.end()) {
         KeepRatio(ratioKey);
-        found = cache_.emplace(key, WithInside(Render(key.first, devicePixelRatio))).first;
+        found = cache_.emplace(key, WithOpaqueParts(Render(key.first, devicePixelRatio))).first;
     }
     return found->second;
 }
 
-CardFaces::Picture CardFaces::WithInside(QPixmap face) {
+CardFaces::Picture CardFaces::WithOpaqueParts(QPixmap face) {
     const qreal ratio = face.devicePixelRatio();
     // The outline's corners have a radius of 4.5 from half a pixel in: below and
     // above them the face is opaque across, up to a last column that the card
@@ -191,7 +191,7 @@ void LayInto(QImage& target, const QImage& picture, QPoint at, const QRect& part
 }  // namespace
 
 void CardFaces::CopyPart(QPainter& painter, const Picture& picture, QPoint topLeft,
-                         const QRect& part, int streamedRows) {
+                         const QRect& part) {
     const QTransform world = painter.worldTransform();
     const QTransform device = painter.deviceTransform();
     const QPoint at = device.map(QPointF(topLeft)).toPoint();
@@ -207,23 +207,13 @@ void CardFaces::CopyPart(QPainter& painter, const Picture& picture, QPoint topLe
     }
     // The painter writes straight into the image's memory too, so what is laid
     // here keeps its order among what the painter draws.
-    const bool streaming = WorthStreaming(target->sizeInBytes());
+    // A large picture's opaque rows go straight to memory: what blends over them
+    // later is little beside what that saves.
+    const Laying copied = WorthStreaming(target->sizeInBytes()) ? Laying::Streamed : Laying::Copied;
     const auto lay = [&](const QRect& piece, Laying laying) {
-        if (piece.isEmpty()) {
-            return;
-        }
-        if (laying != Laying::Copied || !streaming) {
+        if (!piece.isEmpty()) {
             LayInto(*target, picture.image, at, piece, laying);
-            return;
         }
-        // Rows the next card's corners blend over are kept close at hand.
-        const int split = std::clamp(streamedRows, piece.top(), piece.bottom() + 1);
-        LayInto(*target, picture.image, at,
-                QRect(piece.left(), piece.top(), piece.width(), split - piece.top()),
-                Laying::Streamed);
-        LayInto(*target, picture.image, at,
-                QRect(piece.left(), split, piece.width(), piece.bottom() + 1 - split),
-                Laying::Copied);
     };
     for (std::size_t band = 0; band < picture.bands.size(); ++band) {
         const int top = std::max(part.top(), picture.bandTops[band]);
@@ -238,7 +228,7 @@ void CardFaces::CopyPart(QPainter& painter, const Picture& picture, QPoint topLe
             continue;
         }
         // Only the corners and the soft sides beside the opaque part are blended.
-        lay(opaque, Laying::Copied);
+        lay(opaque, copied);
         lay(QRect(piece.left(), top, opaque.left() - piece.left(), piece.height()),
             Laying::Blended);
         lay(QRect(opaque.right() + 1, top, piece.right() - opaque.right(), piece.height()),
@@ -259,7 +249,7 @@ void CardFaces::Draw(QPainter& painter, int k, QPoint topLeft) const {
         return;
     }
     const Picture& picture = PictureAt(k, PaintedRatio(painter));
-    CopyPart(painter, picture, topLeft, picture.face.rect(), picture.face.height());
+    CopyPart(painter, picture, topLeft, picture.face.rect());
 }
 
 void CardFaces::DrawUncovered(QPainter& painter, int k, QPoint topLeft, int height) const {
@@ -270,19 +260,17 @@ void CardFaces::DrawUncovered(QPainter& painter, int k, QPoint topLeft, int heig
     const QPixmap& face = picture.face;
     const QRect& inside = picture.bands[1];
     if (!picture.opaqueInside) {
-        CopyPart(painter, picture, topLeft, face.rect(), face.height());
+        CopyPart(painter, picture, topLeft, face.rect());
         return;
     }
     const int rows = RowsShown(picture, height);
-    // The card laid over this one blends its corners over the strip's last rows.
-    CopyPart(painter, picture, topLeft, QRect(0, 0, face.width(), rows),
-             rows - 2 * picture.bandTops[1]);
+    CopyPart(painter, picture, topLeft, QRect(0, 0, face.width(), rows));
     // The card laid over this one has the same soft sides, through which these show.
     const QRect below(0, rows, face.width(), face.height() - rows);
     CopyPart(painter, picture, topLeft,
-             below.intersected(QRect(0, 0, inside.left(), face.height())), 0);
+             below.intersected(QRect(0, 0, inside.left(), face.height())));
     CopyPart(painter, picture, topLeft,
-             below.intersected(QRect(inside.right() + 1, 0, face.width(), face.height())), 0);
+             below.intersected(QRect(inside.right() + 1, 0, face.width(), face.height())));
 }
 
 std::vector<QRect> CardFaces::OpaqueAreas(const QPainter& painter, int k, QPoint topLeft,

@@ -58,7 +58,7 @@ class CardFaces {
     };
     static qreal PaintedRatio(const QPainter& painter);
     static QPixmap Render(int k, qreal devicePixelRatio);
-    static Picture WithInside(QPixmap face);
+    static Picture WithOpaqueParts(QPixmap face);
     const Picture& PictureAt(int k, qreal devicePixelRatio) const;
     // The image the painter draws into, when pictures may be laid straight into
     // its memory; null otherwise.
@@ -66,10 +66,9 @@ class CardFaces {
     // The picture's rows a draw of `height` logical pixels shows; all for a negative one.
     static int RowsShown(const Picture& picture, int height);
     // Copies `part` of the picture (in its pixels) to where the layout point
-    // `topLeft` lands, pixel for pixel. Into a large picture, its rows above
-    // `streamedRows` go straight to memory, since nothing blends over them.
+    // `topLeft` lands, pixel for pixel.
     static void CopyPart(QPainter& painter, const Picture& picture, QPoint topLeft,
-                         const QRect& part, int streamedRows);
+                         const QRect& part);
 
     // Ratios are told apart to a thousandth: a table scaled by 1.3467 on a 1.5
     // screen gets faces for exactly the pixels it shows.
