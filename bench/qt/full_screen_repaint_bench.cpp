@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QImage>
+#include <QPainter>
 #include <QPixmap>
 
 #include "board/card_library/qt/card_faces.h"
@@ -71,6 +72,24 @@ void BM_RepaintFullScreen(benchmark::State& state) {
                             4);
 }
 BENCHMARK(BM_RepaintFullScreen)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+// The surface's picture shown in the window, as its paint event does after the
+// repaint: one copy of every pixel into the window's backing store.
+void BM_ShowFullScreen(benchmark::State& state) {
+    const qreal ratio = static_cast<qreal>(state.range(0));
+    const QImage picture = ScreenPicture(ratio);
+    QImage store = ScreenPicture(ratio);
+    const QRect window(QPoint(0, 0), kScreenPixels / ratio);
+    for (auto _ : state) {
+        QPainter painter(&store);
+        painter.drawImage(window, picture, QRectF(picture.rect()));
+        painter.end();
+        benchmark::DoNotOptimize(store);
+    }
+    state.SetBytesProcessed(state.iterations() * kScreenPixels.width() * kScreenPixels.height() *
+                            4);
+}
+BENCHMARK(BM_ShowFullScreen)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace zandrel
