@@ -1,7 +1,7 @@
 // The solver on whole numbered deals at the budget Analyse Deal uses, on every
 // processor: the mean best score, the share of deals proven, the time a deal
-// takes; how its best line compares with the simulator's greedy player on the
-// same deals (it must never be worse); and, from each deal's best line played
+// takes; how its best line compares with the simulator's touching-sets greedy
+// player on the same deals (it must never be worse); and, from each deal's best line played
 // down to 32 cards, whether that endgame is proven within the same budget.
 //
 //   solver_bench --benchmark_filter=Deals/200   the figures for deals 1..200
@@ -15,10 +15,10 @@
 #include <vector>
 
 #include "board/deal.h"
-#include "greedy_player.h"
 #include "rules/apply_play.h"
 #include "rules/exact_search.h"
 #include "rules/solver.h"
+#include "touching_greedy_player.h"
 
 namespace zandrel {
 namespace {
@@ -36,26 +36,27 @@ void BM_SolveNumberedDeals(benchmark::State& state) {
         std::vector<double> endgameSeconds;
         int proven = 0;
         int won = 0;
-        int greedyWon = 0;
+        int touchingGreedyWon = 0;
         int neverWorse = 0;
         int endgames = 0;
         int endgamesProven = 0;
         double bestTotal = 0;
-        double greedyTotal = 0;
+        double touchingGreedyTotal = 0;
         for (DealNumber number = 1; number <= deals; ++number) {
             Board board;
             DealNumberedBoard(board, number);
             const auto start = std::chrono::steady_clock::now();
             const SolverResult result = SolveBoard(board, GameTally{}, SolverLimits{});
             seconds.push_back(SecondsSince(start));
-            const sim::GreedyGame greedy = sim::PlayGreedily(board);
-            const std::int32_t greedyScore = ScoreWithoutTimer(greedy.tally, greedy.cardsLeft);
+            const sim::TouchingGreedyGame touchingGreedy = sim::PlayTouchingSetsGreedily(board);
+            const std::int32_t touchingGreedyScore =
+                ScoreWithoutTimer(touchingGreedy.tally, touchingGreedy.cardsLeft);
             proven += result.proven;
             won += result.won;
-            greedyWon += greedy.tally.gblGameScore >= ScoringConstants::gblEntryFee;
-            neverWorse += result.bestScore >= greedyScore;
+            touchingGreedyWon += touchingGreedy.tally.gblGameScore >= ScoringConstants::gblEntryFee;
+            neverWorse += result.bestScore >= touchingGreedyScore;
             bestTotal += result.bestScore;
-            greedyTotal += greedyScore;
+            touchingGreedyTotal += touchingGreedyScore;
 
             Board endgame = board;
             GameTally tally;
@@ -84,10 +85,10 @@ void BM_SolveNumberedDeals(benchmark::State& state) {
         state.counters["worst_s"] = seconds.back();
         state.counters["proven"] = proven / n;
         state.counters["won"] = won;
-        state.counters["greedy_won"] = greedyWon;
+        state.counters["touching_greedy_won"] = touchingGreedyWon;
         state.counters["never_worse"] = neverWorse;
         state.counters["mean_best"] = bestTotal / n;
-        state.counters["mean_greedy"] = greedyTotal / n;
+        state.counters["mean_touching_greedy"] = touchingGreedyTotal / n;
         state.counters["endgames"] = endgames;
         state.counters["endgames_proven"] = endgamesProven;
         if (!endgameSeconds.empty()) {

@@ -139,7 +139,7 @@ Mehr dazu mit „%1 --help“.
 <context>
     <name>zandrel::BoardTable</name>
     <message>
-        <location filename="../src/board/qt/board_accessibility.cpp" line="+161"/>
+        <location filename="../src/board/qt/board_accessibility.cpp" line="+192"/>
         <source>Board</source>
         <translation>Spielfeld</translation>
     </message>
@@ -376,7 +376,7 @@ Mehr dazu mit „%1 --help“.
 <context>
     <name>zandrel::DealCaption</name>
     <message>
-        <location filename="../src/app/deal_caption.cpp" line="+8"/>
+        <location filename="../src/app/deal_caption.cpp" line="+9"/>
         <source> - Deal %1</source>
         <translation> - Blatt %1</translation>
     </message>
@@ -537,7 +537,7 @@ Mehr dazu mit „%1 --help“.
         <translation>Zeitbonus</translation>
     </message>
     <message>
-        <location filename="../src/app/play_sequence_announcements.cpp" line="+30"/>
+        <location filename="../src/app/play_sequence_announcements.cpp" line="+49"/>
         <source>%1, %2. Game score %3.</source>
         <translation>%1, %2. Spielstand %3.</translation>
     </message>
@@ -547,12 +547,17 @@ Mehr dazu mit „%1 --help“.
         <translation>Jokerzug. Spielstand %1.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Column %1 closed.</source>
         <translation>Spalte %1 geschlossen.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
+        <source>Columns %1 and %2 closed.</source>
+        <translation>Spalten %1 und %2 geschlossen.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Frame moved to %1, column %2, row %3.</source>
         <translation>Rahmen jetzt auf %1, Spalte %2, Reihe %3.</translation>
     </message>
@@ -642,18 +647,18 @@ Mehr dazu mit „%1 --help“.
         <translation>  Zeitbonus: %1  </translation>
     </message>
     <message>
-        <location filename="../src/app/game_table_resume.cpp" line="+209"/>
+        <location filename="../src/app/game_table_resume.cpp" line="+208"/>
         <source>The game you left unfinished could not be read back, so a new game is dealt. Its file is kept as %1.</source>
         <extracomment>%1 is the file the kept game was read from, now renamed.</extracomment>
         <translation>Das unvollendete Spiel konnte nicht wieder gelesen werden, daher wird ein neues Spiel ausgeteilt. Seine Datei bleibt als %1 erhalten.</translation>
     </message>
     <message>
-        <location filename="../src/app/play_sequence_announcements.cpp" line="+26"/>
+        <location filename="../src/app/play_sequence_announcements.cpp" line="+27"/>
         <source>Play undone: %1. Game score %2.</source>
         <translation>Zug zurückgenommen: %1. Spielstand %2.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Play undone: joker play. Game score %1.</source>
         <translation>Zug zurückgenommen: Jokerzug. Spielstand %1.</translation>
     </message>
@@ -718,7 +723,7 @@ Mehr dazu mit „%1 --help“.
         <translation>PAAR<byte value="xd"/><byte value="xd"/>2 Karten mit demselben Wert.<byte value="xd"/><byte value="xd"/>Beispiel:  2 Fünfen<byte value="xd"/></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>2 PAIRS<byte value="xd"/><byte value="xd"/>2 sets of cards that are alike.<byte value="xd"/><byte value="xd"/>Example:  2 Jacks and 2 Fives<byte value="xd"/></source>
         <translation>ZWEI PAARE<byte value="xd"/><byte value="xd"/>Zweimal 2 Karten mit demselben Wert.<byte value="xd"/><byte value="xd"/>Beispiel:  2 Buben und 2 Fünfen<byte value="xd"/></translation>
     </message>
@@ -733,7 +738,7 @@ Mehr dazu mit „%1 --help“.
         <translation>STRASSE<byte value="xd"/><byte value="xd"/>5 Karten in lückenloser Folge.<byte value="xd"/>(Sie müssen nicht dieselbe Farbe haben.)<byte value="xd"/><byte value="xd"/>Beispiel:  Drei, Vier, Fünf, Sechs und Sieben</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>FLUSH<byte value="xd"/><byte value="xd"/>A set of any 5 cards all of the same suit.<byte value="xd"/><byte value="xd"/>Example:  5 Spades<byte value="xd"/></source>
         <translation>FLUSH<byte value="xd"/><byte value="xd"/>Beliebige 5 Karten, alle in derselben Farbe.<byte value="xd"/><byte value="xd"/>Beispiel:  5 Pik<byte value="xd"/></translation>
     </message>
@@ -753,7 +758,7 @@ Mehr dazu mit „%1 --help“.
         <translation>STRAIGHT FLUSH<byte value="xd"/><byte value="xd"/>Eine Hand, die sich zu 5 Karten in lückenloser Folge ordnen lässt,<byte value="xd"/>die außerdem dieselbe Farbe haben.  Also Straße und Flush zugleich.<byte value="xd"/><byte value="xd"/>Beispiel:  Drei, Vier, Fünf, Sechs und Sieben, UND alle sind Kreuz.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>ROYAL FLUSH<byte value="xd"/><byte value="xd"/>5 cards containing a Ten, Jack, Queen, King, and Ace,<byte value="xd"/>AND they are all of the same suit.<byte value="xd"/><byte value="xd"/>Example:  Ten, Jack, Queen, King, and Ace, AND they are all Hearts.</source>
         <translation>ROYAL FLUSH<byte value="xd"/><byte value="xd"/>5 Karten: eine Zehn, ein Bube, eine Dame, ein König und ein Ass,<byte value="xd"/>UND alle haben dieselbe Farbe.<byte value="xd"/><byte value="xd"/>Beispiel:  Zehn, Bube, Dame, König und Ass, UND alle sind Herz.</translation>
     </message>
@@ -1605,12 +1610,12 @@ Mehr dazu mit „%1 --help“.
 <context>
     <name>zandrel::Toolbar</name>
     <message>
-        <location filename="../src/app/toolbar.cpp" line="+27"/>
+        <location filename="../src/app/toolbar.cpp" line="+26"/>
         <source>High Scores</source>
         <translation>Bestenliste</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Player List</source>
         <translation>Spielerliste</translation>
     </message>
@@ -1620,7 +1625,7 @@ Mehr dazu mit „%1 --help“.
         <translation>Zug zurücknehmen</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Game Stats</source>
         <translation>Spielstatistik</translation>
     </message>
@@ -1630,7 +1635,7 @@ Mehr dazu mit „%1 --help“.
         <translation>Hinweis</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Help</source>
         <translation>Hilfe</translation>
     </message>
@@ -1640,7 +1645,7 @@ Mehr dazu mit „%1 --help“.
         <translation>Neues Spiel</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Pause Game</source>
         <translation>Spiel pausieren</translation>
     </message>
@@ -1661,12 +1666,12 @@ Mehr dazu mit „%1 --help“.
         <translation> Bestenliste </translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source> Player List </source>
         <translation> Spielerliste </translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source> Undo Last Move </source>
         <translation> Zurücknehmen </translation>
     </message>
@@ -1676,22 +1681,22 @@ Mehr dazu mit „%1 --help“.
         <translation> Spielstatistik </translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source> Hint </source>
         <translation> Hinweis </translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source> Help </source>
         <translation> Hilfe </translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source> Pause Game </source>
         <translation> Pause </translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source> Restart Game</source>
         <translation> Neu starten</translation>
     </message>

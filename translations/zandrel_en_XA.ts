@@ -139,7 +139,7 @@ Try '%1 --help' for more.
     <context>
         <name>zandrel::BoardTable</name>
         <message>
-            <location filename="../src/board/qt/board_accessibility.cpp" line="+161" />
+            <location filename="../src/board/qt/board_accessibility.cpp" line="+192" />
             <source>Board</source>
             <translation>[Ɓöåřď~~]</translation>
         </message>
@@ -376,7 +376,7 @@ Try '%1 --help' for more.
     <context>
         <name>zandrel::DealCaption</name>
         <message>
-            <location filename="../src/app/deal_caption.cpp" line="+8" />
+            <location filename="../src/app/deal_caption.cpp" line="+9" />
             <source> - Deal %1</source>
             <translation> [- Ďéåļ~~ %1]</translation>
         </message>
@@ -537,7 +537,7 @@ Try '%1 --help' for more.
             <translation>[Ţîméř~~ ƀöñûš~~]</translation>
         </message>
         <message>
-            <location filename="../src/app/play_sequence_announcements.cpp" line="+30" />
+            <location filename="../src/app/play_sequence_announcements.cpp" line="+49" />
             <source>%1, %2. Game score %3.</source>
             <translation>[%1, %2. Ĝåmé~~ šçöřé~~ %3.]</translation>
         </message>
@@ -547,12 +547,17 @@ Try '%1 --help' for more.
             <translation>[Ĵöķéř~~ pļåý~~. Ĝåmé~~ šçöřé~~ %1.]</translation>
         </message>
         <message>
-            <location line="+3" />
+            <location line="+4" />
             <source>Column %1 closed.</source>
             <translation>[Çöļûmñ~~ %1 çļöšéď~~.]</translation>
         </message>
         <message>
-            <location line="+5" />
+            <location line="+6" />
+            <source>Columns %1 and %2 closed.</source>
+            <translation>[Çöļûmñš~~~ %1 åñď~ %2 çļöšéď~~.]</translation>
+        </message>
+        <message>
+            <location line="+7" />
             <source>Frame moved to %1, column %2, row %3.</source>
             <translation>[Fřåmé~~ mövéď~~ ţö~ %1, çöļûmñ~~ %2, řöŵ~ %3.]</translation>
         </message>
@@ -642,18 +647,18 @@ Try '%1 --help' for more.
             <translation>  [Ţîméř~~ Ɓöñûš~~: %1]  </translation>
         </message>
         <message>
-            <location filename="../src/app/game_table_resume.cpp" line="+209" />
+            <location filename="../src/app/game_table_resume.cpp" line="+208" />
             <source>The game you left unfinished could not be read back, so a new game is dealt. Its file is kept as %1.</source>
             <extracomment>%1 is the file the kept game was read from, now renamed.</extracomment>
             <translation>[Ţĥé~ ĝåmé~~ ýöû~ ļéfţ~~ ûñfîñîšĥéď~~~~ çöûļď~~ ñöţ~ ƀé~ řéåď~~ ƀåçķ~~, šö~ å ñéŵ~ ĝåmé~~ îš~ ďéåļţ~~. Îţš~ fîļé~~ îš~ ķépţ~~ åš~ %1.]</translation>
         </message>
         <message>
-            <location filename="../src/app/play_sequence_announcements.cpp" line="+26" />
+            <location filename="../src/app/play_sequence_announcements.cpp" line="+27" />
             <source>Play undone: %1. Game score %2.</source>
             <translation>[Pļåý~~ ûñďöñé~~: %1. Ĝåmé~~ šçöřé~~ %2.]</translation>
         </message>
         <message>
-            <location line="+2" />
+            <location line="+1" />
             <source>Play undone: joker play. Game score %1.</source>
             <translation>[Pļåý~~ ûñďöñé~~: ĵöķéř~~ pļåý~~. Ĝåmé~~ šçöřé~~ %1.]</translation>
         </message>
@@ -718,7 +723,7 @@ Try '%1 --help' for more.
             <translation>[1 PÅÎŘ~~<byte value="xd"/><byte value="xd"/>2 çåřďš~~ ţĥåţ~~ åřé~ åļîķé~~.<byte value="xd"/><byte value="xd"/>Éxåmpļé~~~:  2 Fîvéš~~<byte value="xd"/>]</translation>
         </message>
         <message>
-            <location line="+1" />
+            <location line="+2" />
             <source>2 PAIRS<byte value="xd"/><byte value="xd"/>2 sets of cards that are alike.<byte value="xd"/><byte value="xd"/>Example:  2 Jacks and 2 Fives<byte value="xd"/></source>
             <translation>[2 PÅÎŘŠ~~<byte value="xd"/><byte value="xd"/>2 šéţš~~ öf~ çåřďš~~ ţĥåţ~~ åřé~ åļîķé~~.<byte value="xd"/><byte value="xd"/>Éxåmpļé~~~:  2 Ĵåçķš~~ åñď~ 2 Fîvéš~~<byte value="xd"/>]</translation>
         </message>
@@ -733,7 +738,7 @@ Try '%1 --help' for more.
             <translation>[ŠŢŘÅÎĜĤŢ~~~<byte value="xd"/><byte value="xd"/>Å šéţ~ öf~ 5 šéqûéñţîåļ~~~~ çåřďš~~.<byte value="xd"/>(Ţĥéý~~ ďö~ ñöţ~ ĥåvé~~ ţö~ ƀé~ öf~ ţĥé~ šåmé~~ šûîţ~~.)<byte value="xd"/><byte value="xd"/>Éxåmpļé~~~:  Ţĥřéé~~, Föûř~~, Fîvé~~, Šîx~, åñď~ Šévéñ~~]</translation>
         </message>
         <message>
-            <location line="+3" />
+            <location line="+4" />
             <source>FLUSH<byte value="xd"/><byte value="xd"/>A set of any 5 cards all of the same suit.<byte value="xd"/><byte value="xd"/>Example:  5 Spades<byte value="xd"/></source>
             <translation>[FĻÛŠĤ~~<byte value="xd"/><byte value="xd"/>Å šéţ~ öf~ åñý~ 5 çåřďš~~ åļļ~ öf~ ţĥé~ šåmé~~ šûîţ~~.<byte value="xd"/><byte value="xd"/>Éxåmpļé~~~:  5 Špåďéš~~<byte value="xd"/>]</translation>
         </message>
@@ -753,7 +758,7 @@ Try '%1 --help' for more.
             <translation>[ŠŢŘÅÎĜĤŢ~~~ FĻÛŠĤ~~<byte value="xd"/><byte value="xd"/>Å ĥåñď~~ ţĥåţ~~ çåñ~ ƀé~ åřřåñĝéď~~~ îñţö~~ å šéţ~ öf~ 5 šéqûéñţîåļ~~~~ çåřďš~~<byte value="xd"/>ŵĥîçĥ~~ åřé~ åļšö~~ öf~ ţĥé~ šåmé~~ šûîţ~~.  Îñ~ öţĥéř~~ ŵöřďš~~, ƀöţĥ~~ å šţřåîĝĥţ~~~ åñď~ å fļûšĥ~~.<byte value="xd"/><byte value="xd"/>Éxåmpļé~~~:  Ţĥřéé~~, Föûř~~, Fîvé~~, Šîx~, åñď~ Šévéñ~~, ÅÑĎ~ ţĥéý~~ åřé~ åļļ~ Çļûƀš~~.]</translation>
         </message>
         <message>
-            <location line="+4" />
+            <location line="+5" />
             <source>ROYAL FLUSH<byte value="xd"/><byte value="xd"/>5 cards containing a Ten, Jack, Queen, King, and Ace,<byte value="xd"/>AND they are all of the same suit.<byte value="xd"/><byte value="xd"/>Example:  Ten, Jack, Queen, King, and Ace, AND they are all Hearts.</source>
             <translation>[ŘÖÝÅĻ~~ FĻÛŠĤ~~<byte value="xd"/><byte value="xd"/>5 çåřďš~~ çöñţåîñîñĝ~~~~ å Ţéñ~, Ĵåçķ~~, Qûééñ~~, Ķîñĝ~~, åñď~ Åçé~,<byte value="xd"/>ÅÑĎ~ ţĥéý~~ åřé~ åļļ~ öf~ ţĥé~ šåmé~~ šûîţ~~.<byte value="xd"/><byte value="xd"/>Éxåmpļé~~~:  Ţéñ~, Ĵåçķ~~, Qûééñ~~, Ķîñĝ~~, åñď~ Åçé~, ÅÑĎ~ ţĥéý~~ åřé~ åļļ~ Ĥéåřţš~~.]</translation>
         </message>
@@ -1605,12 +1610,12 @@ Try '%1 --help' for more.
     <context>
         <name>zandrel::Toolbar</name>
         <message>
-            <location filename="../src/app/toolbar.cpp" line="+27" />
+            <location filename="../src/app/toolbar.cpp" line="+26" />
             <source>High Scores</source>
             <translation>[Ĥîĝĥ~~ Šçöřéš~~]</translation>
         </message>
         <message>
-            <location line="+0" />
+            <location line="+1" />
             <source>Player List</source>
             <translation>[Pļåýéř~~ Ļîšţ~~]</translation>
         </message>
@@ -1620,7 +1625,7 @@ Try '%1 --help' for more.
             <translation>[Ûñďö~~ Ļåšţ~~ Mövé~~]</translation>
         </message>
         <message>
-            <location line="+0" />
+            <location line="+1" />
             <source>Game Stats</source>
             <translation>[Ĝåmé~~ Šţåţš~~]</translation>
         </message>
@@ -1630,7 +1635,7 @@ Try '%1 --help' for more.
             <translation>[Ĥîñţ~~]</translation>
         </message>
         <message>
-            <location line="+0" />
+            <location line="+1" />
             <source>Help</source>
             <translation>[Ĥéļp~~]</translation>
         </message>
@@ -1640,7 +1645,7 @@ Try '%1 --help' for more.
             <translation>[Ñéŵ~ Ĝåmé~~]</translation>
         </message>
         <message>
-            <location line="+0" />
+            <location line="+1" />
             <source>Pause Game</source>
             <translation>[Påûšé~~ Ĝåmé~~]</translation>
         </message>
@@ -1661,12 +1666,12 @@ Try '%1 --help' for more.
             <translation> [Ĥîĝĥ~~ Šçöřéš~~] </translation>
         </message>
         <message>
-            <location line="+0" />
+            <location line="+1" />
             <source> Player List </source>
             <translation> [Pļåýéř~~ Ļîšţ~~] </translation>
         </message>
         <message>
-            <location line="+0" />
+            <location line="+1" />
             <source> Undo Last Move </source>
             <translation> [Ûñďö~~ Ļåšţ~~ Mövé~~] </translation>
         </message>
@@ -1676,22 +1681,22 @@ Try '%1 --help' for more.
             <translation> [Ĝåmé~~ Šţåţš~~] </translation>
         </message>
         <message>
-            <location line="+0" />
+            <location line="+1" />
             <source> Hint </source>
             <translation> [Ĥîñţ~~] </translation>
         </message>
         <message>
-            <location line="+0" />
+            <location line="+1" />
             <source> Help </source>
             <translation> [Ĥéļp~~] </translation>
         </message>
         <message>
-            <location line="+1" />
+            <location line="+2" />
             <source> Pause Game </source>
             <translation> [Påûšé~~ Ĝåmé~~] </translation>
         </message>
         <message>
-            <location line="+1" />
+            <location line="+2" />
             <source> Restart Game</source>
             <translation> [Řéšţåřţ~~~ Ĝåmé~~]</translation>
         </message>

@@ -139,7 +139,7 @@ Prueba «%1 --help» para saber más.
 <context>
     <name>zandrel::BoardTable</name>
     <message>
-        <location filename="../src/board/qt/board_accessibility.cpp" line="+161"/>
+        <location filename="../src/board/qt/board_accessibility.cpp" line="+192"/>
         <source>Board</source>
         <translation>Tablero</translation>
     </message>
@@ -376,7 +376,7 @@ Prueba «%1 --help» para saber más.
 <context>
     <name>zandrel::DealCaption</name>
     <message>
-        <location filename="../src/app/deal_caption.cpp" line="+8"/>
+        <location filename="../src/app/deal_caption.cpp" line="+9"/>
         <source> - Deal %1</source>
         <translation> - Reparto %1</translation>
     </message>
@@ -537,7 +537,7 @@ Prueba «%1 --help» para saber más.
         <translation>Bono de tiempo</translation>
     </message>
     <message>
-        <location filename="../src/app/play_sequence_announcements.cpp" line="+30"/>
+        <location filename="../src/app/play_sequence_announcements.cpp" line="+49"/>
         <source>%1, %2. Game score %3.</source>
         <translation>%1, %2. Puntuación de la partida: %3.</translation>
     </message>
@@ -547,12 +547,17 @@ Prueba «%1 --help» para saber más.
         <translation>Jugada de comodín. Puntuación de la partida: %1.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Column %1 closed.</source>
         <translation>Columna %1 cerrada.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
+        <source>Columns %1 and %2 closed.</source>
+        <translation>Columnas %1 y %2 cerradas.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Frame moved to %1, column %2, row %3.</source>
         <translation>El marco pasa a %1, columna %2, fila %3.</translation>
     </message>
@@ -642,18 +647,18 @@ Prueba «%1 --help» para saber más.
         <translation>  Bono de tiempo: %1  </translation>
     </message>
     <message>
-        <location filename="../src/app/game_table_resume.cpp" line="+209"/>
+        <location filename="../src/app/game_table_resume.cpp" line="+208"/>
         <source>The game you left unfinished could not be read back, so a new game is dealt. Its file is kept as %1.</source>
         <extracomment>%1 is the file the kept game was read from, now renamed.</extracomment>
         <translation>No se pudo volver a leer la partida que dejaste sin terminar, así que se reparte una partida nueva. Su archivo se conserva como %1.</translation>
     </message>
     <message>
-        <location filename="../src/app/play_sequence_announcements.cpp" line="+26"/>
+        <location filename="../src/app/play_sequence_announcements.cpp" line="+27"/>
         <source>Play undone: %1. Game score %2.</source>
         <translation>Jugada deshecha: %1. Puntuación de la partida: %2.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Play undone: joker play. Game score %1.</source>
         <translation>Jugada deshecha: jugada de comodín. Puntuación de la partida: %1.</translation>
     </message>
@@ -718,7 +723,7 @@ Prueba «%1 --help» para saber más.
         <translation>PAREJA<byte value="xd"/><byte value="xd"/>2 cartas iguales.<byte value="xd"/><byte value="xd"/>Ejemplo:  2 cincos<byte value="xd"/></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>2 PAIRS<byte value="xd"/><byte value="xd"/>2 sets of cards that are alike.<byte value="xd"/><byte value="xd"/>Example:  2 Jacks and 2 Fives<byte value="xd"/></source>
         <translation>DOBLE PAREJA<byte value="xd"/><byte value="xd"/>2 parejas de cartas iguales.<byte value="xd"/><byte value="xd"/>Ejemplo:  2 jotas y 2 cincos<byte value="xd"/></translation>
     </message>
@@ -733,7 +738,7 @@ Prueba «%1 --help» para saber más.
         <translation>ESCALERA<byte value="xd"/><byte value="xd"/>Una serie de 5 cartas seguidas.<byte value="xd"/>(No tienen que ser del mismo palo.)<byte value="xd"/><byte value="xd"/>Ejemplo:  tres, cuatro, cinco, seis y siete</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>FLUSH<byte value="xd"/><byte value="xd"/>A set of any 5 cards all of the same suit.<byte value="xd"/><byte value="xd"/>Example:  5 Spades<byte value="xd"/></source>
         <translation>COLOR<byte value="xd"/><byte value="xd"/>Cualquier grupo de 5 cartas del mismo palo.<byte value="xd"/><byte value="xd"/>Ejemplo:  5 picas<byte value="xd"/></translation>
     </message>
@@ -753,7 +758,7 @@ Prueba «%1 --help» para saber más.
         <translation>ESCALERA COLOR<byte value="xd"/><byte value="xd"/>Una mano que se puede ordenar en una serie de 5 cartas seguidas<byte value="xd"/>que además son del mismo palo.  Es decir, escalera y color a la vez.<byte value="xd"/><byte value="xd"/>Ejemplo:  tres, cuatro, cinco, seis y siete, Y TODAS de tréboles.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>ROYAL FLUSH<byte value="xd"/><byte value="xd"/>5 cards containing a Ten, Jack, Queen, King, and Ace,<byte value="xd"/>AND they are all of the same suit.<byte value="xd"/><byte value="xd"/>Example:  Ten, Jack, Queen, King, and Ace, AND they are all Hearts.</source>
         <translation>ESCALERA REAL<byte value="xd"/><byte value="xd"/>5 cartas con un diez, una jota, una reina, un rey y un as,<byte value="xd"/>Y TODAS del mismo palo.<byte value="xd"/><byte value="xd"/>Ejemplo:  diez, jota, reina, rey y as, Y TODAS de corazones.</translation>
     </message>
@@ -1605,12 +1610,12 @@ Prueba «%1 --help» para saber más.
 <context>
     <name>zandrel::Toolbar</name>
     <message>
-        <location filename="../src/app/toolbar.cpp" line="+27"/>
+        <location filename="../src/app/toolbar.cpp" line="+26"/>
         <source>High Scores</source>
         <translation>Mejores puntuaciones</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Player List</source>
         <translation>Lista de jugadores</translation>
     </message>
@@ -1620,7 +1625,7 @@ Prueba «%1 --help» para saber más.
         <translation>Deshacer última jugada</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Game Stats</source>
         <translation>Estadísticas</translation>
     </message>
@@ -1630,7 +1635,7 @@ Prueba «%1 --help» para saber más.
         <translation>Pista</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Help</source>
         <translation>Ayuda</translation>
     </message>
@@ -1640,7 +1645,7 @@ Prueba «%1 --help» para saber más.
         <translation>Nueva partida</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Pause Game</source>
         <translation>Pausar partida</translation>
     </message>
@@ -1661,12 +1666,12 @@ Prueba «%1 --help» para saber más.
         <translation> Los diez mejores </translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source> Player List </source>
         <translation> Jugadores </translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source> Undo Last Move </source>
         <translation> Deshacer jugada </translation>
     </message>
@@ -1676,22 +1681,22 @@ Prueba «%1 --help» para saber más.
         <translation> Estadísticas </translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source> Hint </source>
         <translation> Pista </translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source> Help </source>
         <translation> Ayuda </translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source> Pause Game </source>
         <translation> Pausar partida </translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source> Restart Game</source>
         <translation> Reiniciar partida</translation>
     </message>

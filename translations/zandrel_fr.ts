@@ -139,7 +139,7 @@ Essayez « %1 --help » pour en savoir plus.
 <context>
     <name>zandrel::BoardTable</name>
     <message>
-        <location filename="../src/board/qt/board_accessibility.cpp" line="+161"/>
+        <location filename="../src/board/qt/board_accessibility.cpp" line="+192"/>
         <source>Board</source>
         <translation>Plateau</translation>
     </message>
@@ -376,7 +376,7 @@ Essayez « %1 --help » pour en savoir plus.
 <context>
     <name>zandrel::DealCaption</name>
     <message>
-        <location filename="../src/app/deal_caption.cpp" line="+8"/>
+        <location filename="../src/app/deal_caption.cpp" line="+9"/>
         <source> - Deal %1</source>
         <translation> - Donne %1</translation>
     </message>
@@ -537,7 +537,7 @@ Essayez « %1 --help » pour en savoir plus.
         <translation>Bonus chrono</translation>
     </message>
     <message>
-        <location filename="../src/app/play_sequence_announcements.cpp" line="+30"/>
+        <location filename="../src/app/play_sequence_announcements.cpp" line="+49"/>
         <source>%1, %2. Game score %3.</source>
         <translation>%1, %2. Score de la partie %3.</translation>
     </message>
@@ -547,12 +547,17 @@ Essayez « %1 --help » pour en savoir plus.
         <translation>Coup de joker. Score de la partie %1.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Column %1 closed.</source>
         <translation>Colonne %1 refermée.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
+        <source>Columns %1 and %2 closed.</source>
+        <translation>Colonnes %1 et %2 refermées.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Frame moved to %1, column %2, row %3.</source>
         <translation>Cadre déplacé sur %1, colonne %2, rangée %3.</translation>
     </message>
@@ -642,18 +647,18 @@ Essayez « %1 --help » pour en savoir plus.
         <translation>  Bonus chrono&#xa0;: %1  </translation>
     </message>
     <message>
-        <location filename="../src/app/game_table_resume.cpp" line="+209"/>
+        <location filename="../src/app/game_table_resume.cpp" line="+208"/>
         <source>The game you left unfinished could not be read back, so a new game is dealt. Its file is kept as %1.</source>
         <extracomment>%1 is the file the kept game was read from, now renamed.</extracomment>
         <translation>La partie que vous aviez laissée inachevée n&apos;a pas pu être relue : une nouvelle partie est donc distribuée. Son fichier est conservé sous le nom %1.</translation>
     </message>
     <message>
-        <location filename="../src/app/play_sequence_announcements.cpp" line="+26"/>
+        <location filename="../src/app/play_sequence_announcements.cpp" line="+27"/>
         <source>Play undone: %1. Game score %2.</source>
         <translation>Coup annulé&#xa0;: %1. Score de la partie %2.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Play undone: joker play. Game score %1.</source>
         <translation>Coup annulé&#xa0;: coup de joker. Score de la partie %1.</translation>
     </message>
@@ -718,7 +723,7 @@ Essayez « %1 --help » pour en savoir plus.
         <translation>PAIRE<byte value="xd"/><byte value="xd"/>2 cartes de même valeur.<byte value="xd"/><byte value="xd"/>Exemple&#xa0;:  2 cinq<byte value="xd"/></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>2 PAIRS<byte value="xd"/><byte value="xd"/>2 sets of cards that are alike.<byte value="xd"/><byte value="xd"/>Example:  2 Jacks and 2 Fives<byte value="xd"/></source>
         <translation>DOUBLE PAIRE<byte value="xd"/><byte value="xd"/>2 fois 2 cartes de même valeur.<byte value="xd"/><byte value="xd"/>Exemple&#xa0;:  2 valets et 2 cinq<byte value="xd"/></translation>
     </message>
@@ -733,7 +738,7 @@ Essayez « %1 --help » pour en savoir plus.
         <translation>QUINTE<byte value="xd"/><byte value="xd"/>5 cartes qui se suivent.<byte value="xd"/>(Elles n&apos;ont pas besoin d&apos;être de la même couleur.)<byte value="xd"/><byte value="xd"/>Exemple&#xa0;:  trois, quatre, cinq, six et sept</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>FLUSH<byte value="xd"/><byte value="xd"/>A set of any 5 cards all of the same suit.<byte value="xd"/><byte value="xd"/>Example:  5 Spades<byte value="xd"/></source>
         <translation>COULEUR<byte value="xd"/><byte value="xd"/>5 cartes quelconques, toutes de la même couleur.<byte value="xd"/><byte value="xd"/>Exemple&#xa0;:  5 piques<byte value="xd"/></translation>
     </message>
@@ -753,7 +758,7 @@ Essayez « %1 --help » pour en savoir plus.
         <translation>QUINTE FLUSH<byte value="xd"/><byte value="xd"/>Une main dont les 5 cartes peuvent se ranger en une suite<byte value="xd"/>et sont toutes de la même couleur. Bref, à la fois une quinte et une couleur.<byte value="xd"/><byte value="xd"/>Exemple&#xa0;:  trois, quatre, cinq, six et sept, ET ce sont tous des trèfles.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>ROYAL FLUSH<byte value="xd"/><byte value="xd"/>5 cards containing a Ten, Jack, Queen, King, and Ace,<byte value="xd"/>AND they are all of the same suit.<byte value="xd"/><byte value="xd"/>Example:  Ten, Jack, Queen, King, and Ace, AND they are all Hearts.</source>
         <translation>QUINTE ROYALE<byte value="xd"/><byte value="xd"/>5 cartes comprenant un dix, un valet, une dame, un roi et un as,<byte value="xd"/>ET toutes de la même couleur.<byte value="xd"/><byte value="xd"/>Exemple&#xa0;:  dix, valet, dame, roi et as, ET ce sont tous des cœurs.</translation>
     </message>
@@ -1605,12 +1610,12 @@ Essayez « %1 --help » pour en savoir plus.
 <context>
     <name>zandrel::Toolbar</name>
     <message>
-        <location filename="../src/app/toolbar.cpp" line="+27"/>
+        <location filename="../src/app/toolbar.cpp" line="+26"/>
         <source>High Scores</source>
         <translation>Palmarès</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Player List</source>
         <translation>Liste des joueurs</translation>
     </message>
@@ -1620,7 +1625,7 @@ Essayez « %1 --help » pour en savoir plus.
         <translation>Annuler le dernier coup</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Game Stats</source>
         <translation>Statistiques</translation>
     </message>
@@ -1630,7 +1635,7 @@ Essayez « %1 --help » pour en savoir plus.
         <translation>Indice</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Help</source>
         <translation>Aide</translation>
     </message>
@@ -1640,7 +1645,7 @@ Essayez « %1 --help » pour en savoir plus.
         <translation>Nouvelle partie</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Pause Game</source>
         <translation>Mettre en pause</translation>
     </message>
@@ -1661,12 +1666,12 @@ Essayez « %1 --help » pour en savoir plus.
         <translation> Palmarès </translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source> Player List </source>
         <translation> Joueurs </translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source> Undo Last Move </source>
         <translation> Annuler le coup </translation>
     </message>
@@ -1676,22 +1681,22 @@ Essayez « %1 --help » pour en savoir plus.
         <translation> Statistiques </translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source> Hint </source>
         <translation> Indice </translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source> Help </source>
         <translation> Aide </translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source> Pause Game </source>
         <translation> Pause </translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source> Restart Game</source>
         <translation> Recommencer</translation>
     </message>

@@ -139,7 +139,7 @@ Prova «%1 --help» per saperne di più.
 <context>
     <name>zandrel::BoardTable</name>
     <message>
-        <location filename="../src/board/qt/board_accessibility.cpp" line="+161"/>
+        <location filename="../src/board/qt/board_accessibility.cpp" line="+192"/>
         <source>Board</source>
         <translation>Tavolo</translation>
     </message>
@@ -376,7 +376,7 @@ Prova «%1 --help» per saperne di più.
 <context>
     <name>zandrel::DealCaption</name>
     <message>
-        <location filename="../src/app/deal_caption.cpp" line="+8"/>
+        <location filename="../src/app/deal_caption.cpp" line="+9"/>
         <source> - Deal %1</source>
         <translation> - Smazzata %1</translation>
     </message>
@@ -537,7 +537,7 @@ Prova «%1 --help» per saperne di più.
         <translation>Bonus tempo</translation>
     </message>
     <message>
-        <location filename="../src/app/play_sequence_announcements.cpp" line="+30"/>
+        <location filename="../src/app/play_sequence_announcements.cpp" line="+49"/>
         <source>%1, %2. Game score %3.</source>
         <translation>%1, %2. Punteggio della partita %3.</translation>
     </message>
@@ -547,12 +547,17 @@ Prova «%1 --help» per saperne di più.
         <translation>Giocata col jolly. Punteggio della partita %1.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Column %1 closed.</source>
         <translation>Colonna %1 chiusa.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
+        <source>Columns %1 and %2 closed.</source>
+        <translation>Colonne %1 e %2 chiuse.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Frame moved to %1, column %2, row %3.</source>
         <translation>Cornice spostata su %1, colonna %2, riga %3.</translation>
     </message>
@@ -642,18 +647,18 @@ Prova «%1 --help» per saperne di più.
         <translation>  Bonus tempo: %1  </translation>
     </message>
     <message>
-        <location filename="../src/app/game_table_resume.cpp" line="+209"/>
+        <location filename="../src/app/game_table_resume.cpp" line="+208"/>
         <source>The game you left unfinished could not be read back, so a new game is dealt. Its file is kept as %1.</source>
         <extracomment>%1 is the file the kept game was read from, now renamed.</extracomment>
         <translation>Non è stato possibile rileggere la partita lasciata a metà, quindi viene distribuita una nuova partita. Il suo file è conservato come %1.</translation>
     </message>
     <message>
-        <location filename="../src/app/play_sequence_announcements.cpp" line="+26"/>
+        <location filename="../src/app/play_sequence_announcements.cpp" line="+27"/>
         <source>Play undone: %1. Game score %2.</source>
         <translation>Giocata annullata: %1. Punteggio della partita %2.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Play undone: joker play. Game score %1.</source>
         <translation>Giocata annullata: giocata col jolly. Punteggio della partita %1.</translation>
     </message>
@@ -718,7 +723,7 @@ Prova «%1 --help» per saperne di più.
         <translation>COPPIA<byte value="xd"/><byte value="xd"/>2 carte uguali.<byte value="xd"/><byte value="xd"/>Esempio:  2 cinque<byte value="xd"/></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>2 PAIRS<byte value="xd"/><byte value="xd"/>2 sets of cards that are alike.<byte value="xd"/><byte value="xd"/>Example:  2 Jacks and 2 Fives<byte value="xd"/></source>
         <translation>DOPPIA COPPIA<byte value="xd"/><byte value="xd"/>2 coppie di carte uguali.<byte value="xd"/><byte value="xd"/>Esempio:  2 fanti e 2 cinque<byte value="xd"/></translation>
     </message>
@@ -733,7 +738,7 @@ Prova «%1 --help» per saperne di più.
         <translation>SCALA<byte value="xd"/><byte value="xd"/>Una serie di 5 carte in sequenza.<byte value="xd"/>(Non devono essere dello stesso seme.)<byte value="xd"/><byte value="xd"/>Esempio:  tre, quattro, cinque, sei e sette</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>FLUSH<byte value="xd"/><byte value="xd"/>A set of any 5 cards all of the same suit.<byte value="xd"/><byte value="xd"/>Example:  5 Spades<byte value="xd"/></source>
         <translation>COLORE<byte value="xd"/><byte value="xd"/>Una serie di 5 carte qualsiasi, tutte dello stesso seme.<byte value="xd"/><byte value="xd"/>Esempio:  5 picche<byte value="xd"/></translation>
     </message>
@@ -753,7 +758,7 @@ Prova «%1 --help» per saperne di più.
         <translation>SCALA COLORE<byte value="xd"/><byte value="xd"/>Una mano che si può disporre in una serie di 5 carte in sequenza<byte value="xd"/>tutte dello stesso seme.  In altre parole, una scala e insieme un colore.<byte value="xd"/><byte value="xd"/>Esempio:  tre, quattro, cinque, sei e sette, E SONO tutte di fiori.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>ROYAL FLUSH<byte value="xd"/><byte value="xd"/>5 cards containing a Ten, Jack, Queen, King, and Ace,<byte value="xd"/>AND they are all of the same suit.<byte value="xd"/><byte value="xd"/>Example:  Ten, Jack, Queen, King, and Ace, AND they are all Hearts.</source>
         <translation>SCALA REALE<byte value="xd"/><byte value="xd"/>5 carte che comprendono dieci, fante, donna, re e asso,<byte value="xd"/>E SONO tutte dello stesso seme.<byte value="xd"/><byte value="xd"/>Esempio:  dieci, fante, donna, re e asso, E SONO tutte di cuori.</translation>
     </message>
@@ -1605,12 +1610,12 @@ Prova «%1 --help» per saperne di più.
 <context>
     <name>zandrel::Toolbar</name>
     <message>
-        <location filename="../src/app/toolbar.cpp" line="+27"/>
+        <location filename="../src/app/toolbar.cpp" line="+26"/>
         <source>High Scores</source>
         <translation>Classifica</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Player List</source>
         <translation>Elenco giocatori</translation>
     </message>
@@ -1620,7 +1625,7 @@ Prova «%1 --help» per saperne di più.
         <translation>Annulla ultima mossa</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Game Stats</source>
         <translation>Statistiche partita</translation>
     </message>
@@ -1630,7 +1635,7 @@ Prova «%1 --help» per saperne di più.
         <translation>Suggerimento</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Help</source>
         <translation>Aiuto</translation>
     </message>
@@ -1640,7 +1645,7 @@ Prova «%1 --help» per saperne di più.
         <translation>Nuova partita</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Pause Game</source>
         <translation>Pausa partita</translation>
     </message>
@@ -1661,12 +1666,12 @@ Prova «%1 --help» per saperne di più.
         <translation> Classifica </translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source> Player List </source>
         <translation> Giocatori </translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source> Undo Last Move </source>
         <translation> Annulla mossa </translation>
     </message>
@@ -1676,22 +1681,22 @@ Prova «%1 --help» per saperne di più.
         <translation> Statistiche </translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source> Hint </source>
         <translation> Suggerimento </translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source> Help </source>
         <translation> Aiuto </translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source> Pause Game </source>
         <translation> Pausa partita </translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source> Restart Game</source>
         <translation> Ricomincia</translation>
     </message>

@@ -216,6 +216,8 @@ int GameTable::WindowWidthTwips() const {
 GameTable::BusyScope::BusyScope(GameTable& table) : table_(table) {
     if (table_.busy_++ == 0) {
         table_.context_.window.setCursor(Qt::BusyCursor);
+        // The move's own line comes last in it, and news from outside waits for it.
+        table_.announcer_->HoldPoliteLines(true);
     }
 }
 
@@ -224,6 +226,7 @@ GameTable::BusyScope::~BusyScope() {
         table_.context_.window.unsetCursor();
         table_.KeepUnfinishedGame();
         table_.SequenceEnded();
+        table_.announcer_->HoldPoliteLines(false);
     }
 }
 

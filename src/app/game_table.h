@@ -113,6 +113,9 @@ class GameTable : public QObject {
     void Announce(const QString& line);
     // Said as a card is marked or unmarked: what it did and how many are marked.
     void RemarkMarks(bool marked);
+    // What the S key reads after the score: the status bar's other news, such as
+    // whether the deal can still be won; empty for none.
+    void SetScoreKeyNews(std::function<QString()> news) { scoreKeyNews_ = std::move(news); }
     // Clears the board to its background and draws every card and mark again.
     void RepaintWholeWindow();
     // The hand panels, the timer and the cover, for a board between the toolbar
@@ -244,14 +247,16 @@ class GameTable : public QObject {
     void ConnectPlay();
     // The arrow keys, Space and Enter on the board, through the mouse's paths.
     void ConnectKeyboard();
-    // S reads the game score, the bankroll and the timer bonus, M the marked
-    // cards and C the framed card's column: true when the key was one of them.
+    // S reads the game score, the bankroll, the timer bonus and the score key's
+    // news, M the marked cards and C the framed card's column: true when the key
+    // was one of them.
     bool ReadAloud(int key);
     QString ColumnReading() const;
     void SequenceEnded();
     void ApplyKept(const KeptInput& input);
 
     GameTableContext context_;
+    std::function<QString()> scoreKeyNews_;
     SoundAwareEffects sounds_;
     std::unique_ptr<DealSequence> deal_;
     std::unique_ptr<PlaySequence> play_;

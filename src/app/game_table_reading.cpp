@@ -17,12 +17,18 @@ void GameTable::Announce(const QString& line) {
 
 bool GameTable::ReadAloud(int key) {
     switch (key) {
-        case Qt::Key_S:
-            announcer_->Remark(tr("Game score %1. Bankroll %2. Timer bonus %3.")
-                                   .arg(MoneyText(tally_.gblGameScore),
-                                        MoneyText(context_.player.gblBankroll),
-                                        MoneyText(qMax(0, static_cast<int>(TimerBonus(tally_))))));
+        case Qt::Key_S: {
+            QString line =
+                tr("Game score %1. Bankroll %2. Timer bonus %3.")
+                    .arg(MoneyText(tally_.gblGameScore), MoneyText(context_.player.gblBankroll),
+                         MoneyText(qMax(0, static_cast<int>(TimerBonus(tally_)))));
+            const QString news = scoreKeyNews_ ? scoreKeyNews_() : QString();
+            if (!news.isEmpty()) {
+                line += QLatin1Char(' ') + news + QLatin1Char('.');
+            }
+            announcer_->Remark(line);
             return true;
+        }
         case Qt::Key_M:
             announcer_->Remark(context_.surface.TableItem()->text(QAccessible::Description));
             return true;

@@ -1,11 +1,9 @@
 #include "app/live_win_status.h"
 
-#include <QAccessible>
 #include <QEvent>
 #include <QMetaObject>
 
 #include "rules/play_search.h"
-#include "ui/accessible_notice.h"
 #include "ui/colors.h"
 #include "ui/panel_3d.h"
 
@@ -23,17 +21,24 @@ SolverResult SearchForWinningLine(const Board& board, const GameTally& tally,
     return SolveBoard(board, tally, limits, cancel);
 }
 
-LiveWinStatus::LiveWinStatus(QWidget& bar, QWidget& besideOf, WinningLineSearch search)
+LiveWinStatus::LiveWinStatus(QWidget& bar, QWidget& besideOf, Announcer& announcer,
+                             WinningLineSearch search)
     : search_(std::move(search)),
       panel_(new Panel3D(&bar, "c_LiveStatus")),
       bar_(bar),
-      besideOf_(besideOf) {
+      besideOf_(besideOf),
+      announcer_(announcer) {
     panel_->setBackColor(BgrColor(palette::kLightGrey));
     panel_->setBevelOuter(Panel3D::Bevel::Inset);
     panel_->setAlignment(Qt::AlignCenter);
-    panel_->setAccessibleName(QString());
     panel_->hide();
     besideOf_.installEventFilter(this);
+    connect(&announcer_, &Announcer::politeLineSaid, this,
+            [this](Announcer::PoliteTicket ticket, const QString& line) {
+                if (ticket == told_) {
+                    heard_ = line;
+                }
+            });
     worker_ = std::thread([this] { WorkerLoop(); });
 }
 
@@ -51,6 +56,7 @@ LiveWinStatus::~LiveWinStatus() {
 void LiveWinStatus::Follow(const Board& board, const GameTally& tally) {
     generation_ += 1;
     CancelSearch();
+    announcer_.Withdraw(told_);
     ShowText(QString());
     if (!enabled_ || !board.gblGameInProgress || !AnyPlayLeft(board)) {
         return;
@@ -67,6 +73,7 @@ void LiveWinStatus::SetEnabled(bool enabled) {
     if (!enabled) {
         generation_ += 1;
         CancelSearch();
+        announcer_.Withdraw(told_);
         ShowText(QString());
     }
 }
@@ -127,14 +134,12 @@ void LiveWinStatus::ShowText(const QString& text) {
     text_ = text;
     panel_->setCaption(text);
     // While nothing is known the panel is hidden, and so out of the accessibility
-    // tree; its name changes, and is announced, only with a different answer.
+    // tree; shown, it is read by its caption with the rest of the status bar. A
+    // different answer is told too, once the game's own lines have been heard.
     panel_->setVisible(!text.isEmpty());
     PlaceBesideScore();
-    if (!text.isEmpty() && text != announced_) {
-        announced_ = text;
-        panel_->setAccessibleName(text);
-        QAccessibleEvent changed(panel_, QAccessible::NameChanged);
-        NotifyAssistiveTechnology(changed);
+    if (!text.isEmpty() && text != heard_) {
+        told_ = announcer_.AnnouncePolitely(text);
     }
     emit textChanged(text);
 }

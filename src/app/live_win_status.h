@@ -13,6 +13,7 @@
 #include "board/board.h"
 #include "rules/solver.h"
 #include "scoring/game_tally.h"
+#include "ui/announcer.h"
 
 namespace zandrel {
 
@@ -31,13 +32,17 @@ SolverResult SearchForWinningLine(const Board& board, const GameTally& tally,
 // After every play a search on a thread of its own looks for a won line from the
 // board as it now lies; the next play cancels it, and so does closing the window.
 // The bar says the deal can still be won once a won line is found, that none is
-// left only when the search proved it, and nothing while it does not know. The
-// answer is announced when it changes. It costs no points and changes no score.
+// left only when the search proved it, and nothing while it does not know. A
+// changed answer is announced politely: after the game's own lines of the moment,
+// and not at all once the next play has made it stale. It costs no points and
+// changes no score.
 class LiveWinStatus : public QObject {
     Q_OBJECT
   public:
-    // The answer is shown in a panel of its own in `bar`, to the left of `besideOf`.
-    LiveWinStatus(QWidget& bar, QWidget& besideOf, WinningLineSearch search = SearchForWinningLine);
+    // The answer is shown in a panel of its own in `bar`, to the left of `besideOf`,
+    // and told by `announcer`.
+    LiveWinStatus(QWidget& bar, QWidget& besideOf, Announcer& announcer,
+                  WinningLineSearch search = SearchForWinningLine);
     ~LiveWinStatus() override;
 
     // The board after a play (or a new deal, or an undo): the answer for the board
@@ -52,7 +57,7 @@ class LiveWinStatus : public QObject {
     std::uint64_t SearchesBegun() const { return generation_; }
 
   signals:
-    // The answer has changed (and been announced); empty while unknown.
+    // The answer has changed (and its announcement queued); empty while unknown.
     void textChanged(const QString& text);
 
   private:
@@ -73,10 +78,12 @@ class LiveWinStatus : public QObject {
     Panel3D* panel_;
     QWidget& bar_;
     QWidget& besideOf_;
+    Announcer& announcer_;
     QString text_;
-    // What was last said to a screen reader: an answer that comes back the same
-    // after a play is not said again.
-    QString announced_;
+    // What a screen reader last said of it: an answer that comes back the same
+    // after a play is not told again; one withdrawn before it was said is.
+    QString heard_;
+    Announcer::PoliteTicket told_ = 0;
     bool enabled_ = true;
     std::uint64_t generation_ = 0;
 

@@ -25,6 +25,8 @@
 #include "shell/qt/help_window.h"
 #include "shell/qt/update_commands.h"
 #include "ui/colors.h"
+#include "ui/fixed_size_guard.h"
+#include "ui/modal_dialog_frames.h"
 #include "ui/modal_minimise_guard.h"
 #include "ui/window_text.h"
 
@@ -76,6 +78,8 @@ MainWindow::MainWindow(MainWindowServices services, QWidget* parent)
     menus_ = std::make_unique<GameMenus>(*menuBar());
     fullScreen_ = new FullScreenCommand(*this, *menus_->MenuView);
     new ModalMinimiseGuard(this);
+    new ModalDialogFrames(this);
+    new FixedSizeGuard(this);
     commands_ = std::make_unique<CommandState>(*menus_);
     help_ = std::make_unique<HelpSystem>(services_.appFolder, services_.effects);
     history_ = std::make_unique<GameHistoryDatabase>(

@@ -14,7 +14,7 @@ namespace zandrel {
 // The live status follows every deal, play and undo; its menu item turns it off
 // and on, and the choice is kept for the next run.
 void MainWindow::BuildLiveStatus() {
-    liveStatus_ = new LiveWinStatus(*status_->Panel3D1, *status_->c_score);
+    liveStatus_ = new LiveWinStatus(*status_->Panel3D1, *status_->c_score, table_->announcer());
     liveStatus_->setParent(this);
     const std::filesystem::path folder = services_.dataFolder.toStdString();
     const bool on = ReadLiveStatusSetting(folder);
@@ -27,6 +27,7 @@ void MainWindow::BuildLiveStatus() {
             liveStatus_->Follow(table_->board(), table_->tally());
         }
     });
+    table_->SetScoreKeyNews([this] { return liveStatus_->Text(); });
     const auto follow = [this] { liveStatus_->Follow(table_->board(), table_->tally()); };
     connect(table_, &GameTable::dealLaid, liveStatus_, follow);
     connect(table_, &GameTable::positionChanged, liveStatus_, follow);

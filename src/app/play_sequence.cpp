@@ -81,9 +81,10 @@ void PlaySequence::Release(Qt::MouseButton button) {
 }
 
 void PlaySequence::RefuseSixthCard() {
-    // The five marks stay.
-    RefusePlay();
+    // The five marks stay. The reason is said before the count can open the
+    // quick start, which a screen reader would read first.
     ShowRefusal(kSixthCardReason);
+    RefusePlay();
 }
 
 void PlaySequence::MarkCard(CardId card) {
@@ -140,18 +141,18 @@ bool PlaySequence::PlayMarkedCards() {
     if (judgement.touching == 0) {
         // Too little marked to judge leaves nothing to say.
         if (judgement.refusal) {
-            RefusePlay();
             ShowRefusal(RefusalReason(*judgement.refusal));
+            RefusePlay();
         }
         return true;
     }
     const UndoTally setAside = SetAsideTally(table_.tally(), board_);
     if (play_.gblPlayValid == 0) {
+        ShowRefusal(RefusalReason(*judgement.refusal));
         RefusePlay();
         table_.ShowScore();
         // A refused hand counts twice: once as the rules refuse it, once here.
         CountFailedPlay();
-        ShowRefusal(RefusalReason(*judgement.refusal));
         return false;
     }
     PlayInProgress play = BeginPlay(judgement);

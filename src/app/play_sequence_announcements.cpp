@@ -1,4 +1,7 @@
 #include <QCoreApplication>
+#include <algorithm>
+#include <numeric>
+#include <vector>
 
 #include "app/game_table.h"
 #include "app/play_sequence.h"
@@ -20,6 +23,22 @@ QString HandName(int handLabel) {
     return QString::fromStdString(ShownHandName(handLabel));
 }
 
+// The columns a play closed, numbered as they stood before it, from the left. A
+// closing is reported where the column stood once those left of it had closed,
+// so five emptied columns side by side all close as column 1.
+std::vector<int> ClosedColumns(const PlayReport& report) {
+    std::vector<int> standing(Board::kGridSize);
+    std::iota(standing.begin(), standing.end(), 1);
+    std::vector<int> closed;
+    for (const ColumnClosing& closing : report.Closings()) {
+        const auto at = standing.begin() + (closing.column - 1);
+        closed.push_back(*at);
+        standing.erase(at);
+    }
+    std::sort(closed.begin(), closed.end());
+    return closed;
+}
+
 }  // namespace
 
 QString PlaySequence::PlayAnnouncement(int handLabel, const PlayReport& report,
@@ -32,8 +51,17 @@ QString PlaySequence::PlayAnnouncement(int handLabel, const PlayReport& report,
     } else {
         parts << tr("Joker play. Game score %1.").arg(score);
     }
-    for (const ColumnClosing& closing : report.Closings()) {
-        parts << tr("Column %1 closed.").arg(closing.column);
+    const std::vector<int> closed = ClosedColumns(report);
+    if (closed.size() == 1) {
+        parts << tr("Column %1 closed.").arg(closed.front());
+    } else if (!closed.empty()) {
+        QStringList first;
+        for (std::size_t i = 0; i + 1 < closed.size(); ++i) {
+            first << QString::number(closed[i]);
+        }
+        parts << tr("Columns %1 and %2 closed.")
+                     .arg(first.join(QStringLiteral(", ")))
+                     .arg(closed.back());
     }
     const KeyboardFocus& focus = table_.keyboard().focus();
     if (framedBefore != kNoCard && !StandsOnBoard(board_, framedBefore) && focus.shown()) {

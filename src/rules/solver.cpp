@@ -54,7 +54,7 @@ class Solver {
 
     SolverResult Run(const Board& board, const GameTally& tally) {
         if (!Done()) {
-            PlayGreedily(board, tally);
+            FollowMostPointsLine(board, tally);
         }
         if (!Done() && limits_.beamWidth > 0) {
             const BeamAnswer beam =
@@ -97,7 +97,7 @@ class Solver {
         result_.won = handPoints >= ScoringConstants::gblEntryFee;
     }
 
-    void PlayGreedily(const Board& board, const GameTally& tally) {
+    void FollowMostPointsLine(const Board& board, const GameTally& tally) {
         Board at = board;
         GameTally atTally = tally;
         std::vector<Judgement> line;

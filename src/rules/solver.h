@@ -50,7 +50,8 @@ struct SolverResult {
 // The line of plays with the best score the rules allow from this board and
 // tally, without the timer bonus. The game ends, as in play, when the searches
 // find no play left. Three searches, each starting from the best line before it:
-// the greedy line (the highest-scoring play each time), so the answer is never
+// the most-points line (each time the play worth the most points of every play
+// the rules allow, the one of more cards among equals), so the answer is never
 // worse than that; a beam search; then an exact search of every line that could
 // still beat the best found, until it has seen them all (proven), the positions
 // run out, or `cancel` is set (checked between positions, so it stops at once).

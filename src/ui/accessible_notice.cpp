@@ -20,6 +20,12 @@ void NotifyAssistiveTechnology(QAccessibleEvent& event) {
     }
 }
 
+void NotifyListenerOnly(QAccessibleEvent& event) {
+    if (Listener()) {
+        Listener()(event);
+    }
+}
+
 void SetAccessibleNoticeListener(AccessibleNoticeListener listener) {
     Listener() = std::move(listener);
 }

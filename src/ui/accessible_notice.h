@@ -10,6 +10,11 @@ namespace zandrel {
 // not there on the offscreen platform the window tests run on.
 void NotifyAssistiveTechnology(QAccessibleEvent& event);
 
+// Tells only the listener of a change that Qt tells assistive technology of by
+// itself (a widget shown), so that the listener hears it as a screen reader does
+// and the screen reader hears it once.
+void NotifyListenerOnly(QAccessibleEvent& event);
+
 using AccessibleNoticeListener = std::function<void(QAccessibleEvent& event)>;
 // Replaces the listener; an empty one stops listening.
 void SetAccessibleNoticeListener(AccessibleNoticeListener listener);

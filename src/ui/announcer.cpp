@@ -1,12 +1,19 @@
 #include "ui/announcer.h"
 
 #include <QAccessibleWidget>
+#include <algorithm>
 
 #include "ui/accessible_notice.h"
 
 namespace zandrel {
 
 namespace {
+
+// A screen reader's usual pace is about 180 words a minute, some 17 letters a
+// second; a little is added for it to start, and for the word it speaks before
+// a notification.
+constexpr std::chrono::milliseconds kReadingStart{600};
+constexpr std::chrono::milliseconds kReadingPerCharacter{60};
 
 class AnnouncerAccessible : public QAccessibleWidget {
   public:
@@ -28,7 +35,12 @@ QAccessibleInterface* AnnouncerFactory(const QString& className, QObject* object
 
 }  // namespace
 
-Announcer::Announcer(QWidget& parent) : QWidget(&parent) {
+std::chrono::milliseconds ReadingTime(const QString& line) {
+    return kReadingStart + kReadingPerCharacter * line.size();
+}
+
+Announcer::Announcer(QWidget& parent, std::unique_ptr<SpeechClock> clock)
+    : QWidget(&parent), clock_(clock ? std::move(clock) : std::make_unique<SteadySpeechClock>()) {
     static const bool installed = [] {
         QAccessible::installFactory(AnnouncerFactory);
         return true;
@@ -41,25 +53,84 @@ Announcer::Announcer(QWidget& parent) : QWidget(&parent) {
 }
 
 void Announcer::Announce(const QString& line) {
-    hide();
-    line_ = line;
-    QAccessibleEvent named(this, QAccessible::NameChanged);
-    NotifyAssistiveTechnology(named);
-    ShowAfresh();
+    Show(line, true);
 }
 
 void Announcer::Remark(const QString& line) {
+    Show(line, false);
+}
+
+Announcer::PoliteTicket Announcer::AnnouncePolitely(const QString& line) {
+    politeLine_ = line;
+    politeTicket_ = ++lastTicket_;
+    const PoliteTicket ticket = politeTicket_;
+    SayPoliteLineWhenQuiet();
+    return ticket;
+}
+
+void Announcer::Withdraw(PoliteTicket ticket) {
+    if (ticket != 0 && ticket == politeTicket_) {
+        politeTicket_ = 0;
+        politeLine_.clear();
+    }
+}
+
+void Announcer::HoldPoliteLines(bool held) {
+    held_ = held;
+    if (!held_) {
+        SayPoliteLineWhenQuiet();
+    }
+}
+
+void Announcer::Show(const QString& line, bool asResult) {
     hide();
     line_ = line;
+    quietAt_ = std::max(quietAt_, clock_->Now() + ReadingTime(line));
+    if (asResult) {
+        QAccessibleEvent named(this, QAccessible::NameChanged);
+        NotifyAssistiveTechnology(named);
+    }
     ShowAfresh();
 }
 
 void Announcer::ShowAfresh() {
     // Hidden and shown again, so a screen reader that speaks a notification as it
-    // appears hears a repeated line too.
+    // appears hears a repeated line too. Showing it tells the screen reader: told
+    // twice, it may say the line twice, as it does when another window comes up
+    // between the two.
     show();
     QAccessibleEvent shown(this, QAccessible::ObjectShow);
-    NotifyAssistiveTechnology(shown);
+    NotifyListenerOnly(shown);
+}
+
+void Announcer::SayPoliteLineWhenQuiet() {
+    if (politeTicket_ == 0 || held_) {
+        return;
+    }
+    // A line shown while this one waited moves the quiet moment on: the wake
+    // then comes early, and asks again.
+    if (clock_->Now() < quietAt_) {
+        clock_->WakeAt(quietAt_, [this] { SayPoliteLineWhenQuiet(); });
+        return;
+    }
+    const QString line = politeLine_;
+    const PoliteTicket ticket = politeTicket_;
+    politeTicket_ = 0;
+    politeLine_.clear();
+    quietAt_ = std::max(quietAt_, clock_->Now() + ReadingTime(line));
+    PoliteVoice().Remark(line);
+    emit politeLineSaid(ticket, line);
+}
+
+Announcer& Announcer::PoliteVoice() {
+    // A notification of its own: a screen reader that has fallen behind skips a
+    // notification shown again before it got to it, and the game's line it had
+    // not yet said must not be the one skipped.
+    if (politeVoice_ == nullptr) {
+        politeVoice_ = new Announcer(*parentWidget());
+        politeVoice_->setObjectName("politeAnnouncer");
+    }
+    return *politeVoice_;
 }
 
 }  // namespace zandrel

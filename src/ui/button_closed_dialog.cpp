@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QCloseEvent>
+#include <QMetaObject>
 
 namespace zandrel {
 
@@ -18,8 +19,13 @@ void ButtonClosedDialog::SetEscapeButton(QAbstractButton* button) {
 void ButtonClosedDialog::closeEvent(QCloseEvent* event) {
     if (closing_) {
         event->accept();
-    } else {
-        event->ignore();
+        return;
+    }
+    event->ignore();
+    // Some window managers draw a close box on every dialog: it does what Escape
+    // does, once the request is done with, as the button's own leaving pumps events.
+    if (event->spontaneous()) {
+        QMetaObject::invokeMethod(this, &ButtonClosedDialog::reject, Qt::QueuedConnection);
     }
 }
 

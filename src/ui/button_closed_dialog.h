@@ -10,8 +10,8 @@ namespace zandrel {
 // A window that only its own buttons close (or, with none, the end of its own
 // show): Escape and the window manager's close box change nothing, so a window
 // that counts, moves or asks is never cut short half-way. A window with a Close or
-// Cancel button names it as its escape button: Escape then presses it, whenever
-// it can be seen and pressed.
+// Cancel button names it as its escape button: Escape and the close box then
+// press it, whenever it can be seen and pressed.
 class ButtonClosedDialog : public QDialog {
     Q_OBJECT
   public:

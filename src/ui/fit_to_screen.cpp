@@ -32,8 +32,10 @@ void FitToScreen(QWidget& window, const QWidget& near) {
     if (scale >= 1 || scale <= 0) {
         return;
     }
-    // A window that lays itself out for any size is the player's to size.
+    // A window that lays itself out for any size opens as large as the room, or
+    // as small as its contents allow, and is the player's to size from there.
     if (window.minimumSize() != window.maximumSize()) {
+        window.resize(designed.boundedTo(room).expandedTo(window.minimumSizeHint()));
         return;
     }
     const QSize shown(static_cast<int>(designed.width() * scale),

@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
 #include <QAccessible>
+#include <QAction>
 #include <QTest>
 
 #include "app/main_window_fixture.h"
+#include "app/quick_start_closer.h"
 #include "app/results_watcher.h"
 #include "board/keyboard_focus.h"
 #include "board/qt/board_surface.h"
@@ -79,6 +81,7 @@ struct PlayCase {
     const char* name;
     std::vector<const char*> cards;
     const char* said;
+    std::string_view board = kPairBoard;
 };
 
 std::string NameOf(const ::testing::TestParamInfo<PlayCase>& info) {
@@ -89,7 +92,7 @@ class AcceptedPlayTest : public AccessiblePlayTest,
                          public ::testing::WithParamInterface<PlayCase> {};
 
 TEST_P(AcceptedPlayTest, IsAnnouncedWithTheColumnsItClosed) {
-    LoadBoard(kPairBoard, false);
+    LoadBoard(GetParam().board, false);
     SpokenLines spoken;
     for (const char* card : GetParam().cards) {
         LeftClick(CardFromText(card));
@@ -106,7 +109,33 @@ INSTANTIATE_TEST_SUITE_P(
                                "1 Pair, $50. Game score $50. Column 3 closed."},
                       PlayCase{"ThreeOfAKind",
                                {"9H", "9S", "9D"},
-                               "3 of a Kind, $175. Game score $175. Column 3 closed."}),
+                               "3 of a Kind, $175. Game score $175. Column 3 closed."},
+                      // Each closed column is named once, as the player knew it: the
+                      // board closes up column by column, each in turn the first.
+                      PlayCase{"RoyalFlushClosingFiveColumns",
+                               {"TS", "JS", "QS", "KS", "AS"},
+                               "Royal Flush, $2,000. Game score $2,000. "
+                               "Columns 1, 2, 3, 4 and 5 closed. "
+                               "The game score has reached the $1,000 entry fee.",
+                               "TS JS QS KS AS KC KD"},
+                      PlayCase{"RoyalFlushClosingThreeColumns",
+                               {"TS", "JS", "QS", "KS", "AS"},
+                               "Royal Flush, $2,000. Game score $2,000. "
+                               "Columns 3, 4 and 5 closed. "
+                               "The game score has reached the $1,000 entry fee.",
+                               "2C 3D .  .  .  KC\nTS JS QS KS AS KD"},
+                      PlayCase{"RoyalFlushClosingTwoColumnsApart",
+                               {"TS", "JS", "QS", "KS", "AS"},
+                               "Royal Flush, $2,000. Game score $2,000. "
+                               "Columns 2 and 4 closed. "
+                               "The game score has reached the $1,000 entry fee.",
+                               "2C .  3D .  5H KC\nTS JS QS KS AS KD"},
+                      PlayCase{"RoyalFlushClosingOneColumn",
+                               {"TS", "JS", "QS", "KS", "AS"},
+                               "Royal Flush, $2,000. Game score $2,000. "
+                               "Column 3 closed. "
+                               "The game score has reached the $1,000 entry fee.",
+                               "2C 3D .  4H 5H KC\nTS JS QS KS AS KD"}),
     NameOf);
 
 TEST_F(AccessiblePlayTest, WhenTheFramedCardLeavesTheAnnouncementSaysWhereTheFrameWent) {
@@ -159,6 +188,64 @@ TEST_F(AccessiblePlayTest, ASixthCardIsRefusedInWordsAndTheFiveMarksFlash) {
     EXPECT_THAT(spoken.announced, ElementsAre("Five cards already marked"));
     EXPECT_EQ(window->surface().flashingNow().size(), 5u);
 }
+
+// The third failed action in a row opens the quick start; the refusal that led
+// to it is said before the quick start comes up, or a screen reader reads the
+// quick start first and the refusal only once it is closed.
+struct FailedActionsCase {
+    const char* name;
+    std::vector<const char*> marked;
+    // Each step a click on a card, or a play of the marks where it is null.
+    std::vector<const char*> steps;
+    std::vector<std::string> saidBeforeQuickStart;
+
+    friend void PrintTo(const FailedActionsCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class FailedActionsTest : public AccessiblePlayTest,
+                          public ::testing::WithParamInterface<FailedActionsCase> {};
+
+TEST_P(FailedActionsTest, SayTheRefusalBeforeTheQuickStartOpens) {
+    LoadBoard(kPairBoard, false);
+    for (const char* card : GetParam().marked) {
+        LeftClick(CardFromText(card));
+    }
+    SpokenLines spoken;
+    std::vector<std::string> saidWhenOpened;
+    QuickStartCloser closer([&](frmInstructions&) { saidWhenOpened = spoken.announced; });
+    for (const char* step : GetParam().steps) {
+        if (step != nullptr) {
+            LeftClick(CardFromText(step));
+        } else {
+            RightClick();
+        }
+    }
+    EXPECT_EQ(closer.shown(), 1);
+    EXPECT_EQ(saidWhenOpened, GetParam().saidBeforeQuickStart);
+    EXPECT_EQ(spoken.announced, GetParam().saidBeforeQuickStart) << "and nothing said twice";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Refusals, FailedActionsTest,
+    ::testing::Values(FailedActionsCase{"TwoRefusedHands",
+                                        {"9H", "2C"},
+                                        {nullptr, nullptr},
+                                        {"Not a poker hand", "Not a poker hand"}},
+                      FailedActionsCase{"ASixthCardThenAPlayOfTheFive",
+                                        {"9H", "9S", "9D", "KC", "2D"},
+                                        {"3H", nullptr},
+                                        {"Five cards already marked", "Not a poker hand"}},
+                      FailedActionsCase{"ThreeSixthCards",
+                                        {"9H", "9S", "9D", "KC", "2D"},
+                                        {"3H", "5C", "3H"},
+                                        {"Five cards already marked", "Five cards already marked",
+                                         "Five cards already marked"}},
+                      FailedActionsCase{"APlayOfCardsThatDoNotTouch",
+                                        {"9H", "9S", "9D", "KC", "6D"},
+                                        {"3H", nullptr, "3H"},
+                                        {"Five cards already marked", "The cards do not touch",
+                                         "Five cards already marked"}}),
+    [](const ::testing::TestParamInfo<FailedActionsCase>& info) { return info.param.name; });
 
 // The flash is drawn over the cards, not into the board, and goes away by itself.
 TEST_F(AccessiblePlayTest, TheFlashShowsOnTheScreenAndLeavesTheBoardAsItWas) {
@@ -314,6 +401,27 @@ INSTANTIATE_TEST_SUITE_P(
                     {"9S", "2C"},
                     "Column 2, top to bottom: Three of Diamonds; Nine of Spades, marked."}),
     [](const ::testing::TestParamInfo<ReadingCase>& info) { return std::string(info.param.name); });
+
+// With the live status on, S reads its answer after the score, as the status bar shows it.
+TEST_F(AccessiblePlayTest, TheScoreKeyReadsTheLiveStatusToo) {
+    LoadBoard(kPairBoard, false);
+    auto* liveStatus = window->findChild<QAction*>("MenuFileLiveStatus");
+    ASSERT_NE(liveStatus, nullptr);
+    liveStatus->setChecked(true);
+    auto* panel = window->findChild<Panel3D*>("c_LiveStatus");
+    ASSERT_NE(panel, nullptr);
+    QTRY_VERIFY_WITH_TIMEOUT(!panel->caption().isEmpty(), 10000);
+    BoardSurface& surface = window->surface();
+    surface.setFocus();
+    SpokenLines spoken;
+    QTest::keyClick(&surface, Qt::Key_S);
+    EXPECT_THAT(spoken.heard, Contains("Game score $0. Bankroll $0. Timer bonus $2,000. " +
+                                       panel->caption().toStdString() + "."));
+    liveStatus->setChecked(false);
+    spoken.heard.clear();
+    QTest::keyClick(&surface, Qt::Key_S);
+    EXPECT_THAT(spoken.heard, ElementsAre("Game score $0. Bankroll $0. Timer bonus $2,000."));
+}
 
 }  // namespace
 }  // namespace zandrel::testing

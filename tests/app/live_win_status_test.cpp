@@ -8,11 +8,13 @@
 #include <QStringList>
 #include <QWidget>
 #include <chrono>
+#include <memory>
 #include <thread>
 
 #include "board/deal.h"
 #include "support/board_text.h"
-#include "support/qt/accessible_event_log.h"
+#include "support/qt/hand_speech_clock.h"
+#include "ui/announcer.h"
 
 namespace zandrel::testing {
 namespace {
@@ -47,13 +49,16 @@ bool WaitFor(Done done) {
 class LiveWinStatusTest : public ::testing::Test {
   protected:
     void Make(WinningLineSearch search) {
-        status = std::make_unique<LiveWinStatus>(bar, score, std::move(search));
+        status.reset();
+        status = std::make_unique<LiveWinStatus>(bar, score, announcer, std::move(search));
         QObject::connect(status.get(), &LiveWinStatus::textChanged,
                          [this](const QString& text) { shown << text; });
     }
 
     QWidget bar;
     QWidget score{&bar};
+    HandSpeechClock* clock = new HandSpeechClock;
+    Announcer announcer{bar, std::unique_ptr<SpeechClock>(clock)};
     std::unique_ptr<LiveWinStatus> status;
     QStringList shown;
 };
@@ -159,25 +164,65 @@ TEST_F(LiveWinStatusTest, TurnedOffOrWithTheGameOverItLooksForNothing) {
     EXPECT_EQ(status->Text(), "");
 }
 
-// Told once when it changes: the same answer after the next play is not said again.
-TEST_F(LiveWinStatusTest, AnAnswerIsAnnouncedOnlyWhenItChanges) {
+// Told once when it changes: the same answer after the next play is not told again.
+TEST_F(LiveWinStatusTest, AnAnswerIsToldOnlyWhenItChanges) {
     Make([&](const Board&, const GameTally&, const std::atomic<bool>*) {
         return Answering(Winnable::Yes);
     });
-    AccessibleEventLog log;
-    auto* panel = bar.findChild<QWidget*>("c_LiveStatus");
-    ASSERT_NE(panel, nullptr);
-    QAccessibleInterface* item = QAccessible::queryAccessibleInterface(panel);
-    status->Follow(InPlay("7H 7S 9C"), GameTally{});
-    ASSERT_TRUE(WaitFor([&] { return status->Text() == kCanBeWon; }));
-    const int toldOnce = log.Count(item, QAccessible::NameChanged);
-    EXPECT_GE(toldOnce, 1);
-    for (int play = 0; play < 2; ++play) {
+    QStringList told;
+    QObject::connect(&announcer, &Announcer::politeLineSaid,
+                     [&](Announcer::PoliteTicket, const QString& line) { told << line; });
+    for (int play = 0; play < 3; ++play) {
         status->Follow(InPlay("7H 7S 9C"), GameTally{});
         ASSERT_TRUE(WaitFor([&] { return status->Text() == kCanBeWon; }));
     }
-    EXPECT_EQ(panel->accessibleName(), kCanBeWon);
-    EXPECT_EQ(log.Count(item, QAccessible::NameChanged), toldOnce);
+    EXPECT_EQ(told, QStringList{kCanBeWon});
+    auto* panel = bar.findChild<QWidget*>("c_LiveStatus");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(panel)->text(QAccessible::Name), kCanBeWon);
+}
+
+// An answer that comes while a play's line is being read waits for it; a play
+// before it is said makes it stale and it is never said, but the same answer
+// for the board after that play is, since it was never heard.
+TEST_F(LiveWinStatusTest, AnAnswerWaitsForTheGamesLineAndAPlayMakesItStale) {
+    std::atomic<int> answers{0};
+    Make([&](const Board&, const GameTally&, const std::atomic<bool>*) {
+        answers += 1;
+        return Answering(Winnable::Yes);
+    });
+    QStringList told;
+    QObject::connect(&announcer, &Announcer::politeLineSaid,
+                     [&](Announcer::PoliteTicket, const QString& line) { told << line; });
+    const QString played = QStringLiteral("1 Pair, $50. Game score $50.");
+    announcer.Announce(played);
+    status->Follow(InPlay("7H 7S 9C"), GameTally{});
+    ASSERT_TRUE(WaitFor([&] { return status->Text() == kCanBeWon; }));
+    EXPECT_TRUE(told.isEmpty());
+
+    announcer.Announce(played);
+    status->Follow(InPlay("7H 7S 9C"), GameTally{});
+    ASSERT_TRUE(WaitFor([&] { return status->Text() == kCanBeWon && answers == 2; }));
+    clock->MoveOn(ReadingTime(played) - std::chrono::milliseconds(1));
+    EXPECT_TRUE(told.isEmpty());
+    clock->MoveOn(std::chrono::milliseconds(1));
+    EXPECT_EQ(told, QStringList{kCanBeWon});
+}
+
+// Turned off before its answer is said, it says nothing.
+TEST_F(LiveWinStatusTest, TurnedOffItsWaitingAnswerIsNeverSaid) {
+    Make([&](const Board&, const GameTally&, const std::atomic<bool>*) {
+        return Answering(Winnable::Yes);
+    });
+    QStringList told;
+    QObject::connect(&announcer, &Announcer::politeLineSaid,
+                     [&](Announcer::PoliteTicket, const QString& line) { told << line; });
+    announcer.Announce(QStringLiteral("Not a poker hand"));
+    status->Follow(InPlay("7H 7S 9C"), GameTally{});
+    ASSERT_TRUE(WaitFor([&] { return status->Text() == kCanBeWon; }));
+    status->SetEnabled(false);
+    clock->MoveOn(std::chrono::minutes(1));
+    EXPECT_TRUE(told.isEmpty());
 }
 
 }  // namespace

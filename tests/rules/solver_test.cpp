@@ -267,21 +267,21 @@ INSTANTIATE_TEST_SUITE_P(Seeds, SolverAgainstBruteForce, ::testing::Range(1, 9))
 
 // ---------------------------------------------------------------------------
 
-TEST(Solver, OnAFullDealWithLittleTimeItIsNeverWorseThanTheGreedyLine) {
+TEST(Solver, OnAFullDealWithLittleTimeItIsNeverWorseThanTheMostPointsLine) {
     for (DealNumber number : {1u, 2u, 3u}) {
         Board board;
         DealNumberedBoard(board, number);
-        Board greedyBoard = board;
-        GameTally greedy;
-        while (AnyPlayLeft(greedyBoard)) {
-            const std::vector<Judgement> plays = PlaysInSolverOrder(greedyBoard);
+        Board mostPointsBoard = board;
+        GameTally mostPoints;
+        while (AnyPlayLeft(mostPointsBoard)) {
+            const std::vector<Judgement> plays = PlaysInSolverOrder(mostPointsBoard);
             ASSERT_FALSE(plays.empty());
-            ApplyPlay(greedyBoard, greedy, plays.front());
+            ApplyPlay(mostPointsBoard, mostPoints, plays.front());
         }
         const SolverResult result =
             SolveBoard(board, GameTally{}, {.beamWidth = 20, .positions = 300});
         EXPECT_FALSE(result.proven);
-        EXPECT_GE(result.bestScore, ScoreWithoutTimer(greedy, greedyBoard.gblCardsOnBoard))
+        EXPECT_GE(result.bestScore, ScoreWithoutTimer(mostPoints, mostPointsBoard.gblCardsOnBoard))
             << number;
         EXPECT_EQ(result.winnable, result.won ? Winnable::Yes : Winnable::Unknown);
     }

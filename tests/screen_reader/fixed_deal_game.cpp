@@ -2,10 +2,10 @@
 // starts it, and reads and plays it through the desktop's accessibility bus
 // alone. It differs from the program only in what it is handed: a shuffle seeded
 // with the number given, a data folder of its own holding one player ("Reader",
-// sound off, no quick start) and the live status switched off, and a desktop that
-// starts and opens nothing.
+// sound off, no quick start) and the live status switched off unless asked for,
+// and a desktop that starts and opens nothing.
 //
-//     zandrel_fixed_deal SEED DEAL_FILE
+//     zandrel_fixed_deal SEED DEAL_FILE [--live-status]
 //
 // Once the first deal lies on the board, DEAL_FILE lists it, one card a line
 // ("column row name"): what the test expects to read, never what it reads.
@@ -14,6 +14,7 @@
 // does not hang on the pace, and the whole game then fits in a short test.
 #include <QApplication>
 #include <QSaveFile>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <string>
@@ -78,8 +79,10 @@ void WriteDeal(const zandrel::Board& board, const QString& fileName) {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Zandrel");
-    if (app.arguments().size() != 3) {
-        std::fprintf(stderr, "usage: %s SEED DEAL_FILE\n", argv[0]);
+    const QStringList arguments = app.arguments();
+    const bool liveStatus = arguments.size() == 4 && arguments[3] == "--live-status";
+    if (arguments.size() != 3 && !liveStatus) {
+        std::fprintf(stderr, "usage: %s SEED DEAL_FILE [--live-status]\n", argv[0]);
         return 2;
     }
     const int seed = app.arguments()[1].toInt();
@@ -94,8 +97,9 @@ int main(int argc, char** argv) {
     reader.gblShowInstructions = false;
     roster.SavePlayerRecord(reader);
     // Whether the deal can still be won is told when a search in the background ends, at
-    // no moment the tests can wait for; they hear the game's own results, in order.
-    zandrel::SaveLiveStatusSetting(dataFolder.toStdString(), false);
+    // no moment a test can wait for: a test that hears only the game's own results
+    // leaves it off.
+    zandrel::SaveLiveStatusSetting(dataFolder.toStdString(), liveStatus);
 
     const QString appFolder = QCoreApplication::applicationDirPath() + "/";
     zandrel::QtEffects programEffects(appFolder);

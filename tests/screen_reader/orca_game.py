@@ -8,19 +8,23 @@ settings and its debug log; PART "opening" or "ending", each a test of its own s
 that each stays short. Runs on a virtual screen inside a private session bus
 (run_orca_test.sh). Orca speaks through speech-dispatcher's dummy output; what it
 said is read back from its debug log once Orca has stopped, as a blind player
-would have heard it: the opening has a mark and an unmark, a refused play, a play,
-its undo and the score key; the ending plays the deal on to the end of the game. The keys are timed from the
+would have heard it: the opening moves the frame down a row and across a
+column, and has a mark and an unmark, a refused play, a play, its undo and
+the score key, with the live status on, whose answer must wait its turn and cut
+none of them short; the ending plays the deal on to the end of the game. The keys are timed from the
 accessibility bus, as in the screen reader's own test, never from Orca's speech.
 Exits 0 when Orca said all of it, 1 when it did not, 77 (skipped) when Orca
 cannot start here.
 """
 import json
 import os
+import pty
 import re
 import signal
 import subprocess
 import sys
 import time
+import tty
 
 import pyatspi
 
@@ -30,6 +34,7 @@ from screen_reader_game import (Failed, Game, check, expected_deal, find_refused
 
 SEED = "7"
 KEY_S = 0x73
+LIVE_STATUS = "This deal can still be won"
 # How long a listener lets Orca speak a result before the next key: Orca drops a
 # notification that a newer one overtakes in its queue, as a player's next key
 # would cut it short.
@@ -74,6 +79,24 @@ def quick_play(game, cells):
     return game.announced[heard]
 
 
+def wait_for_orca_to_catch_up(orca, seconds=20):
+    """Waits until Orca has used no processor time for a while: it has then dealt with
+    every event it was sent, and asked the game all it needed to say them. Orca falls
+    behind on a loaded machine, and the live status's line comes last of all."""
+    def busy_time():
+        with open(f"/proc/{orca.pid}/stat", encoding="ascii") as stat:
+            fields = stat.read().rsplit(")", 1)[1].split()
+        return int(fields[11]) + int(fields[12])
+    end = time.monotonic() + seconds
+    last = busy_time()
+    quiet_since = time.monotonic()
+    while time.monotonic() < end and time.monotonic() - quiet_since < 1.0:
+        pump(0.1)
+        now = busy_time()
+        if now != last:
+            last, quiet_since = now, time.monotonic()
+
+
 def orca_running():
     desktop = pyatspi.Registry.getDesktop(0)
     return any(app is not None and app.name == "orca"
@@ -107,23 +130,70 @@ def write_orca_settings(folder):
                    "pronunciations": {}, "keybindings": {}}, out)
 
 
+def no_other_orcas(home):
+    """A search path on which Orca finds no other Orca of this user: as it starts,
+    Orca stops every other one it finds, or will not start beside one, and a
+    player's own screen reader or another run of these tests is not this test's
+    to stop. Orca looks for them with pgrep, which here finds none."""
+    folder = os.path.join(home, "bin")
+    os.makedirs(folder, exist_ok=True)
+    finder = os.path.join(folder, "pgrep")
+    with open(finder, "w", encoding="utf-8") as out:
+        out.write("#!/bin/sh\nexit 1\n")
+    os.chmod(finder, 0o755)
+    return folder + os.pathsep + os.environ.get("PATH", "")
+
+
+class TerminalLog:
+    """Orca's debug log, written through a terminal of its own: Orca writes a
+    terminal line by line, where it keeps a file's last lines in memory and loses
+    them when a hung stop of its speech makes it kill itself. The terminal is
+    emptied into the log by a program of its own, since this one blocks on the
+    accessibility bus, Orca among those it asks, while Orca waits for room to
+    write."""
+
+    def __init__(self, path):
+        master, self.slave = pty.openpty()
+        tty.setraw(self.slave)
+        self.device = os.ttyname(self.slave)
+        with open(path, "wb") as out:
+            self.copier = subprocess.Popen(["cat"], stdin=master, stdout=out,
+                                           stderr=subprocess.DEVNULL)
+        os.close(master)
+
+    def close(self):
+        # The copier stops once no one holds the terminal open.
+        os.close(self.slave)
+        try:
+            self.copier.wait(10)
+        except subprocess.TimeoutExpired:
+            self.copier.kill()
+            self.copier.wait()
+
+
 def run(game_program, home, part):
     log = os.path.join(home, "orca-debug.log")
     write_orca_settings(os.path.join(home, "orca"))
-    orca = subprocess.Popen(["orca", "--replace", "-u", os.path.join(home, "orca"),
-                             "--debug-file", log],
+    terminal = TerminalLog(log)
+    orca = subprocess.Popen(["orca", "-u", os.path.join(home, "orca"),
+                             "--debug-file", terminal.device],
+                            env=dict(os.environ, PATH=no_other_orcas(home)),
                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     try:
-        wait_for("Orca on the accessibility bus", orca_running, 15)
+        # A machine busy with other work can hold Orca's start up for a while.
+        wait_for("Orca on the accessibility bus", orca_running, 40)
     except Failed:
         orca.kill()
+        orca.wait()
+        terminal.close()
         print("SKIPPED: Orca did not start here")
         return 77
 
     deal_file = os.path.join(home, "deal.txt")
     environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
     # The game's complaints of keys Orca was slow to answer are not what is tested.
-    process = subprocess.Popen([game_program, SEED, deal_file], env=environment,
+    live_status = ["--live-status"] if part == "opening" else []
+    process = subprocess.Popen([game_program, SEED, deal_file] + live_status, env=environment,
                                stderr=subprocess.DEVNULL)
     game = Game(process)
     expected = []
@@ -139,6 +209,27 @@ def run(game_program, home, part):
         expected.append(r"Deal \d+, \$1,000 paid\. Bankroll \$[-\d,]+\.")
 
         if part == "opening":
+            # The frame comes onto the board, goes down a row, then right a column: the
+            # header of the row or column entered is said once, then the card alone,
+            # never the other cards of its row.
+            game.press("Down")
+            here = wait_for("the focus frame", game.focused, 10)
+            pump(LISTEN)
+            expected.append(rf"Row {here[1]}( row header)? Column {here[0]}( column header)? "
+                            + re.escape(cards[here]))
+            expected.append(re.escape(f"Column {here[0]}, row {here[1]}, not marked"))
+            for key in ("Down", "Right"):
+                left = here
+                game.press(key)
+                wait_for(f"the frame to leave {left}",
+                         lambda: game.focused() not in (None, left), 10)
+                here = game.focused()
+                pump(LISTEN)
+                header = (f"Row {here[1]}( row header)?" if key == "Down"
+                          else f"Column {here[0]}( column header)?")
+                expected.append(f"{header} {re.escape(cards[here])}")
+                expected.append(re.escape(f"Column {here[0]}, row {here[1]}, not marked"))
+
             # A mark and an unmark.
             first = sorted(cards)[0]
             game.frame_to(first)
@@ -178,7 +269,13 @@ def run(game_program, home, part):
             # The score key.
             pyatspi.Registry.generateKeyboardEvent(KEY_S, None, pyatspi.KEY_SYM)
             pump(LISTEN)
-            expected.append(r"Game score \$0\. Bankroll \$[-\d,]+\. Timer bonus \$[\d,]+\.")
+            expected.append(r"Game score \$0\. Bankroll \$[-\d,]+\. Timer bonus \$[\d,]+\."
+                            rf"( {LIVE_STATUS}\.)?")
+
+            # The live status, told once, when the lines before it have been read out:
+            # at some quiet moment of the opening, or after the score key's line.
+            wait_for("the live status told", lambda: LIVE_STATUS in game.notices, 30)
+            wait_for_orca_to_catch_up(orca)
         else:
             # On to the end of the game.
             while True:
@@ -201,12 +298,13 @@ def run(game_program, home, part):
             process.wait(10)
         except subprocess.TimeoutExpired:
             process.kill()
-        # Orca writes its log out as it stops.
         orca.send_signal(signal.SIGTERM)
         try:
             orca.wait(10)
         except subprocess.TimeoutExpired:
             orca.kill()
+            orca.wait()
+        terminal.close()
 
     said = spoken(log)
     print("Orca said:")
@@ -216,6 +314,16 @@ def run(game_program, home, part):
     if missing is not None:
         print(f"FAIL: Orca never said (in its turn) {missing!r}")
         return 1
+    if part == "opening" and in_order(said, [re.escape(LIVE_STATUS)]) is not None:
+        print(f"FAIL: Orca never said {LIVE_STATUS!r}")
+        return 1
+    if part == "ending":
+        # The end of the game comes up over the board at once: the line that ends it
+        # is still said once.
+        ending = [line for line in said if re.fullmatch(f"(notification )?{expected[-1]}\\.?", line)]
+        if len(ending) != 1:
+            print(f"FAIL: Orca said the end of the game {len(ending)} times")
+            return 1
     return 0
 
 

@@ -85,6 +85,7 @@ class Game:
         self.process = process
         self.announced = []
         self.alerts = []
+        self.notices = []
         self.windows_seen = set()
         self.focus = None
         pyatspi.Registry.registerEventListener(self.on_name, "object:property-change:accessible-name")
@@ -109,9 +110,13 @@ class Game:
             pass
 
     def on_showing(self, event):
+        """Alerts as they open, and every notification shown to be spoken: results,
+        remarks and polite lines alike."""
         try:
             if event.detail1 and event.source.getRole() == pyatspi.ROLE_ALERT:
                 self.alerts.append(event.source.name)
+            if event.detail1 and event.source.getRole() == pyatspi.ROLE_NOTIFICATION:
+                self.notices.append(event.source.name)
         except Exception:
             pass
 

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <map>
 #include <set>
 #include <utility>
@@ -305,6 +306,112 @@ TEST_F(ScreenFitTest, TheAnalysisOfADealHidesNoCardOfItsLineWhereTheScreenHasRoo
             << "," << owner.y() << " " << owner.width() << "x" << owner.height();
     }
 }
+
+// A won game's scoreboard, counted up, and the top ten it opens: each window at rest
+// lies wholly on the screen, and the scoreboard's buttons can be reached.
+TEST_F(ScreenFitTest, TheWindowsThatEndAWonGameLieOnTheScreen) {
+    LoadBoard("AS KS QS JS 10S", false);
+    ResultsWatcher watcher("btnClose", *window);
+    bool counted = false;
+    watcher.onCounted = [&](QWidget& scoreboard) {
+        CheckEveryWindow("at the end of a won game");
+        ExpectOnScreen(scoreboard.frameGeometry(), "the scoreboard");
+        for (const QAbstractButton* button : scoreboard.findChildren<QAbstractButton*>()) {
+            if (button->isVisibleTo(&scoreboard)) {
+                ExpectWholeOnScreen(*button, "a scoreboard button");
+            }
+        }
+        counted = true;
+    };
+    QTimer watch;
+    watch.setInterval(10);
+    QObject::connect(&watch, &QTimer::timeout,
+                     [this] { CheckEveryWindow("at the end of a won game"); });
+    watch.start();
+    for (const char* card : {"AS", "KS", "QS", "JS", "10S"}) {
+        LeftClick(CardFromText(card));
+    }
+    RightClick();
+    watch.stop();
+    EXPECT_TRUE(watcher.scoreboardSeen);
+    EXPECT_TRUE(counted);
+}
+
+// A window opened from the board's menus, and the button that leaves it (none for
+// the help, which is not modal and is closed as its window manager would).
+struct MenuWindowCase {
+    const char* label;
+    const char* command;
+    const char* window;
+    const char* button;
+};
+
+class MenuWindowFitTest : public ScreenFitTest,
+                          public ::testing::WithParamInterface<MenuWindowCase> {};
+
+// Once at rest the window lies wholly inside the screen's area with its frame, and
+// every button it shows can be reached.
+TEST_P(MenuWindowFitTest, OpensWhollyOnTheScreenWithItsButtonsInReach) {
+    const MenuWindowCase& given = GetParam();
+    InstallHelp();
+    // A game played, so that the history has a line to show.
+    LoadBoard("9H 9S 2C 5D KH", false);
+    const QScreen& screen = *QGuiApplication::primaryScreen();
+    SCOPED_TRACE(QString("screen %1x%2 at scale %3")
+                     .arg(screen.size().width())
+                     .arg(screen.size().height())
+                     .arg(screen.devicePixelRatio())
+                     .toStdString());
+    bool seen = false;
+    const auto look = [&](QWidget& shown) {
+        ExpectOnScreen(shown.frameGeometry(), given.window);
+        for (const QAbstractButton* button : shown.findChildren<QAbstractButton*>()) {
+            if (button->isVisibleTo(&shown)) {
+                ExpectWholeOnScreen(*button, given.window);
+            }
+        }
+        seen = true;
+    };
+    if (given.button == nullptr) {
+        Find<QAction>(given.command)->trigger();
+        QWidget* help = nullptr;
+        for (int i = 0; i < 20 && !(help = ShownWindow(given.window)); ++i) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        }
+        ASSERT_NE(help, nullptr) << given.window << " did not open";
+        // Once its page and contents are laid out.
+        for (int i = 0; i < 10; ++i) {
+            QCoreApplication::processEvents();
+        }
+        look(*help);
+        help->close();
+    } else {
+        RunModal([&] { Find<QAction>(given.command)->trigger(); },
+                 [&] {
+                     QWidget* shown = ShownWindow(given.window);
+                     if (shown == nullptr || !CheckEveryWindow(given.window)) {
+                         return false;
+                     }
+                     look(*shown);
+                     shown->findChild<QAbstractButton*>(given.button)->click();
+                     return true;
+                 });
+    }
+    EXPECT_TRUE(seen) << given.window << " was never seen at rest";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FromTheMenus, MenuWindowFitTest,
+    ::testing::Values(
+        MenuWindowCase{"Help", "MenuHelpContents", "frmHelp", nullptr},
+        MenuWindowCase{"TopTen", "MenuViewTopTenScores", "frmTopTen", "btnOK"},
+        MenuWindowCase{"GameStats", "MenuViewGameStats", "frmGameStats", "btnOK"},
+        MenuWindowCase{"Pause", "MenuFilePauseGame", "frmGameStats", "btnOK"},
+        MenuWindowCase{"About", "MenuHelpAbout", "frmAbout", "btnOk"},
+        MenuWindowCase{"ChooseDeal", "MenuFileChooseDeal", "frmChooseDeal", "btnCancel"},
+        MenuWindowCase{"History", "MenuViewHistory", "frmHistory", "btnClose"},
+        MenuWindowCase{"PlayerList", "MenuViewPlayerList", "frmPlayerList", "btnClose"}),
+    [](const auto& info) { return std::string(info.param.label); });
 
 }  // namespace
 }  // namespace zandrel::testing

@@ -1,39 +1,52 @@
 #!/usr/bin/env bash
-# Runs window tests on a virtual screen with openbox managing the windows, so that
-# every resize goes through a real window manager and a real X server.
-#     run_under_openbox.sh TESTS GTEST_FILTER
-# Exits 77 (skipped) only when the virtual screen or openbox cannot be had here.
-set -u
+# Starts a virtual X display with openbox managing it, then runs in it the window
+# test program given, with the arguments that follow it. Where Xvfb or openbox is
+# missing the test is skipped (77).
+# usage: run_under_openbox.sh WINDOW_MANAGER_TEST_PROGRAM [ARGUMENT...]
+set -uo pipefail
 tests=$1
-filter=$2
-skip() {
-  echo "SKIPPED: $*"
-  exit 77
-}
-for tool in xvfb-run Xvfb openbox; do
-  command -v "$tool" >/dev/null || skip "$tool is not installed (scripts/setup.sh installs it)"
+shift
+
+for tool in Xvfb openbox xprop; do
+    if ! command -v "$tool" >/dev/null; then
+        echo "skipped: $tool is not installed (scripts/setup.sh installs it)"
+        exit 77
+    fi
 done
-session=$(mktemp -d)
-trap 'rm -rf "$session"' EXIT
-cat >"$session/session.sh" <<'SESSION'
-set -u
-ready=$1/ready
-openbox --startup "touch $ready" >"$1/openbox.log" 2>&1 &
+
+home=$(mktemp -d)
+chmod 700 "$home"
+server=
+manager=
+trap 'kill $manager $server 2>/dev/null; wait 2>/dev/null; rm -rf "$home"' EXIT
+
+# The server picks a free display itself, so that runs side by side never share one.
+Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$home/display" \
+    >"$home/xvfb.log" 2>&1 &
+server=$!
+for _ in $(seq 100); do
+    [ -s "$home/display" ] && break
+    sleep 0.1
+done
+if [ ! -s "$home/display" ]; then
+    echo "Xvfb did not start:"
+    cat "$home/xvfb.log"
+    exit 1
+fi
+export DISPLAY=:$(head -n1 "$home/display")
+
+# Openbox with its shipped settings, not a developer's own.
+export HOME=$home XDG_CONFIG_HOME=$home/config XDG_RUNTIME_DIR=$home
+openbox >"$home/openbox.log" 2>&1 &
 manager=$!
 for _ in $(seq 100); do
-  [ -e "$ready" ] && break
-  sleep 0.1
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
+    sleep 0.1
 done
-if [ ! -e "$ready" ]; then
-  echo "openbox did not start:"
-  cat "$1/openbox.log"
-  kill "$manager" 2>/dev/null
-  exit 1
+if ! xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"; then
+    echo "openbox did not start:"
+    cat "$home/openbox.log"
+    exit 1
 fi
-QT_QPA_PLATFORM=xcb "$2" --gtest_filter="$3"
-status=$?
-kill "$manager" 2>/dev/null
-wait "$manager" 2>/dev/null
-exit $status
-SESSION
-exec xvfb-run -a -s "-screen 0 2560x1600x24" bash "$session/session.sh" "$session" "$tests" "$filter"
+
+LSAN_OPTIONS="suppressions=$(dirname "$0")/qt_xcb_leaks.supp" QT_QPA_PLATFORM=xcb "$tests" "$@"

@@ -43,7 +43,7 @@ int main(int argc, char** argv) {
     long wins = 0;
     long losses = 0;
     long undecided = 0;
-    long wonByGreedyLine = 0;
+    long wonByMostPointsLine = 0;
     for (zandrel::DealNumber number = first; number < first + deals; ++number) {
         zandrel::Board board;
         zandrel::DealNumberedBoard(board, number);
@@ -61,15 +61,15 @@ int main(int argc, char** argv) {
                 std::printf("undecided: deal %u\n", number);
                 break;
         }
-        // The greedy line is the solver's first; a win found on it took no looking.
-        wonByGreedyLine += result.won && result.positions <= result.line.size() + 1;
+        // The most-points line is the solver's first; a win found on it took no looking.
+        wonByMostPointsLine += result.won && result.positions <= result.line.size() + 1;
     }
     std::printf("deals: %u\n", deals);
     std::printf("can be won: %ld (%.2f%%)\n", wins, 100.0 * wins / deals);
     std::printf("cannot be won: %ld (%.2f%%)\n", losses, 100.0 * losses / deals);
     std::printf("undecided within %llu positions: %ld (%.2f%%)\n",
                 static_cast<unsigned long long>(positions), undecided, 100.0 * undecided / deals);
-    std::printf("won on the greedy line: %ld (%.2f%%)\n", wonByGreedyLine,
-                100.0 * wonByGreedyLine / deals);
+    std::printf("won on the most-points line: %ld (%.2f%%)\n", wonByMostPointsLine,
+                100.0 * wonByMostPointsLine / deals);
     return 0;
 }

@@ -108,6 +108,37 @@ void InstallBoardAccessibility() {
 
 // The table.
 
+BoardTableAccessible::~BoardTableAccessible() {
+    for (const std::vector<QAccessible::Id>* ids : {&rowHeaderIds_, &columnHeaderIds_}) {
+        for (QAccessible::Id id : *ids) {
+            if (id != 0) {
+                QAccessible::deleteAccessibleInterface(id);
+            }
+        }
+    }
+}
+
+QAccessibleInterface* BoardTableAccessible::RowHeader(int row) const {
+    return row >= 0 && row < rowCount() ? Header(Qt::Horizontal, row) : nullptr;
+}
+
+QAccessibleInterface* BoardTableAccessible::ColumnHeader(int column) const {
+    return column >= 0 && column < columnCount() ? Header(Qt::Vertical, column) : nullptr;
+}
+
+QAccessibleInterface* BoardTableAccessible::Header(Qt::Orientation line, int index) const {
+    if (surface_ == nullptr) {
+        return nullptr;
+    }
+    std::vector<QAccessible::Id>& ids = line == Qt::Horizontal ? rowHeaderIds_ : columnHeaderIds_;
+    ids.resize(line == Qt::Horizontal ? rowCount() : columnCount());
+    if (ids[index] == 0) {
+        ids[index] = QAccessible::registerAccessibleInterface(
+            new BoardHeaderAccessible(surface_, line, index));
+    }
+    return QAccessible::accessibleInterface(ids[index]);
+}
+
 QWindow* BoardTableAccessible::window() const {
     return surface_ != nullptr ? surface_->window()->windowHandle() : nullptr;
 }
@@ -322,10 +353,63 @@ QAccessible::State BoardCellAccessible::state() const {
     return state;
 }
 
+QList<QAccessibleInterface*> BoardCellAccessible::columnHeaderCells() const {
+    const auto* board = static_cast<const BoardTableAccessible*>(table());
+    return board != nullptr ? QList<QAccessibleInterface*>{board->ColumnHeader(column_ - 1)}
+                            : QList<QAccessibleInterface*>{};
+}
+
+QList<QAccessibleInterface*> BoardCellAccessible::rowHeaderCells() const {
+    const auto* board = static_cast<const BoardTableAccessible*>(table());
+    return board != nullptr ? QList<QAccessibleInterface*>{board->RowHeader(row_ - 1)}
+                            : QList<QAccessibleInterface*>{};
+}
+
 void* BoardCellAccessible::interface_cast(QAccessible::InterfaceType type) {
     return type == QAccessible::TableCellInterface
                ? static_cast<QAccessibleTableCellInterface*>(this)
                : nullptr;
+}
+
+// The headers.
+
+QWindow* BoardHeaderAccessible::window() const {
+    return surface_ != nullptr ? surface_->window()->windowHandle() : nullptr;
+}
+
+QAccessibleInterface* BoardHeaderAccessible::parent() const {
+    return surface_ != nullptr ? surface_->TableItem() : nullptr;
+}
+
+QString BoardHeaderAccessible::text(QAccessible::Text t) const {
+    if (surface_ == nullptr || t != QAccessible::Name) {
+        return {};
+    }
+    const QAccessibleTableInterface* board = surface_->TableItem()->tableInterface();
+    return line_ == Qt::Horizontal ? board->rowDescription(index_)
+                                   : board->columnDescription(index_);
+}
+
+QRect BoardHeaderAccessible::rect() const {
+    if (surface_ == nullptr) {
+        return {};
+    }
+    QRect area;
+    const int length =
+        line_ == Qt::Horizontal ? BoardSurface::kTableColumns : BoardSurface::kTableRows;
+    for (int i = 1; i <= length; ++i) {
+        const QAccessibleInterface* cell = line_ == Qt::Horizontal
+                                               ? surface_->CellItem(i, index_ + 1)
+                                               : surface_->CellItem(index_ + 1, i);
+        area = area.united(cell->rect());
+    }
+    return area;
+}
+
+QAccessible::State BoardHeaderAccessible::state() const {
+    QAccessible::State state;
+    state.readOnly = true;
+    return state;
 }
 
 }  // namespace zandrel

@@ -2,12 +2,14 @@
 
 #include <QAccessibleInterface>
 #include <QPointer>
+#include <vector>
 
 #include "ui/read_only_accessible_table.h"
 
 namespace zandrel {
 
 class BoardSurface;
+class BoardHeaderAccessible;
 
 // Lets assistive technology read the main window's client area in reading
 // order: the controls laid on it and, between those above the cards and those
@@ -20,6 +22,7 @@ void InstallBoardAccessibility();
 class BoardTableAccessible : public QAccessibleInterface, public ReadOnlyAccessibleTable {
   public:
     explicit BoardTableAccessible(BoardSurface* surface) : surface_(surface) {}
+    ~BoardTableAccessible() override;
 
     bool isValid() const override { return surface_ != nullptr; }
     QObject* object() const override { return nullptr; }
@@ -47,8 +50,16 @@ class BoardTableAccessible : public QAccessibleInterface, public ReadOnlyAccessi
     int columnCount() const override;
     int rowCount() const override;
 
+    // The header of a row or a column (from 0), made when first asked for.
+    QAccessibleInterface* RowHeader(int row) const;
+    QAccessibleInterface* ColumnHeader(int column) const;
+
   private:
+    QAccessibleInterface* Header(Qt::Orientation line, int index) const;
+
     QPointer<BoardSurface> surface_;
+    mutable std::vector<QAccessible::Id> rowHeaderIds_;
+    mutable std::vector<QAccessible::Id> columnHeaderIds_;
 };
 
 // One cell of the board: the card's name ("Ten of Hearts") or "Empty", where it
@@ -74,8 +85,8 @@ class BoardCellAccessible : public QAccessibleInterface, public QAccessibleTable
     void* interface_cast(QAccessible::InterfaceType type) override;
 
     bool isSelected() const override;
-    QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
-    QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
+    QList<QAccessibleInterface*> columnHeaderCells() const override;
+    QList<QAccessibleInterface*> rowHeaderCells() const override;
     int columnIndex() const override { return column_ - 1; }
     int rowIndex() const override { return row_ - 1; }
     int columnExtent() const override { return 1; }
@@ -86,6 +97,40 @@ class BoardCellAccessible : public QAccessibleInterface, public QAccessibleTable
     QPointer<BoardSurface> surface_;
     int column_;  // from 1, as the board counts
     int row_;
+};
+
+}  // namespace zandrel
+
+namespace zandrel {
+
+// The header of one row ("Row 6") or one column ("Column 3") of the board, so
+// that a screen reader moving the frame into another row or column says which
+// one once, then the card. Covers the cells of its line.
+class BoardHeaderAccessible : public QAccessibleInterface {
+  public:
+    BoardHeaderAccessible(BoardSurface* surface, Qt::Orientation line, int index)
+        : surface_(surface), line_(line), index_(index) {}
+
+    bool isValid() const override { return surface_ != nullptr; }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override;
+    QAccessibleInterface* parent() const override;
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QString text(QAccessible::Text t) const override;
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override;
+    QAccessible::Role role() const override {
+        return line_ == Qt::Horizontal ? QAccessible::RowHeader : QAccessible::ColumnHeader;
+    }
+    QAccessible::State state() const override;
+
+  private:
+    QPointer<BoardSurface> surface_;
+    Qt::Orientation line_;  // a row runs across, a column down
+    int index_;             // from 0
 };
 
 }  // namespace zandrel

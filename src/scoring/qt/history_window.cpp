@@ -16,6 +16,7 @@
 
 #include "common/windows1252.h"
 #include "ui/colors.h"
+#include "ui/fit_to_screen.h"
 #include "ui/window_text.h"
 
 namespace zandrel {
@@ -95,6 +96,9 @@ HistoryWindow::HistoryWindow(QWidget* parent, const std::string& playerName,
     layout->addWidget(buttons);
 
     resize(760, 640);
+    if (parent != nullptr) {
+        FitToScreen(*this, *parent);
+    }
     tblGames->setFocus();
 }
 
@@ -177,7 +181,8 @@ QChartView* HistoryWindow::BuildChart() {
     auto* view = new QChartView(chart, this);
     view->setObjectName("chtBankroll");
     view->setRenderHint(QPainter::Antialiasing);
-    view->setMinimumSize(380, 300);
+    // Small enough for the window to fit a small screen of high density.
+    view->setMinimumSize(380, 200);
     view->setAccessibleName(tr("Chart of your bankroll after each game"));
     view->setAccessibleDescription(DescribeBankrollCourse(figures_.bankrollCourse));
     view->setFocusPolicy(Qt::TabFocus);

@@ -140,6 +140,8 @@ frmScoreboard::frmScoreboard(const ScoreboardContext& context, ScoreboardHost ho
 
     WindowMotion::CenterOverMain(*this, context_.mainWindow);
     move(x(), y() + TwipsToPixels(kBelowCentreTwips));
+    // Not past the foot of a screen with little room below the main window.
+    WindowMotion::KeepOnScreen(*this, context_.mainWindow);
     PaintBackground(context_.mainWindow.devicePixelRatioF());
 }
 

@@ -101,6 +101,9 @@ frmTopTen::frmTopTen(QWidget* parent, const TopTenContext& context)
     const QRect main = context_.mainWindow.frameGeometry();
     move(main.left() + TwipsToPixels(kRightOfMainLeftTwips),
          main.top() + TwipsToPixels(kBelowMainTopTwips));
+    // A main window larger than the screen's room, or a small screen, would take
+    // the list past the screen's edge.
+    WindowMotion::KeepOnScreen(*this, context_.mainWindow);
     PaintBackground(context_.mainWindow.devicePixelRatioF());
     ShowList();
 }

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QLabel>
+#include <QMetaObject>
 #include <QMouseEvent>
 
 #include "board/card_library/qt/card_faces.h"
@@ -113,11 +114,15 @@ void frmExample::reject() {
     CloseWindow();
 }
 
+// The window manager's close box, where it draws one, closes it as Escape does.
 void frmExample::closeEvent(QCloseEvent* event) {
     if (closingByButton_) {
         event->accept();
-    } else {
-        event->ignore();
+        return;
+    }
+    event->ignore();
+    if (event->spontaneous()) {
+        QMetaObject::invokeMethod(this, &frmExample::reject, Qt::QueuedConnection);
     }
 }
 

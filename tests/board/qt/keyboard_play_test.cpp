@@ -298,6 +298,51 @@ TEST_F(KeyboardPlayTest, TheBoardIsReadAsATableOfEightColumnsBySevenRows) {
     EXPECT_EQ(board->text(QAccessible::Description), "No cards marked");
 }
 
+// A screen reader says a row's or a column's header once as the frame enters it,
+// so every cell of a line must lead to the same header, named for that line.
+TEST_F(KeyboardPlayTest, EveryCellHasTheHeaderOfItsRowAndOfItsColumn) {
+    QAccessibleInterface* board = Table();
+    QAccessibleTableInterface* table = board->tableInterface();
+    const struct {
+        int row, column;
+        const char* rowName;
+        const char* columnName;
+    } cases[] = {
+        {0, 0, "Row 1", "Column 1"}, {4, 0, "Row 5", "Column 1"}, {6, 1, "Row 7", "Column 2"},
+        {5, 1, "Row 6", "Column 2"}, {2, 7, "Row 3", "Column 8"}, {6, 7, "Row 7", "Column 8"},
+    };
+    for (const auto& c : cases) {
+        QAccessibleTableCellInterface* cell = table->cellAt(c.row, c.column)->tableCellInterface();
+        const QList<QAccessibleInterface*> rowHeaders = cell->rowHeaderCells();
+        const QList<QAccessibleInterface*> columnHeaders = cell->columnHeaderCells();
+        ASSERT_EQ(rowHeaders.size(), 1) << c.row << "," << c.column;
+        ASSERT_EQ(columnHeaders.size(), 1) << c.row << "," << c.column;
+        EXPECT_EQ(rowHeaders[0]->role(), QAccessible::RowHeader);
+        EXPECT_EQ(rowHeaders[0]->text(QAccessible::Name), c.rowName);
+        EXPECT_EQ(columnHeaders[0]->role(), QAccessible::ColumnHeader);
+        EXPECT_EQ(columnHeaders[0]->text(QAccessible::Name), c.columnName);
+        EXPECT_EQ(rowHeaders[0]->parent(), board);
+        EXPECT_EQ(columnHeaders[0]->parent(), board);
+        for (int other = 0; other < table->columnCount(); ++other) {
+            EXPECT_EQ(table->cellAt(c.row, other)->tableCellInterface()->rowHeaderCells(),
+                      rowHeaders)
+                << "one header for the whole row " << c.row;
+        }
+        for (int other = 0; other < table->rowCount(); ++other) {
+            EXPECT_EQ(table->cellAt(other, c.column)->tableCellInterface()->columnHeaderCells(),
+                      columnHeaders)
+                << "one header for the whole column " << c.column;
+        }
+        EXPECT_TRUE(rowHeaders[0]->rect().contains(table->cellAt(c.row, c.column)->rect()));
+        EXPECT_TRUE(columnHeaders[0]->rect().contains(table->cellAt(c.row, c.column)->rect()));
+    }
+    EXPECT_NE(table->cellAt(0, 0)->tableCellInterface()->rowHeaderCells(),
+              table->cellAt(1, 0)->tableCellInterface()->rowHeaderCells());
+    EXPECT_NE(table->cellAt(0, 0)->tableCellInterface()->columnHeaderCells(),
+              table->cellAt(0, 1)->tableCellInterface()->columnHeaderCells());
+    EXPECT_EQ(board->childCount(), 56) << "the headers are not read as cards";
+}
+
 TEST_F(KeyboardPlayTest, TheTableSumsUpTheMarkedCardsInTheOrderTheyWereMarked) {
     MarkCard(board_, CardFromText("QD"));
     MarkCard(board_, CardFromText("8H"));

@@ -375,8 +375,14 @@ TEST_P(HelpFigureTest, ShowsTheFiguresTheGamePlaysBy) {
 INSTANTIATE_TEST_SUITE_P(Help, HelpFigureTest, ::testing::ValuesIn(kSources),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// Every dollar amount of every page is one of the figures read above, so an amount
-// added to a page cannot go unchecked.
+// A page without the figures the tools measured (the mean best score, say), which
+// are marked in it and held against help/figures.txt by a check of their own.
+QString WithoutMeasuredFigures(QString html) {
+    return html.remove(Pattern("<!--figure:[^>]*-->.*?<!--/figure-->"));
+}
+
+// Every dollar amount of every page is one of the figures read above or a measured
+// one, so an amount added to a page cannot go unchecked.
 TEST(HelpFigures, EveryDollarAmountOfThePagesIsChecked) {
     std::map<QString, int> checked;
     for (const FigureSource& source : kSources) {
@@ -387,7 +393,8 @@ TEST(HelpFigures, EveryDollarAmountOfThePagesIsChecked) {
     const QStringList pages = QDir(HelpFolder()).entryList({"*.html"}, QDir::Files);
     ASSERT_FALSE(pages.isEmpty());
     for (const QString& page : pages) {
-        const std::vector<QString> amounts = DollarAmounts(PlainText(ReadPage(page)));
+        const std::vector<QString> amounts =
+            DollarAmounts(PlainText(WithoutMeasuredFigures(ReadPage(page))));
         EXPECT_EQ(static_cast<int>(amounts.size()), checked[page])
             << page.toStdString() << " shows amounts the test does not read";
     }

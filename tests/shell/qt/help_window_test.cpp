@@ -408,6 +408,9 @@ TEST_F(HelpWindowTest, PicturesAreAsSharpAsTheTextAtPixelRatioTwo) {
     }
     help.ShowHelpTopic(owner, kHelpContentsTopic);
     HelpWindow& window = *OwnedHelp(owner);
+    // The help opens no larger than the test's small screen; made as large as a
+    // player would make it to see the picture whole.
+    window.resize(860, 640);
     window.ShowPage("hands.html");
     const QString reference = "pictures/hand_four.png";
     const QSize size = QImage(QDir(help.helpFolder()).filePath(reference)).size();

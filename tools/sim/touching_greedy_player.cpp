@@ -1,4 +1,4 @@
-#include "greedy_player.h"
+#include "touching_greedy_player.h"
 
 #include <algorithm>
 
@@ -10,8 +10,8 @@
 
 namespace zandrel::sim {
 
-GreedyGame PlayGreedily(Board board) {
-    GreedyGame game;
+TouchingGreedyGame PlayTouchingSetsGreedily(Board board) {
+    TouchingGreedyGame game;
     while (AnyPlayLeft(board)) {
         const Options options = FindOptions(board);
         if (options.accepted.empty()) {
