@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <QImage>
 #include <QPainter>
 #include <QPixmap>
 
@@ -12,7 +13,8 @@ namespace zandrel {
 namespace {
 
 // A full repaint of a dealt board with three marked cards into an 800 x 600
-// window image, faces already cached as they are after the first deal.
+// window picture like the board surface's, faces already cached as they are
+// after the first deal.
 void BM_PaintBoard(benchmark::State& state) {
     const qreal ratio = static_cast<qreal>(state.range(0));
     Board board;
@@ -28,7 +30,7 @@ void BM_PaintBoard(benchmark::State& state) {
     }
     CardFaces faces;
     const QPixmap mark = MakeMarkPicture(ratio);
-    QPixmap window(QSize(800, 600) * ratio);
+    QImage window(QSize(800, 600) * ratio, QImage::Format_RGB32);
     window.setDevicePixelRatio(ratio);
     {
         QPainter warm(&window);

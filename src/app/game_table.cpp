@@ -1,7 +1,6 @@
 #include "app/game_table.h"
 
 #include <QCoreApplication>
-#include <QPainter>
 #include <QTimer>
 
 #include "app/command_state.h"
@@ -12,7 +11,6 @@
 #include "app/play_sequence.h"
 #include "app/status_bar.h"
 #include "app/toolbar.h"
-#include "board/qt/board_painter.h"
 #include "board/qt/board_surface.h"
 #include "board/qt/keyboard_play.h"
 #include "board/qt/mark_picture.h"
@@ -125,13 +123,12 @@ void GameTable::UseScreenSize(bool smallScreen) {
 
 void GameTable::RepaintWholeWindow() {
     BoardSurface& surface = context_.surface;
-    surface.ClearToBackground();
     // With no game the cleared surface shows only its background, which needs no
     // picture of its own.
     if (board_.gblGameInProgress) {
-        surface.Draw([this, &surface](QPainter& painter) {
-            PaintBoard(painter, board_, surface.faces(), MarkPicture());
-        });
+        surface.DrawWholeBoard(board_, MarkPicture());
+    } else {
+        surface.ClearToBackground();
     }
     keyboard_->Follow();
     ShowDealAgainWhenOver();

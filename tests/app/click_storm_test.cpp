@@ -200,9 +200,9 @@ class ClickStormTest : public MainWindowTest, public ::testing::WithParamInterfa
     // What the screen shows is what the board and the tally say: drawing the
     // whole board afresh changes no pixel, and the status bar shows the score.
     void ExpectScreenAgrees(const std::string& where) {
-        const QImage shown = window->surface().canvas().toImage();
+        const QImage shown = window->surface().canvas();
         window->table().RepaintWholeWindow();
-        EXPECT_TRUE(window->surface().canvas().toImage() == shown)
+        EXPECT_TRUE(window->surface().canvas() == shown)
             << "the board on screen differs from the board " << where;
         EXPECT_EQ(Find<Panel3D>("c_score")->caption().toStdString(),
                   "Game:  " + FormatMoney(window->tally().gblGameScore))

@@ -116,12 +116,12 @@ TEST_F(KeyboardPlayWindowTest, SpaceMarksFiveCardsAndRefusesTheSixthAsClicksDo) 
 TEST_F(KeyboardPlayWindowTest, SpaceDrawsTheSameMarkAsAClick) {
     LoadBoard(kKeyboardBoard);
     LeftClick(CardFromText("9S"));
-    const QImage clicked = window->surface().canvas().toImage();
+    const QImage clicked = window->surface().canvas();
     LeftClick(CardFromText("9S"));
     Press(Qt::Key_Right);  // the frame comes back on the card last clicked
     ExpectFrameOn("9S");
     Press(Qt::Key_Space);
-    EXPECT_EQ(window->surface().canvas().toImage(), clicked);
+    EXPECT_EQ(window->surface().canvas(), clicked);
 }
 
 TEST_F(KeyboardPlayWindowTest, EnterPlaysAPairTheFrameFollowsAndUndoBringsItBack) {

@@ -113,7 +113,7 @@ TEST_F(MainWindowTest, SameDealReplaysTheBoardAndChargesNothing) {
 
 // Where on the surface each logical pixel of a card face lands, as an image.
 QImage SurfaceImage(MainWindow& window) {
-    return window.surface().canvas().toImage();
+    return window.surface().canvas();
 }
 
 // Drawing a face onto the surface may round a channel by one.

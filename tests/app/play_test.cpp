@@ -87,11 +87,11 @@ TEST_F(MainWindowTest, MarksFillTheLowestFreeSlotAndASixthIsRefused) {
 TEST_F(MainWindowTest, UnmarkingPutsBackWhatLayUnderTheMark) {
     LoadWithSound(false);
     const CardId k = window->board().BoardGrid[4][7];
-    const QImage before = window->surface().canvas().toImage();
+    const QImage before = window->surface().canvas();
     LeftClick(k);
-    EXPECT_NE(window->surface().canvas().toImage(), before);
+    EXPECT_NE(window->surface().canvas(), before);
     LeftClick(k);
-    EXPECT_EQ(window->surface().canvas().toImage(), before);
+    EXPECT_EQ(window->surface().canvas(), before);
 }
 
 TEST_F(MainWindowTest, TwoRefusedHandsInARowReachTheFailedActionThreshold) {

@@ -84,7 +84,7 @@ TEST_P(ScaledTableTest, EveryCardIsDrawnSharpForTheSizeItIsShownAt) {
     LoadWithSound(false);
     Grow();
     const Board& board = window->board();
-    const QImage shown = window->surface().canvas().toImage();
+    const QImage shown = window->surface().canvas();
     const qreal ratio = window->surface().PictureRatio();
     CardFaces faces;
     for (int c = 1; c <= board.gblColsLeft; ++c) {

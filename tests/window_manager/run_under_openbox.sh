@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Starts a virtual X display with openbox managing it, then runs in it the window
-# test program given. Where Xvfb or openbox is missing the test is skipped (77).
-# usage: run_under_openbox.sh WINDOW_MANAGER_TEST_PROGRAM
+# test program given, with the arguments that follow it. Where Xvfb or openbox is
+# missing the test is skipped (77).
+# usage: run_under_openbox.sh WINDOW_MANAGER_TEST_PROGRAM [ARGUMENT...]
 set -uo pipefail
 tests=$1
+shift
 
 for tool in Xvfb openbox xprop; do
     if ! command -v "$tool" >/dev/null; then
@@ -47,4 +49,4 @@ if ! xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"; then
     exit 1
 fi
 
-LSAN_OPTIONS="suppressions=$(dirname "$0")/qt_xcb_leaks.supp" QT_QPA_PLATFORM=xcb "$tests"
+LSAN_OPTIONS="suppressions=$(dirname "$0")/qt_xcb_leaks.supp" QT_QPA_PLATFORM=xcb "$tests" "$@"

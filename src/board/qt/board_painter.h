@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QRect>
+#include <vector>
+
 class QPainter;
 class QPixmap;
 
@@ -12,5 +15,9 @@ class CardFaces;
 // lie over the rows above, then the mark on every marked card. Draws nothing
 // while no game is in progress.
 void PaintBoard(QPainter& painter, const Board& board, CardFaces& faces, const QPixmap& mark);
+
+// The device pixels of `painter` that PaintBoard covers with opaque card faces.
+std::vector<QRect> BoardOpaqueAreas(const QPainter& painter, const Board& board,
+                                    const CardFaces& faces);
 
 }  // namespace zandrel

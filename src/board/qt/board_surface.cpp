@@ -9,6 +9,7 @@
 #include "board/card_library/qt/card_faces.h"
 #include "board/qt/board_accessibility.h"
 #include "board/qt/table_background.h"
+#include "board/qt/whole_board_picture.h"
 #include "ui/accessible_notice.h"
 #include "ui/scaled_controls.h"
 
@@ -100,24 +101,35 @@ void BoardSurface::ClearToBackground() {
     update();
 }
 
-void BoardSurface::EnsureCanvas() const {
-    if (drawnOn_) {
-        return;
-    }
+void BoardSurface::SizeCanvas() const {
     // The picture's memory is kept from one board to the next while the size
     // stays: a full repaint then costs no allocation.
     if (canvas_.size() != PixmapSize() ||
         !qFuzzyCompare(canvas_.devicePixelRatio(), devicePixelRatioF())) {
-        canvas_ = QPixmap(PixmapSize());
+        canvas_ = QImage(PixmapSize(), QImage::Format_RGB32);
         canvas_.setDevicePixelRatio(devicePixelRatioF());
     }
+}
+
+void BoardSurface::EnsureCanvas() const {
+    if (drawnOn_) {
+        return;
+    }
+    SizeCanvas();
     drawnOn_ = true;
     // The bands cover every row, so the picture needs no clearing first.
     QPainter painter(&canvas_);
     PaintBackground(painter);
 }
 
-const QPixmap& BoardSurface::canvas() const {
+void BoardSurface::DrawWholeBoard(const Board& board, const QPixmap& mark) {
+    ClearToBackground();
+    SizeCanvas();
+    drawnOn_ = true;
+    PaintWholeBoard(canvas_, size(), transform_, board, faces_, mark);
+}
+
+const QImage& BoardSurface::canvas() const {
     EnsureCanvas();
     return canvas_;
 }
@@ -158,7 +170,7 @@ void BoardSurface::MoveArea(const QRect& from, QPoint to) {
 QPixmap BoardSurface::Grab(const QRect& area) const {
     EnsureCanvas();
     const qreal ratio = canvas_.devicePixelRatio();
-    QPixmap piece = canvas_.copy(transform_.ToDevice(area, ratio));
+    QPixmap piece = QPixmap::fromImage(canvas_.copy(transform_.ToDevice(area, ratio)));
     // Drawn back through the transform, the piece covers its own pixels again.
     piece.setDevicePixelRatio(ratio * transform_.scale());
     return piece;
@@ -353,7 +365,7 @@ void BoardSurface::paintEvent(QPaintEvent* event) {
         PaintBackground(painter);
     } else {
         const qreal ratio = canvas_.devicePixelRatio();
-        painter.drawPixmap(
+        painter.drawImage(
             event->rect(), canvas_,
             QRectF(QPointF(event->rect().topLeft()) * ratio, QSizeF(event->rect().size()) * ratio));
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAccessible>
+#include <QImage>
 #include <QPixmap>
 #include <array>
 #include <functional>
@@ -65,6 +66,10 @@ class BoardSurface : public MouseReportingWidget {
     // What is shown in an area, for saving what lies under a mark.
     QPixmap Grab(const QRect& area) const;
 
+    // Clears the surface and draws the board afresh over the background, with the
+    // marks, each pixel written about once.
+    void DrawWholeBoard(const Board& board, const QPixmap& mark);
+
     // Draws onto the surface with a painter set up for its pixel ratio; only the
     // `changed` area is shown again, the whole surface when none is given.
     void Draw(const std::function<void(QPainter&)>& paint, const QRect& changed = QRect());
@@ -100,7 +105,7 @@ class BoardSurface : public MouseReportingWidget {
     std::vector<QRect> flashingNow() const;
 
     // What the surface shows, the focus frame and flashes aside.
-    const QPixmap& canvas() const;
+    const QImage& canvas() const;
     CardFaces& faces() { return faces_; }
 
   signals:
@@ -126,6 +131,8 @@ class BoardSurface : public MouseReportingWidget {
     void PaintBackground(QPainter& painter) const;
     // The picture of what is drawn, begun on the background when first needed.
     void EnsureCanvas() const;
+    // A picture of the surface's size and ratio, its memory kept while they stay.
+    void SizeCanvas() const;
     void PaintFocusFrame(QPainter& painter) const;
     void PaintRefusalFlash(QPainter& painter) const;
     void StepRefusalFlash();
@@ -135,7 +142,8 @@ class BoardSurface : public MouseReportingWidget {
     QSize layoutSize_;
     TableTransform transform_;
     ScaledControls* controls_ = nullptr;
-    mutable QPixmap canvas_;
+    // In the format of the window's own backing store, so showing it is a copy.
+    mutable QImage canvas_;
     // The canvas holds a picture; otherwise only the background shows.
     mutable bool drawnOn_ = false;
     std::optional<FocusedCard> focused_;

@@ -245,7 +245,7 @@ TEST_F(KeyboardPlayTest, TheFrameIsLaidOverTheBoardNotDrawnIntoIt) {
     Press(Qt::Key_Down);
     const QRect area = AreaOf("8H");
     const QImage shown = surface_.grab().toImage();
-    const QImage drawn = surface_.canvas().toImage();
+    const QImage drawn = surface_.canvas();
     const qreal ratio = surface_.canvas().devicePixelRatio();
     const QPoint onTheLine =
         QPointF(QPointF(area.center().x(), area.top() + 1.5) * ratio).toPoint();

@@ -4,11 +4,13 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "board/card_library/card_identity.h"
 #include "board/card_library/qt/card_back_painter.h"
 #include "board/card_library/qt/joker_painter.h"
 #include "board/card_library/qt/plain_face_painter.h"
+#include "ui/pixel_stores.h"
 
 namespace zandrel {
 namespace {
@@ -48,28 +50,48 @@ const CardFaces::Picture& CardFaces::PictureAt(int k, qreal devicePixelRatio) co
     auto found = cache_.find(key);
     if (found == cache_.end()) {
         KeepRatio(ratioKey);
-        found = cache_.emplace(key, WithInside(Render(key.first, devicePixelRatio))).first;
+        found = cache_.emplace(key, WithOpaqueParts(Render(key.first, devicePixelRatio))).first;
     }
     return found->second;
 }
 
-CardFaces::Picture CardFaces::WithInside(QPixmap face) {
+CardFaces::Picture CardFaces::WithOpaqueParts(QPixmap face) {
     const qreal ratio = face.devicePixelRatio();
-    // The outline's corners have a radius of 4.5 from half a pixel in; between
-    // them the face is opaque from edge to edge.
-    const int corner = static_cast<int>(std::ceil(5 * ratio)) + 1;
-    const QRect inside = face.rect().adjusted(0, corner, 0, -corner);
+    // The outline's corners have a radius of 4.5 from half a pixel in: below and
+    // above them the face is opaque across, up to a last column that the card
+    // covers only in part on a fractional ratio; beside them, between the corners.
+    const int corner = std::min(static_cast<int>(std::ceil(5 * ratio)) + 1, face.height() / 2);
     const QImage image = face.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    for (int y = inside.top(); y <= inside.bottom(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = inside.left(); x <= inside.right(); ++x) {
-            if (qAlpha(line[x]) != 255) {
-                return {std::move(face), QPixmap(), QRect()};
+    const auto opaqueColumn = [&](int x, int top, int bottom) {
+        for (int y = top; y < bottom; ++y) {
+            if (qAlpha(reinterpret_cast<const QRgb*>(image.constScanLine(y))[x]) != 255) {
+                return false;
             }
         }
-    }
-    return {std::move(face),
-            QPixmap::fromImage(image.copy(inside).convertToFormat(QImage::Format_RGB32)), inside};
+        return true;
+    };
+    const auto opaqueColumns = [&](int top, int bottom) {
+        int left = 0;
+        while (left < image.width() && !opaqueColumn(left, top, bottom)) {
+            ++left;
+        }
+        int right = image.width() - 1;
+        while (right > left && !opaqueColumn(right, top, bottom)) {
+            --right;
+        }
+        for (int x = left; x <= right; ++x) {
+            if (!opaqueColumn(x, top, bottom)) {
+                return QRect();
+            }
+        }
+        return left < image.width() ? QRect(left, top, right - left + 1, bottom - top) : QRect();
+    };
+    Picture picture{std::move(face), image, false, {}, {}};
+    picture.bands = {opaqueColumns(0, corner), opaqueColumns(corner, image.height() - corner),
+                     opaqueColumns(image.height() - corner, image.height())};
+    picture.bandTops = {0, corner, image.height() - corner, image.height()};
+    picture.opaqueInside = !picture.bands[1].isEmpty();
+    return picture;
 }
 
 void CardFaces::KeepRatio(int ratioKey) const {
@@ -94,33 +116,132 @@ qreal CardFaces::PaintedRatio(const QPainter& painter) {
     return ratio > 0 ? ratio : 1.0;
 }
 
+QImage* CardFaces::DirectTarget(QPainter& painter) {
+    // Pixels may go straight into an image the painter draws on unclipped, at full
+    // opacity, in a format where a card blended over a pixel gives what the
+    // painter's own blend would.
+    QPaintDevice* device = painter.device();
+    if (device == nullptr || device->devType() != QInternal::Image || painter.hasClipping() ||
+        painter.opacity() != 1.0 ||
+        painter.compositionMode() != QPainter::CompositionMode_SourceOver) {
+        return nullptr;
+    }
+    auto* image = static_cast<QImage*>(device);
+    const QImage::Format format = image->format();
+    return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32_Premultiplied
+               ? image
+               : nullptr;
+}
+
+namespace {
+
+// A premultiplied pixel over another, rounded as the painter rounds it.
+QRgb Over(QRgb source, QRgb target) {
+    const uint alpha = qAlpha(source);
+    if (alpha == 255) {
+        return source;
+    }
+    if (alpha == 0) {
+        return target;
+    }
+    const uint keep = 255 - alpha;
+    quint64 t = ((quint64(target) | (quint64(target) << 24)) & 0x00ff00ff00ff00ffULL) * keep;
+    t = (t + ((t >> 8) & 0x00ff00ff00ff00ffULL) + 0x0080008000800080ULL) >> 8;
+    t &= 0x00ff00ff00ff00ffULL;
+    return source + (uint(t) | uint(t >> 24));
+}
+
+enum class Laying { Blended, Copied, Streamed };
+
+// Lays `part` of `picture`, whose top-left corner lands on the pixel `at`, into
+// `target`.
+void LayInto(QImage& target, const QImage& picture, QPoint at, const QRect& part, Laying laying) {
+    const QRect shown = QRect(at + part.topLeft(), part.size()).intersected(target.rect());
+    if (shown.isEmpty()) {
+        return;
+    }
+    const QPoint from = shown.topLeft() - at;
+    const qsizetype stride = target.bytesPerLine();
+    const qsizetype sourceStride = picture.bytesPerLine();
+    uchar* line0 = target.bits() + shown.top() * stride;
+    const uchar* source0 = picture.constBits() + from.y() * sourceStride;
+    const auto width = static_cast<std::size_t>(shown.width());
+    for (int y = 0; y < shown.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(line0 + y * stride) + shown.left();
+        const auto* source = reinterpret_cast<const QRgb*>(source0 + y * sourceStride) + from.x();
+        switch (laying) {
+            case Laying::Streamed:
+                StreamPixels(line, source, width);
+                break;
+            case Laying::Copied:
+                std::memcpy(line, source, width * sizeof(QRgb));
+                break;
+            case Laying::Blended:
+                for (std::size_t x = 0; x < width; ++x) {
+                    line[x] = Over(source[x], line[x]);
+                }
+                break;
+        }
+    }
+    if (laying == Laying::Streamed) {
+        FinishPixelStores();
+    }
+}
+
+}  // namespace
+
 void CardFaces::CopyPart(QPainter& painter, const Picture& picture, QPoint topLeft,
                          const QRect& part) {
-    // The painter is told to map device pixels one to one for the copy, so it is a
-    // plain blit and never a resampling, however the table is scaled.
     const QTransform world = painter.worldTransform();
     const QTransform device = painter.deviceTransform();
     const QPoint at = device.map(QPointF(topLeft)).toPoint();
-    const qreal deviceRatio = device.m11() / world.m11();
-    painter.setWorldTransform(QTransform::fromScale(1 / deviceRatio, 1 / deviceRatio));
-    const auto blend = [&](const QRect& piece) {
+    QImage* target = DirectTarget(painter);
+    if (target == nullptr) {
+        // The painter is told to map device pixels one to one for the copy, so it
+        // is a plain blit and never a resampling, however the table is scaled.
+        const qreal deviceRatio = device.m11() / world.m11();
+        painter.setWorldTransform(QTransform::fromScale(1 / deviceRatio, 1 / deviceRatio));
+        painter.drawImage(QRectF(at + part.topLeft(), part.size()), picture.image, QRectF(part));
+        painter.setWorldTransform(world);
+        return;
+    }
+    // The painter writes straight into the image's memory too, so what is laid
+    // here keeps its order among what the painter draws.
+    // A large picture's opaque rows go straight to memory: what blends over them
+    // later is little beside what that saves.
+    const Laying copied = WorthStreaming(target->sizeInBytes()) ? Laying::Streamed : Laying::Copied;
+    const auto lay = [&](const QRect& piece, Laying laying) {
         if (!piece.isEmpty()) {
-            painter.drawPixmap(QRectF(at + piece.topLeft(), piece.size()), picture.face,
-                               QRectF(piece));
+            LayInto(*target, picture.image, at, piece, laying);
         }
     };
-    const QRect inside = part.intersected(picture.insideArea);
-    if (picture.inside.isNull() || inside.isEmpty()) {
-        blend(part);
-    } else {
-        painter.drawPixmap(QRectF(at + inside.topLeft(), inside.size()), picture.inside,
-                           QRectF(inside.translated(-picture.insideArea.topLeft())));
-        // The inside runs the face's whole width: what is left are the corner bands.
-        blend(QRect(part.left(), part.top(), part.width(), inside.top() - part.top()));
-        blend(
-            QRect(part.left(), inside.bottom() + 1, part.width(), part.bottom() - inside.bottom()));
+    for (std::size_t band = 0; band < picture.bands.size(); ++band) {
+        const int top = std::max(part.top(), picture.bandTops[band]);
+        const int bottom = std::min(part.bottom() + 1, picture.bandTops[band + 1]);
+        const QRect piece(part.left(), top, part.width(), bottom - top);
+        if (piece.isEmpty()) {
+            continue;
+        }
+        const QRect opaque = piece.intersected(picture.bands[band]);
+        if (!picture.opaqueInside || opaque.isEmpty()) {
+            lay(piece, Laying::Blended);
+            continue;
+        }
+        // Only the corners and the soft sides beside the opaque part are blended.
+        lay(opaque, copied);
+        lay(QRect(piece.left(), top, opaque.left() - piece.left(), piece.height()),
+            Laying::Blended);
+        lay(QRect(opaque.right() + 1, top, piece.right() - opaque.right(), piece.height()),
+            Laying::Blended);
     }
-    painter.setWorldTransform(world);
+}
+
+int CardFaces::RowsShown(const Picture& picture, int height) {
+    const QPixmap& face = picture.face;
+    if (height < 0) {
+        return face.height();
+    }
+    return std::min(face.height(), static_cast<int>(std::ceil(height * face.devicePixelRatio())));
 }
 
 void CardFaces::Draw(QPainter& painter, int k, QPoint topLeft) const {
@@ -137,17 +258,40 @@ void CardFaces::DrawUncovered(QPainter& painter, int k, QPoint topLeft, int heig
     }
     const Picture& picture = PictureAt(k, PaintedRatio(painter));
     const QPixmap& face = picture.face;
-    const qreal ratio = face.devicePixelRatio();
-    const int rows = std::min(face.height(), static_cast<int>(std::ceil(height * ratio)));
-    CopyPart(painter, picture, topLeft, QRect(0, 0, face.width(), rows));
-    if (!picture.inside.isNull()) {
-        return;  // opaque edge to edge below the corners: nothing else shows
+    const QRect& inside = picture.bands[1];
+    if (!picture.opaqueInside) {
+        CopyPart(painter, picture, topLeft, face.rect());
+        return;
     }
-    // A face with soft sides shows them through the card laid over it.
-    const int edge = static_cast<int>(std::ceil(ratio)) + 1;
-    CopyPart(painter, picture, topLeft, QRect(0, rows, edge, face.height() - rows));
+    const int rows = RowsShown(picture, height);
+    CopyPart(painter, picture, topLeft, QRect(0, 0, face.width(), rows));
+    // The card laid over this one has the same soft sides, through which these show.
+    const QRect below(0, rows, face.width(), face.height() - rows);
     CopyPart(painter, picture, topLeft,
-             QRect(face.width() - edge, rows, edge, face.height() - rows));
+             below.intersected(QRect(0, 0, inside.left(), face.height())));
+    CopyPart(painter, picture, topLeft,
+             below.intersected(QRect(inside.right() + 1, 0, face.width(), face.height())));
+}
+
+std::vector<QRect> CardFaces::OpaqueAreas(const QPainter& painter, int k, QPoint topLeft,
+                                          int height) const {
+    std::vector<QRect> areas;
+    if (!HasPicture(k)) {
+        return areas;
+    }
+    const Picture& picture = PictureAt(k, PaintedRatio(painter));
+    if (!picture.opaqueInside) {
+        return areas;
+    }
+    const QPoint at = painter.deviceTransform().map(QPointF(topLeft)).toPoint();
+    const QRect shown(0, 0, picture.face.width(), RowsShown(picture, height));
+    for (const QRect& band : picture.bands) {
+        const QRect area = band.intersected(shown);
+        if (!area.isEmpty()) {
+            areas.push_back(area.translated(at));
+        }
+    }
+    return areas;
 }
 
 QPixmap CardFaces::Render(int k, qreal devicePixelRatio) {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QImage>
 #include <QPixmap>
 #include <QPoint>
 #include <QSize>
+#include <array>
 #include <map>
 #include <utility>
 #include <vector>
@@ -35,18 +37,34 @@ class CardFaces {
     // edges are soft, which show faintly through the card over it).
     void DrawUncovered(QPainter& painter, int k, QPoint topLeft, int height) const;
 
+    // The device pixels that Draw (for a negative `height`) or DrawUncovered lays
+    // down opaque, whatever lies under them: what is drawn under there first is
+    // never seen.
+    std::vector<QRect> OpaqueAreas(const QPainter& painter, int k, QPoint topLeft,
+                                   int height) const;
+
   private:
-    // A face, and its part between the rounded corners without an alpha channel:
-    // that part is copied line by line, only the corner bands are blended.
+    // A face, and the parts of it that are opaque, which are copied line by line:
+    // in each band of rows (the top corners, the inside, the bottom corners) the
+    // columns opaque all down the band. Only the corners and the soft sides are
+    // blended.
     struct Picture {
         QPixmap face;
-        QPixmap inside;  // null when the face is not opaque all through its inside
-        QRect insideArea;
+        // The face's own pixels, premultiplied, shared with the pixmap.
+        QImage image;
+        bool opaqueInside;
+        std::array<QRect, 3> bands;
+        std::array<int, 4> bandTops;
     };
     static qreal PaintedRatio(const QPainter& painter);
     static QPixmap Render(int k, qreal devicePixelRatio);
-    static Picture WithInside(QPixmap face);
+    static Picture WithOpaqueParts(QPixmap face);
     const Picture& PictureAt(int k, qreal devicePixelRatio) const;
+    // The image the painter draws into, when pictures may be laid straight into
+    // its memory; null otherwise.
+    static QImage* DirectTarget(QPainter& painter);
+    // The picture's rows a draw of `height` logical pixels shows; all for a negative one.
+    static int RowsShown(const Picture& picture, int height);
     // Copies `part` of the picture (in its pixels) to where the layout point
     // `topLeft` lands, pixel for pixel.
     static void CopyPart(QPainter& painter, const Picture& picture, QPoint topLeft,
