@@ -322,39 +322,54 @@ TEST(Solver, TheSameDealGivesTheSameLineOnAnyNumberOfThreads) {
 struct ProvenEndgame {
     DealNumber deal;
     int cards;  // the greedy line is played until no more than these are left
+    int beamWidth;
 };
 
-// Endgames the exact search proves over many rounds, the second one the longest:
-// what its tasks search to the end is handed from round to round by the hundred
+// Endgames the exact search proves over many rounds, deal 8's the longest: what
+// its tasks search to the end is handed from round to round by the hundred
 // thousand, so an order of threads showing anywhere in it would change the count.
-const ProvenEndgame kProvenEndgames[] = {{11, 28}, {8, 30}};
+// With no beam, the exact search starts from the greedy line and finds every
+// better line itself, past what earlier rounds handed on.
+const ProvenEndgame kProvenEndgames[] = {
+    {11, 28, SolverLimits{}.beamWidth}, {8, 30, 1000}, {8, 30, 0}, {2, 28, 0}};
+
+class SolverProvenEndgame : public ::testing::TestWithParam<ProvenEndgame> {};
 
 // An endgame of few cards is proven, and the proof is the same on any number of
 // threads; a depth-first search from the endgame alone, with nothing handed to it,
 // finds no better line.
-TEST(Solver, AnEndgameIsProvenTheSameOnAnyNumberOfThreads) {
-    for (const ProvenEndgame& endgame : kProvenEndgames) {
-        Board board;
-        DealNumberedBoard(board, endgame.deal);
-        GameTally tally;
-        while (board.gblCardsOnBoard > endgame.cards && AnyPlayLeft(board)) {
-            ApplyPlay(board, tally, PlaysInSolverOrder(board).front());
-        }
-        const SolverResult first = SolveBoard(board, tally, {.threads = kThreadCounts[0]});
-        ASSERT_TRUE(first.proven) << endgame.deal;
-        for (int threads : std::span(kThreadCounts).subspan(1)) {
-            const SolverResult again = SolveBoard(board, tally, {.threads = threads});
-            EXPECT_EQ(CardsOfLine(again), CardsOfLine(first)) << endgame.deal << " " << threads;
-            EXPECT_EQ(again.bestScore, first.bestScore) << endgame.deal << " " << threads;
-            EXPECT_EQ(again.positions, first.positions) << endgame.deal << " " << threads;
-            EXPECT_TRUE(again.proven) << endgame.deal << " " << threads;
-        }
-        const ExactAnswer lone = SearchExactly(
-            board, tally, {.scoreToBeat = first.bestScore - 1, .maxPositions = 0}, nullptr);
-        EXPECT_TRUE(lone.exhausted) << endgame.deal;
-        EXPECT_EQ(lone.score, first.bestScore) << endgame.deal;
+TEST_P(SolverProvenEndgame, IsProvenTheSameOnAnyNumberOfThreads) {
+    const ProvenEndgame& endgame = GetParam();
+    Board board;
+    DealNumberedBoard(board, endgame.deal);
+    GameTally tally;
+    while (board.gblCardsOnBoard > endgame.cards && AnyPlayLeft(board)) {
+        ApplyPlay(board, tally, PlaysInSolverOrder(board).front());
     }
+    const SolverResult first =
+        SolveBoard(board, tally, {.beamWidth = endgame.beamWidth, .threads = kThreadCounts[0]});
+    ASSERT_TRUE(first.proven);
+    for (int threads : std::span(kThreadCounts).subspan(1)) {
+        const SolverResult again =
+            SolveBoard(board, tally, {.beamWidth = endgame.beamWidth, .threads = threads});
+        EXPECT_EQ(CardsOfLine(again), CardsOfLine(first)) << threads;
+        EXPECT_EQ(again.bestScore, first.bestScore) << threads;
+        EXPECT_EQ(again.positions, first.positions) << threads;
+        EXPECT_TRUE(again.proven) << threads;
+    }
+    const ExactAnswer lone = SearchExactly(
+        board, tally, {.scoreToBeat = first.bestScore - 1, .maxPositions = 0}, nullptr);
+    EXPECT_TRUE(lone.exhausted);
+    EXPECT_EQ(lone.score, first.bestScore);
 }
+
+INSTANTIATE_TEST_SUITE_P(GreedyLinePlayedDown, SolverProvenEndgame,
+                         ::testing::ValuesIn(kProvenEndgames),
+                         [](const ::testing::TestParamInfo<ProvenEndgame>& info) {
+                             return "Deal" + std::to_string(info.param.deal) + "To" +
+                                    std::to_string(info.param.cards) + "Cards" +
+                                    (info.param.beamWidth > 0 ? "AfterTheBeam" : "WithNoBeam");
+                         });
 
 TEST(Solver, ACancelledSearchStopsAndSaysSo) {
     Board board;
