@@ -1,11 +1,18 @@
 // The solver on whole numbered deals at the budget Analyse Deal uses, on every
 // processor: the mean best score, the share of deals proven, the time a deal
 // takes; how its best line compares with the simulator's touching-sets greedy
-// player on the same deals (it must never be worse); and, from each deal's best line played
-// down to 32 cards, whether that endgame is proven within the same budget.
+// player on the same deals (it must never be worse); and whether each deal's
+// endgame is proven within the same budget.
+//
+// A deal's endgame of 32 cards or fewer is where its own best line, found at the
+// default budget, first leaves no more than 32 cards on the board: the board and
+// tally there, solved afresh at the default budget. A line that ends with more
+// cards left has no endgame. Its proof is the one a player in the analysis would
+// see, late in a game played well.
 //
 //   solver_bench --benchmark_filter=Deals/200   the figures for deals 1..200
-// The counters carry the figures: mean_best, proven, s_per_deal, endgames_proven, ...
+// The counters carry the figures: mean_best, proven, s_per_deal, endgames_proven,
+// endgame_positions (the mean an endgame's solver looked at), ...
 // bench/solver-before-after.sh sets them beside the solver of an earlier commit.
 
 #include <benchmark/benchmark.h>
@@ -40,6 +47,7 @@ void BM_SolveNumberedDeals(benchmark::State& state) {
         int neverWorse = 0;
         int endgames = 0;
         int endgamesProven = 0;
+        double endgamePositions = 0;
         double bestTotal = 0;
         double touchingGreedyTotal = 0;
         for (DealNumber number = 1; number <= deals; ++number) {
@@ -69,7 +77,9 @@ void BM_SolveNumberedDeals(benchmark::State& state) {
             if (endgame.gblCardsOnBoard <= kEndgameCards) {
                 const auto endgameStart = std::chrono::steady_clock::now();
                 endgames += 1;
-                endgamesProven += SolveBoard(endgame, tally, SolverLimits{}).proven;
+                const SolverResult proof = SolveBoard(endgame, tally, SolverLimits{});
+                endgamesProven += proof.proven;
+                endgamePositions += static_cast<double>(proof.positions);
                 endgameSeconds.push_back(SecondsSince(endgameStart));
             }
         }
@@ -92,6 +102,7 @@ void BM_SolveNumberedDeals(benchmark::State& state) {
         state.counters["endgames"] = endgames;
         state.counters["endgames_proven"] = endgamesProven;
         if (!endgameSeconds.empty()) {
+            state.counters["endgame_positions"] = endgamePositions / endgames;
             state.counters["endgame_worst_s"] = endgameSeconds.back();
         }
     }

@@ -1,5 +1,7 @@
 #include "rules/exact_search.h"
 
+#include <unordered_map>
+
 #include "rules/apply_play.h"
 #include "rules/play_finder.h"
 #include "rules/play_search.h"
@@ -24,9 +26,6 @@ class DepthFirst {
 
   private:
     static constexpr std::size_t kMaxRemembered = 4'000'000;
-    // Positions that took fewer to search to the end are cheaper searched again
-    // than handed on.
-    static constexpr std::uint64_t kWorthHandingOn = 16;
 
     bool TimeToStop() {
         if (cancel_ != nullptr && cancel_->load(std::memory_order_relaxed)) {
@@ -54,11 +53,9 @@ class DepthFirst {
     // leads to nothing better: every line from here was open from there, and more
     // points never make a line worth less.
     bool SeenNoWorse(const PositionKey& key, const GameTally& tally) {
-        if (limits_.searchedBefore != nullptr) {
-            const auto before = limits_.searchedBefore->find(key);
-            if (before != limits_.searchedBefore->end() && before->second >= tally.gblGameScore) {
-                return true;
-            }
+        if (limits_.searchedBefore != nullptr &&
+            limits_.searchedBefore->Covers(key, tally.gblGameScore)) {
+            return true;
         }
         const auto found = seen_.find(key);
         if (found != seen_.end()) {
@@ -77,10 +74,9 @@ class DepthFirst {
             return;
         }
         positions_ += 1;
-        if (!AnyPlayLeft(board)) {
-            Finish(tally, board.gblCardsOnBoard);
-            return;
-        }
+        // The bound and the table come before the end-of-game question, which costs
+        // more: a game over scores no more than its bound, and no more than a game
+        // over on the same cards and kinds with at least as many points.
         const std::uint64_t cards = CardsOnBoard(board);
         if (ScoreBoundOf(cards, tally, board.gblCardsOnBoard) <= best_) {
             return;
@@ -89,7 +85,10 @@ class DepthFirst {
         if (SeenNoWorse(key, tally)) {
             return;
         }
-        const std::uint64_t positionsBefore = positions_;
+        if (!AnyPlayLeft(board)) {
+            Finish(tally, board.gblCardsOnBoard);
+            return;
+        }
         const std::vector<Judgement> plays = PlaysInSolverOrder(board);
         if (plays.empty()) {
             // The searches see a play the rules would refuse: the game can go no further.
@@ -107,9 +106,7 @@ class DepthFirst {
                 return;
             }
         }
-        if (positions_ - positionsBefore >= kWorthHandingOn) {
-            answer_.searched.emplace_back(key, tally.gblGameScore);
-        }
+        SearchedPositions::Note(answer_.searched, key, tally.gblGameScore);
     }
 
     ExactLimits limits_;

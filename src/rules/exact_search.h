@@ -3,31 +3,14 @@
 #include <atomic>
 #include <cstdint>
 #include <optional>
-#include <unordered_map>
-#include <utility>
 #include <vector>
 
 #include "board/board.h"
 #include "rules/judge.h"
+#include "rules/searched_positions.h"
 #include "scoring/game_tally.h"
 
 namespace zandrel {
-
-// A position as the searches tell positions apart: its cards (CardBit bits) and the
-// kinds of hand made (bit k for HandKind k).
-struct PositionKey {
-    std::uint64_t cards;
-    int kinds;
-    bool operator==(const PositionKey&) const = default;
-};
-struct PositionKeyHash {
-    std::size_t operator()(const PositionKey& key) const {
-        return std::hash<std::uint64_t>()(key.cards * 0x9E3779B97F4A7C15ULL ^ key.kinds);
-    }
-};
-// Positions searched to the end: from each with at most these points, no line
-// beats the best score found so far (which only ever rises).
-using SearchedPositions = std::unordered_map<PositionKey, std::int32_t, PositionKeyHash>;
 
 // What one depth-first search from a position found.
 struct ExactAnswer {
@@ -41,8 +24,8 @@ struct ExactAnswer {
     bool exhausted = false;
     bool cancelled = false;
     std::uint64_t positions = 0;
-    // The larger positions it searched to the end, for the searches after it.
-    std::vector<std::pair<PositionKey, std::int32_t>> searched;
+    // The positions it searched to the end, for the searches after it.
+    SearchedPositions::Findings searched;
 };
 
 struct ExactLimits {

@@ -37,9 +37,13 @@ namespace {
 constexpr std::size_t kExactTasks = 32;
 constexpr int kMostTaskDepth = 3;
 // Each task searches within a cap of positions that grows round by round, so
-// that small tasks end early and the positions left go to the large ones.
+// that small tasks end early and the positions left go to the large ones. The cap
+// grows slowly: what a task searches reaches the others only at the round's end,
+// so the shorter the rounds, the fewer positions two tasks both search; and a task
+// searched again goes quickly back to where it stopped, past all it searched to the
+// end before.
 constexpr std::uint64_t kFirstRoundCap = 1024;
-constexpr std::uint64_t kCapGrowth = 2;
+constexpr std::uint64_t kCapGrowthPercent = 105;
 
 struct Position {
     Board board;
@@ -163,8 +167,8 @@ class Solver {
         std::uint64_t cap = kFirstRoundCap;
         // What each round searched to the end, handed to the next: a task searched
         // again with a larger cap goes on where it stopped, and tasks that reach the
-        // same positions search them once. Handed on only between rounds, and
-        // merged by the largest score, so no order of threads shows.
+        // same positions search them once. Read only during a round and merged only
+        // between rounds, by the most points, so no order of threads shows.
         SearchedPositions searched;
         while (true) {
             std::vector<std::size_t> open;
@@ -195,17 +199,17 @@ class Solver {
                 const Position& task = tasks[open[i]];
                 answers[i] = zandrel::SearchExactly(task.board, task.tally, round, cancel_);
             });
+            std::vector<const SearchedPositions::Findings*> findings;
+            for (const ExactAnswer& answer : answers) {
+                findings.push_back(&answer.searched);
+            }
+            pool_.ForEach(SearchedPositions::kShards,
+                          [&](std::size_t shard) { searched.MergeShard(shard, findings); });
             for (std::size_t i = 0; i < open.size(); ++i) {
                 ExactAnswer& answer = answers[i];
                 spent += answer.positions;
                 result_.positions += answer.positions;
                 finished[open[i]] = answer.exhausted;
-                for (const auto& [key, score] : answer.searched) {
-                    auto [found, fresh] = searched.try_emplace(key, score);
-                    if (!fresh) {
-                        found->second = std::max(found->second, score);
-                    }
-                }
                 if (answer.line) {
                     std::vector<Judgement> line = tasks[open[i]].path;
                     line.insert(line.end(), answer.line->begin(), answer.line->end());
@@ -215,7 +219,7 @@ class Solver {
             if (Done() || lastRound) {
                 return;
             }
-            cap *= kCapGrowth;
+            cap = cap * kCapGrowthPercent / 100;
         }
     }
 

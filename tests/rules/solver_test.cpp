@@ -6,6 +6,7 @@
 #include <map>
 #include <random>
 #include <set>
+#include <span>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -295,6 +296,8 @@ std::vector<std::set<CardId>> CardsOfLine(const SolverResult& result) {
     return line;
 }
 
+constexpr int kThreadCounts[] = {1, 3, 5, 15};
+
 // The budget is work, not time: the same deal gives the same line on every run, on
 // any number of threads, however busy the machine.
 TEST(Solver, TheSameDealGivesTheSameLineOnAnyNumberOfThreads) {
@@ -302,36 +305,71 @@ TEST(Solver, TheSameDealGivesTheSameLineOnAnyNumberOfThreads) {
         Board board;
         DealNumberedBoard(board, number);
         const SolverLimits alone{.beamWidth = 100, .positions = 40'000, .threads = 1};
-        SolverLimits shared = alone;
-        shared.threads = 5;
         const SolverResult first = SolveBoard(board, GameTally{}, alone);
-        for (const SolverLimits& limits : {alone, shared, shared}) {
+        for (int threads : kThreadCounts) {
+            SolverLimits limits = alone;
+            limits.threads = threads;
             const SolverResult again = SolveBoard(board, GameTally{}, limits);
-            EXPECT_EQ(CardsOfLine(again), CardsOfLine(first)) << number;
-            EXPECT_EQ(again.bestScore, first.bestScore) << number;
-            EXPECT_EQ(again.positions, first.positions) << number;
-            EXPECT_EQ(again.proven, first.proven) << number;
+            EXPECT_EQ(CardsOfLine(again), CardsOfLine(first)) << number << " " << threads;
+            EXPECT_EQ(again.bestScore, first.bestScore) << number << " " << threads;
+            EXPECT_EQ(again.positions, first.positions) << number << " " << threads;
+            EXPECT_EQ(again.proven, first.proven) << number << " " << threads;
         }
         EXPECT_EQ(ScoreOfLine(board, first.line, "deal"), first.bestScore) << number;
     }
 }
 
-// An endgame of few cards is proven, and the proof is the same on any number of threads.
-TEST(Solver, AnEndgameIsProvenTheSameOnAnyNumberOfThreads) {
+struct ProvenEndgame {
+    DealNumber deal;
+    int cards;  // the greedy line is played until no more than these are left
+    int beamWidth;
+};
+
+// Endgames the exact search proves over many rounds, deal 8's the longest: what
+// its tasks search to the end is handed from round to round by the hundred
+// thousand, so an order of threads showing anywhere in it would change the count.
+// With no beam, the exact search starts from the greedy line and finds every
+// better line itself, past what earlier rounds handed on.
+const ProvenEndgame kProvenEndgames[] = {
+    {11, 28, SolverLimits{}.beamWidth}, {8, 30, 1000}, {8, 30, 0}, {2, 28, 0}};
+
+class SolverProvenEndgame : public ::testing::TestWithParam<ProvenEndgame> {};
+
+// An endgame of few cards is proven, and the proof is the same on any number of
+// threads; a depth-first search from the endgame alone, with nothing handed to it,
+// finds no better line.
+TEST_P(SolverProvenEndgame, IsProvenTheSameOnAnyNumberOfThreads) {
+    const ProvenEndgame& endgame = GetParam();
     Board board;
-    DealNumberedBoard(board, 11);
+    DealNumberedBoard(board, endgame.deal);
     GameTally tally;
-    while (board.gblCardsOnBoard > 28 && AnyPlayLeft(board)) {
+    while (board.gblCardsOnBoard > endgame.cards && AnyPlayLeft(board)) {
         ApplyPlay(board, tally, PlaysInSolverOrder(board).front());
     }
-    const SolverResult alone = SolveBoard(board, tally, {.threads = 1});
-    const SolverResult shared = SolveBoard(board, tally, {.threads = 6});
-    EXPECT_TRUE(alone.proven);
-    EXPECT_EQ(CardsOfLine(shared), CardsOfLine(alone));
-    EXPECT_EQ(shared.positions, alone.positions);
-    const SolverResult exhaustive = SolveBoard(board, tally, {.beamWidth = 0, .positions = 0});
-    EXPECT_EQ(alone.bestScore, exhaustive.bestScore);
+    const SolverResult first =
+        SolveBoard(board, tally, {.beamWidth = endgame.beamWidth, .threads = kThreadCounts[0]});
+    ASSERT_TRUE(first.proven);
+    for (int threads : std::span(kThreadCounts).subspan(1)) {
+        const SolverResult again =
+            SolveBoard(board, tally, {.beamWidth = endgame.beamWidth, .threads = threads});
+        EXPECT_EQ(CardsOfLine(again), CardsOfLine(first)) << threads;
+        EXPECT_EQ(again.bestScore, first.bestScore) << threads;
+        EXPECT_EQ(again.positions, first.positions) << threads;
+        EXPECT_TRUE(again.proven) << threads;
+    }
+    const ExactAnswer lone = SearchExactly(
+        board, tally, {.scoreToBeat = first.bestScore - 1, .maxPositions = 0}, nullptr);
+    EXPECT_TRUE(lone.exhausted);
+    EXPECT_EQ(lone.score, first.bestScore);
 }
+
+INSTANTIATE_TEST_SUITE_P(GreedyLinePlayedDown, SolverProvenEndgame,
+                         ::testing::ValuesIn(kProvenEndgames),
+                         [](const ::testing::TestParamInfo<ProvenEndgame>& info) {
+                             return "Deal" + std::to_string(info.param.deal) + "To" +
+                                    std::to_string(info.param.cards) + "Cards" +
+                                    (info.param.beamWidth > 0 ? "AfterTheBeam" : "WithNoBeam");
+                         });
 
 TEST(Solver, ACancelledSearchStopsAndSaysSo) {
     Board board;
