@@ -98,8 +98,12 @@ class ScreenFitTest : public MainWindowTest {
             .toStdString();
     }
 
-    // The window with its frame, as the window manager has drawn it.
+    // The window with its frame, as the window manager has drawn it once it has
+    // answered the last move asked of it.
     void ExpectFrameOnScreen(const QWidget& window, const char* what) {
+        for (int i = 0; i < 100 && !ShownWhereQtPutIt(window); ++i) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        }
         const QRect frame = FrameOnScreen(window);
         EXPECT_TRUE(ScreenWorkArea().contains(frame))
             << what << "'s frame at " << Described(frame) << " leaves the screen's area "
