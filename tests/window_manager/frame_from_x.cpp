@@ -50,7 +50,6 @@ std::vector<std::uint32_t> Words(xcb_window_t window, const char* name) {
     return {words, words + xcb_get_property_value_length(reply.get()) / 4};
 }
 
-
 // The window's own area, frame left out, in the server's pixels.
 QRect ContentsOnScreen(const QWidget& window) {
     const auto id = static_cast<xcb_window_t>(window.internalWinId());
