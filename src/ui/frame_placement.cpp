@@ -75,9 +75,15 @@ FramedWindowsKeptOnScreen::FramedWindowsKeptOnScreen(QObject* parent) : QObject(
 
 void FramedWindowsKeptOnScreen::SetInMotion(QWidget& window, bool moving) {
     window.setProperty(kInMotion, moving);
-    if (!moving) {
+    // Where it comes to rest is looked at as if it were shown there.
+    if (!moving && window.isVisible()) {
+        window.setProperty(kFramePending, true);
         LookAtFrame(window);
     }
+}
+
+bool FramedWindowsKeptOnScreen::InMotion(const QWidget& window) {
+    return window.property(kInMotion).toBool();
 }
 
 bool FramedWindowsKeptOnScreen::eventFilter(QObject* watched, QEvent* event) {

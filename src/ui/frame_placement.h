@@ -22,7 +22,7 @@ void MoveFrameOnScreen(QWidget& window);
 // The frame a window manager draws is known only once it has drawn it, which may
 // be after the window was placed: each window shown is looked at once it is
 // framed, and moved on the screen if its frame leaves it. A window on its way in
-// (see WindowMotion) is looked at where it comes to rest.
+// (see WindowMotion) is looked at where it comes to rest, once framed.
 class FramedWindowsKeptOnScreen : public QObject {
     Q_OBJECT
   public:
@@ -30,6 +30,7 @@ class FramedWindowsKeptOnScreen : public QObject {
 
     // Marks a window as moving on its own way, not to be looked at meanwhile.
     static void SetInMotion(QWidget& window, bool moving);
+    static bool InMotion(const QWidget& window);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

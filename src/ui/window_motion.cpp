@@ -134,6 +134,7 @@ void WindowMotion::SlideWindowOut(QWidget& window, const QString& direction) {
 void WindowMotion::GrowWindow(QWidget& window, const QString& direction) {
     const QSize full = window.size();
     if (const auto parsed = ParseDirection(direction.toStdString())) {
+        const InMotion moving(window);
         const SizeLimitsLifted lifted(window);
         SizeAlong(window, *parsed, GrowSteps(FrameInTwips(window), *parsed));
         window.resize(full);

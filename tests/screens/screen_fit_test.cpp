@@ -26,6 +26,7 @@
 #include "screens/frame_on_screen.h"
 #include "support/board_text.h"
 #include "support/qt/run_modal.h"
+#include "ui/frame_placement.h"
 #include "ui/panel_3d.h"
 
 // Run once for each screen of the table in tests/CMakeLists.txt: the offscreen
@@ -71,8 +72,9 @@ class ScreenFitTest : public MainWindowTest {
             // Both what the platform shows and where Qt has put the window, and the
             // platform showing it there.
             const std::pair<QRect, QRect> place(frame, shown->frameGeometry());
-            const bool resting =
-                std::exchange(lastFrames_[shown], place) == place && ShownWhereQtPutIt(*shown);
+            const bool resting = std::exchange(lastFrames_[shown], place) == place &&
+                                 !FramedWindowsKeptOnScreen::InMotion(*shown) &&
+                                 ShownWhereQtPutIt(*shown);
             allResting = allResting && resting;
             if (!resting || ScreenWorkArea().contains(frame)) {
                 continue;
