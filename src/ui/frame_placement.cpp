@@ -19,6 +19,14 @@ bool FrameKnown(const QWidget& window) {
            window.windowFlags().testFlag(Qt::FramelessWindowHint);
 }
 
+bool PlacedByContents(const QWidget& window) {
+    return window.testAttribute(Qt::WA_WState_Created) && !FrameKnown(window);
+}
+
+QPoint ContentsOffset(const QWidget& near) {
+    return near.geometry().topLeft() - near.frameGeometry().topLeft();
+}
+
 bool LeftToItsOwnPlace(const QWidget& window) {
     // A Wayland compositor places every window itself.
     return window.isMaximized() || window.isFullScreen() || window.isMinimized() ||
@@ -37,14 +45,6 @@ void LookAtFrame(QWidget& window) {
 }
 
 }  // namespace
-
-bool PlacedByContents(const QWidget& window) {
-    return window.testAttribute(Qt::WA_WState_Created) && !FrameKnown(window);
-}
-
-QPoint ContentsOffset(const QWidget& near) {
-    return near.geometry().topLeft() - near.frameGeometry().topLeft();
-}
 
 void MoveFrameTo(QWidget& window, QPoint frameTopLeft, const QWidget& near) {
     window.move(PlacedByContents(window) ? frameTopLeft + ContentsOffset(near) : frameTopLeft);
