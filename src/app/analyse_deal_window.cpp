@@ -11,6 +11,8 @@
 
 #include "app/clear_spot.h"
 #include "ui/accessible_notice.h"
+#include "ui/fit_to_screen.h"
+#include "ui/frame_placement.h"
 #include "ui/window_text.h"
 
 namespace zandrel {
@@ -177,10 +179,11 @@ void AnalyseDealWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     QWidget& owner = *parentWidget();
     const QRect ownerFrame = owner.frameGeometry();
-    const QSize size = frameGeometry().size();
+    const QSize size = FramedSize(*this, owner);
     const QPoint corner(ownerFrame.right() + 1 - size.width(),
                         ownerFrame.bottom() + 1 - size.height());
-    move(ClearSpotFor(size, corner, owner.screen()->availableGeometry(), keepClear_));
+    MoveFrameTo(*this, ClearSpotFor(size, corner, owner.screen()->availableGeometry(), keepClear_),
+                owner);
 }
 
 void AnalyseDealWindow::closeEvent(QCloseEvent* event) {

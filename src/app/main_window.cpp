@@ -26,6 +26,7 @@
 #include "shell/qt/update_commands.h"
 #include "ui/colors.h"
 #include "ui/fixed_size_guard.h"
+#include "ui/frame_placement.h"
 #include "ui/modal_dialog_frames.h"
 #include "ui/modal_minimise_guard.h"
 #include "ui/window_text.h"
@@ -80,6 +81,7 @@ MainWindow::MainWindow(MainWindowServices services, QWidget* parent)
     new ModalMinimiseGuard(this);
     new ModalDialogFrames(this);
     new FixedSizeGuard(this);
+    new FramedWindowsKeptOnScreen(this);
     commands_ = std::make_unique<CommandState>(*menus_);
     help_ = std::make_unique<HelpSystem>(services_.appFolder, services_.effects);
     history_ = std::make_unique<GameHistoryDatabase>(

@@ -24,7 +24,15 @@ constexpr int kWideScreenTwips = 13000;
 
 QRect AvailableScreen(const QWidget& window) {
     const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
-    return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    if (screen == nullptr) {
+        return {0, 0, 1024, 768};
+    }
+    // At a scale that is no whole number the window and each side of its frame are
+    // rounded to the screen's pixels apart, which may take the frame a pixel past
+    // the area's far edges.
+    const qreal ratio = screen->devicePixelRatio();
+    const bool whole = qFuzzyCompare(ratio, static_cast<qreal>(qRound(ratio)));
+    return whole ? screen->availableGeometry() : screen->availableGeometry().adjusted(0, 0, -1, -1);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "common/effects.h"
 #include "shell/motion_steps.h"
 #include "ui/fit_to_screen.h"
+#include "ui/frame_placement.h"
 #include "ui/twips.h"
 
 namespace zandrel {
@@ -31,6 +32,24 @@ WindowFrame FrameInTwips(const QWidget& window) {
 bool CanPlaceWindows() {
     return !QGuiApplication::platformName().startsWith("wayland");
 }
+
+const QWidget& NearOf(const QWidget& window) {
+    return window.parentWidget() != nullptr ? *window.parentWidget()->window() : window;
+}
+
+// Not to be moved on the screen by anyone else while it moves on its way.
+class InMotion {
+  public:
+    explicit InMotion(QWidget& window) : window_(window) {
+        FramedWindowsKeptOnScreen::SetInMotion(window_, true);
+    }
+    ~InMotion() { FramedWindowsKeptOnScreen::SetInMotion(window_, false); }
+    InMotion(const InMotion&) = delete;
+    InMotion& operator=(const InMotion&) = delete;
+
+  private:
+    QWidget& window_;
+};
 
 void Pump() {
     QCoreApplication::processEvents();
@@ -84,14 +103,15 @@ void SizeAlong(QWidget& window, Direction direction, const std::vector<double>& 
 }  // namespace
 
 void WindowMotion::SlideWindowIn(QWidget& window, const QString& direction) {
-    const QPoint remembered = window.pos();
+    const QPoint remembered = FrameTopLeft(window, NearOf(window));
     const auto parsed = ParseDirection(direction.toStdString());
     if (parsed && CanPlaceWindows()) {
+        const InMotion moving(window);
         const QRect screen = ScreenOf(window);
         MoveAlong(window, *parsed,
                   SlideInSteps(FrameInTwips(window), PixelsToTwips(screen.width()),
                                PixelsToTwips(screen.height()), *parsed));
-        window.move(remembered);
+        MoveFrameTo(window, remembered, NearOf(window));
     }
     effects_.PlayTransitionSound("ClickBg.wav");
 }
@@ -101,6 +121,7 @@ void WindowMotion::SlideWindowOut(QWidget& window, const QString& direction) {
     const QPoint remembered = window.pos();
     const auto parsed = ParseDirection(direction.toStdString());
     if (parsed && CanPlaceWindows()) {
+        const InMotion moving(window);
         const QRect screen = ScreenOf(window);
         MoveAlong(window, *parsed,
                   SlideOutSteps(FrameInTwips(window), PixelsToTwips(screen.width()),
@@ -113,6 +134,7 @@ void WindowMotion::SlideWindowOut(QWidget& window, const QString& direction) {
 void WindowMotion::GrowWindow(QWidget& window, const QString& direction) {
     const QSize full = window.size();
     if (const auto parsed = ParseDirection(direction.toStdString())) {
+        const InMotion moving(window);
         const SizeLimitsLifted lifted(window);
         SizeAlong(window, *parsed, GrowSteps(FrameInTwips(window), *parsed));
         window.resize(full);
@@ -136,9 +158,11 @@ void WindowMotion::ShrinkWindow(QWidget& window, const QString& direction) {
 void WindowMotion::CenterOverMain(QWidget& window, const QWidget& mainWindow) {
     FitToScreen(window, mainWindow);
     const QRect main = mainWindow.frameGeometry();
-    const QSize size = window.frameGeometry().size();
-    window.move(main.left() + main.width() / 2 - size.width() / 2,
-                main.top() + main.height() / 2 - size.height() / 2);
+    const QSize size = FramedSize(window, mainWindow);
+    MoveFrameTo(window,
+                {main.left() + main.width() / 2 - size.width() / 2,
+                 main.top() + main.height() / 2 - size.height() / 2},
+                mainWindow);
     // A main window larger than the screen's room would take the window past its edge.
     KeepOnScreen(window, mainWindow);
 }
@@ -151,9 +175,12 @@ void WindowMotion::KeepOnScreen(QWidget& window, const QWidget& near) {
     FitToScreen(window, near);
     const QRect room = screen->availableGeometry();
     const QSize size = FramedSize(window, near);
-    window.move(
-        qBound(room.left(), window.x(), qMax(room.left(), room.right() + 1 - size.width())),
-        qBound(room.top(), window.y(), qMax(room.top(), room.bottom() + 1 - size.height())));
+    const QPoint frame = FrameTopLeft(window, near);
+    MoveFrameTo(
+        window,
+        {qBound(room.left(), frame.x(), qMax(room.left(), room.right() + 1 - size.width())),
+         qBound(room.top(), frame.y(), qMax(room.top(), room.bottom() + 1 - size.height()))},
+        near);
 }
 
 }  // namespace zandrel

@@ -23,8 +23,10 @@
 #include "board/keyboard_focus.h"
 #include "board/qt/board_surface.h"
 #include "players/qt/player_list_window.h"
+#include "screens/frame_on_screen.h"
 #include "support/board_text.h"
 #include "support/qt/run_modal.h"
+#include "ui/frame_placement.h"
 #include "ui/panel_3d.h"
 
 // Run once for each screen of the table in tests/CMakeLists.txt: the offscreen
@@ -62,28 +64,53 @@ class ScreenFitTest : public MainWindowTest {
     bool CheckEveryWindow(const char* stage) {
         bool allResting = true;
         for (QWidget* shown : QApplication::topLevelWidgets()) {
-            const QRect frame = shown->frameGeometry();
-            const bool resting = std::exchange(lastFrames_[shown], frame) == frame;
             if (!shown->isVisible() || shown->width() <= 1) {
+                lastFrames_.erase(shown);
                 continue;
             }
+            const QRect frame = FrameOnScreen(*shown);
+            // Both what the platform shows and where Qt has put the window, and the
+            // platform showing it there.
+            const std::pair<QRect, QRect> place(frame, shown->frameGeometry());
+            const bool resting = std::exchange(lastFrames_[shown], place) == place &&
+                                 !FramedWindowsKeptOnScreen::InMotion(*shown) &&
+                                 ShownWhereQtPutIt(*shown);
             allResting = allResting && resting;
-            if (!resting || Available().contains(frame)) {
+            if (!resting || ScreenWorkArea().contains(frame)) {
                 continue;
             }
             const std::string name = shown->objectName().toStdString() + " " + stage;
             if (toldOff_.insert(name).second) {
-                ADD_FAILURE() << name << ": frame at " << frame.x() << "," << frame.y() << " "
-                              << frame.width() << "x" << frame.height() << " leaves the area "
-                              << Available().x() << "," << Available().y() << " "
-                              << Available().width() << "x" << Available().height();
+                ADD_FAILURE() << name << ": " << Described(frame) << " leaves the area "
+                              << Described(ScreenWorkArea());
             }
         }
         return allResting;
     }
 
     std::set<std::string> toldOff_;
-    std::map<QWidget*, QRect> lastFrames_;
+    std::map<QWidget*, std::pair<QRect, QRect>> lastFrames_;
+
+    static std::string Described(const QRect& area) {
+        return QString("%1,%2 %3x%4")
+            .arg(area.x())
+            .arg(area.y())
+            .arg(area.width())
+            .arg(area.height())
+            .toStdString();
+    }
+
+    // The window with its frame, as the window manager has drawn it once it has
+    // answered the last move asked of it.
+    void ExpectFrameOnScreen(const QWidget& window, const char* what) {
+        for (int i = 0; i < 100 && !ShownWhereQtPutIt(window); ++i) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        }
+        const QRect frame = FrameOnScreen(window);
+        EXPECT_TRUE(ScreenWorkArea().contains(frame))
+            << what << "'s frame at " << Described(frame) << " leaves the screen's area "
+            << Described(ScreenWorkArea());
+    }
 
     void ExpectOnScreen(const QRect& part, const char* what) {
         EXPECT_TRUE(Available().contains(part))
@@ -102,7 +129,7 @@ TEST_F(ScreenFitTest, TheWholeWindowAndEveryCardLieOnTheScreen) {
                      .arg(screen.devicePixelRatio())
                      .toStdString());
 
-    ExpectOnScreen(window->frameGeometry(), "the frame");
+    ExpectFrameOnScreen(*window, "the main window");
     ExpectOnScreen(OnScreen(*window->menuBar()), "the menu bar");
     for (int i = 0; i < 8; ++i) {
         const QString name = QString("Command3D2(%1)").arg(i);
@@ -232,7 +259,7 @@ TEST_F(ScreenFitTest, TheBoardScaledToAMaximisedOrFullScreenWindowIsPlayedAsShow
             QCoreApplication::processEvents();
         }
     }
-    ExpectOnScreen(window->frameGeometry(), "the frame back at its size");
+    ExpectFrameOnScreen(*window, "the main window back at its size");
 }
 
 // The cards of the line's board and the hand panels that the analysis window hides, in pixels.
@@ -275,6 +302,7 @@ TEST_F(ScreenFitTest, TheAnalysisOfADealHidesNoCardOfItsLineWhereTheScreenHasRoo
             shown.push_back(OnScreen(*Find<Panel3D>(QString("lblHand(%1)").arg(k).toUtf8())));
         }
         frame = analyse->frameGeometry();
+        ExpectFrameOnScreen(*analyse, "the analysis window");
         owner = window->frameGeometry();
         analyse->findChild<QPushButton*>("btnStop")->click();
     };
@@ -315,7 +343,7 @@ TEST_F(ScreenFitTest, TheWindowsThatEndAWonGameLieOnTheScreen) {
     bool counted = false;
     watcher.onCounted = [&](QWidget& scoreboard) {
         CheckEveryWindow("at the end of a won game");
-        ExpectOnScreen(scoreboard.frameGeometry(), "the scoreboard");
+        ExpectFrameOnScreen(scoreboard, "the scoreboard");
         for (const QAbstractButton* button : scoreboard.findChildren<QAbstractButton*>()) {
             if (button->isVisibleTo(&scoreboard)) {
                 ExpectWholeOnScreen(*button, "a scoreboard button");
@@ -364,7 +392,7 @@ TEST_P(MenuWindowFitTest, OpensWhollyOnTheScreenWithItsButtonsInReach) {
                      .toStdString());
     bool seen = false;
     const auto look = [&](QWidget& shown) {
-        ExpectOnScreen(shown.frameGeometry(), given.window);
+        ExpectFrameOnScreen(shown, given.window);
         for (const QAbstractButton* button : shown.findChildren<QAbstractButton*>()) {
             if (button->isVisibleTo(&shown)) {
                 ExpectWholeOnScreen(*button, given.window);

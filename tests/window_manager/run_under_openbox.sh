@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Starts a virtual X display with openbox managing it, then runs in it the window
 # test program given, with the arguments that follow it. Where Xvfb or openbox is
-# missing the test is skipped (77).
+# missing the test is skipped (77). The screen is 1600x1200 unless
+# ZANDREL_VIRTUAL_SCREEN gives another size (WIDTHxHEIGHT).
 # usage: run_under_openbox.sh WINDOW_MANAGER_TEST_PROGRAM [ARGUMENT...]
 set -uo pipefail
 tests=$1
@@ -21,7 +22,12 @@ manager=
 trap 'kill $manager $server 2>/dev/null; wait 2>/dev/null; rm -rf "$home"' EXIT
 
 # The server picks a free display itself, so that runs side by side never share one.
-Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$home/display" \
+screen=${ZANDREL_VIRTUAL_SCREEN:-1600x1200}
+if [[ ! $screen =~ ^[0-9]+x[0-9]+$ ]]; then
+    echo "ZANDREL_VIRTUAL_SCREEN is not WIDTHxHEIGHT: $screen"
+    exit 1
+fi
+Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp 3>"$home/display" \
     >"$home/xvfb.log" 2>&1 &
 server=$!
 for _ in $(seq 100); do
