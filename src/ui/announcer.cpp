@@ -58,6 +58,10 @@ Announcer::Announcer(QWidget& parent, std::unique_ptr<SpeechClock> clock)
     setObjectName("announcer");
     // Nothing to see: it takes no room and draws nothing.
     setFixedSize(0, 0);
+    // It takes no input. Greyed from the start, it is not greyed again with the
+    // window under a dialog: the screen reader is then told of no change in it,
+    // and the end of a game, busy enough already, tells it fewer things at once.
+    setEnabled(false);
     hide();
 }
 
@@ -95,9 +99,7 @@ void Announcer::Show(const QString& line, bool asResult) {
     line_ = line;
     quietAt_ = std::max(quietAt_, clock_->Now() + ReadingTime(line));
     Announcer& voice = NextVoice();
-    // Only the latest line shows: a screen reader reviewing the window finds that
-    // one, and the hidden voices, greyed with the window under a dialog, are not
-    // told to it as changed.
+    // Only the latest line shows, for a screen reader reviewing the window.
     if (latestVoice_ != nullptr && latestVoice_ != &voice) {
         latestVoice_->hide();
     }
