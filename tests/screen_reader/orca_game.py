@@ -422,8 +422,15 @@ def run(game_program, home, part):
                 if "No more plays." in said:
                     break
         # Orca is stopped only once it has said all it was told: on a loaded machine
-        # it is still some lines behind the game here.
-        wait_for_orca_to_catch_up(orca)
+        # it is still some lines behind the game here. The end of a game goes on
+        # with the scoreboard counting up, which keeps Orca busy well after the
+        # line that ends it; that line, and time to say it again, is enough there.
+        if part == "ending":
+            wait_for("Orca to say the end of the game",
+                     lambda: in_order(spoken(log), expected[-1:]) is None, 20)
+            pump(0.5)
+        else:
+            wait_for_orca_to_catch_up(orca)
     except Failed as failure:
         print(f"FAIL: {failure}")
         print(f"announced: {game.announced}")
