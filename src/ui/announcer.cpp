@@ -15,13 +15,22 @@ namespace {
 constexpr std::chrono::milliseconds kReadingStart{600};
 constexpr std::chrono::milliseconds kReadingPerCharacter{60};
 
+// A screen reader reads a notification's name when it comes to the notice of its
+// showing, not when the notice was sent. One that has fallen behind would read a
+// line shown again under an older notice, then again under its own, and no
+// longer skips the older notice once any other window part has been shown in
+// between (the end of a game shows the hand panels). Each line therefore goes to
+// the next of a few notifications, which keeps it for as many lines as a
+// screen reader falls behind by: the player's marks and the play that follows.
+constexpr std::size_t kVoices = 16;
+
 class AnnouncerAccessible : public QAccessibleWidget {
   public:
     explicit AnnouncerAccessible(Announcer* announcer)
         : QAccessibleWidget(announcer, QAccessible::Notification) {}
 
     QString text(QAccessible::Text t) const override {
-        return t == QAccessible::Name ? static_cast<Announcer*>(widget())->lastLine() : QString();
+        return t == QAccessible::Name ? static_cast<Announcer*>(widget())->shownLine() : QString();
     }
 };
 
@@ -49,6 +58,10 @@ Announcer::Announcer(QWidget& parent, std::unique_ptr<SpeechClock> clock)
     setObjectName("announcer");
     // Nothing to see: it takes no room and draws nothing.
     setFixedSize(0, 0);
+    // It takes no input. Greyed from the start, it is not greyed again with the
+    // window under a dialog: the screen reader is then told of no change in it,
+    // and the end of a game, busy enough already, tells it fewer things at once.
+    setEnabled(false);
     hide();
 }
 
@@ -83,17 +96,24 @@ void Announcer::HoldPoliteLines(bool held) {
 }
 
 void Announcer::Show(const QString& line, bool asResult) {
-    hide();
     line_ = line;
     quietAt_ = std::max(quietAt_, clock_->Now() + ReadingTime(line));
+    Announcer& voice = NextVoice();
+    // Only the latest line shows, for a screen reader reviewing the window.
+    if (latestVoice_ != nullptr && latestVoice_ != &voice) {
+        latestVoice_->hide();
+    }
+    latestVoice_ = &voice;
+    voice.ShowAsOwn(line, asResult);
+}
+
+void Announcer::ShowAsOwn(const QString& line, bool asResult) {
+    hide();
+    shown_ = line;
     if (asResult) {
         QAccessibleEvent named(this, QAccessible::NameChanged);
         NotifyAssistiveTechnology(named);
     }
-    ShowAfresh();
-}
-
-void Announcer::ShowAfresh() {
     // Hidden and shown again, so a screen reader that speaks a notification as it
     // appears hears a repeated line too. Showing it tells the screen reader: told
     // twice, it may say the line twice, as it does when another window comes up
@@ -101,6 +121,20 @@ void Announcer::ShowAfresh() {
     show();
     QAccessibleEvent shown(this, QAccessible::ObjectShow);
     NotifyListenerOnly(shown);
+}
+
+Announcer& Announcer::NextVoice() {
+    if (voices_.empty()) {
+        voices_.emplace_back(this);
+    }
+    const std::size_t turn = nextVoice_;
+    nextVoice_ = (nextVoice_ + 1) % kVoices;
+    if (turn == voices_.size()) {
+        auto* voice = new Announcer(*parentWidget());
+        voice->setObjectName(objectName() + QLatin1String("Voice"));
+        voices_.emplace_back(voice);
+    }
+    return *voices_[turn];
 }
 
 void Announcer::SayPoliteLineWhenQuiet() {

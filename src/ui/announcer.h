@@ -4,8 +4,10 @@
 #include <QString>
 #include <QWidget>
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "ui/speech_clock.h"
 
@@ -17,8 +19,9 @@ std::chrono::milliseconds ReadingTime(const QString& line);
 // The line a screen reader speaks at once, whatever has the focus: what a
 // sighted player learns from the board and a hearing one from the sounds (a
 // play accepted or refused and why, a column closing, the end of a game).
-// Assistive technology finds it as a notification named by its latest line,
-// shown afresh with every line.
+// Assistive technology finds it as a notification named by the line it shows,
+// shown afresh with every line; the lines take turns among a few notifications,
+// so that each keeps its line a while after showing it.
 //
 // A polite line is news from outside the game's own moves (whether the deal can
 // still be won, say): it waits its turn, and is said only once every line shown
@@ -45,6 +48,8 @@ class Announcer : public QWidget {
     // polite line keeps waiting; let go, it is said once the lines before it are.
     void HoldPoliteLines(bool held);
     const QString& lastLine() const { return line_; }
+    // The line this notification itself shows, which may be older than the last.
+    const QString& shownLine() const { return shown_; }
 
   signals:
     // The polite line of this ticket has just been shown to be spoken.
@@ -52,11 +57,17 @@ class Announcer : public QWidget {
 
   private:
     void Show(const QString& line, bool asResult);
-    void ShowAfresh();
+    void ShowAsOwn(const QString& line, bool asResult);
+    Announcer& NextVoice();
     void SayPoliteLineWhenQuiet();
     Announcer& PoliteVoice();
 
     QString line_;
+    QString shown_;
+    // The notifications that take turns with this one, itself first.
+    std::vector<QPointer<Announcer>> voices_;
+    std::size_t nextVoice_ = 0;
+    QPointer<Announcer> latestVoice_;
     std::unique_ptr<SpeechClock> clock_;
     // When the last line shown has been read out.
     std::chrono::milliseconds quietAt_{0};

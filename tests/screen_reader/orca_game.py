@@ -349,7 +349,6 @@ def run(game_program, home, part):
             # The live status, told once, when the lines before it have been read out:
             # at some quiet moment of the opening, or after the score key's line.
             wait_for("the live status told", lambda: LIVE_STATUS in game.notices, 30)
-            wait_for_orca_to_catch_up(orca)
         elif part == "dialogs":
             given_up = game.main().name
             # The hint: read once, as its box opens; then the board, as the box goes.
@@ -422,7 +421,16 @@ def run(game_program, home, part):
                 expected.append(re.escape(said))
                 if "No more plays." in said:
                     break
-        pump(0.25)
+        # Orca is stopped only once it has said all it was told: on a loaded machine
+        # it is still some lines behind the game here. The end of a game goes on
+        # with the scoreboard counting up, which keeps Orca busy well after the
+        # line that ends it; that line, and time to say it again, is enough there.
+        if part == "ending":
+            wait_for("Orca to say the end of the game",
+                     lambda: in_order(spoken(log), expected[-1:]) is None, 20)
+            pump(0.5)
+        else:
+            wait_for_orca_to_catch_up(orca)
     except Failed as failure:
         print(f"FAIL: {failure}")
         print(f"announced: {game.announced}")
