@@ -12,6 +12,7 @@
 #include "app/window_placement.h"
 #include "app/window_settings.h"
 #include "board/qt/board_surface.h"
+#include "ui/frame_placement.h"
 #include "ui/scaled_controls.h"
 #include "ui/twips.h"
 
@@ -123,6 +124,13 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 void MainWindow::moveEvent(QMoveEvent* event) {
     QMainWindow::moveEvent(event);
     QTimer::singleShot(0, this, &MainWindow::FollowFrame);
+}
+
+bool MainWindow::event(QEvent* event) {
+    if (event->type() == FrameToldEvent()) {
+        FollowFrame();
+    }
+    return QMainWindow::event(event);
 }
 
 void MainWindow::LayOutTableEdges() {

@@ -1,11 +1,15 @@
 #include "ui/frame_placement.h"
 
+#include <xcb/xcb.h>
+
 #include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
+#include <cstdlib>
+#include <cstring>
 
 namespace zandrel {
 namespace {
@@ -69,8 +73,52 @@ void MoveFrameOnScreen(QWidget& window) {
     }
 }
 
+QEvent::Type FrameToldEvent() {
+    static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+    return type;
+}
+
 FramedWindowsKeptOnScreen::FramedWindowsKeptOnScreen(QObject* parent) : QObject(parent) {
     qApp->installEventFilter(this);
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;
+    if (connection == nullptr || QGuiApplication::platformName() != QLatin1String("xcb")) {
+        return;
+    }
+    constexpr char kName[] = "_NET_FRAME_EXTENTS";
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, 0, std::strlen(kName), kName), nullptr);
+    if (reply != nullptr) {
+        frameExtents_ = reply->atom;
+        std::free(reply);
+        qApp->installNativeEventFilter(this);
+    }
+}
+
+FramedWindowsKeptOnScreen::~FramedWindowsKeptOnScreen() {
+    qApp->removeNativeEventFilter(this);
+}
+
+bool FramedWindowsKeptOnScreen::nativeEventFilter(const QByteArray& eventType, void* message,
+                                                  qintptr*) {
+    if (eventType != "xcb_generic_event_t") {
+        return false;
+    }
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY) {
+        return false;
+    }
+    const auto* changed = static_cast<const xcb_property_notify_event_t*>(message);
+    if (changed->atom != frameExtents_) {
+        return false;
+    }
+    for (QWidget* shown : QApplication::topLevelWidgets()) {
+        if (shown->internalWinId() == changed->window) {
+            // Posted, so that Qt has read the new frame by the time it arrives.
+            QCoreApplication::postEvent(shown, new QEvent(FrameToldEvent()));
+        }
+    }
+    return false;
 }
 
 void FramedWindowsKeptOnScreen::SetInMotion(QWidget& window, bool moving) {
@@ -89,7 +137,7 @@ bool FramedWindowsKeptOnScreen::InMotion(const QWidget& window) {
 bool FramedWindowsKeptOnScreen::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
     if (type != QEvent::Show && type != QEvent::Expose && type != QEvent::Move &&
-        type != QEvent::Resize) {
+        type != QEvent::Resize && type != FrameToldEvent()) {
         return false;
     }
     QWidget* window = nullptr;

@@ -2,6 +2,7 @@
 
 #include <QChildEvent>
 #include <QEvent>
+#include <QMenuBar>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
@@ -117,6 +118,13 @@ void ScaledControls::Show(QWidget& control, Laid& laid, const TableTransform& tr
         // which Qt would give it too (and still count it as never sized).
         control.resize(control.sizeHint());
         control.setAttribute(Qt::WA_Resized, false);
+        laid.shown = control.geometry();
+    }
+    // A menu bar lower than its items puts every one of them behind its overflow
+    // button: its items keep their style's margins, which do not scale.
+    if (!laid.placesItself && qobject_cast<QMenuBar*>(&control) != nullptr &&
+        control.height() < control.sizeHint().height()) {
+        control.resize(control.width(), control.sizeHint().height());
         laid.shown = control.geometry();
     }
 }

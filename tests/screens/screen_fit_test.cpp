@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <map>
 #include <set>
 #include <utility>
@@ -76,6 +77,9 @@ class ScreenFitTest : public MainWindowTest {
                                  !FramedWindowsKeptOnScreen::InMotion(*shown) &&
                                  ShownWhereQtPutIt(*shown);
             allResting = allResting && resting;
+            if (resting) {
+                ExpectEveryMenuShown(*shown, stage);
+            }
             if (!resting || ScreenWorkArea().contains(frame)) {
                 continue;
             }
@@ -86,6 +90,20 @@ class ScreenFitTest : public MainWindowTest {
             }
         }
         return allResting;
+    }
+
+    // A menu bar with room for its menus shows them all, none behind its overflow
+    // button; told once for each window and stage.
+    void ExpectEveryMenuShown(const QWidget& window, const char* stage) {
+        for (const QMenuBar* bar : window.findChildren<QMenuBar*>()) {
+            const auto* overflow = bar->findChild<QToolButton*>("qt_menubar_ext_button");
+            const std::string name = window.objectName().toStdString() + " " + stage;
+            if (bar->isVisible() && overflow != nullptr && overflow->isVisible() &&
+                toldOff_.insert(name + " menus").second) {
+                ADD_FAILURE() << name
+                              << ": the menu bar hides its menus behind its overflow button";
+            }
+        }
     }
 
     std::set<std::string> toldOff_;
