@@ -1,15 +1,13 @@
 #include "ui/frame_placement.h"
 
-#include <xcb/xcb.h>
-
 #include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
-#include <cstdlib>
-#include <cstring>
+
+#include "ui/x11_connection.h"
 
 namespace zandrel {
 namespace {
@@ -80,17 +78,12 @@ QEvent::Type FrameToldEvent() {
 
 FramedWindowsKeptOnScreen::FramedWindowsKeptOnScreen(QObject* parent) : QObject(parent) {
     qApp->installEventFilter(this);
-    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;
-    if (connection == nullptr || QGuiApplication::platformName() != QLatin1String("xcb")) {
+    xcb_connection_t* connection = GameX11Connection();
+    if (connection == nullptr) {
         return;
     }
-    constexpr char kName[] = "_NET_FRAME_EXTENTS";
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 0, std::strlen(kName), kName), nullptr);
-    if (reply != nullptr) {
-        frameExtents_ = reply->atom;
-        std::free(reply);
+    frameExtents_ = AtomNamed(connection, "_NET_FRAME_EXTENTS");
+    if (frameExtents_ != XCB_ATOM_NONE) {
         qApp->installNativeEventFilter(this);
     }
 }

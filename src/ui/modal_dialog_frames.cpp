@@ -1,48 +1,31 @@
 #include "ui/modal_dialog_frames.h"
 
-#include <xcb/xcb.h>
-
 #include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QWidget>
-#include <cstdlib>
-#include <cstring>
-#include <memory>
 #include <string>
+
+#include "ui/x11_connection.h"
 
 namespace zandrel {
 namespace {
 
-struct FreeReply {
-    void operator()(void* reply) const { std::free(reply); }
-};
-template <typename Reply>
-using ReplyPtr = std::unique_ptr<Reply, FreeReply>;
-
-xcb_atom_t AtomNamed(xcb_connection_t* connection, const char* name) {
-    const ReplyPtr<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
-        connection,
-        xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name),
-        nullptr));
-    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-}
-
-ReplyPtr<xcb_get_property_reply_t> Property(xcb_connection_t* connection, xcb_window_t window,
-                                            xcb_atom_t property, xcb_atom_t type) {
-    return ReplyPtr<xcb_get_property_reply_t>(xcb_get_property_reply(
+XReplyPtr<xcb_get_property_reply_t> Property(xcb_connection_t* connection, xcb_window_t window,
+                                             xcb_atom_t property, xcb_atom_t type) {
+    return XReplyPtr<xcb_get_property_reply_t>(xcb_get_property_reply(
         connection, xcb_get_property(connection, 0, window, property, type, 0, 64), nullptr));
 }
 
 // The name the running window manager gives itself on its check window.
 std::string WindowManagerName(xcb_connection_t* connection, xcb_window_t root) {
-    const ReplyPtr<xcb_get_property_reply_t> check = Property(
+    const XReplyPtr<xcb_get_property_reply_t> check = Property(
         connection, root, AtomNamed(connection, "_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW);
     if (!check || check->format != 32 || xcb_get_property_value_length(check.get()) < 4) {
         return {};
     }
     const xcb_window_t manager = *static_cast<xcb_window_t*>(xcb_get_property_value(check.get()));
-    const ReplyPtr<xcb_get_property_reply_t> name =
+    const XReplyPtr<xcb_get_property_reply_t> name =
         Property(connection, manager, AtomNamed(connection, "_NET_WM_NAME"),
                  AtomNamed(connection, "UTF8_STRING"));
     if (!name || name->format != 8) {
@@ -53,7 +36,7 @@ std::string WindowManagerName(xcb_connection_t* connection, xcb_window_t root) {
 }
 
 xcb_window_t RootOf(xcb_connection_t* connection, xcb_window_t window) {
-    const ReplyPtr<xcb_get_geometry_reply_t> geometry(
+    const XReplyPtr<xcb_get_geometry_reply_t> geometry(
         xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr));
     return geometry ? geometry->root : xcb_window_t{XCB_WINDOW_NONE};
 }
@@ -74,10 +57,8 @@ bool ModalDialogFrames::eventFilter(QObject* watched, QEvent* event) {
     if (!window->isWindow() || window->windowType() != Qt::Dialog || !window->isModal()) {
         return false;
     }
-    // Other platforms may answer as X11 too, with no connection of their own.
-    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;
-    if (connection == nullptr || QGuiApplication::platformName() != QLatin1String("xcb")) {
+    xcb_connection_t* connection = GameX11Connection();
+    if (connection == nullptr) {
         return false;
     }
     const auto id = static_cast<xcb_window_t>(window->winId());

@@ -109,6 +109,16 @@ class ScreenFitTest : public MainWindowTest {
     std::set<std::string> toldOff_;
     std::map<QWidget*, std::pair<QRect, QRect>> lastFrames_;
 
+    // The screen the test runs on, for each failure to name.
+    static std::string ScreenDescribed() {
+        const QScreen& screen = *QGuiApplication::primaryScreen();
+        return QString("screen %1x%2 at scale %3")
+            .arg(screen.size().width())
+            .arg(screen.size().height())
+            .arg(screen.devicePixelRatio())
+            .toStdString();
+    }
+
     static std::string Described(const QRect& area) {
         return QString("%1,%2 %3x%4")
             .arg(area.x())
@@ -140,12 +150,7 @@ class ScreenFitTest : public MainWindowTest {
 
 TEST_F(ScreenFitTest, TheWholeWindowAndEveryCardLieOnTheScreen) {
     LoadWithSound(false);
-    const QScreen& screen = *QGuiApplication::primaryScreen();
-    SCOPED_TRACE(QString("screen %1x%2 at scale %3")
-                     .arg(screen.size().width())
-                     .arg(screen.size().height())
-                     .arg(screen.devicePixelRatio())
-                     .toStdString());
+    SCOPED_TRACE(ScreenDescribed());
 
     ExpectFrameOnScreen(*window, "the main window");
     ExpectOnScreen(OnScreen(*window->menuBar()), "the menu bar");
@@ -402,12 +407,7 @@ TEST_P(MenuWindowFitTest, OpensWhollyOnTheScreenWithItsButtonsInReach) {
     InstallHelp();
     // A game played, so that the history has a line to show.
     LoadBoard("9H 9S 2C 5D KH", false);
-    const QScreen& screen = *QGuiApplication::primaryScreen();
-    SCOPED_TRACE(QString("screen %1x%2 at scale %3")
-                     .arg(screen.size().width())
-                     .arg(screen.size().height())
-                     .arg(screen.devicePixelRatio())
-                     .toStdString());
+    SCOPED_TRACE(ScreenDescribed());
     bool seen = false;
     const auto look = [&](QWidget& shown) {
         ExpectFrameOnScreen(shown, given.window);

@@ -280,11 +280,11 @@ int BoardTableAccessible::rowCount() const {
 
 // The cells.
 
-QWindow* BoardCellAccessible::window() const {
+QWindow* BoardPartAccessible::window() const {
     return surface_ != nullptr ? surface_->window()->windowHandle() : nullptr;
 }
 
-QAccessibleInterface* BoardCellAccessible::parent() const {
+QAccessibleInterface* BoardPartAccessible::parent() const {
     return surface_ != nullptr ? surface_->TableItem() : nullptr;
 }
 
@@ -372,14 +372,6 @@ void* BoardCellAccessible::interface_cast(QAccessible::InterfaceType type) {
 }
 
 // The headers.
-
-QWindow* BoardHeaderAccessible::window() const {
-    return surface_ != nullptr ? surface_->window()->windowHandle() : nullptr;
-}
-
-QAccessibleInterface* BoardHeaderAccessible::parent() const {
-    return surface_ != nullptr ? surface_->TableItem() : nullptr;
-}
 
 QString BoardHeaderAccessible::text(QAccessible::Text t) const {
     if (surface_ == nullptr || t != QAccessible::Name) {

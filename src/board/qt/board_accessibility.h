@@ -62,12 +62,11 @@ class BoardTableAccessible : public QAccessibleInterface, public ReadOnlyAccessi
     mutable std::vector<QAccessible::Id> columnHeaderIds_;
 };
 
-// One cell of the board: the card's name ("Ten of Hearts") or "Empty", where it
-// lies ("Column 3, row 5, marked") and whether it is marked (selected).
-class BoardCellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
+// A part of the board's table with no object and no children of its own: a cell
+// or a header, in the table's window, gone with the board.
+class BoardPartAccessible : public QAccessibleInterface {
   public:
-    BoardCellAccessible(BoardSurface* surface, int column, int row)
-        : surface_(surface), column_(column), row_(row) {}
+    explicit BoardPartAccessible(BoardSurface* surface) : surface_(surface) {}
 
     bool isValid() const override { return surface_ != nullptr; }
     QObject* object() const override { return nullptr; }
@@ -77,8 +76,20 @@ class BoardCellAccessible : public QAccessibleInterface, public QAccessibleTable
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QString text(QAccessible::Text t) const override;
     void setText(QAccessible::Text, const QString&) override {}
+
+  protected:
+    QPointer<BoardSurface> surface_;
+};
+
+// One cell of the board: the card's name ("Ten of Hearts") or "Empty", where it
+// lies ("Column 3, row 5, marked") and whether it is marked (selected).
+class BoardCellAccessible : public BoardPartAccessible, public QAccessibleTableCellInterface {
+  public:
+    BoardCellAccessible(BoardSurface* surface, int column, int row)
+        : BoardPartAccessible(surface), column_(column), row_(row) {}
+
+    QString text(QAccessible::Text t) const override;
     QRect rect() const override;
     QAccessible::Role role() const override { return QAccessible::Cell; }
     QAccessible::State state() const override;
@@ -94,7 +105,6 @@ class BoardCellAccessible : public QAccessibleInterface, public QAccessibleTable
     QAccessibleInterface* table() const override;
 
   private:
-    QPointer<BoardSurface> surface_;
     int column_;  // from 1, as the board counts
     int row_;
 };
@@ -106,21 +116,12 @@ namespace zandrel {
 // The header of one row ("Row 6") or one column ("Column 3") of the board, so
 // that a screen reader moving the frame into another row or column says which
 // one once, then the card. Covers the cells of its line.
-class BoardHeaderAccessible : public QAccessibleInterface {
+class BoardHeaderAccessible : public BoardPartAccessible {
   public:
     BoardHeaderAccessible(BoardSurface* surface, Qt::Orientation line, int index)
-        : surface_(surface), line_(line), index_(index) {}
+        : BoardPartAccessible(surface), line_(line), index_(index) {}
 
-    bool isValid() const override { return surface_ != nullptr; }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override;
-    QAccessibleInterface* parent() const override;
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QString text(QAccessible::Text t) const override;
-    void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override;
     QAccessible::Role role() const override {
         return line_ == Qt::Horizontal ? QAccessible::RowHeader : QAccessible::ColumnHeader;
@@ -128,7 +129,6 @@ class BoardHeaderAccessible : public QAccessibleInterface {
     QAccessible::State state() const override;
 
   private:
-    QPointer<BoardSurface> surface_;
     Qt::Orientation line_;  // a row runs across, a column down
     int index_;             // from 0
 };
